@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Color.h"
+#include "TextureId.h"
+#include "Vec3.h"
+
+// What one frame wants drawn, recorded by components and read by a Render backend.
+// All positions and sizes are in world units (100 design pixels per unit, y up, origin at the
+// centre of the design area). Commands are drawn by layer, then far (large z) to near, then in
+// the order they were recorded.
+enum class TextAlign { Left, Center, Right };
+
+struct DrawCommand {
+    enum class Kind { Sprite, Rect, Circle, Line, Text };
+    Kind kind = Kind::Sprite;
+    int layer = 0;
+    float z = 0;
+    Vec3 position;           // centre (sprite, rect, circle, text anchor) or line start
+    Vec3 size{1, 1};         // sprite/rect full size; circle: x = radius; line: end point
+    float rotation = 0;      // degrees, counter-clockwise
+    Color color;             // tint for sprites, fill for shapes, colour of text
+    TextureId texture;       // sprite only
+    float thickness = 0;     // line width; rect/circle outline width (0 = filled)
+    float cornerRadius = 0;  // rect only
+    std::string text;        // text only
+    float textSize = 0.24f;  // text height in world units
+    TextAlign align = TextAlign::Center;
+    uint32_t order = 0;      // set by DrawList
+};
+
+class DrawList {
+public:
+    void Sprite(TextureId tex, Vec3 pos, Vec3 size, float rotation = 0, Color tint = {}, int layer = 0);
+    void Rect(Vec3 center, Vec3 size, Color fill, int layer = 0, float cornerRadius = 0);
+    void RectOutline(Vec3 center, Vec3 size, Color color, float thickness, int layer = 0,
+                     float cornerRadius = 0);
+    void Circle(Vec3 center, float radius, Color fill, int layer = 0);
+    void Line(Vec3 from, Vec3 to, Color color, float thickness, int layer = 0);
+    void Text(const std::string& text, Vec3 anchor, float height, Color color,
+              TextAlign align = TextAlign::Center, int layer = 0);
+
+    void Add(DrawCommand cmd);
+    void Clear() { commands_.clear(); }
+    // Commands in drawing order.
+    std::vector<const DrawCommand*> Sorted() const;
+    const std::vector<DrawCommand>& Commands() const { return commands_; }
+
+private:
+    std::vector<DrawCommand> commands_;
+};

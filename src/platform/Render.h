@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "Camera.h"
+#include "DrawList.h"
+#include "Image.h"
+
+// Draws a frame's DrawList. The simulation never reads anything back from here except text
+// widths, which layout needs.
+class Render {
+public:
+    virtual ~Render() = default;
+    virtual void AddTexture(TextureId id, const Image& image) = 0;
+    virtual void Present(const DrawList& list, const Camera& camera) = 0;
+    // Writes the last presented frame as a PNG; false (with a logged reason) when it cannot.
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+    // Width in world units of `text` drawn `height` world units tall.
+    virtual float MeasureText(std::string_view text, float height) = 0;
+    // Window size in pixels; the camera follows it.
+    virtual int OutputWidth() const = 0;
+    virtual int OutputHeight() const = 0;
+};

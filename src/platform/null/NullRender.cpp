@@ -1,0 +1,8 @@
+#include "NullRender.h"
+
+#include "../Log.h"
+
+bool NullRender::SaveScreenshot(const std::string& path) {
+    Log::Error("Cannot save " + path + ": the headless renderer draws nothing");
+    return false;
+}
