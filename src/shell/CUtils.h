@@ -1,0 +1,51 @@
+#pragma once
+#include <vector>
+
+#include "platform/Vec3.h"
+
+class Object;
+class Random;
+
+// Small static helpers the whole game leans on.
+class CUtils {
+public:
+    // Scene loading; with the fader the load happens once the screen has faded out.
+    static void LoadScene(int sceneIndex, bool useScreenFader);
+    static void DoLoadScene(int sceneIndex);
+    static void ReloadScene(bool useScreenFader);
+
+    template <class T>
+    static const T& GetRandom(const std::vector<T>& items);
+    // Index drawn with the given weights; -1 for an empty list.
+    static int ChooseRandomWithProbs(const std::vector<float>& weights);
+    static int ChooseRandomWithProbs(const std::vector<float>& weights, float r);
+    template <class T>
+    static void Swap(T& a, T& b) {
+        T t = a;
+        a = b;
+        b = t;
+    }
+    // The segment's middle pushed sideways by `delta` (counter-clockwise side for delta > 0).
+    static Vec3 GetMiddlePoint(Vec3 begin, Vec3 end, float delta);
+
+    static bool IsPointerOverUIObject();
+    static bool IsOutOfScreen(Vec3 pos, float padding);
+    static std::vector<Object*> GetChildren(Object& parent);
+    static std::vector<Object*> GetActiveChildren(Object& parent);
+
+    // Local wall-clock time since 1 January 1970, in seconds, days and milliseconds.
+    static double GetCurrentTime();
+    static double GetCurrentTimeInDays() { return GetCurrentTime() / 86400.0; }
+    static double GetCurrentTimeInMills() { return GetCurrentTime() * 1000.0; }
+
+    // The simulation's generator: the engine's when one runs, else a fixed-seed fallback.
+    static Random& Rng();
+
+private:
+    static int RngIndex(size_t count);
+};
+
+template <class T>
+const T& CUtils::GetRandom(const std::vector<T>& items) {
+    return items[static_cast<size_t>(RngIndex(items.size()))];
+}
