@@ -1,0 +1,13 @@
+#include "Component.h"
+
+#include "Engine.h"
+#include "Object.h"
+#include "Scene.h"
+
+Scene& Component::scene() const { return object_->GetScene(); }
+Engine& Component::engine() const { return object_->GetEngine(); }
+
+void Component::StartRoutine(Routine routine) {
+    Engine& e = engine();
+    e.routines().Start(*this, std::move(routine), e.frame());
+}

@@ -1,0 +1,87 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Camera.h"
+#include "DrawList.h"
+#include "GameTime.h"
+#include "Input.h"
+#include "Physics.h"
+#include "Random.h"
+#include "Routine.h"
+#include "Scene.h"
+#include "Tween.h"
+
+class Render;
+class Audio;
+
+// The frame loop. One Step is 1/60 s of game time:
+// scene change → frame-start hooks → input → trigger contacts → Start → Update → routines →
+// tweens → removals. Drawing is separate and only reads.
+class Engine {
+public:
+    static constexpr float kDeltaTime = GameTime::kDeltaTime;
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    Engine(Render& render, Audio& audio, uint64_t seed = 1);
+    Engine(const Engine&) = delete;
+    ~Engine();
+
+    // The engine of this run (the most recently created).
+    static Engine& Instance();
+    static bool HasInstance();
+
+    void RegisterScene(int buildIndex, SceneBuilder builder);
+    // Replaces the current scene at the start of the next step; persistent objects stay.
+    void LoadScene(int buildIndex);
+    // Builds a scene now; for start-up and tests.
+    void LoadSceneNow(int buildIndex);
+    Scene& scene() { return *scene_; }
+    int SceneIndex() const { return scene_->BuildIndex(); }
+    void DontDestroyOnLoad(Object& object) { scene_->MarkPersistent(object); }
+
+    void Step();
+    void Steps(int count);
+    void RunFor(float seconds) { Steps(GameTime::StepsFor(seconds)); }
+    // Records what the scene shows and hands it to the renderer.
+    void Draw();
+    const DrawList& LastDrawList() const { return drawList_; }
+
+    int64_t frame() const { return frame_; }
+    double Time() const { return GameTime::SecondsOf(frame_); }
+
+    Random& random() { return random_; }
+    Input& input() { return input_; }
+    Camera& camera() { return camera_; }
+    Physics& physics() { return physics_; }
+    TweenManager& tweens() { return tweens_; }
+    RoutineRunner& routines() { return routines_; }
+    Render& render() { return render_; }
+    Audio& audio() { return audio_; }
+
+    // Work handed over from other threads (downloads, ad events) runs here, on the main thread.
+    void AddFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
+    void ApplicationPause(bool paused);
+
+private:
+    void SwitchScene(int buildIndex);
+
+    Render& render_;
+    Audio& audio_;
+    Random random_;
+    Input input_;
+    Camera camera_;
+    Physics physics_;
+    TweenManager tweens_;
+    RoutineRunner routines_;
+    DrawList drawList_;
+    std::map<int, SceneBuilder> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<int> pendingScene_;
+    std::vector<std::function<void()>> frameStartHooks_;
+    int64_t frame_ = 0;
+    Engine* previousInstance_ = nullptr;
+};

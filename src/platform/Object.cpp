@@ -1,0 +1,86 @@
+#include "Object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Scene.h"
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.f;
+
+Vec3 Rotate(Vec3 v, float degrees) {
+    if (degrees == 0) return v;
+    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+}  // namespace
+
+Object::~Object() = default;
+
+Engine& Object::GetEngine() const { return scene_->GetEngine(); }
+
+Vec3 Object::TransformPoint(Vec3 local) const {
+    Vec3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
+    Vec3 inParent = Rotate(scaled, localRotation) + localPosition;
+    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vec3 Object::Position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+
+void Object::SetPosition(Vec3 world) {
+    if (!parent_) {
+        localPosition = world;
+        return;
+    }
+    Vec3 rel = Rotate(world - parent_->Position(), -parent_->Rotation());
+    Vec3 s = parent_->LossyScale();
+    localPosition = {s.x != 0 ? rel.x / s.x : 0, s.y != 0 ? rel.y / s.y : 0, s.z != 0 ? rel.z / s.z : 0};
+}
+
+float Object::Rotation() const { return parent_ ? parent_->Rotation() + localRotation : localRotation; }
+
+void Object::SetRotation(float worldDegrees) {
+    localRotation = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;
+}
+
+Vec3 Object::LossyScale() const {
+    if (!parent_) return localScale;
+    Vec3 p = parent_->LossyScale();
+    return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+}
+
+void Object::SetParent(Object* parent, bool keepWorld) {
+    if (parent == parent_) return;
+    Vec3 world = Position();
+    float worldRot = Rotation();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorld) {
+        SetPosition(world);
+        SetRotation(worldRot);
+    }
+}
+
+bool Object::ActiveInHierarchy() const {
+    for (const Object* o = this; o; o = o->parent_) {
+        if (!o->active_) return false;
+    }
+    return true;
+}
+
+void Object::SetActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    if (!active) BumpRoutineEpoch();
+}
+
+void Object::BumpRoutineEpoch() {
+    for (auto& c : components_) ++c->routineEpoch_;
+    for (Object* child : children_) child->BumpRoutineEpoch();
+}
+
+void Object::Attach(Component& c) {
+    c.object_ = this;
+    scene_->RegisterComponent(c);
+}

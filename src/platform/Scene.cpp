@@ -1,0 +1,212 @@
+#include "Scene.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "Engine.h"
+
+namespace {
+std::atomic<uint64_t> nextObjectId{1};
+
+void ForSubtree(Object& o, const auto& fn) {
+    fn(o);
+    for (Object* child : o.Children()) ForSubtree(*child, fn);
+}
+}  // namespace
+
+Scene::~Scene() {
+    for (Component* c : components_) {
+        if (c) c->OnDestroy();
+    }
+    for (auto& o : objects_) {
+        o->life_.reset();
+        for (auto& c : o->components_) c->life_.reset();
+    }
+}
+
+void Scene::RegisterComponent(Component& c) {
+    components_.push_back(&c);
+    unstarted_.push_back(&c);
+    if (buildingDepth_ > 0) {
+        pendingAwake_.push_back(&c);
+    } else {
+        c.awoken_ = true;
+        c.Awake();
+    }
+}
+
+Object& Scene::CreateObject(std::string name, Object* parent) {
+    auto owned = std::unique_ptr<Object>(new Object(*this, nextObjectId++));
+    Object& o = *owned;
+    o.name = std::move(name);
+    objects_.push_back(std::move(owned));
+    if (parent) o.SetParent(parent, false);
+    return o;
+}
+
+Object& Scene::Instantiate(const Template& recipe, Vec3 position, float rotation, Object* parent) {
+    Object& o = CreateObject(recipe.name, parent);
+    o.localPosition = position;
+    o.localRotation = rotation;
+    if (parent) {
+        o.SetPosition(position);
+        o.SetRotation(rotation);
+    }
+    ++buildingDepth_;
+    if (recipe.build) recipe.build(o);
+    if (--buildingDepth_ == 0) {
+        // Awake may instantiate more objects; those wake in their own turn.
+        std::vector<Component*> waking;
+        waking.swap(pendingAwake_);
+        for (Component* c : waking) {
+            if (!c->awoken_ && c->life_) {
+                c->awoken_ = true;
+                c->Awake();
+            }
+        }
+    }
+    return o;
+}
+
+void Scene::MarkDestroyed(Object& o) {
+    ForSubtree(o, [](Object& x) { x.destroyed_ = true; });
+}
+
+void Scene::Destroy(Object& object, float delay) {
+    int64_t now = engine_.frame();
+    if (delay <= 0) {
+        if (object.destroyed_) return;
+        MarkDestroyed(object);
+        removals_.push_back({&object, now});
+    } else {
+        removals_.push_back({&object, now + GameTime::StepsFor(delay)});
+    }
+}
+
+void Scene::Remove(Object& o) {
+    // Children first, so a parent's OnDestroy still sees a consistent world.
+    std::vector<Object*> children = o.children_;
+    for (Object* child : children) Remove(*child);
+    for (auto& c : o.components_) {
+        if (c->life_) c->OnDestroy();
+    }
+    for (auto& c : o.components_) {
+        c->life_.reset();
+        std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+        std::replace(unstarted_.begin(), unstarted_.end(), c.get(), static_cast<Component*>(nullptr));
+    }
+    if (o.parent_) std::erase(o.parent_->children_, &o);
+    o.parent_ = nullptr;
+    o.life_.reset();
+}
+
+void Scene::FlushDestroyed(int64_t now) {
+    bool removedAny = false;
+    // OnDestroy may ask for more removals; the bound is reread.
+    for (size_t i = 0; i < removals_.size(); ++i) {
+        if (removals_[i].due > now || !removals_[i].object) continue;
+        Object* o = removals_[i].object;
+        removals_[i].object = nullptr;
+        if (!o->life_) continue;  // already gone with its parent
+        MarkDestroyed(*o);
+        Remove(*o);
+        removedAny = true;
+        // Later entries may point at objects removed with this one.
+        for (auto& r : removals_) {
+            if (r.object && !r.object->life_) r.object = nullptr;
+        }
+    }
+    std::erase_if(removals_, [](const PendingRemoval& r) { return !r.object; });
+    if (!removedAny) return;
+    std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->life_; });
+    std::erase(components_, nullptr);
+    std::erase(unstarted_, nullptr);
+}
+
+void Scene::StartPending() {
+    // Components created by a Start are started in the same pass.
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
+        if (!c || c->started_ || !c->enabled || !c->object().ActiveInHierarchy()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
+}
+
+void Scene::UpdateAll() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->started_ || !c->enabled || !c->object().ActiveInHierarchy()) continue;
+        c->Update();
+    }
+}
+
+void Scene::DrawAll(DrawList& out) const {
+    for (Component* c : components_) {
+        if (!c || !c->enabled || c->object().destroyed_ || !c->object().ActiveInHierarchy()) continue;
+        c->Draw(out);
+    }
+}
+
+void Scene::ApplicationPause(bool paused) {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Component* c = components_[i]) c->OnApplicationPause(paused);
+    }
+}
+
+void Scene::NotifyLoaded() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Component* c = components_[i]) c->OnSceneLoaded(buildIndex_);
+    }
+}
+
+void Scene::MarkPersistent(Object& object) {
+    Object* root = &object;
+    while (root->parent_) root = root->parent_;
+    ForSubtree(*root, [](Object& x) { x.persistent_ = true; });
+}
+
+void Scene::MovePersistentTo(Scene& next) {
+    for (auto& o : objects_) {
+        if (!o->persistent_ || o->destroyed_) continue;
+        o->scene_ = &next;
+        for (auto& c : o->components_) {
+            next.components_.push_back(c.get());
+            std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+            if (!c->started_) {
+                next.unstarted_.push_back(c.get());
+                std::replace(unstarted_.begin(), unstarted_.end(), c.get(), static_cast<Component*>(nullptr));
+            }
+        }
+        next.objects_.push_back(std::move(o));
+    }
+    std::erase(objects_, nullptr);
+    std::erase(components_, nullptr);
+    std::erase(unstarted_, nullptr);
+}
+
+Object* Scene::Find(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (!o->destroyed_ && o->name == name) return o.get();
+    }
+    return nullptr;
+}
+
+Object* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_) {
+        if (!o->destroyed_ && o->tag == tag) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<Object*> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<Object*> out;
+    for (const auto& o : objects_) {
+        if (!o->destroyed_ && o->tag == tag) out.push_back(o.get());
+    }
+    return out;
+}

@@ -1,0 +1,93 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Object.h"
+#include "Template.h"
+#include "Vec3.h"
+
+class Engine;
+class DrawList;
+
+// Owns the objects of one loaded scene. Removal waits for the step's flush point, so no list
+// changes under a loop that walks it.
+class Scene {
+public:
+    Scene(Engine& engine, int buildIndex) : engine_(engine), buildIndex_(buildIndex) {}
+    Scene(const Scene&) = delete;
+    ~Scene();
+
+    Object& CreateObject(std::string name, Object* parent = nullptr);
+    Object& Instantiate(const Template& recipe, Vec3 position = {}, float rotation = 0,
+                        Object* parent = nullptr);
+    // Removes the object and its children at the flush point of the step `delay` seconds from
+    // now (this step's for a delay of 0). The object reads as destroyed at once.
+    void Destroy(Object& object, float delay = 0);
+
+    Object* Find(std::string_view name) const;
+    Object* FindWithTag(std::string_view tag) const;
+    std::vector<Object*> FindAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindComponent() const;
+    template <class T>
+    std::vector<T*> FindComponents() const;
+
+    int BuildIndex() const { return buildIndex_; }
+    Engine& GetEngine() const { return engine_; }
+    const std::vector<std::unique_ptr<Object>>& Objects() const { return objects_; }
+    size_t ComponentCount() const { return components_.size(); }
+
+    // The engine's steps.
+    void StartPending();
+    void UpdateAll();
+    void FlushDestroyed(int64_t now);
+    void DrawAll(DrawList& out) const;
+    void ApplicationPause(bool paused);
+    void NotifyLoaded();
+    // Hands persistent objects over to the next scene, keeping their order.
+    void MovePersistentTo(Scene& next);
+    void MarkPersistent(Object& object);
+
+private:
+    friend class Object;
+    void RegisterComponent(Component& c);
+    void MarkDestroyed(Object& o);
+    void Remove(Object& o);
+
+    Engine& engine_;
+    int buildIndex_;
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Component*> components_;  // creation order
+    struct PendingRemoval {
+        Object* object;
+        int64_t due;
+    };
+    std::vector<PendingRemoval> removals_;
+    std::vector<Component*> unstarted_;
+    // While a template's recipe runs, Awake waits so the recipe can finish setting values.
+    int buildingDepth_ = 0;
+    std::vector<Component*> pendingAwake_;
+};
+
+template <class T>
+T* Scene::FindComponent() const {
+    for (const auto& o : objects_) {
+        if (o->IsDestroyed()) continue;
+        if (auto* c = o->GetComponent<T>()) return c;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindComponents() const {
+    std::vector<T*> out;
+    for (const auto& o : objects_) {
+        if (o->IsDestroyed()) continue;
+        for (const auto& c : o->Components()) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+    }
+    return out;
+}
