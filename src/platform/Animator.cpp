@@ -35,12 +35,22 @@ bool Animator::Matches(const Transition& t) const {
     return false;
 }
 
-void Animator::Update() {
-    stateTime_ += GameTime::kDeltaTime;
+void Animator::SetTrigger(const std::string& name) {
+    triggers_.insert(name);
+    TakeTransition();
+}
+
+bool Animator::TakeTransition() {
     for (const Transition& t : transitions_) {
         if (!Matches(t)) continue;
         if (!t.trigger.empty()) triggers_.erase(t.trigger);
         Play(t.to);
-        break;
+        return true;
     }
+    return false;
+}
+
+void Animator::Update() {
+    stateTime_ += GameTime::kDeltaTime;
+    TakeTransition();
 }

@@ -23,7 +23,9 @@ public:
     void AddTransition(Transition t) { transitions_.push_back(std::move(t)); }
     void Play(const std::string& state);
 
-    void SetTrigger(const std::string& name) { triggers_.insert(name); }
+    // A trigger takes its transition at once when one matches the current state; otherwise it
+    // stays set until a state that uses it is reached.
+    void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name) { triggers_.erase(name); }
     void SetBool(const std::string& name, bool value) { bools_[name] = value; }
     bool GetBool(const std::string& name) const;
@@ -38,6 +40,7 @@ public:
 
 private:
     bool Matches(const Transition& t) const;
+    bool TakeTransition();
 
     std::map<std::string, float> lengths_;
     std::vector<Transition> transitions_;

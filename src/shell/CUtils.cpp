@@ -2,6 +2,10 @@
 
 #include <ctime>
 
+#include "ScreenFader.h"
+#include "UICamera.h"
+#include "UiElement.h"
+#include "platform/Engine.h"
 #include "platform/Random.h"
 
 int CUtils::RngIndex(size_t count) { return Rng().Range(0, static_cast<int>(count)); }
@@ -33,8 +37,52 @@ Vec3 CUtils::GetMiddlePoint(Vec3 begin, Vec3 end, float delta) {
 }
 
 Random& CUtils::Rng() {
+    if (Engine::HasInstance()) return Engine::Instance().random();
     static Random fallback(12345);
     return fallback;
 }
 
-double CUtils::GetCurrentTime() { return static_cast<double>(std::time(nullptr)); }
+double CUtils::GetCurrentTime() {
+    // Local wall-clock time: universal time shifted by the zone's offset, so changing the
+    // device clock or zone moves it, as the waiting periods expect.
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<double>(now) + static_cast<double>(local.tm_gmtoff);
+}
+
+void CUtils::LoadScene(int sceneIndex, bool useScreenFader) {
+    if (useScreenFader && ScreenFader::instance) {
+        ScreenFader::instance->GotoScene(sceneIndex);
+    } else {
+        DoLoadScene(sceneIndex);
+    }
+}
+
+void CUtils::DoLoadScene(int sceneIndex) { Engine::Instance().LoadScene(sceneIndex); }
+
+void CUtils::ReloadScene(bool useScreenFader) { LoadScene(Engine::Instance().SceneIndex(), useScreenFader); }
+
+bool CUtils::IsPointerOverUIObject() {
+    Engine& e = Engine::Instance();
+    Vec3 p = e.camera().ScreenToWorld(e.input().PointerX(), e.input().PointerY());
+    for (UiElement* ui : e.scene().FindComponents<UiElement>()) {
+        if (ui->blocksPointer && ui->enabled && ui->object().ActiveInHierarchy() && ui->HitTest(p)) return true;
+    }
+    return false;
+}
+
+bool CUtils::IsOutOfScreen(Vec3 pos, float padding) {
+    float w = UICamera::instance->width, h = UICamera::instance->height;
+    return pos.x < -(w + padding) || pos.x > w + padding || pos.y < -(h + padding) || pos.y > h + padding;
+}
+
+std::vector<Object*> CUtils::GetChildren(Object& parent) { return parent.Children(); }
+
+std::vector<Object*> CUtils::GetActiveChildren(Object& parent) {
+    std::vector<Object*> out;
+    for (Object* c : parent.Children()) {
+        if (c->activeSelf()) out.push_back(c);
+    }
+    return out;
+}

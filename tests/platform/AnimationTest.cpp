@@ -15,7 +15,6 @@ TEST(Animator, TriggersAndBoolsMoveBetweenStates) {
     f.engine.Step();
     EXPECT_EQ(a.CurrentState(), "Clear");
     a.SetTrigger("fade_out");
-    f.engine.Step();
     EXPECT_EQ(a.CurrentState(), "Out");
     f.engine.Step();
     EXPECT_EQ(a.CurrentState(), "Out") << "a trigger is consumed once";

@@ -1,0 +1,3 @@
+#include "MonoUtils.h"
+
+MonoUtils* MonoUtils::instance = nullptr;

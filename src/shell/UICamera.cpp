@@ -1,0 +1,3 @@
+#include "UICamera.h"
+
+UICamera* UICamera::instance = nullptr;
