@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "Collider.h"
 #include "Ref.h"
 
 class Object;
@@ -23,23 +22,26 @@ public:
 private:
     struct Body {
         Object* object;
+        Collider::Shape shape;
+        float cx, cy, radius, hx, hy;
         float minX, minY, maxX, maxY;
-    };
-    struct PairKey {
-        uint64_t a, b;  // object ids, a < b
-        bool operator==(const PairKey&) const = default;
-    };
-    struct PairHash {
-        size_t operator()(const PairKey& k) const { return k.a * 0x9E3779B97F4A7C15ULL ^ k.b; }
+        uint32_t layer, mask;
     };
     struct Contact {
-        Ref<Object> a, b;
+        uint64_t a, b;  // object ids, a < b
+        Ref<Object> refA, refB;
     };
-    static bool Overlaps(const Object& a, const Object& b);
+    static bool Overlaps(const Body& a, const Body& b);
 
     float cellSize_;
-    std::unordered_map<PairKey, Contact, PairHash> overlaps_;
+    std::vector<Contact> overlaps_;  // sorted by (a, b)
     // Scratch space kept between steps to avoid allocations.
     std::vector<Body> bodies_;
-    std::unordered_map<int64_t, std::vector<uint32_t>> grid_;
+    std::vector<uint32_t> cellStart_;  // counting-sort buckets of the grid
+    std::vector<uint32_t> cellBodies_;
+    struct Found {
+        uint64_t a, b;
+        uint32_t ia, ib;
+    };
+    std::vector<Found> found_;
 };

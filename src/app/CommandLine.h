@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the player or a script asked for on the command line.
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool bot = false;
+    bool watch = false;
+    bool stats = false;
+    std::optional<int> level;
+    uint64_t seed = 1;
+    std::optional<float> maxSeconds;
+    std::optional<std::string> validateLevelsDir;  // "" = the shipped levels
+    std::optional<std::string> screenshot;
+    int frames = 1;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> script;
+    std::vector<std::string> prefsCommand;  // {"dump"} or {"get", KEY}
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line made sense
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+const char* Usage();
