@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "chain/Attack.h"
+#include "chain/ItemConfig.h"
+#include "chain/ShooterType.h"
+#include "platform/Vec3.h"
+
+// One level: how the chains roll, which waves enter, where the launcher stands and the paths.
+struct Attacks {
+    float speed = 0.5f;
+    int numPaths = 1;
+    int maxSameBalls = 4;
+    int sameBallCoef = 200;
+    ItemConfig itemConfig;
+    int colorball = 5;
+    std::vector<Attack> attacks;
+    ShooterType shooterType = ShooterType::Rotate;
+    Vec3 cannonPosition;
+    // Background picture "bg_<quad>".
+    int quad = 0;
+    // Control nodes of each path in world units, entry first, hole last.
+    std::vector<std::vector<Vec3>> paths;
+    int score = 2000;
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Vec3.h"
+
+// Turns the node lists on its object into the waypoints the balls walk. A level has at most
+// two paths.
+class Paths : public Component {
+  public:
+    static constexpr int kSmooth = 5;
+    static constexpr int kMaxPaths = 2;
+
+    // The paths of the running level: the most recently created copy.
+    static Ref<Paths> instance;
+
+    std::array<std::vector<Vec3>, kMaxPaths> waypoints;
+
+    void Awake() override;
+
+    // Points of the uniform Catmull-Rom spline through `points`, (n + 2) * smooth of them,
+    // starting just past the first point and ending exactly on the last.
+    static std::vector<Vec3> GetSmoothPoints(const std::vector<Vec3>& points, int smooth);
+};

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chain/LevelLoader.h"
+#include "chain/LevelValidator.h"
+
+namespace {
+
+const std::filesystem::path kLevels = std::filesystem::path(CHAINSHOT_FIXTURES_DIR) / "levels";
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& l : lines)
+        all += l + "\n";
+    return all;
+}
+
+}  // namespace
+
+TEST(LevelLoader, MinimalFileKeepsEveryDefault) {
+    LevelLoadResult r = LevelLoader::Parse(
+        R"({"attacks": [], "cannonPosition": [0, -2.5], "paths": [[[-5, 2], [5, 2]]]})",
+        "minimal.json");
+    ASSERT_TRUE(r) << Joined(r.errors);
+    const Attacks& a = *r.attacks;
+    EXPECT_FLOAT_EQ(a.speed, 0.5f);
+    EXPECT_EQ(a.numPaths, 1);
+    EXPECT_EQ(a.maxSameBalls, 4);
+    EXPECT_EQ(a.sameBallCoef, 200);
+    EXPECT_EQ(a.colorball, 5);
+    EXPECT_EQ(a.score, 2000);
+    EXPECT_EQ(a.shooterType, ShooterType::Rotate);
+    EXPECT_EQ(a.itemConfig.maxItems, 5);
+    EXPECT_FLOAT_EQ(a.itemConfig.randomCoef, 30.0f);
+    EXPECT_EQ(a.itemConfig.minExplodeBalls, 4);
+    EXPECT_FLOAT_EQ(a.itemConfig.gapTime, 11.0f);
+}
+
+TEST(LevelLoader, ReadsEveryField) {
+    LevelLoadResult r = LevelLoader::Load(1, kLevels / "good");
+    ASSERT_TRUE(r) << Joined(r.errors);
+    const Attacks& a = *r.attacks;
+    EXPECT_FLOAT_EQ(a.speed, 0.6f);
+    EXPECT_EQ(a.maxSameBalls, 3);
+    EXPECT_EQ(a.sameBallCoef, 150);
+    EXPECT_EQ(a.colorball, 4);
+    EXPECT_EQ(a.itemConfig.maxItems, 3);
+    EXPECT_FLOAT_EQ(a.itemConfig.randomCoef, 25.5f);
+    EXPECT_EQ(a.itemConfig.minExplodeBalls, 5);
+    EXPECT_FLOAT_EQ(a.itemConfig.gapTime, 9.0f);
+    EXPECT_EQ(a.shooterType, ShooterType::Up);
+    EXPECT_EQ(a.quad, 2);
+    EXPECT_EQ(a.score, 3500);
+    EXPECT_EQ(a.cannonPosition, Vec3(0, -2.4f));
+    ASSERT_EQ(a.paths.size(), 1u);
+    EXPECT_EQ(a.paths[0].size(), 5u);
+    EXPECT_EQ(a.paths[0][3], Vec3(4.5f, 0));
+
+    ASSERT_EQ(a.attacks.size(), 2u);
+    const Attack& random = a.attacks[0];
+    EXPECT_FALSE(random.IsListed());
+    EXPECT_EQ(random.ballFrom, 10);
+    EXPECT_EQ(random.ballTo, 12);
+    EXPECT_FLOAT_EQ(random.delay, 1.5f);
+    EXPECT_EQ(random.numHidden, 1);
+    EXPECT_EQ(random.numBlack, 2);
+    EXPECT_EQ(random.numGhost, 1);
+    EXPECT_EQ(random.numStone, 1);
+    EXPECT_EQ(a.attacks[1].listBalls, "1 2  h ni2");
+}
+
+TEST(LevelLoader, NamesFileFieldAndExpectationForEveryKindOfBadData) {
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"not_json", ": expected valid JSON ("},
+        {"root_list", ": expected a JSON object holding the level's fields"},
+        {"speed_text", ": speed: expected a number, got \"fast\""},
+        {"missing_attacks", ": attacks: expected a list of waves (required field)"},
+        {"missing_paths", ": paths: expected a list of node lists, one per path (required"},
+        {"missing_cannon", ": cannonPosition: expected the launcher's point [x, y] (required"},
+        {"num_paths_three", ": numPaths: expected an integer from 1 to 2, got 3"},
+        {"num_paths_above_lists",
+         ": numPaths: expected at most the number of node lists in paths (1), got 2"},
+        {"single_node_path", ": paths[0]: expected a list of at least 2 nodes [x, y], got"},
+        {"ball_from_zero", ": attacks[1].ballFrom: expected an integer >= 1, got 0"},
+        {"ball_from_above_to", ": attacks[2].ballTo: expected an integer >= ballFrom (8), got 5"},
+        {"ball_to_fraction", ": attacks[0].ballTo: expected an integer, got 12.5"},
+        {"ball_to_missing", ": attacks[0].ballTo: expected an integer (required field)"},
+        {"colorball_seven", ": colorball: expected an integer from 1 to 6, got 7"},
+        {"ice_without_digit",
+         ": attacks[0].listBalls[2]: expected a digit 1-4 after \"i\", got \"i\""},
+        {"ice_five_layers",
+         ": attacks[0].listBalls[1]: expected a digit 1-4 after \"i\", got \"2i5\""},
+        {"unknown_token", ": attacks[0].listBalls[1]: expected a colour 1-6, h, b, g, a, n"},
+        {"node_outside", ": paths[0][2]: expected a point inside x -5.68..5.68, y -3.20..3.20"},
+        {"cannon_outside", ": cannonPosition: expected a point inside x -5.68..5.68"},
+        {"launcher_on_path",
+         ": cannonPosition: expected the launcher at least 0.80 from every path; it is 0.30 "
+         "from paths[0]"},
+        {"curve_outside", ": paths[0]: expected a smoothed path inside the play field"},
+        {"unknown_field", ": sped: expected a known field name (speed, numPaths,"},
+        {"shooter_type_bad",
+         ": shooterType: expected one of Rotate, Up, Down, Left, Right, got \"Sideways\""},
+        {"point_one_number", ": paths[0][1]: expected a point [x, y], got [1]"},
+        {"item_config_text", ": itemConfig.maxItems: expected an integer, got \"five\""},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::path file = kLevels / "broken" / (std::string(c.file) + ".json");
+        LevelLoadResult r = LevelLoader::LoadFile(file);
+        EXPECT_FALSE(r) << c.file;
+        ASSERT_EQ(r.errors.size(), 1u) << Joined(r.errors);
+        EXPECT_EQ(r.errors[0].rfind(file.string() + c.message, 0), 0u)
+            << "got: " << r.errors[0] << "\nwanted: " << c.message;
+    }
+}
+
+TEST(LevelLoader, MissingFileIsAnErrorNotACrash) {
+    LevelLoadResult r = LevelLoader::Load(99, kLevels / "good");
+    EXPECT_FALSE(r);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_NE(r.errors[0].find("Level_99.json: expected a readable level file"), std::string::npos);
+}
+
+TEST(LevelValidator, ShippedLevelsPass) {
+    std::ostringstream out;
+    EXPECT_EQ(ValidateLevelsDirectory(std::filesystem::path(CHAINSHOT_CONTENT_DIR) / "levels", out),
+              0)
+        << out.str();
+    EXPECT_NE(out.str().find("level files in"), std::string::npos);
+}
+
+TEST(LevelValidator, ReportsEveryBrokenFileAndFails) {
+    std::ostringstream out;
+    EXPECT_EQ(ValidateLevelsDirectory(kLevels / "broken", out), 1);
+    size_t lines = 0;
+    for (char c : out.str())
+        lines += c == '\n';
+    size_t files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(kLevels / "broken")) {
+        files += e.path().extension() == ".json";
+    }
+    // One problem line per broken file, then the summary.
+    EXPECT_EQ(lines, files + 1) << out.str();
+}
+
+TEST(LevelValidator, ReportsAMissingLevelNumber) {
+    std::ostringstream out;
+    EXPECT_EQ(ValidateLevelsDirectory(kLevels / "gap", out), 1);
+    EXPECT_NE(out.str().find("Level_2.json: expected a file for every level from 1 to 3"),
+              std::string::npos)
+        << out.str();
+}
+
+TEST(LevelValidator, MissingFolderFails) {
+    std::ostringstream out;
+    EXPECT_EQ(ValidateLevelsDirectory(kLevels / "no_such_folder", out), 1);
+    EXPECT_NE(out.str().find("expected a readable folder"), std::string::npos);
+}
