@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+
+// A floating "+1000" where a bonus was earned. It rises and removes itself when its rise
+// ends; whoever creates it drives the fade through OnUpdate.
+class BonusText : public Component {
+public:
+    // Set by the creator before the first frame.
+    std::string text;
+    Color color{255, 240, 150};
+    float height = 0.3f;
+    float riseDistance = 0.6f;
+    float riseTime = 1.0f;
+
+    void OnUpdate(float value) { alpha_ = value; }
+    void OnAnimationComplete();
+    float Alpha() const { return alpha_; }
+    const std::string& Shown() const { return shown_; }
+
+    void Start() override;
+    void Draw(DrawList& out) const override;
+
+private:
+    std::string shown_;
+    float alpha_ = 1;
+};

@@ -1,0 +1,55 @@
+#include "play/CProgress.h"
+
+#include <algorithm>
+
+#include "platform/DrawList.h"
+#include "platform/Object.h"
+#include "shell/UiLayers.h"
+
+void CProgress::Awake() {
+    reachTargets.assign(targetsPercent.size(), false);
+    UpdateBar();
+}
+
+void CProgress::SetCurrent(float value) {
+    current = value;
+    UpdateBar();
+}
+
+void CProgress::UpdateBar() {
+    // A level without a target has no bar and earns no stars.
+    if (maxProgress == 0) return;
+    float f = std::clamp(current / maxProgress, 0.f, 1.f);
+    fillWidth = f * maxWidth;
+    if (reachTargets.size() < targetsPercent.size()) reachTargets.resize(targetsPercent.size(), false);
+    for (size_t i = 0; i < targetsPercent.size(); ++i) {
+        if (reachTargets[i] || targetsPercent[i] > f) continue;
+        if (i < stars.size() && stars[i]) stars[i]->SetActive(true);
+        reachTargets[i] = true;
+    }
+}
+
+int CProgress::GetReachedTarget() const {
+    return static_cast<int>(std::count(reachTargets.begin(), reachTargets.end(), true));
+}
+
+Vec3 CProgress::MarkPosition(size_t i) const {
+    float f = i < targetsPercent.size() ? targetsPercent[i] : 0.f;
+    return object().Position() + Vec3(f * maxWidth, 0);
+}
+
+void CProgress::Draw(DrawList& out) const {
+    // The object's position is the left end of the bar.
+    Vec3 left = object().Position();
+    Vec3 centre = left + Vec3(maxWidth * 0.5f, 0);
+    out.Rect(centre, {maxWidth + 0.06f, height + 0.06f}, Color(20, 18, 40, 210), UiLayers::kHud,
+             height * 0.5f);
+    if (fillWidth > 0) {
+        out.Rect(left + Vec3(fillWidth * 0.5f, 0), {fillWidth, height}, Color(120, 220, 110),
+                 UiLayers::kHud, height * 0.4f);
+    }
+    // Unlit marks; the star objects draw themselves over them once lit.
+    for (size_t i = 0; i < targetsPercent.size(); ++i) {
+        out.Circle(MarkPosition(i), 0.1f, Color(90, 86, 120), UiLayers::kHud);
+    }
+}

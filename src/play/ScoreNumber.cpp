@@ -1,0 +1,32 @@
+#include "play/ScoreNumber.h"
+
+#include "platform/DrawList.h"
+#include "platform/Object.h"
+#include "play/CProgress.h"
+#include "shell/UiLayers.h"
+
+ScoreNumber* ScoreNumber::instance = nullptr;
+
+void ScoreNumber::Awake() { instance = this; }
+
+void ScoreNumber::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ScoreNumber::SetNumber(int value) {
+    _number = value;
+    shown_ = std::to_string(value);
+}
+
+void ScoreNumber::AddScore(int value) {
+    SetNumber(_number + value);
+    if (CProgress* bar = progress.Get()) bar->SetCurrent(bar->Current() + static_cast<float>(value));
+}
+
+void ScoreNumber::Draw(DrawList& out) const {
+    Vec3 at = object().Position();
+    // A dark copy one pixel down keeps the number readable over any background.
+    out.Text(shown_, at + Vec3(0.02f, -0.02f), textHeight, Color(20, 16, 30, 200), TextAlign::Left,
+             UiLayers::kHud);
+    out.Text(shown_, at, textHeight, Color(255, 236, 170), TextAlign::Left, UiLayers::kHud);
+}
