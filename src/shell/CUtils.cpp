@@ -7,6 +7,7 @@
 #include "UiElement.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "shell/WallClock.h"
 
 int CUtils::RngIndex(size_t count) { return Rng().Range(0, static_cast<int>(count)); }
 
@@ -43,12 +44,9 @@ Random& CUtils::Rng() {
 }
 
 double CUtils::GetCurrentTime() {
-    // Local wall-clock time: universal time shifted by the zone's offset, so changing the
-    // device clock or zone moves it, as the waiting periods expect.
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return static_cast<double>(now) + static_cast<double>(local.tm_gmtoff);
+    // Local wall-clock time, so changing the device clock or zone moves it, as the waiting
+    // periods expect; tests replace the clock there.
+    return WallClock::Now();
 }
 
 void CUtils::LoadScene(int sceneIndex, bool useScreenFader) {

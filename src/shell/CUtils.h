@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/Vec3.h"
@@ -37,6 +38,18 @@ public:
     static double GetCurrentTime();
     static double GetCurrentTimeInDays() { return GetCurrentTime() / 86400.0; }
     static double GetCurrentTimeInMills() { return GetCurrentTime() * 1000.0; }
+
+    // Waiting periods that survive restarts: an action's start time is kept under
+    // action + "_time" (defined in CUtilsPrefs.cpp, next to the preference code).
+    static void SetActionTime(const std::string& action);
+    static double GetActionTime(const std::string& action);
+    static double GetActionDeltaTime(const std::string& action);
+    // True once `time` whole seconds have passed since the action's start. Without a start:
+    // true if `availableFirstTime`, else the period starts now and the answer is false.
+    static bool IsActionAvailable(const std::string& action, double time,
+                                  bool availableFirstTime);
+    static bool IsAdsRemoved();
+    static void SetRemoveAds(bool value);
 
     // The simulation's generator: the engine's when one runs, else a fixed-seed fallback.
     static Random& Rng();

@@ -1,0 +1,26 @@
+#include "shell/LevelController.h"
+
+#include <algorithm>
+
+#include "shell/CPlayerPrefs.h"
+#include "shell/PrefKeys.h"
+
+int LevelController::GetCurrentLevel() { return CPlayerPrefs::GetInt(PrefKeys::CURRENT_LEVEL, 1); }
+
+void LevelController::SetCurrentLevel(int level) {
+    CPlayerPrefs::SetInt(PrefKeys::CURRENT_LEVEL, level);
+}
+
+int LevelController::GetUnlockLevel() { return CPlayerPrefs::GetInt(PrefKeys::UNLOCKED_LEVEL, 1); }
+
+void LevelController::SetUnlockLevel(int level) {
+    CPlayerPrefs::SetInt(PrefKeys::UNLOCKED_LEVEL, level);
+}
+
+int LevelController::GetNumStar(int level, int defaultStar) {
+    return CPlayerPrefs::GetInt(PrefKeys::NumStarLevel(level), defaultStar);
+}
+
+void LevelController::SetNumStar(int level, int value) {
+    CPlayerPrefs::SetInt(PrefKeys::NumStarLevel(level), std::max(GetNumStar(level, 0), value));
+}

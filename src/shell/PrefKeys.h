@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+// How a key's value is kept in the store.
+enum class PrefEncoding {
+    EncryptedInt,   // SetInt: decimal text, sealed
+    EncryptedBool,  // SetBool: 1 or 0, sealed
+    EncryptedText,  // SetString: sealed
+    PlainText,      // SetString with encryption off: downloaded documents
+    PlainNumber,    // SetDouble: round-trip decimal text
+    PlainInt,       // the store's own integer
+    Unknown,        // names chosen elsewhere (radio groups)
+};
+
+// The names of every key the game keeps, and the encoding each one uses.
+class PrefKeys {
+public:
+    static constexpr const char* CURRENCY = "coins";
+    static constexpr const char* CURRENT_LEVEL = "current_level";
+
+    static constexpr const char* UNLOCKED_LEVEL = "unlocked_level";
+    static constexpr const char* SOUND_ENABLED = "sound_enabled";
+    static constexpr const char* MUSIC_ENABLED = "music_enabled";
+    static constexpr const char* RATE_GAME = "rate_game";
+    static constexpr const char* ASK_RATE_TIME = "ask_rate_time";
+    static constexpr const char* REMOVE_ADS = "remove_ads";
+    static constexpr const char* VIDEO_CLICK = "videoclick";
+    static constexpr const char* LEVEL_CANON = "levelCanon";
+
+    static std::string NumStarLevel(int level);
+    static std::string NumAttemptLevel(int level);
+    static std::string ShowTipLevel(int level);
+    static std::string BoosterNumber(int boosterId);
+    static std::string GuideDone(const std::string& guideTypeName);
+    static std::string ActionTime(const std::string& action);
+    static std::string GameConfig(const std::string& versionApi);
+    static std::string Promotes(const std::string& versionApi);
+    static std::string Rewarded(const std::string& package);
+    static std::string ClickedInstall(const std::string& package);
+
+    static PrefEncoding EncodingOf(const std::string& key);
+};

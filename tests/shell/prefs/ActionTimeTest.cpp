@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "shell/CUtils.h"
+#include "shell/prefs/PrefsFixture.h"
+
+namespace {
+
+using ActionTime = PrefsTest;
+
+TEST_F(ActionTime, AvailableTheFirstTimeLeavesNoTimestamp) {
+    SetClock(1000);
+    EXPECT_TRUE(CUtils::IsActionAvailable("daily_gift", 300, true));
+    EXPECT_FALSE(CPlayerPrefs::HasKey("daily_gift_time"));
+}
+
+TEST_F(ActionTime, FirstQueryStartsTheWaitingPeriod) {
+    SetClock(1000.75);
+    EXPECT_FALSE(CUtils::IsActionAvailable("free_rubies", 60, false));
+    EXPECT_EQ(CPlayerPrefs::GetDouble("free_rubies_time"), 1000.75);
+    // Whole seconds count: 59.9 s is not yet 60.
+    struct Step {
+        double at;
+        bool available;
+    } const steps[] = {{1001, false}, {1060.6, false}, {1060.75, true}, {5000, true}};
+    for (const Step& step : steps) {
+        now = step.at;
+        EXPECT_EQ(CUtils::IsActionAvailable("free_rubies", 60, false), step.available)
+            << "at " << step.at;
+    }
+    EXPECT_EQ(CPlayerPrefs::GetDouble("free_rubies_time"), 1000.75) << "never rewritten";
+}
+
+TEST_F(ActionTime, StoredTimeDecidesWhateverTheFirstTimeFlag) {
+    SetClock(2000);
+    CUtils::SetActionTime("video");
+    now = 2010;
+    EXPECT_FALSE(CUtils::IsActionAvailable("video", 30, true));
+    EXPECT_EQ(CUtils::GetActionDeltaTime("video"), 10);
+    now = 2030;
+    EXPECT_TRUE(CUtils::IsActionAvailable("video", 30, true));
+}
+
+TEST_F(ActionTime, NoTimestampMeansZero) {
+    SetClock(50);
+    EXPECT_EQ(CUtils::GetActionTime("video"), 0);
+    EXPECT_EQ(CUtils::GetActionDeltaTime("video"), 0);
+}
+
+TEST_F(ActionTime, AdsAreRemovedOnlyByAStoredOne) {
+    EXPECT_FALSE(CUtils::IsAdsRemoved());
+    CUtils::SetRemoveAds(true);
+    EXPECT_TRUE(CUtils::IsAdsRemoved());
+    CPlayerPrefs::SetInt("remove_ads", 2);
+    EXPECT_FALSE(CUtils::IsAdsRemoved());
+    CUtils::SetRemoveAds(false);
+    EXPECT_FALSE(CUtils::IsAdsRemoved());
+}
+
+}  // namespace

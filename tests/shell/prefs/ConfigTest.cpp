@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "platform/net/Http.h"
+#include "shell/ConfigController.h"
+#include "shell/Settings.h"
+#include "shell/prefs/PrefsFixture.h"
+#include "store/LocalHttpServer.h"
+#include "store/LogCapture.h"
+#include "store/TempDir.h"
+
+namespace {
+
+using Reply = LocalHttpServer::Reply;
+
+TEST(GameConfigJson, ReadsItsMembersAndRejectsWhatItCannotRead) {
+    auto full = GameConfig::FromJson(R"({"admob": {"androidBanner": "b", "iosRewarded": "r"},
+        "adPeriod": 30, "rewardedVideoPeriod": 60, "rewardedVideoAmount": 10,
+        "androidPackageID": "com.example.game", "iosAppID": "1", "macAppID": "2",
+        "facebookPageID": "3", "somethingNew": true})");
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->admob.androidBanner, "b");
+    EXPECT_EQ(full->admob.iosRewarded, "r");
+    EXPECT_EQ(full->adPeriod, 30);
+    EXPECT_EQ(full->rewardedVideoPeriod, 60);
+    EXPECT_EQ(full->rewardedVideoAmount, 10);
+    EXPECT_EQ(full->androidPackageID, "com.example.game");
+    EXPECT_EQ(full->facebookPageID, "3");
+
+    auto partial = GameConfig::FromJson(R"({"adPeriod": 5})");
+    ASSERT_TRUE(partial);
+    EXPECT_EQ(partial->androidPackageID, "");
+
+    LogCapture quiet;
+    for (const char* text : {"", "{}", "null", "[1,2]", "<html>", R"({"adPeriod": "soon"})",
+                             R"({"admob": {"iosBanner": 3}})"}) {
+        EXPECT_FALSE(GameConfig::FromJson(text)) << text;
+    }
+}
+
+// The controller against a server on this machine: the frame loop is played by calling
+// DeliverCompleted, as the engine does at the start of every frame.
+class ConfigDownload : public PrefsTest {
+protected:
+    ConfigDownload() {
+        options.totalTimeoutMs = 3000;
+        http = std::make_unique<Http>(options);
+        controller.http = http.get();
+        controller.versionAPI = "v1";
+        controller.config.androidPackageID = "editor default";
+    }
+    void Serve(Reply reply) {
+        server = std::make_unique<LocalHttpServer>([reply](const std::string& path) {
+            return path == "/api/v1/config.txt" ? reply : Reply::Status(404, "");
+        });
+        controller.rootUrl = server->Url("/api/");
+    }
+    void RunFramesUntilDone() {
+        for (int frame = 0; frame < 2000 && http->Pending() > 0; ++frame) {
+            http->DeliverCompleted();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(http->Pending(), 0u);
+    }
+    std::optional<std::string> StoredDocument() const { return store.GetText("game_config_v1"); }
+
+    Http::Options options;
+    std::unique_ptr<LocalHttpServer> server;
+    std::unique_ptr<Http> http;
+    ConfigController controller;
+};
+
+struct DownloadCase {
+    const char* name;
+    Reply reply;
+    bool stored;
+    std::string packageAfter;
+    int errorLines;
+};
+
+class ConfigDownloadOutcome : public ConfigDownload,
+                              public ::testing::WithParamInterface<DownloadCase> {};
+
+TEST_P(ConfigDownloadOutcome, StoresAndAppliesOnlyWhatItShould) {
+    const DownloadCase& c = GetParam();
+    Serve(c.reply);
+    LogCapture log;
+    controller.Awake();
+    controller.Start();
+    RunFramesUntilDone();
+    EXPECT_EQ(server->RequestsSeen(), 1);
+    EXPECT_EQ(StoredDocument().has_value(), c.stored);
+    if (c.stored) {
+        EXPECT_EQ(StoredDocument(), c.reply.body);
+    }
+    EXPECT_EQ(ConfigController::Config().androidPackageID, c.packageAfter);
+    EXPECT_EQ(log.Count("Error: GetDataFromServer - "), c.errorLines);
+    controller.OnDestroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, ConfigDownloadOutcome,
+    ::testing::Values(
+        DownloadCase{"Success", Reply::Ok(R"({"androidPackageID": "com.example.fresh"})"), true,
+                     "com.example.fresh", 0},
+        DownloadCase{"NotFound", Reply::Status(404, "missing"), false, "editor default", 1},
+        DownloadCase{"EmptyBody", Reply::Ok(""), false, "editor default", 0},
+        DownloadCase{"NotJson", Reply::Ok("<html>oops</html>"), true, "editor default", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigDownload, SilentServerLeavesTheFrameLoopRunning) {
+    Serve(Reply::Silent());
+    controller.Awake();
+    controller.Start();
+    for (int frame = 0; frame < 2000 && server->RequestsSeen() == 0; ++frame) {
+        http->DeliverCompleted();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(server->RequestsSeen(), 1);
+    // A second of frames at full rate while the server says nothing.
+    for (int frame = 0; frame < 60; ++frame) EXPECT_EQ(http->DeliverCompleted(), 0);
+    EXPECT_EQ(http->Pending(), 1u);
+    EXPECT_EQ(ConfigController::Config().androidPackageID, "editor default");
+    EXPECT_FALSE(StoredDocument());
+    controller.OnDestroy();
+}
+
+TEST_F(ConfigDownload, StoredDocumentAppliesAtCreation) {
+    store.SetText("game_config_v1", R"({"androidPackageID": "com.example.stored"})");
+    controller.Awake();
+    EXPECT_EQ(ConfigController::Config().androidPackageID, "com.example.stored");
+    EXPECT_TRUE(CPlayerPrefs::IsRijndaelOn());
+    controller.OnDestroy();
+    EXPECT_EQ(ConfigController::Config().androidPackageID, "") << "no controller: defaults";
+}
+
+TEST_F(ConfigDownload, BrokenStoredDocumentKeepsTheEditorDefault) {
+    store.SetText("game_config_v1", "{broken");
+    LogCapture log;
+    controller.Awake();
+    EXPECT_EQ(ConfigController::Config().androidPackageID, "editor default");
+    controller.OnDestroy();
+}
+
+TEST_F(ConfigDownload, EmptyServerAddressMeansNoDownload) {
+    controller.rootUrl = "";
+    controller.Awake();
+    controller.Start();
+    EXPECT_EQ(http->Pending(), 0u);
+    controller.OnDestroy();
+}
+
+TEST_F(ConfigDownload, AnswerForADestroyedControllerIsDropped) {
+    Serve(Reply::Ok(R"({"androidPackageID": "late"})"));
+    {
+        ConfigController shortLived;
+        shortLived.http = http.get();
+        shortLived.versionAPI = "v1";
+        shortLived.rootUrl = controller.rootUrl;
+        shortLived.Start();
+    }
+    RunFramesUntilDone();
+    EXPECT_FALSE(StoredDocument());
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    ~SettingsTest() override { Settings::Clear(); }
+    static void Write(const std::string& file, const std::string& text) {
+        std::ofstream(file) << text;
+    }
+    TempDir content, data;
+};
+
+TEST_F(SettingsTest, DataFolderOverridesSingleKeys) {
+    Write(content.File("settings.json"), R"({"rootUrl": "https://a.example/", "versionAPI": "v1",
+        "ad_sim_fill": 0.5, "flag": true})");
+    Write(data.File("settings.json"), R"({"rootUrl": ""})");
+    EXPECT_TRUE(Settings::Load(content.path(), data.path()));
+    EXPECT_EQ(Settings::String("rootUrl", "x"), "");
+    EXPECT_EQ(Settings::String("versionAPI"), "v1");
+    EXPECT_EQ(Settings::Number("ad_sim_fill"), 0.5);
+    EXPECT_TRUE(Settings::Bool("flag"));
+    EXPECT_EQ(Settings::String("missing", "fallback"), "fallback");
+}
+
+TEST_F(SettingsTest, ProblemsAreNamedAndTheRestStillApplies) {
+    Write(content.File("settings.json"), R"({"versionAPI": 2, "rootUrl": "https://a.example/"})");
+    Write(data.File("settings.json"), "{not json");
+    LogCapture log;
+    EXPECT_TRUE(Settings::Load(content.path(), data.path()));
+    EXPECT_EQ(log.Count(data.File("settings.json")), 1);
+    EXPECT_EQ(Settings::String("versionAPI", "v1"), "v1");
+    EXPECT_EQ(log.Count("'versionAPI' should be a text"), 1);
+    EXPECT_EQ(Settings::String("rootUrl"), "https://a.example/");
+}
+
+TEST_F(SettingsTest, MissingShippedFileIsAnError) {
+    LogCapture log;
+    EXPECT_FALSE(Settings::Load(content.path(), data.path()));
+    EXPECT_EQ(log.Count("is missing"), 1);
+}
+
+TEST_F(SettingsTest, ShippedFileNamesEveryDeploymentSetting) {
+    ASSERT_TRUE(Settings::Load(CHAINSHOT_CONTENT_DIR, ""));
+    EXPECT_FALSE(Settings::String("prefs_password").empty());
+    for (const char* key : {"rootUrl", "versionAPI", "rate_url_android", "ad_banner_unit_id",
+                            "ad_rewarded_unit_id", "analytics_endpoint"}) {
+        EXPECT_TRUE(Settings::Has(key)) << key;
+    }
+}
+
+}  // namespace

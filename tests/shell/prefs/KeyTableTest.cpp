@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/store/PrefsStore.h"
+#include "shell/CUtils.h"
+#include "shell/ConfigController.h"
+#include "shell/CurrencyController.h"
+#include "shell/LevelController.h"
+#include "shell/PrefKeys.h"
+#include "shell/TavlonUtils.h"
+#include "shell/prefs/PrefsFixture.h"
+
+namespace {
+
+// Each key is written by the operation the game uses for it; the stored form must match the
+// encoding the key table gives, which is what the support dump relies on.
+struct KeyCase {
+    std::string key;
+    PrefEncoding encoding;
+    std::function<void()> write;
+    std::string expectedText;  // the text the game reads back
+};
+
+class KeyTable : public PrefsTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyTable, StoredFormMatchesTheEncoding) {
+    const KeyCase& c = GetParam();
+    ASSERT_EQ(PrefKeys::EncodingOf(c.key), c.encoding);
+    SetClock(1700000000.25);
+    c.write();
+    auto stored = store.Get(c.key);
+    ASSERT_TRUE(stored) << c.key << " was not written";
+    switch (c.encoding) {
+        case PrefEncoding::EncryptedInt:
+        case PrefEncoding::EncryptedBool:
+        case PrefEncoding::EncryptedText:
+            EXPECT_NE(store.GetText(c.key), c.expectedText);
+            EXPECT_EQ(Opened(c.key), c.expectedText);
+            break;
+        case PrefEncoding::PlainText:
+        case PrefEncoding::PlainNumber:
+            EXPECT_EQ(store.GetText(c.key), c.expectedText);
+            break;
+        case PrefEncoding::PlainInt:
+            EXPECT_EQ(std::to_string(*store.GetInteger(c.key)), c.expectedText);
+            break;
+        case PrefEncoding::Unknown:
+            FAIL();
+    }
+}
+
+const std::string kConfig = "{\"adPeriod\":5}";
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTable,
+    ::testing::Values(
+        KeyCase{"current_level", PrefEncoding::EncryptedInt,
+                [] { LevelController::SetCurrentLevel(4); }, "4"},
+        KeyCase{"unlocked_level", PrefEncoding::EncryptedInt,
+                [] { LevelController::SetUnlockLevel(6); }, "6"},
+        KeyCase{"num_star_level_12", PrefEncoding::EncryptedInt,
+                [] { LevelController::SetNumStar(12, 3); }, "3"},
+        KeyCase{"num_attempt_level_12", PrefEncoding::EncryptedInt,
+                [] { Tavlon::Utils::IncreaseNumAttempts(12); }, "1"},
+        KeyCase{"show_tip_level_12", PrefEncoding::EncryptedBool,
+                [] { Tavlon::Utils::ShowTip(12); }, "1"},
+        KeyCase{"coins", PrefEncoding::EncryptedInt, [] { CurrencyController::SetBalance(25); },
+                "25"},
+        KeyCase{"booster_3_number", PrefEncoding::EncryptedInt,
+                [] { Tavlon::Utils::SetBoosterNumber(3, 9); }, "9"},
+        KeyCase{"sound_enabled", PrefEncoding::EncryptedBool,
+                [] { CPlayerPrefs::SetBool("sound_enabled", false); }, "0"},
+        KeyCase{"music_enabled", PrefEncoding::EncryptedBool,
+                [] { CPlayerPrefs::SetBool("music_enabled", true); }, "1"},
+        KeyCase{"is_guide_Booster_done", PrefEncoding::EncryptedBool,
+                [] { CPlayerPrefs::SetBool("is_guide_Booster_done", true); }, "1"},
+        KeyCase{"rate_game", PrefEncoding::EncryptedBool,
+                [] { CPlayerPrefs::SetBool("rate_game", true); }, "1"},
+        KeyCase{"remove_ads", PrefEncoding::EncryptedBool, [] { CUtils::SetRemoveAds(true); },
+                "1"},
+        KeyCase{"levelCanon", PrefEncoding::EncryptedInt,
+                [] { CPlayerPrefs::SetInt("levelCanon", 1); }, "1"},
+        KeyCase{"com.example.other_rewarded", PrefEncoding::EncryptedBool,
+                [] { CPlayerPrefs::SetBool("com.example.other_rewarded", true); }, "1"},
+        KeyCase{"com.example.other_clicked_install", PrefEncoding::EncryptedBool,
+                [] { CPlayerPrefs::SetBool("com.example.other_clicked_install", true); }, "1"},
+        KeyCase{"ask_rate_time", PrefEncoding::PlainNumber, [] { Tavlon::Utils::SetAskRateTime(); },
+                "1700000000.25"},
+        KeyCase{"free_rubies_time", PrefEncoding::PlainNumber,
+                [] { CUtils::SetActionTime("free_rubies"); }, "1700000000.25"},
+        KeyCase{"videoclick", PrefEncoding::PlainInt,
+                [] { CPlayerPrefs::Store().SetInteger("videoclick", 3); }, "3"},
+        KeyCase{"game_config_v1", PrefEncoding::PlainText,
+                [] {
+                    ConfigController controller;
+                    controller.versionAPI = "v1";
+                    controller.OnGetDataSuccess(kConfig);
+                },
+                kConfig},
+        KeyCase{"promotes_v1", PrefEncoding::PlainText,
+                [] {
+                    CPlayerPrefs::useRijndael(false);
+                    CPlayerPrefs::SetString("promotes_v1", "[]");
+                    CPlayerPrefs::useRijndael(true);
+                },
+                "[]"}),
+    [](const auto& info) {
+        std::string name;
+        for (char ch : info.param.key) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
+
+TEST(PrefKeysTable, NamesChosenElsewhereAreUnknown) {
+    EXPECT_EQ(PrefKeys::EncodingOf("difficulty_group"), PrefEncoding::Unknown);
+    EXPECT_EQ(PrefKeys::EncodingOf("booster_"), PrefEncoding::Unknown);
+    EXPECT_EQ(PrefKeys::EncodingOf("_time"), PrefEncoding::Unknown);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/store/SqlitePrefsStore.h"
+#include "shell/PrefKeys.h"
+#include "shell/prefs/PrefsFixture.h"
+#include "store/LogCapture.h"
+#include "store/TempDir.h"
+
+namespace {
+
+using PlayerPrefs = PrefsTest;
+
+TEST_F(PlayerPrefs, IntegersAndTextsAreStoredSealed) {
+    CPlayerPrefs::SetInt("coins", 42);
+    CPlayerPrefs::SetBool("music_enabled", true);
+    CPlayerPrefs::SetString("note", "hello");
+    EXPECT_NE(store.GetText("coins"), "42");
+    EXPECT_EQ(Opened("coins"), "42");
+    EXPECT_EQ(Opened("music_enabled"), "1");
+    EXPECT_EQ(Opened("note"), "hello");
+    EXPECT_EQ(CPlayerPrefs::GetInt("coins"), 42);
+    EXPECT_EQ(CPlayerPrefs::GetString("note"), "hello");
+}
+
+TEST_F(PlayerPrefs, MissingKeysGiveTheDefaultAndStoredZeroIsNotMissing) {
+    EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 10);
+    EXPECT_EQ(CPlayerPrefs::GetInt("coins"), 0);
+    EXPECT_EQ(CPlayerPrefs::GetString("note", "none"), "none");
+    EXPECT_EQ(CPlayerPrefs::GetDouble("ask_rate_time", 2.5), 2.5);
+    EXPECT_FALSE(CPlayerPrefs::HasKey("coins"));
+    CPlayerPrefs::SetInt("coins", 0);
+    EXPECT_TRUE(CPlayerPrefs::HasKey("coins"));
+    EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 0);
+}
+
+TEST_F(PlayerPrefs, BoolIsTrueOnlyForAStoredOne) {
+    struct Case {
+        std::optional<int> stored;
+        bool defaultValue;
+        bool expected;
+    } const cases[] = {{std::nullopt, true, true}, {std::nullopt, false, false}, {0, true, false},
+                       {1, false, true},           {2, true, false},             {-1, true, false}};
+    for (const Case& c : cases) {
+        CPlayerPrefs::DeleteAll();
+        if (c.stored) CPlayerPrefs::SetInt("sound_enabled", *c.stored);
+        EXPECT_EQ(CPlayerPrefs::GetBool("sound_enabled", c.defaultValue), c.expected)
+            << "stored " << c.stored.value_or(-99) << ", default " << c.defaultValue;
+    }
+}
+
+TEST_F(PlayerPrefs, DoublesRoundTripExactlyAsPlainText) {
+    const double values[] = {0.1,
+                             1.0 / 3.0,
+                             1712345678.123456,
+                             -2.5e-300,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min()};
+    for (double value : values) {
+        CPlayerPrefs::SetDouble("ask_rate_time", value);
+        EXPECT_EQ(CPlayerPrefs::GetDouble("ask_rate_time"), value);
+        EXPECT_EQ(CPlayerPrefs::StringToDouble(*store.GetText("ask_rate_time")), value);
+    }
+    EXPECT_EQ(CPlayerPrefs::DoubleToString(0.1), "0.1");
+    EXPECT_EQ(CPlayerPrefs::StringToDouble(""), 0);
+}
+
+TEST_F(PlayerPrefs, UnreadableDoubleTextGivesZeroOrTheDefault) {
+    store.SetText("ask_rate_time", "");
+    EXPECT_EQ(CPlayerPrefs::GetDouble("ask_rate_time", 5), 0);
+    LogCapture log;
+    store.SetText("ask_rate_time", "soon");
+    EXPECT_EQ(CPlayerPrefs::GetDouble("ask_rate_time", 5), 5);
+    EXPECT_EQ(log.Count("'ask_rate_time'"), 1);
+}
+
+TEST_F(PlayerPrefs, SwitchOffStoresAndReadsPlainText) {
+    CPlayerPrefs::useRijndael(false);
+    CPlayerPrefs::SetString("game_config_v1", "{\"adPeriod\":1}");
+    EXPECT_EQ(CPlayerPrefs::GetString("game_config_v1"), "{\"adPeriod\":1}");
+    CPlayerPrefs::useRijndael(true);
+    EXPECT_EQ(store.GetText("game_config_v1"), "{\"adPeriod\":1}");
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(PrefsStore&)> apply;
+};
+
+class UnreadableValue : public PrefsTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(UnreadableValue, ReadsAsTheDefaultIsReportedOnceAndIsKept) {
+    CPlayerPrefs::SetInt("coins", 50);
+    CPlayerPrefs::SetInt("unlocked_level", 7);
+    GetParam().apply(store);
+    const auto damaged = store.GetText("coins");
+
+    LogCapture log;
+    EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 10);
+    EXPECT_EQ(CPlayerPrefs::GetBool("coins", true), true);
+    EXPECT_EQ(CPlayerPrefs::GetString("coins", "x"), "x");
+    EXPECT_EQ(log.Count("'coins'"), 1);
+    EXPECT_EQ(store.GetText("coins"), damaged) << "reading must not overwrite it";
+
+    CPlayerPrefs::SetInt("coins", 12);
+    EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, UnreadableValue,
+    ::testing::Values(
+        Damage{"Tampered",
+               [](PrefsStore& s) {
+                   std::string text = *s.GetText("coins");
+                   text[text.size() / 2] = text[text.size() / 2] == 'A' ? 'B' : 'A';
+                   s.SetText("coins", text);
+               }},
+        Damage{"CopiedFromAnotherKey",
+               [](PrefsStore& s) { s.SetText("coins", *s.GetText("unlocked_level")); }},
+        Damage{"SealedUnderAnotherPassword",
+               [](PrefsStore& s) {
+                   PrefsCipher other(PrefsCipher::Key{9});
+                   s.SetText("coins", *other.Seal("coins", "999"));
+               }},
+        Damage{"PlainDigits", [](PrefsStore& s) { s.SetText("coins", "999"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerPrefs, DeleteAllRemovesEveryKey) {
+    CPlayerPrefs::SetInt("coins", 1);
+    CPlayerPrefs::SetDouble("ask_rate_time", 1);
+    CPlayerPrefs::DeleteAll();
+    EXPECT_TRUE(store.Keys().empty());
+}
+
+std::string RawValueInFile(const std::string& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &select, nullptr);
+    sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string value;
+    if (sqlite3_step(select) == SQLITE_ROW)
+        value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return value;
+}
+
+TEST_F(PlayerPrefs, OnlyPlainDocumentsAreReadableInTheFile) {
+    TempDir dir;
+    SqlitePrefsStore file(dir.path());
+    CPlayerPrefs::SetStore(&file, &Cipher());
+    const std::string document = "{\"androidPackageID\":\"com.example.game\"}";
+    CPlayerPrefs::useRijndael(false);
+    CPlayerPrefs::SetString("game_config_v1", document);
+    CPlayerPrefs::useRijndael(true);
+    CPlayerPrefs::SetString("player_name", "com.example.game");
+
+    const std::string path = dir.File(SqlitePrefsStore::kFileName);
+    EXPECT_EQ(RawValueInFile(path, "game_config_v1"), document);
+    std::string sealed = RawValueInFile(path, "player_name");
+    EXPECT_FALSE(sealed.empty());
+    EXPECT_EQ(sealed.find("example"), std::string::npos);
+    CPlayerPrefs::SetStore(&store, &Cipher());
+}
+
+}  // namespace

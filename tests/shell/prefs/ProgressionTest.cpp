@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "platform/EngineFixture.h"
+#include "shell/CurrencyBallance.h"
+#include "shell/CurrencyController.h"
+#include "shell/DevelopmentOnly.h"
+#include "shell/LevelController.h"
+#include "shell/TavlonUtils.h"
+#include "shell/prefs/PrefsFixture.h"
+
+namespace {
+
+using Progression = PrefsTest;
+
+TEST_F(Progression, NewPlayerStartsAtLevelOneWithTenRubiesAndTwoOfEachBooster) {
+    EXPECT_EQ(LevelController::GetCurrentLevel(), 1);
+    EXPECT_EQ(LevelController::GetUnlockLevel(), 1);
+    EXPECT_EQ(CurrencyController::GetBalance(), 10);
+    for (int id = 0; id <= 5; ++id) EXPECT_EQ(Tavlon::Utils::GetBoosterNumber(id), 2) << id;
+    EXPECT_EQ(LevelController::GetNumStar(3, 1), 1);
+    EXPECT_EQ(LevelController::GetNumStar(3, 0), 0);
+    EXPECT_EQ(Tavlon::Utils::GetNumAttempts(3), 0);
+    EXPECT_FALSE(Tavlon::Utils::IsTipShown(3));
+    EXPECT_EQ(Tavlon::Utils::GetAskRateTime(), 0);
+}
+
+TEST_F(Progression, StarsAreOnlyEverRaised) {
+    struct Step {
+        int set;
+        int expected;
+    } const steps[] = {{1, 1}, {3, 3}, {1, 3}, {0, 3}, {2, 3}};
+    for (const Step& step : steps) {
+        LevelController::SetNumStar(4, step.set);
+        EXPECT_EQ(LevelController::GetNumStar(4, 0), step.expected) << "after " << step.set;
+    }
+    EXPECT_EQ(LevelController::GetNumStar(5, 0), 0) << "other levels untouched";
+}
+
+TEST_F(Progression, PerLevelRecordsAndBoosterStock) {
+    Tavlon::Utils::IncreaseNumAttempts(2);
+    Tavlon::Utils::IncreaseNumAttempts(2);
+    Tavlon::Utils::ShowTip(2);
+    EXPECT_EQ(Tavlon::Utils::GetNumAttempts(2), 2);
+    EXPECT_TRUE(Tavlon::Utils::IsTipShown(2));
+
+    std::vector<int> changed;
+    auto handle = Tavlon::Utils::onBoosterNumberChanged.Subscribe(
+        [&](int id) { changed.push_back(id); });
+    Tavlon::Utils::SetBoosterNumber(1, 5);
+    Tavlon::Utils::ChangeBoosterNumber(1, -1);
+    Tavlon::Utils::ChangeBoosterNumber(4, 3);
+    Tavlon::Utils::onBoosterNumberChanged.Unsubscribe(handle);
+    EXPECT_EQ(Tavlon::Utils::GetBoosterNumber(1), 4);
+    EXPECT_EQ(Tavlon::Utils::GetBoosterNumber(4), 5);
+    EXPECT_EQ(changed, (std::vector<int>{1, 4})) << "SetBoosterNumber raises nothing";
+}
+
+TEST_F(Progression, AskRateTimeIsTheWallClock) {
+    SetClock(1712000000.5);
+    Tavlon::Utils::SetAskRateTime();
+    EXPECT_EQ(Tavlon::Utils::GetAskRateTime(), 1712000000.5);
+}
+
+TEST(BallKinds, OnlyColoursAreNormalAndFourKindsAreSpecial) {
+    struct Ball {
+        int type;
+    };
+    for (int type = 0; type <= 21; ++type) {
+        bool special = type == 7 || type == 8 || type == 11 || type == 12;
+        EXPECT_EQ(Tavlon::Utils::IsNormalBall(Ball{type}), type <= 5) << type;
+        EXPECT_EQ(Tavlon::Utils::IsSpecialBall(Ball{type}), special) << type;
+    }
+}
+
+class Currency : public PrefsTest {
+protected:
+    Currency() {
+        handle = CurrencyController::onBalanceChanged.Subscribe([this] { ++notifications; });
+    }
+    ~Currency() override { CurrencyController::onBalanceChanged.Unsubscribe(handle); }
+
+    int notifications = 0;
+    Multicast<>::Handle handle;
+};
+
+TEST_F(Currency, DebitRefusesWhenTheBalanceIsShort) {
+    struct Case {
+        int balance;
+        int debit;
+        bool ok;
+        int after;
+    } const cases[] = {{5, 6, false, 5}, {6, 6, true, 0}, {10, 3, true, 7}, {0, 0, true, 0},
+                       {10, -5, false, 10}};
+    for (const Case& c : cases) {
+        CurrencyController::SetBalance(c.balance);
+        notifications = 0;
+        store.saves = 0;
+        EXPECT_EQ(CurrencyController::DebitBalance(c.debit), c.ok) << c.balance << " - " << c.debit;
+        EXPECT_EQ(CurrencyController::GetBalance(), c.after);
+        EXPECT_EQ(notifications, c.ok ? 1 : 0);
+        EXPECT_EQ(store.saves, c.ok ? 1 : 0) << "a changed balance is flushed at once";
+    }
+}
+
+TEST_F(Currency, CreditNotifiesEvenForZeroAndFlushes) {
+    CurrencyController::CreditBalance(0);
+    CurrencyController::CreditBalance(6);
+    EXPECT_EQ(CurrencyController::GetBalance(), 16);
+    EXPECT_EQ(notifications, 2);
+    EXPECT_EQ(store.saves, 2);
+    CurrencyController::SetBalance(3);
+    EXPECT_EQ(notifications, 2) << "SetBalance raises nothing";
+    EXPECT_EQ(store.saves, 3);
+}
+
+TEST_F(Currency, LabelFollowsTheBalanceUntilDestroyed) {
+    EngineFixture fixture;
+    Object& object = fixture.scene().CreateObject("Rubies");
+    auto& label = object.AddComponent<CurrencyBallance>();
+    EXPECT_EQ(CurrencyBallance::instance, &label);
+    fixture.engine.Step();
+    EXPECT_EQ(label.text(), "10");
+    CurrencyController::CreditBalance(5);
+    EXPECT_EQ(label.text(), "15");
+    CurrencyController::DebitBalance(12);
+    EXPECT_EQ(label.text(), "3");
+
+    const size_t listeners = CurrencyController::onBalanceChanged.Count();
+    fixture.scene().Destroy(object);
+    fixture.engine.Step();
+    EXPECT_EQ(CurrencyController::onBalanceChanged.Count(), listeners - 1);
+    EXPECT_EQ(CurrencyBallance::instance, nullptr);
+    CurrencyController::CreditBalance(1);  // must not reach the destroyed label
+}
+
+TEST_F(Progression, DevelopmentSwitchboardClearsLast) {
+    struct Case {
+        bool setRuby, setUnlock, clear;
+        int balance, unlocked;
+    } const cases[] = {{true, false, false, 99, 1},
+                       {false, true, false, 10, 8},
+                       {true, true, false, 99, 8},
+                       {true, true, true, 10, 1}};
+    for (const Case& c : cases) {
+        CPlayerPrefs::DeleteAll();
+        CPlayerPrefs::SetInt("num_star_level_1", 3);
+        store.saves = 0;
+        DevelopmentOnly board;
+        board.setRuby = c.setRuby;
+        board.ruby = 99;
+        board.setUnlockLevel = c.setUnlock;
+        board.unlockLevel = 8;
+        board.clearAllPrefs = c.clear;
+        board.Apply();
+        EXPECT_EQ(CurrencyController::GetBalance(), c.balance);
+        EXPECT_EQ(LevelController::GetUnlockLevel(), c.unlocked);
+        EXPECT_EQ(CPlayerPrefs::HasKey("num_star_level_1"), !c.clear);
+        EXPECT_GE(store.saves, 1) << "the switchboard flushes";
+    }
+}
+
+TEST(MulticastTest, ListenerRemovedDuringACallIsNotCalled) {
+    Multicast<> event;
+    int first = 0, second = 0;
+    Multicast<>::Handle secondHandle = 0;
+    event.Subscribe([&] {
+        ++first;
+        event.Unsubscribe(secondHandle);
+    });
+    secondHandle = event.Subscribe([&] { ++second; });
+    event.Invoke();
+    event.Invoke();
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 0);
+}
+
+}  // namespace
