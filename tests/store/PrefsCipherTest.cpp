@@ -38,9 +38,9 @@ TEST(PrefsCipher, AnyChangedCharacterMakesTheValueUnreadable) {
         tampered[i] = tampered[i] == 'A' ? 'B' : 'A';
         EXPECT_EQ(cipher.Open("coins", tampered), std::nullopt) << "changed at " << i;
     }
-    for (std::string broken : {std::string(), sealed.substr(0, sealed.size() - 4), std::string("10"),
-                               sealed + "AAAA"}) {
-        EXPECT_EQ(cipher.Open("coins", broken), std::nullopt) << broken;
+    const std::string broken[] = {"", sealed.substr(0, sealed.size() - 4), "10", sealed + "AAAA"};
+    for (const std::string& text : broken) {
+        EXPECT_EQ(cipher.Open("coins", text), std::nullopt) << text;
     }
 }
 

@@ -62,7 +62,8 @@ TEST_P(PrefsStoreContract, KeysAndValuesAreTakenLiterally) {
 INSTANTIATE_TEST_SUITE_P(
     Stores, PrefsStoreContract,
     ::testing::Values(
-        StoreKind{"Memory", [](const std::string&) { return std::make_unique<MemoryPrefsStore>(); }},
+        StoreKind{"Memory",
+                  [](const std::string&) { return std::make_unique<MemoryPrefsStore>(); }},
         StoreKind{"Sqlite",
                   [](const std::string& dir) { return std::make_unique<SqlitePrefsStore>(dir); }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 
 #include "platform/store/PrefsStore.h"
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "[]"}),
     [](const auto& info) {
         std::string name;
-        for (char ch : info.param.key) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        for (unsigned char ch : info.param.key) name += std::isalnum(ch) ? char(ch) : '_';
         return name;
     });
 
