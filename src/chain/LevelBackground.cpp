@@ -1,0 +1,12 @@
+#include "chain/LevelBackground.h"
+
+#include "chain/PlayField.h"
+#include "platform/DrawList.h"
+#include "platform/Object.h"
+#include "shell/UiLayers.h"
+
+void LevelBackground::Draw(DrawList& out) const {
+    out.Sprite(picture, object().Position(),
+               {2 * PlayField::kHalfWidth, 2 * PlayField::kHalfHeight}, 0, {},
+               UiLayers::kBackground);
+}

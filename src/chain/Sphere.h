@@ -1,0 +1,163 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "chain/RollOrientation.h"
+#include "chain/SphereKind.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/TextureId.h"
+#include "platform/Vec3.h"
+
+class SphereController;
+
+// One ball: of a chain, of the launcher, or the guide ball. Chain balls form a doubly linked
+// list; only a segment's head moves by itself, every follower is placed one diameter behind
+// its leader along the path.
+class Sphere : public Component {
+  public:
+    using Type = SphereKind;
+    using Status = SphereStatus;
+
+    static constexpr float RADIUS = 0.26f;
+    static constexpr float FLYING_SPEED = 12.0f;
+    static constexpr float REVERSE_SPEED = 5.0f;
+    static constexpr float BACKWARD_SPEED = 2.5f;
+    static constexpr float PUSH_SPEED = 3.5f;
+    static constexpr float REPLACE_SPEED = 3.4f;
+    static constexpr float JOIN_TIME = 0.06f;
+    static constexpr float SLOWDOWN_TIME_LONG = 5.0f;
+    static constexpr float SLOWDOWN_TIME_SHORT = 3.0f;
+    // A new head enters this fast and slows to the cruising speed.
+    static constexpr float ENTRY_SPEED = 4.0f;
+    static constexpr float DIAMETER = 2 * RADIUS;
+
+    // Fully broken ice covers; a boss fight sets and watches it.
+    static int a;
+
+    // Identity and state.
+    Type type = Type::Sphere1;
+    Status status = Status::Moving;
+    Type hiddenType = Type::Sphere1;
+    int colorIndex = 0;
+    int iceLayer = 0;
+    bool willExplode = false;
+    bool isFallingHole = false;
+    int x = 0, y = 0;
+    // The picture the ball shows; kind changes swap it.
+    TextureId material;
+
+    // Chain links and the path.
+    Ref<Sphere> jointLeader, jointFollower;
+    Ref<SphereController> controller;
+    int pathIndex = 0;
+    float speed = 0;
+    std::optional<float> tweeningTo;
+    float speedBeforeBackwarding = 0;
+    bool isBackwarding = false;
+    bool needBackwarding = false;
+    float speedBeforePushing = 0;
+    bool pushing = false;
+    bool replacingPusher = false;
+    bool pendingReplacingPusher = false;
+    bool pendingEndReplacingPusher = false;
+    bool isPausing = false;
+    Vec3 flyingDirection;
+    Vec3 velocity;
+    float beginJointTime = 0;
+    Ref<Sphere> touchedPusher;
+    Vec3 rotateAxis;
+
+    // Attached objects.
+    Ref<Object> shadow;
+    Ref<Object> iceCover;
+    std::function<void(Sphere&)> onDestroyed;
+
+    // Links. Setting one side also sets the other ball's back link; old neighbours keep theirs.
+    Sphere* leader() const { return _leader.Get(); }
+    Sphere* follower() const { return _follower.Get(); }
+    void SetLeader(Sphere* v);
+    void SetFollower(Sphere* v);
+    Sphere* newLeader() const;
+    Sphere* newFollower() const;
+    bool isHeader() const { return !_leader; }
+    int direction() const { return _direction; }
+    void SetDirection(int d) { _direction = d; }
+    // The waypoint the ball moves towards.
+    Vec3 destination() const;
+    const std::vector<Vec3>& waypoints() const;
+    std::vector<Ref<Sphere>>* spheres() const;
+
+    Vec3 Position() const;
+    void SetPosition(Vec3 p);
+
+    void Init(SphereController& c);
+    void Move() { status = Status::Moving; }
+    void Fly();
+    void BeginJoining();
+
+    // Speed control; eased changes all end at the controller's end of slow-down.
+    void SetSpeed(float s);
+    void SetSpeedAtOnce(float s);
+    void ChangeSpeedValue(float from, float to, float time);
+    void OnUpdateSpeed(float v) { speed = v; }
+    void OnCompleteUpdateSpeed() { tweeningTo.reset(); }
+    void CopyArgs(const Sphere& s);
+    float GetRemainingTime() const;
+
+    std::optional<Vec3> GetPosition(const Sphere& marker, int side, float distance,
+                                    int& outPathIndex) const;
+    float GetDistance(const Sphere& from, const Sphere& to) const;
+    float GetDistanceToEnd() const;
+    float DistanceToIndex() const;
+
+    Sphere* GetHead() { return GetHead(this); }
+    static Sphere* GetHead(Sphere* from);
+    Sphere* GetTail() { return GetTail(this); }
+    static Sphere* GetTail(Sphere* from);
+    // Neighbours in the controller's list: next is nearer the hole, previous nearer the entry.
+    Sphere* GetNext() const;
+    Sphere* GetNext(int index) const;
+    Sphere* GetPrevious() const;
+    Sphere* GetPrevious(int index) const;
+    int IndexInList() const;
+
+    void InsertBetween(Sphere* a, Sphere& c);
+    void OnCut();
+
+    // The per-frame movement, called by the controller in list order.
+    void MyUpdate();
+    // Completes a joining that ended during this frame's movement.
+    void MyLateUpdate();
+    bool UpdateLeaderPosition(float speed);
+    virtual void UpdateRotation(float speed);
+    void UpdateRotation(Vec3 velocity, float speed);
+    void CalculateRotateAxis();
+    void UpdateShadow();
+    void UpdateIceCover();
+
+    // The only way a ball leaves the game.
+    void MyDestroy();
+    void OnRemove();
+
+    const RollOrientation& roll() const { return roll_; }
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(Object& other) override;
+    void OnTriggerExit(Object& other) override;
+    void Draw(DrawList& out) const override;
+
+  protected:
+    // Per-frame visual work of waiting, joining and flying balls.
+    void UpdateVisual();
+    void DrawBall(DrawList& out, float rotation, bool showRoll) const;
+
+  private:
+    Ref<Sphere> _leader, _follower;
+    int _direction = 1;
+    uint64_t speedTween_ = 0;
+    RollOrientation roll_;
+};

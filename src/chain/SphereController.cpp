@@ -1,0 +1,504 @@
+#include "chain/SphereController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "chain/ChainHooks.h"
+#include "chain/GameState.h"
+#include "chain/LevelTemplates.h"
+#include "chain/MonoUtils.h"
+#include "chain/Paths.h"
+#include "chain/Sphere.h"
+#include "chain/WaveToken.h"
+#include "platform/DrawList.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "shell/CUtils.h"
+#include "shell/UiLayers.h"
+
+Attacks SphereController::attacks;
+Ref<SphereController> SphereController::instance;
+std::vector<SphereType> SphereController::currentTypes;
+int SphereController::lastSphere = 0;
+int SphereController::sameSpheres = 0;
+float SphereController::beginDelayTime = 0;
+bool SphereController::isPausing = false;
+float SphereController::endPausedTime = 0;
+int SphereController::a = 0;
+
+namespace {
+
+constexpr float kGuideDelay = 0.5f;
+constexpr float kAfterGuide = 3.0f;
+constexpr float kDelayPoll = 0.2f;
+constexpr float kEmptyPathWait = 1.0f;
+constexpr float kRoomPoll = 1.0f;
+// The second path's first wave waits a whole number of seconds in [4, 7].
+constexpr int kSecondPathMinDelay = 4;
+constexpr int kSecondPathMaxDelay = 7;
+// Weight of each of the four colour-change steps of the colour generator.
+constexpr float kChangeWeight = 100.0f;
+
+bool CountsAsFallen(SphereKind k) {
+    return k != SphereKind::Pusher && k != SphereKind::Trace && k != SphereKind::Stone;
+}
+
+void EraseBall(std::vector<Ref<Sphere>>& list, const Sphere& s) {
+    std::erase_if(list, [&s](const Ref<Sphere>& r) { return r.Get() == &s || !r; });
+}
+
+const std::vector<Vec3>& NoWaypoints() {
+    static const std::vector<Vec3> empty;
+    return empty;
+}
+
+Sphere* MakeBall(const Template& recipe) {
+    if (!recipe) {
+        Log::Error("Ball template missing: " + recipe.name);
+        return nullptr;
+    }
+    Object& o = Engine::Instance().scene().Instantiate(recipe);
+    auto* s = o.GetComponent<Sphere>();
+    if (!s) {
+        Log::Error("Ball template without a ball: " + recipe.name);
+        o.GetScene().Destroy(o);
+    }
+    return s;
+}
+
+template <class T>
+const T* At(const std::vector<T>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? &list[static_cast<size_t>(i)] : nullptr;
+}
+
+}  // namespace
+
+const std::vector<Vec3>& SphereController::waypoints() const {
+    Paths* paths = Paths::instance.Get();
+    if (!paths || index < 0 || index >= Paths::kMaxPaths) return NoWaypoints();
+    return paths->waypoints[static_cast<size_t>(index)];
+}
+
+float SphereController::Now() const {
+    return static_cast<float>(engine().Time());
+}
+
+void SphereController::Awake() {
+    instance = this;
+    currentTypes.clear();
+}
+
+void SphereController::Start() {
+    SetUp();
+    if (ChainHooks::setUpLauncher) ChainHooks::setUpLauncher(attacks);
+    StartRoutine(ScheduleSpawn());
+}
+
+void SphereController::SetUp() {
+    defaultSpeed = attacks.speed;
+    for (const char* tag : {"Quad", "Paths"}) {
+        if (Object* old = scene().FindWithTag(tag)) scene().Destroy(*old);
+    }
+    scene().Instantiate(LevelTemplates::Quad(attacks));
+    scene().Instantiate(LevelTemplates::PathsOf(attacks));
+}
+
+void SphereController::Update() {
+    // Balls may leave or join the list during the pass, so its size is read every step.
+    for (size_t i = 0; i < spheres.size(); ++i) {
+        if (Sphere* s = spheres[i].Get()) s->MyUpdate();
+    }
+    while (!lateUpdateSpheres.empty()) {
+        if (Sphere* s = lateUpdateSpheres.front().Get()) s->MyLateUpdate();
+        lateUpdateSpheres.erase(lateUpdateSpheres.begin());
+    }
+}
+
+void SphereController::Draw(DrawList& out) const {
+    const auto& wp = waypoints();
+    if (wp.size() < 2) return;
+    // A groove: a dark bed with a lighter floor, behind the balls.
+    constexpr float kBedZ = 0.6f, kFloorZ = 0.55f, kHoleZ = 0.5f;
+    const Color bed(20, 16, 30, 170), floor(120, 110, 150, 120);
+    for (size_t i = 0; i + 1 < wp.size(); ++i) {
+        Vec3 from{wp[i].x, wp[i].y, kBedZ}, to{wp[i + 1].x, wp[i + 1].y, kBedZ};
+        out.Line(from, to, bed, 0.66f, UiLayers::kField);
+        from.z = to.z = kFloorZ;
+        out.Line(from, to, floor, 0.42f, UiLayers::kField);
+    }
+    Vec3 hole{wp.back().x, wp.back().y, kHoleZ};
+    out.Sprite(TextureId::Named("hole"), hole, {0.9f, 0.9f}, 0, {}, UiLayers::kField);
+}
+
+Sphere* SphereController::Spawn(bool isLeader, std::optional<SphereKind> type) {
+    Sphere* s = type ? Spawn(*type) : SpawnRandom();
+    if (!s) return nullptr;
+    s->object().SetParent(&object(), true);
+    s->Init(*this);
+    if (!isLeader && !spheres.empty()) s->SetLeader(spheres.back().Get());
+    Ref<SphereController> self = this;
+    s->onDestroyed = [self](Sphere& b) {
+        if (SphereController* c = self.Get()) c->OnSphereDestroyed(b);
+    };
+    s->status = SphereStatus::Moving;
+    spheres.emplace_back(s);
+    if (s->type == SphereKind::Pusher) {
+        listPushers.emplace_back(s);
+    } else if (s->type == SphereKind::Stone) {
+        listStones.emplace_back(s);
+    } else if (IsNormalColor(s->type)) {
+        Add2ListTypes(s->type);
+    } else if (s->type == SphereKind::Hidden) {
+        Add2ListTypes(s->hiddenType);
+    }
+    if (CountsAsFallen(s->type)) ++spawnedCount;
+    return s;
+}
+
+Sphere* SphereController::Spawn(std::optional<SphereKind> type) {
+    MonoUtils* r = MonoUtils::instance;
+    if (!r) {
+        Log::Error("No template registry in the scene: cannot make a ball");
+        return nullptr;
+    }
+    Random& rng = CUtils::Rng();
+    if (!type) {
+        // Every colour on the field is equally likely, whatever its ball count.
+        int colour =
+            currentTypes.empty()
+                ? rng.Range(0, attacks.colorball)
+                : static_cast<int>(currentTypes[static_cast<size_t>(rng.Range(
+                                                    0, static_cast<int>(currentTypes.size())))]
+                                       .type);
+        const Template* t = At(r->spheres, colour);
+        return t ? MakeBall(*t) : nullptr;
+    }
+    switch (*type) {
+        case SphereKind::Color: {
+            int pick = rng.Range(0, static_cast<int>(r->spheres.size()));
+            const Template* t = At(r->sphereColors, pick);
+            Sphere* s = t ? MakeBall(*t) : nullptr;
+            if (s) s->colorIndex = pick;
+            return s;
+        }
+        case SphereKind::Hidden: {
+            Sphere* s = MakeBall(r->hidden);
+            if (s) s->hiddenType = ColorKind(GetNormalRandom());
+            return s;
+        }
+        case SphereKind::Pusher:
+            return MakeBall(r->pusher);
+        case SphereKind::MultiColor:
+            return MakeBall(r->multiColor);
+        case SphereKind::Bomb:
+            return MakeBall(r->bomb);
+        case SphereKind::Black:
+            return MakeBall(r->black);
+        case SphereKind::Fire:
+            return MakeBall(r->fire);
+        case SphereKind::Ultimate:
+            return MakeBall(r->Ultimate);
+        case SphereKind::Ghost:
+            return MakeBall(r->Ghost);
+        case SphereKind::Thunder:
+            return MakeBall(r->Thunder);
+        case SphereKind::BombTime:
+            return MakeBall(r->BombTime);
+        case SphereKind::Laser:
+            return MakeBall(r->Laser);
+        case SphereKind::Arrow:
+            return MakeBall(r->Arrow);
+        case SphereKind::Stone:
+            return MakeBall(r->Stone);
+        default: {
+            const Template* t = At(r->spheres, static_cast<int>(*type));
+            if (!t)
+                Log::Error("No ball template for kind " + std::to_string(static_cast<int>(*type)));
+            return t ? MakeBall(*t) : nullptr;
+        }
+    }
+}
+
+Sphere* SphereController::SpawnRandom() {
+    MonoUtils* r = MonoUtils::instance;
+    if (!r) return nullptr;
+    const Template* t = At(r->spheres, GetNormalRandom());
+    return t ? MakeBall(*t) : nullptr;
+}
+
+int SphereController::GetNormalRandom() {
+    const int colours = std::max(attacks.colorball, 1);
+    const std::vector<float> weights = {static_cast<float>(attacks.sameBallCoef), kChangeWeight,
+                                        kChangeWeight, kChangeWeight, kChangeWeight};
+    int step = CUtils::ChooseRandomWithProbs(weights);
+    sameSpheres = step == 0 ? sameSpheres + 1 : 1;
+    if (sameSpheres > attacks.maxSameBalls) {
+        sameSpheres = 1;
+        step = CUtils::Rng().Range(1, colours);
+    }
+    lastSphere = (lastSphere + step) % colours;
+    return lastSphere;
+}
+
+std::vector<int> SphereController::GetRandomValues(std::vector<int>& arr, int num) {
+    std::vector<int> result;
+    for (int i = 0; i < num && !arr.empty(); ++i) {
+        size_t pick = static_cast<size_t>(CUtils::Rng().Range(0, static_cast<int>(arr.size())));
+        result.push_back(arr[pick]);
+        arr.erase(arr.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    return result;
+}
+
+void SphereController::Add2ListTypes(SphereKind t) {
+    for (SphereType& e : currentTypes) {
+        if (e.type == t) {
+            ++e.number;
+            return;
+        }
+    }
+    currentTypes.push_back({t, 1});
+}
+
+void SphereController::RemoveFromListTypes(SphereKind t) {
+    auto it = std::find_if(currentTypes.begin(), currentTypes.end(),
+                           [t](const SphereType& e) { return e.type == t; });
+    if (it == currentTypes.end()) return;
+    if (--it->number <= 0) currentTypes.erase(it);
+}
+
+void SphereController::ChangeSphereType(Sphere& s, SphereKind t) {
+    RemoveFromListTypes(s.type == SphereKind::Hidden ? s.hiddenType : s.type);
+    s.type = t;
+    if (IsNormalColor(t)) Add2ListTypes(t);
+}
+
+int SphereController::CountOfType(SphereKind t) {
+    for (const SphereType& e : currentTypes) {
+        if (e.type == t) return e.number;
+    }
+    return 0;
+}
+
+void SphereController::OnSphereDestroyed(Sphere& s) {
+    EraseBall(spheres, s);
+    if (IsNormalColor(s.type)) {
+        RemoveFromListTypes(s.type);
+    } else if (s.type == SphereKind::Hidden) {
+        RemoveFromListTypes(s.hiddenType);
+    } else if (s.type == SphereKind::Stone) {
+        EraseBall(listStones, s);
+    } else if (s.type == SphereKind::Pusher) {
+        EraseBall(listPushers, s);
+    } else if (s.type == SphereKind::MultiColor) {
+        EraseBall(listMultiColors, s);
+    }
+    CheckCleared(&s);
+}
+
+void SphereController::CheckCleared(Sphere* last) {
+    if (completed_ || !completeSpawning) return;
+    // Stones never explode, so they do not hold a path open; nor does one last ball (in play,
+    // the closing pusher held behind stones).
+    size_t others = spheres.size() - std::min(listStones.size(), spheres.size());
+    if (others > 1) return;
+    completed_ = true;
+    if (ChainHooks::onCompletePath) ChainHooks::onCompletePath(*this, last);
+}
+
+float SphereController::GetSlowDownTime() const {
+    float paths = attacks.numPaths == 1 ? 1.0f : 0.5f;
+    return paths * (spheres.size() > 9 ? Sphere::SLOWDOWN_TIME_SHORT : Sphere::SLOWDOWN_TIME_LONG);
+}
+
+float SphereController::DistanceToLast() const {
+    const auto& wp = waypoints();
+    const Sphere* last = spheres.empty() ? nullptr : spheres.back().Get();
+    if (!last || wp.empty()) return std::numeric_limits<float>::max();
+    return Vec3::Distance(wp[0], last->Position());
+}
+
+float SphereController::KhoangCachLo() const {
+    const Sphere* first = spheres.empty() ? nullptr : spheres.front().Get();
+    if (!first) return kFarFromHole;
+    // Two decimals, halves to even (the default rounding mode).
+    return static_cast<float>(
+        std::nearbyint(static_cast<double>(first->GetDistanceToEnd()) * 100.0) / 100.0);
+}
+
+std::optional<Vec3> SphereController::GetPosition(Vec3 marker, int pathMarker, int side,
+                                                  float distance, int& outPathIndex) const {
+    const auto& wp = waypoints();
+    const int count = static_cast<int>(wp.size());
+    auto at = [&wp](int i) { return wp[static_cast<size_t>(i)]; };
+    float walked = 0;
+    if (side != -1) {
+        if (pathMarker < -1) return std::nullopt;
+        for (int j = 0;; ++j) {
+            int n = pathMarker + j + 1;
+            if (n >= count) return std::nullopt;
+            Vec3 p = at(n);
+            Vec3 q = j == 0 ? marker : at(pathMarker + j);
+            walked += Vec3::Distance(p, q);
+            if (walked >= distance) {
+                outPathIndex = pathMarker + j;
+                Vec3 back = pathMarker + j >= 0 ? at(pathMarker + j) : marker;
+                return p + (back - p).Normalized() * (walked - distance);
+            }
+        }
+    }
+    if (pathMarker < 0 || pathMarker >= count) return std::nullopt;
+    for (int j = 0;; --j) {
+        Vec3 p = at(pathMarker + j);
+        Vec3 q = j == 0 ? marker : at(pathMarker + j + 1);
+        walked += Vec3::Distance(p, q);
+        if (walked >= distance) {
+            outPathIndex = pathMarker + j;
+            Vec3 ahead = pathMarker + j + 1 < count ? at(pathMarker + j + 1) : marker;
+            return p + (ahead - p).Normalized() * (walked - distance);
+        }
+        if (pathMarker + j - 1 < 0) return std::nullopt;
+    }
+}
+
+void SphereController::SpawnGuideBall() {
+    MonoUtils* r = MonoUtils::instance;
+    const Template* t = r ? At(r->trace, attacks.numPaths - 1) : nullptr;
+    if (!t) return;
+    if (Sphere* guide = MakeBall(*t)) {
+        guide->object().SetParent(&object(), true);
+        guide->Init(*this);
+    }
+}
+
+SphereController::RandomWave SphereController::BeginRandomWave(const Attack& wave) {
+    Random& rng = CUtils::Rng();
+    MonoUtils* r = MonoUtils::instance;
+    int colourTemplates = r ? static_cast<int>(r->spheres.size()) : kColorCount;
+    // Each wave's colours start from a random colour; the run count carries on.
+    lastSphere = rng.Range(0, colourTemplates);
+    RandomWave w;
+    int n = rng.Range(wave.ballFrom, wave.ballTo + 1);
+    std::vector<int> positions;
+    for (int p = 2; p <= n; ++p)
+        positions.push_back(p);
+    w.hidden = GetRandomValues(positions, wave.numHidden);
+    w.black = GetRandomValues(positions, wave.numBlack);
+    w.ghost = GetRandomValues(positions, wave.numGhost);
+    w.stone = GetRandomValues(positions, wave.numStone);
+    Spawn(true);
+    endSlowDownTime = Now() + GetSlowDownTime();
+    w.remaining = n;
+    return w;
+}
+
+void SphereController::StepRandomWave(RandomWave& w) {
+    if (spheres.empty()) {
+        // The chain is gone: carry on with new heads, but a lone closing pusher is dropped.
+        if (w.remaining == 1) {
+            w.remaining = 0;
+        } else {
+            Spawn(true);
+            --w.remaining;
+        }
+        return;
+    }
+    float d = DistanceToLast();
+    if (d >= kWaveGap && w.remaining != 1) {
+        Spawn(true);
+        --w.remaining;
+    } else if (d < Sphere::DIAMETER) {
+        return;
+    } else if (w.remaining == 1) {
+        Spawn(false, SphereKind::Pusher);
+        --w.remaining;
+    } else {
+        auto in = [&w](const std::vector<int>& set) {
+            return std::find(set.begin(), set.end(), w.remaining) != set.end();
+        };
+        std::optional<SphereKind> kind;
+        if (in(w.hidden)) {
+            kind = SphereKind::Hidden;
+        } else if (in(w.black)) {
+            kind = SphereKind::Black;
+        } else if (in(w.ghost)) {
+            kind = SphereKind::Ghost;
+        } else if (in(w.stone)) {
+            kind = SphereKind::Stone;
+        }
+        Spawn(false, kind);
+        --w.remaining;
+    }
+}
+
+Routine SphereController::ScheduleSpawn() {
+    co_await Wait(kGuideDelay);
+    SpawnGuideBall();
+    co_await Wait(kAfterGuide);
+
+    for (size_t i = 0; i < attacks.attacks.size(); ++i) {
+        const Attack wave = attacks.attacks[i];
+        beginDelayTime = Now();
+        while (Now() - beginDelayTime < wave.delay) {
+            co_await Wait(kDelayPoll);
+            if (spheres.empty()) {
+                co_await Wait(kEmptyPathWait);
+                break;
+            }
+        }
+        if (i == 0 && index == 1) {
+            int seconds = CUtils::Rng().Range(kSecondPathMinDelay, kSecondPathMaxDelay + 1);
+            co_await Wait(static_cast<float>(seconds));
+        }
+        while (isPausing && Now() < endPausedTime)
+            co_await Wait(endPausedTime - Now());
+        // A new wave needs the last ball two diameters clear of the entry.
+        while (GameState::IsBackwarding() || (!spheres.empty() && DistanceToLast() < kWaveGap)) {
+            co_await Wait(kRoomPoll);
+        }
+
+        if (!wave.IsListed()) {
+            RandomWave w = BeginRandomWave(wave);
+            co_await NextFrame();
+            while (w.remaining > 0) {
+                StepRandomWave(w);
+                co_await NextFrame();
+            }
+            continue;
+        }
+        std::vector<std::string> tokens = WaveToken::Split(wave.listBalls);
+        for (size_t k = 0; k < tokens.size(); ++k) {
+            WaveToken token = WaveToken::Parse(tokens[k]);
+            std::optional<SphereKind> kind = token.kind;
+            if (token.anyColor) kind = ColorKind(CUtils::Rng().Range(0, kColorCount));
+            Sphere* b = nullptr;
+            if (k == 0) {
+                b = Spawn(true, kind);
+                endSlowDownTime = Now() + GetSlowDownTime();
+            } else {
+                while (!spheres.empty() && DistanceToLast() < Sphere::DIAMETER) {
+                    co_await NextFrame();
+                }
+                b = Spawn(spheres.empty() || DistanceToLast() >= kWaveGap, kind);
+            }
+            if (b) b->iceLayer = token.iceLayer;
+        }
+        // The closing pusher waits on the entry until there is room behind the last ball.
+        if (!spheres.empty()) Spawn(false, SphereKind::Pusher);
+    }
+    completeSpawning = true;
+    // The last wave may have found the path already clear; no later removal would notice.
+    CheckCleared(nullptr);
+}
+
+void SphereController::ResetShared() {
+    instance.Reset();
+    currentTypes.clear();
+    beginDelayTime = 0;
+    isPausing = false;
+    endPausedTime = 0;
+    a = 0;
+}

@@ -1,0 +1,96 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "chain/Attacks.h"
+#include "chain/SphereType.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Vec3.h"
+
+class Sphere;
+
+// The controller of one path and its chain: moves the balls, plays the level's waves onto
+// the path, draws new balls' colours, keeps the colour tally and notices a cleared path.
+class SphereController : public Component {
+  public:
+    static constexpr float kWaveGap = 1.04f;  // two diameters: room for a new segment
+    // What KhoangCachLo answers for an empty path: far from the hole.
+    static constexpr float kFarFromHole = 1000.0f;
+
+    // Shared by all paths.
+    static Attacks attacks;
+    static Ref<SphereController> instance;
+    static std::vector<SphereType> currentTypes;
+    static int lastSphere;
+    static int sameSpheres;
+    static float beginDelayTime;
+    static bool isPausing;
+    static float endPausedTime;
+    // Exploded black groups; boss fights set and watch it.
+    static int a;
+
+    int index = 0;
+    std::vector<Ref<Sphere>> spheres;
+    std::vector<Ref<Sphere>> lateUpdateSpheres;
+    std::vector<Ref<Sphere>> listPushers;
+    std::vector<Ref<Sphere>> listStones;
+    std::vector<Ref<Sphere>> listMultiColors;
+    float defaultSpeed = 0;
+    float endSlowDownTime = 0;
+    bool completeSpawning = false;
+    // Balls that count as fallen when they reach the hole, made on this path so far.
+    int spawnedCount = 0;
+
+    const std::vector<Vec3>& waypoints() const;
+    bool isCompleted() const { return completed_; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void Draw(DrawList& out) const override;
+
+    void SetUp();
+    Sphere* Spawn(bool isLeader, std::optional<SphereKind> type = std::nullopt);
+    static Sphere* Spawn(std::optional<SphereKind> type);
+    static Sphere* SpawnRandom();
+    static int GetNormalRandom();
+    static std::vector<int> GetRandomValues(std::vector<int>& arr, int num);
+
+    static void Add2ListTypes(SphereKind t);
+    static void RemoveFromListTypes(SphereKind t);
+    static void ChangeSphereType(Sphere& s, SphereKind t);
+    // Balls of colour `t` on the field now, 0 when it has no entry.
+    static int CountOfType(SphereKind t);
+
+    void OnSphereDestroyed(Sphere& s);
+    float GetSlowDownTime() const;
+    float DistanceToLast() const;
+    float KhoangCachLo() const;
+
+    // Path walk from `marker`, which lies between waypoint `pathMarker` and the next: the point
+    // `distance` along the path towards the hole (or back towards the entry for side -1).
+    std::optional<Vec3> GetPosition(Vec3 marker, int pathMarker, int side, float distance,
+                                    int& outPathIndex) const;
+
+    // Clears the shared state a new level starts from; the colour generator's run state
+    // deliberately survives from level to level.
+    static void ResetShared();
+
+  private:
+    // A random wave while it enters: balls still to come and where the special kinds go.
+    struct RandomWave {
+        int remaining = 0;
+        std::vector<int> hidden, black, ghost, stone;
+    };
+
+    Routine ScheduleSpawn();
+    void SpawnGuideBall();
+    RandomWave BeginRandomWave(const Attack& wave);
+    void StepRandomWave(RandomWave& wave);
+    void CheckCleared(Sphere* last);
+    float Now() const;
+
+    bool completed_ = false;
+};

@@ -1,0 +1,94 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "chain/Attacks.h"
+#include "chain/ChainHooks.h"
+#include "chain/ChainScene.h"
+#include "chain/Sphere.h"
+#include "chain/SphereController.h"
+#include "platform/Engine.h"
+#include "platform/null/NullAudio.h"
+#include "platform/null/NullRender.h"
+
+// A headless level scene with chain controllers, stepped frame by frame.
+class ChainFixture {
+  public:
+    static constexpr int kLevelScene = 2;
+
+    explicit ChainFixture(const Attacks& level, uint64_t seed = 7)
+        : engine_(render_, audio_, seed) {
+        ChainHooks::Reset();
+        ChainHooks::increaseFallingHole = [this](Sphere&) { ++fallen; };
+        engine_.RegisterScene(kLevelScene, [level](Scene& s) { ChainScene::Build(s, level); });
+        engine_.LoadSceneNow(kLevelScene);
+        // Controllers start (set-up, paths, wave schedule) on the first step.
+        engine_.Step();
+    }
+    ~ChainFixture() { ChainHooks::Reset(); }
+
+    Engine& engine() { return engine_; }
+    SphereController& path(int i = 0) {
+        for (SphereController* c : engine_.scene().FindComponents<SphereController>()) {
+            if (c->index == i) return *c;
+        }
+        throw std::runtime_error("no such path");
+    }
+    void Steps(int n) { engine_.Steps(n); }
+    void RunFor(float seconds) { engine_.RunFor(seconds); }
+    // Steps until `done` holds or `maxSeconds` have passed; true when it held.
+    bool RunUntil(const std::function<bool()>& done, float maxSeconds) {
+        int frames = GameTime::StepsFor(maxSeconds);
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            engine_.Step();
+        }
+        return done();
+    }
+    std::vector<Sphere*> Balls(int i = 0) {
+        std::vector<Sphere*> out;
+        for (auto& r : path(i).spheres)
+            out.push_back(r.Get());
+        return out;
+    }
+
+    int fallen = 0;
+
+  private:
+    NullRender render_;
+    NullAudio audio_;
+    Engine engine_;
+};
+
+// A level on a long gentle path with no waves unless a test adds them.
+inline Attacks TestLevel(std::vector<Attack> waves = {}, float speed = 0.5f) {
+    Attacks a;
+    a.speed = speed;
+    a.colorball = 4;
+    a.attacks = std::move(waves);
+    a.cannonPosition = {0, -2.5f};
+    a.paths = {{{-5, 2.5f},
+                {-1, 2.6f},
+                {3, 2.4f},
+                {5, 1.2f},
+                {3, 0},
+                {-1, 0.1f},
+                {-4.5f, -0.5f},
+                {-4, -1.8f},
+                {0, -1.7f},
+                {4.5f, -1.5f}}};
+    return a;
+}
+
+inline Attack RandomWaveOf(int from, int to) {
+    Attack w;
+    w.ballFrom = from;
+    w.ballTo = to;
+    return w;
+}
+
+inline Attack ListedWave(std::string tokens) {
+    Attack w;
+    w.listBalls = std::move(tokens);
+    return w;
+}

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "ChainFixture.h"
+#include "chain/GameState.h"
+#include "chain/Paths.h"
+#include "chain/Trace.h"
+
+namespace {
+
+// Path length from waypoint 0 to the ball.
+float Along(const Sphere& s) {
+    const auto& wp = s.waypoints();
+    float sum = 0;
+    for (int i = 0; i < s.pathIndex; ++i)
+        sum += Vec3::Distance(wp[i], wp[i + 1]);
+    return sum + s.DistanceToIndex();
+}
+
+// A chain of `n` balls spawned by hand, placed one diameter apart after a few frames.
+std::vector<Sphere*> HandChain(ChainFixture& f, int n, SphereKind kind = SphereKind::Sphere1) {
+    std::vector<Sphere*> balls;
+    for (int i = 0; i < n; ++i)
+        balls.push_back(f.path().Spawn(i == 0, kind));
+    return balls;
+}
+
+}  // namespace
+
+TEST(SphereMotion, FollowersStayOneDiameterBehindAlongThePath) {
+    Attacks level = TestLevel({RandomWaveOf(25, 25), RandomWaveOf(20, 20)}, 0.9f);
+    level.attacks[1].delay = 1;
+    ChainFixture f(level);
+    int checked = 0;
+    for (int frame = 0; frame < 4000; ++frame) {
+        f.Steps(1);
+        for (Sphere* s : f.Balls()) {
+            Sphere* l = s->leader();
+            // A ball still waiting on the entry point has not been placed yet.
+            if (!l || s->Position() == s->waypoints()[0]) continue;
+            ASSERT_NEAR(s->GetDistance(*s, *l), Sphere::DIAMETER, 1e-4f) << "frame " << frame;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20000);
+}
+
+TEST(SphereMotion, FollowerWaitsOnTheEntryUntilItsLeaderHasMovedADiameter) {
+    ChainFixture f(TestLevel());
+    auto balls = HandChain(f, 2);
+    const Vec3 entry = f.path().waypoints()[0];
+    balls[0]->SetSpeedAtOnce(0.5f);
+    f.Steps(1);
+    EXPECT_EQ(balls[1]->Position(), entry);
+    EXPECT_LT(Along(*balls[0]), Sphere::DIAMETER);
+    f.RunFor(1.5f);
+    EXPECT_NEAR(Along(*balls[0]) - Along(*balls[1]), Sphere::DIAMETER, 0.02f);
+}
+
+TEST(SphereMotion, HeadWithoutSpeedHoldsItsSegment) {
+    ChainFixture f(TestLevel());
+    auto balls = HandChain(f, 3);
+    f.RunFor(2);
+    for (Sphere* b : balls)
+        b->SetSpeedAtOnce(0);
+    balls[0]->tweeningTo.reset();
+    std::vector<Vec3> before;
+    for (Sphere* b : balls)
+        before.push_back(b->Position());
+    f.RunFor(1);
+    for (size_t i = 0; i < balls.size(); ++i)
+        EXPECT_EQ(balls[i]->Position(), before[i]);
+}
+
+TEST(SphereMotion, HeadRollingBackStopsOnTheFirstWaypoint) {
+    ChainFixture f(TestLevel());
+    Sphere* head = f.path().Spawn(true, SphereKind::Sphere1);
+    f.RunFor(6);
+    ASSERT_GT(head->pathIndex, 2);
+    head->tweeningTo.reset();
+    head->SetSpeedAtOnce(Sphere::REVERSE_SPEED);
+    head->SetDirection(-1);
+    f.RunFor(3);
+    const Vec3 first = f.path().waypoints()[0];
+    EXPECT_EQ(head->pathIndex, 0);
+    EXPECT_EQ(head->Position(), first);
+    f.RunFor(1);
+    EXPECT_EQ(head->Position(), first) << "it rests there";
+    EXPECT_EQ(head->status, SphereStatus::Moving);
+}
+
+TEST(SphereMotion, BallAtTheHoleIsRemovedAndCountedByKind) {
+    struct Case {
+        SphereKind kind;
+        int fallen;
+    };
+    for (const Case& c : std::vector<Case>{{SphereKind::Sphere3, 1},
+                                           {SphereKind::Hidden, 1},
+                                           {SphereKind::Stone, 0},
+                                           {SphereKind::Pusher, 0}}) {
+        ChainFixture f(TestLevel({}, 3.0f));
+        Sphere* ball = f.path().Spawn(true, c.kind);
+        Ref<Sphere> ref = ball;
+        ASSERT_TRUE(f.RunUntil([&] { return f.path().spheres.empty(); }, 30));
+        EXPECT_TRUE(ball->isFallingHole);
+        EXPECT_EQ(ball->status, SphereStatus::Destroyed);
+        EXPECT_EQ(f.fallen, c.fallen) << static_cast<int>(c.kind);
+        f.Steps(1);
+        EXPECT_FALSE(ref) << "its object is gone";
+    }
+}
+
+TEST(SphereMotion, RemovedHeadHandsItsSpeedToTheRearPart) {
+    ChainFixture f(TestLevel());
+    auto balls = HandChain(f, 4);
+    f.RunFor(2);
+    balls[0]->SetSpeedAtOnce(1.25f);
+    balls[0]->tweeningTo.reset();
+    balls[0]->MyDestroy();
+    EXPECT_TRUE(balls[1]->isHeader());
+    EXPECT_FLOAT_EQ(balls[1]->speed, 1.25f);
+    EXPECT_FLOAT_EQ(balls[3]->speed, 1.25f);
+    EXPECT_EQ(f.path().spheres.size(), 3u);
+}
+
+TEST(SphereMotion, SpeedControl) {
+    ChainFixture f(TestLevel());
+    Sphere* s = f.path().Spawn(true, SphereKind::Sphere1);
+    f.Steps(1);
+    f.path().endSlowDownTime = static_cast<float>(f.engine().Time()) + 2;
+
+    s->tweeningTo = 0.5f;
+    s->pushing = true;
+    s->SetSpeed(3);
+    EXPECT_FLOAT_EQ(s->speed, 3) << "a pushed head takes the value at once";
+    s->pushing = false;
+
+    s->tweeningTo = 0.7f;
+    s->ChangeSpeedValue(2, 0.5f, 0);
+    EXPECT_FLOAT_EQ(s->speed, 0.5f);
+    EXPECT_TRUE(s->tweeningTo.has_value()) << "no easing ran, so the target stays";
+
+    s->SetSpeed(2);  // eases from 2 to 0.7 by the end of the slow-down
+    f.RunFor(1);
+    EXPECT_NEAR(s->speed, 1.35f, 0.05f);
+    f.RunFor(1.05f);
+    EXPECT_FLOAT_EQ(s->speed, 0.7f);
+    EXPECT_FALSE(s->tweeningTo.has_value());
+
+    s->tweeningTo = 0.5f;
+    s->SetSpeed(2);
+    s->SetSpeedAtOnce(1);  // stops the easing
+    f.RunFor(0.5f);
+    EXPECT_FLOAT_EQ(s->speed, 1);
+}
+
+TEST(SphereMotion, HeadSpawnedAfterTheSlowDownEntersAtCruisingSpeed) {
+    ChainFixture f(TestLevel({}, 0.6f));
+    f.path().endSlowDownTime = 0;
+    f.RunFor(1);
+    Sphere* s = f.path().Spawn(true, SphereKind::Sphere1);
+    f.Steps(1);
+    EXPECT_FLOAT_EQ(s->speed, 0.6f);
+}
+
+TEST(SphereMotion, PathWalkAndDistances) {
+    ChainFixture f(TestLevel());
+    const auto& wp = f.path().waypoints();
+    int idx = -1;
+    // Less path than asked on either side.
+    EXPECT_FALSE(f.path().GetPosition(wp[1], 1, -1, 5.0f, idx).has_value());
+    EXPECT_FALSE(f.path()
+                     .GetPosition(wp[wp.size() - 2], static_cast<int>(wp.size()) - 2, 1, 5.0f, idx)
+                     .has_value());
+    EXPECT_EQ(idx, -1) << "nothing written without a point";
+
+    auto ahead = f.path().GetPosition(wp[0], 0, 1, 2.0f, idx);
+    ASSERT_TRUE(ahead.has_value());
+    float walked = 0;
+    for (int i = 0; i < idx; ++i)
+        walked += Vec3::Distance(wp[i], wp[i + 1]);
+    walked += Vec3::Distance(wp[idx], *ahead);
+    EXPECT_NEAR(walked, 2.0f, 1e-4f);
+
+    auto balls = HandChain(f, 2);
+    f.RunFor(2);
+    EXPECT_NEAR(balls[1]->GetDistance(*balls[1], *balls[0]), Sphere::DIAMETER, 1e-4f);
+    EXPECT_LT(balls[0]->GetDistance(*balls[0], *balls[1]), 0) << "the second lies behind";
+    float total = 0;
+    for (size_t i = 0; i + 1 < wp.size(); ++i)
+        total += Vec3::Distance(wp[i], wp[i + 1]);
+    EXPECT_NEAR(balls[0]->GetDistanceToEnd() + Along(*balls[0]) - balls[0]->DistanceToIndex(),
+                total, 1e-3f);
+    EXPECT_FLOAT_EQ(f.path().KhoangCachLo(),
+                    std::nearbyint(balls[0]->GetDistanceToEnd() * 100) / 100);
+}
+
+TEST(SphereMotion, PushersBombsAndTimeBombsNeverRoll) {
+    for (SphereKind kind :
+         {SphereKind::Pusher, SphereKind::Bomb, SphereKind::BombTime, SphereKind::Sphere2}) {
+        ChainFixture f(TestLevel());
+        Sphere* s = f.path().Spawn(true, kind);
+        Vec3 faceBefore = s->roll().Apply({0, 0, -1});
+        f.RunFor(1);
+        Vec3 faceAfter = s->roll().Apply({0, 0, -1});
+        bool rolled = Vec3::Distance(faceBefore, faceAfter) > 0.1f;
+        EXPECT_EQ(rolled, kind == SphereKind::Sphere2) << static_cast<int>(kind);
+    }
+}
+
+TEST(SphereMotion, PauseFlagHoldsHeadsButNotTheGuideBall) {
+    ChainFixture f(TestLevel({}, 0.5f));
+    f.RunFor(0.6f);  // the guide ball is out
+    Sphere* s = f.path().Spawn(true, SphereKind::Sphere1);
+    f.Steps(2);
+    Trace* guide = f.engine().scene().FindComponent<Trace>();
+    ASSERT_NE(guide, nullptr);
+    GameState::pauseGame = true;
+    Vec3 ball = s->Position(), trace = guide->Position();
+    f.Steps(10);
+    EXPECT_EQ(s->Position(), ball);
+    EXPECT_NE(guide->Position(), trace);
+    GameState::pauseGame = false;
+}
+
+TEST(PathsComponent, SamplesTheFirstTwoNodeListsAndBecomesTheInstance) {
+    Attacks level = TestLevel();
+    level.paths.push_back({{-5, -2.9f}, {5, -2.9f}});
+    level.paths.push_back({{0, 0}, {1, 1}});
+    ChainFixture f(level);
+    Paths* paths = Paths::instance.Get();
+    ASSERT_NE(paths, nullptr);
+    EXPECT_EQ(paths->waypoints[0].size(), 5u * (level.paths[0].size() + 2));
+    EXPECT_EQ(paths->waypoints[1].size(), 20u);
+    EXPECT_EQ(paths->waypoints[1].back(), Vec3(5, -2.9f));
+}
