@@ -1,31 +1,135 @@
 #include "GameApp.h"
 
+#include <chrono>
 #include <cstdio>
+#include <iostream>
 
+#include "DataDir.h"
+#include "FrameClock.h"
+#include "GameScenes.h"
+#include "chain/WatchRunner.h"
+#include "content/ContentDir.h"
+#include "platform/AnalyticsSdk.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/net/Http.h"
+#include "platform/null/NullAudio.h"
+#include "platform/null/NullRender.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlRender.h"
+#include "platform/sdl/SdlWindow.h"
+#include "shell/CPlayerPrefs.h"
+#include "shell/LevelController.h"
+#include "shell/PrefsCommand.h"
+#include "shell/PrefsSession.h"
+#include "shell/Settings.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+}  // namespace
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
-GameApp::~GameApp() = default;
 
-int GameApp::Run() {
-    if (options_.headless) return RunHeadless();
-    if (options_.screenshot) return RunScreenshot();
-    return RunWindow();
+GameApp::~GameApp() {
+    // The engine's scenes may still write preferences while they are torn down.
+    engine_.reset();
+    prefs_.reset();
 }
 
-int GameApp::RunWindow() {
-    std::fprintf(stderr, "chainshot: the window is not available in this build yet\n");
-    return 1;
+int GameApp::Run() {
+    // Headless runs keep to memory unless a data folder is named, so a bot never touches the
+    // player's progress.
+    if (!options_.headless || options_.dataDir) dataDir_ = ResolveDataDir(options_.dataDir);
+    Settings::Load(ContentDir(), dataDir_);
+    if (!dataDir_.empty()) {
+        prefs_ = std::make_unique<PrefsSession>(dataDir_);
+        AnalyticsSdk::Instance().SetOutputFile(dataDir_ + "/analytics.jsonl");
+    }
+    if (!options_.prefsCommand.empty()) {
+        if (options_.prefsCommand[0] == "dump") return PrefsCommand::Dump(std::cout);
+        return PrefsCommand::Get(options_.prefsCommand[1], std::cout, std::cerr);
+    }
+    if (options_.headless) return RunHeadless();
+    return RunWindowed();
+}
+
+int GameApp::FirstScene() const {
+    if (!options_.level) return GameScenes::kHome;
+    LevelController::SetCurrentLevel(*options_.level);
+    return GameScenes::kLevel;
+}
+
+void GameApp::SetUpEngine(Render& render, Audio& audio, bool withArtAndSound) {
+    engine_ = std::make_unique<Engine>(render, audio, options_.seed);
+    engine_->camera().screenWidth = render.OutputWidth();
+    engine_->camera().screenHeight = render.OutputHeight();
+    engine_->AddFrameStartHook([] { Http::Shared().DeliverCompleted(); });
+    GameScenes::Register(*engine_, render, audio, withArtAndSound);
 }
 
 int GameApp::RunHeadless() {
-    std::fprintf(stderr, "chainshot: headless runs are not available in this build yet\n");
-    return 1;
+    if (options_.watch) {
+        return WatchRunner::RunAndPrint(*options_.level, options_.seed, ContentDir() + "/levels", std::cout,
+                                        std::cerr, options_.maxSeconds.value_or(WatchRunner::kDefaultMaxSeconds));
+    }
+    std::fprintf(stderr, "chainshot: --headless needs --level N with --watch or --bot\n%s", Usage());
+    return 2;
 }
 
-int GameApp::RunScreenshot() {
-    std::fprintf(stderr, "chainshot: screenshots are not available in this build yet\n");
-    return 1;
-}
+int GameApp::RunWindowed() {
+    const auto started = Clock::now();
+    std::string error;
+    SdlWindow::Options windowOptions;
+    auto window = SdlWindow::Open(windowOptions, &error);
+    if (!window) {
+        std::fprintf(stderr, "chainshot: cannot open a window: %s\n", error.c_str());
+        return 1;
+    }
+    const bool screenshot = options_.screenshot.has_value();
+    auto render = SdlRender::Create(window->handle(), /*vsync=*/!screenshot);
+    if (!render) {
+        std::fprintf(stderr, "chainshot: cannot draw into the window\n");
+        return 1;
+    }
+    SdlAudio audio;
+    SetUpEngine(*render, audio, true);
+    engine_->LoadScene(FirstScene());
 
-void GameApp::SetUpEngine(Render&, Audio&, bool) {}
+    FrameClock clock;
+    auto last = Clock::now();
+    int frames = 0;
+    bool reportedStartup = false;
+    while (true) {
+        SdlWindow::Events events = window->PumpEvents(engine_->input());
+        if (events.quitRequested) break;
+        if (events.pauseChanged) engine_->ApplicationPause(events.paused);
+        engine_->camera().screenWidth = render->OutputWidth();
+        engine_->camera().screenHeight = render->OutputHeight();
+
+        auto now = Clock::now();
+        // A screenshot steps exactly once per drawn frame, so N frames always mean the same
+        // picture, however slow the machine.
+        int steps = screenshot ? 1 : clock.Advance(std::chrono::duration<double>(now - last).count());
+        last = now;
+        if (frames == 0) steps = std::max(steps, 1);
+        engine_->Steps(steps);
+        engine_->Draw();
+        ++frames;
+        if (options_.stats && !reportedStartup) {
+            reportedStartup = true;
+            std::printf("{\"startup_ms\":%.1f}\n", MillisecondsSince(started));
+            std::fflush(stdout);
+        }
+        if (screenshot && frames >= options_.frames) {
+            bool saved = render->SaveScreenshot(*options_.screenshot);
+            if (!saved) std::fprintf(stderr, "chainshot: could not save %s\n", options_.screenshot->c_str());
+            return saved ? 0 : 1;
+        }
+    }
+    CPlayerPrefs::Save();
+    return 0;
+}

@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "CommandLine.h"
 
 class Engine;
 class Render;
 class Audio;
+class PrefsSession;
 
 // One run of the game as the command line asked: in a window, headless, or for a picture.
 class GameApp {
@@ -15,11 +17,14 @@ public:
     int Run();
 
 private:
-    int RunWindow();
+    int RunWindowed();
     int RunHeadless();
-    int RunScreenshot();
+    // Builds the engine with the game's scenes; art and sound only where someone sees them.
     void SetUpEngine(Render& render, Audio& audio, bool withArtAndSound);
+    int FirstScene() const;
 
     Options options_;
+    std::string dataDir_;
+    std::unique_ptr<PrefsSession> prefs_;
     std::unique_ptr<Engine> engine_;
 };

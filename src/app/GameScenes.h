@@ -1,0 +1,15 @@
+#pragma once
+
+class Engine;
+class Render;
+class Audio;
+
+// Puts the game together: the art and sounds made at start-up and the three scenes by
+// build index.
+namespace GameScenes {
+inline constexpr int kHome = 0;
+inline constexpr int kMap = 1;
+inline constexpr int kLevel = 2;
+
+void Register(Engine& engine, Render& render, Audio& audio, bool withArtAndSound);
+}  // namespace GameScenes
