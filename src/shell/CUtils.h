@@ -51,6 +51,13 @@ public:
     static bool IsAdsRemoved();
     static void SetRemoveAds(bool value);
 
+    // Rating (defined in CUtilsRating.cpp): open this game's store page, then never ask again.
+    static void RateGame();
+    static void SetRateGame();
+    static bool IsGameRated();
+    // Opens a store or web page; false when the address is empty or not a web address.
+    static bool OpenStore(const std::string& url);
+
     // The simulation's generator: the engine's when one runs, else a fixed-seed fallback.
     static Random& Rng();
 

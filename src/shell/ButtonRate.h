@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/MyButton.h"
+
+// Sends the player to this game's store page; off when no page is configured.
+class ButtonRate : public MyButton {
+public:
+    void Start() override;
+    void OnButtonClick() override;
+};

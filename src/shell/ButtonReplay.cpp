@@ -1,0 +1,21 @@
+#include "shell/ButtonReplay.h"
+
+#include "platform/Ref.h"
+#include "shell/DialogController.h"
+#include "shell/SceneNavigation.h"
+
+void ButtonReplay::OnButtonClick() {
+    MyButton::OnButtonClick();
+    if (!showConfirmDialog || !DialogController::instance) {
+        SceneNavigation::Reload(*this, useScreenFader);
+        return;
+    }
+    Ref<ButtonReplay> self(this);
+    bool fader = useScreenFader;
+    DialogController::instance->ShowYesNoDialog(
+        "", kConfirmMessage,
+        [self, fader] {
+            if (self) SceneNavigation::Reload(*self, fader);
+        },
+        nullptr, DialogShow::STACK);
+}

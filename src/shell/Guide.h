@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+class Object;
+
+// One hint overlay of the scene, hidden until game code asks for its type. It closes when game
+// code or the hinted action says so, or by itself after `autoHideAfterTime` seconds.
+class Guide : public Component {
+public:
+    enum class Type {
+        SwitchBalls = 0,
+        TipSkipBall,
+        TipSwitchBalls,
+        boss,
+        bossxanh,
+        ngaunhien,
+        lua,
+        khicau,
+        bang,
+        baboss,
+        bossbang,
+        ballmilk,
+        bomtime,
+    };
+    static constexpr float kNever = -1;
+
+    Type type = Type::SwitchBalls;
+    Ref<Object> content;
+    float autoHideAfterTime = kNever;
+
+    void Show();
+    void Done();
+
+    static const char* TypeName(Type type);
+    // The history record of a closed guide; nothing in the game reads it back.
+    static void SetDone(Type type, bool isDone);
+    static bool IsDone(Type type);
+};

@@ -1,0 +1,40 @@
+#include "shell/GuideController.h"
+
+#include "platform/Object.h"
+#include "platform/Scene.h"
+
+GuideController* GuideController::instance = nullptr;
+
+void GuideController::Awake() { instance = this; }
+
+void GuideController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GuideController::Refresh() {
+    guides.clear();
+    for (Guide* g : scene().FindComponents<Guide>()) {
+        if (g->object().ActiveInHierarchy()) guides.emplace_back(g);
+    }
+}
+
+void GuideController::Show(Guide::Type type) {
+    Refresh();
+    for (const Ref<Guide>& g : guides) {
+        if (g && g->type == type) g->Show();
+    }
+}
+
+void GuideController::Done(Guide::Type type) {
+    Refresh();
+    for (const Ref<Guide>& g : guides) {
+        if (g && g->type == type) g->Done();
+    }
+}
+
+bool GuideController::IsShowing(Guide::Type type) const {
+    for (const Ref<Guide>& g : guides) {
+        if (g && g->type == type) return g->content && g->content->activeSelf();
+    }
+    return false;
+}

@@ -1,0 +1,63 @@
+#include "shell/LevelButton.h"
+
+#include <algorithm>
+
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "shell/CButton.h"
+#include "shell/LevelController.h"
+#include "shell/SceneNavigation.h"
+#include "shell/UiText.h"
+
+LevelButton* LevelButton::instance = nullptr;
+
+namespace {
+constexpr int kLevelScene = 2;
+}
+
+int LevelButton::StarsShown(int storedStars) {
+    return storedStars >= 1 && storedStars <= 3 ? storedStars : 0;
+}
+
+void LevelButton::Awake() { instance = this; }
+
+void LevelButton::OnDestroy() {
+    MyButton::OnDestroy();
+    if (instance == this) instance = nullptr;
+}
+
+void LevelButton::Start() {
+    MyButton::Start();
+    if (Object* parent = object().Parent()) {
+        const auto& siblings = parent->Children();
+        level = static_cast<int>(std::find(siblings.begin(), siblings.end(), &object()) - siblings.begin()) + 1;
+    }
+    if (levelText) levelText->SetText(std::to_string(level));
+    int unlocked = LevelController::GetUnlockLevel();
+    if (level > unlocked) {
+        if (auto* look = object().GetComponent<CButton>()) look->SetActiveSprite(false);
+    } else if (level < unlocked) {
+        if (stars) stars->SetActive(true);
+        int shown = StarsShown(LevelController::GetNumStar(level, 1));
+        const Ref<Object>* each[] = {&star1, &star2, &star3};
+        for (int i = 0; i < 3; ++i) {
+            if (*each[i]) (*each[i])->SetActive(i < shown);
+        }
+    } else {
+        if (starEffect) scene().Instantiate(starEffect, object().Position() + Vec3(0, 0, -1), 0, &object());
+        rubyIncreaseFlag = false;
+    }
+}
+
+void LevelButton::OnButtonClick() {
+    MyButton::OnButtonClick();
+    OnClick();
+}
+
+void LevelButton::OnClick() {
+    // During a scene change already under way the choice must not change behind the fade.
+    if (SceneNavigation::IsPending()) return;
+    LevelController::SetCurrentLevel(level);
+    SceneNavigation::Load(*this, kLevelScene, true);
+    rubyIncreaseFlag = LevelController::GetCurrentLevel() >= LevelController::GetUnlockLevel();
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/Ref.h"
+#include "platform/Template.h"
+#include "shell/MyButton.h"
+
+class CButton;
+class Object;
+class UiText;
+
+// One level on the map: locked (greyed, not clickable), completed (with its stars) or the
+// newest playable level (marked by the star effect). A click plays the level.
+class LevelButton : public MyButton {
+public:
+    static LevelButton* instance;
+    // The boss ruby pick-up switch: on only when the newest level was chosen.
+    static inline bool rubyIncreaseFlag = false;
+
+    int level = 0;
+    UiText* levelText = nullptr;
+    Ref<Object> stars;
+    Ref<Object> star1, star2, star3;
+    Template starEffect;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnButtonClick() override;
+    void OnClick();
+
+    // How many of the three stars a completed level shows for its stored stars.
+    static int StarsShown(int storedStars);
+};

@@ -1,0 +1,75 @@
+#include "shell/MapController.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "shell/CUtils.h"
+#include "shell/DialogController.h"
+#include "shell/LevelController.h"
+#include "shell/MapScroll.h"
+#include "shell/Settings.h"
+#include "shell/ShellSettings.h"
+#include "shell/TabBehaviour.h"
+#include "shell/TavlonUtils.h"
+#include "shell/UICamera.h"
+
+MapController* MapController::instance = nullptr;
+
+float MapController::InitialOffset(int unlockLevel, float buttonX, float contentWidth,
+                                   float visibleHalf) {
+    if (unlockLevel < 9) return 0;
+    // The newest button sits a little left of the middle; the content's end never scrolls
+    // past the screen's right edge.
+    float t = buttonX - 0.6f * visibleHalf;
+    float limit = contentWidth - 2 * visibleHalf;
+    float offset = t <= limit ? std::max(t, 0.f) : limit;
+    return std::max(offset, 0.f);
+}
+
+bool MapController::ShouldAskRate(int unlockLevel, bool rated, double now, double askRateTime) {
+    if (rated) return false;
+    bool milestone = unlockLevel == kRateFirstLevel ||
+                     (unlockLevel > kRateFirstLevel && unlockLevel % kRateEvery == 0);
+    return milestone && now - askRateTime > kRateWaitSeconds;
+}
+
+void MapController::Awake() {
+    instance = this;
+    BaseController::Awake();
+    unlockLevel = LevelController::GetUnlockLevel();
+    auto* scroll = content ? content->GetComponent<MapScroll>() : nullptr;
+    if (!scroll || !levelButtons || levelButtons->Children().empty()) return;
+    const auto& buttons = levelButtons->Children();
+    size_t index = static_cast<size_t>(std::clamp<int>(unlockLevel - 1, 0, static_cast<int>(buttons.size()) - 1));
+    float half = UICamera::instance ? UICamera::instance->width : engine().camera().HalfWidth();
+    scroll->SetOffset(InitialOffset(unlockLevel, buttons[index]->localPosition.x, scroll->contentWidth, half));
+}
+
+void MapController::Start() {
+    BaseController::Start();
+    // No store page, nothing to rate: the prompt would only annoy.
+    if (Settings::String(ShellSettings::kRateUrl).empty()) return;
+    if (!ShouldAskRate(unlockLevel, CUtils::IsGameRated(), CUtils::GetCurrentTime(),
+                       Tavlon::Utils::GetAskRateTime())) {
+        return;
+    }
+    if (auto* dc = DialogController::instance) dc->ShowDialog(DialogType::Rate, DialogShow::REPLACE_CURRENT);
+}
+
+void MapController::OpenShop() {
+    DialogController* dc = DialogController::instance;
+    if (!dc) return;
+    if (!dc->HasTemplate(DialogType::Shop)) {
+        dc->ShowOkDialog(kShopComingTitle, kShopComingMessage, nullptr, DialogShow::REPLACE_CURRENT);
+        return;
+    }
+    Dialog* shop = dc->GetDialog(DialogType::Shop);
+    if (!shop) return;
+    if (auto* tabs = shop->object().GetComponentInChildren<TabBehaviour>()) tabs->SetCurrentTab(0);
+    dc->ShowDialog(shop, DialogShow::REPLACE_CURRENT);
+}
+
+void MapController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/Vec3.h"
+
+class Scene;
+class UiElement;
+
+// Decides which interface element owns the pointer, so that a tap on a dialog never reaches the
+// map under it, and lets a drag (the map's scrolling) take a press away from the buttons.
+class PointerRouter {
+public:
+    // The element drawn on top at `world` among those that catch the pointer, or null.
+    static UiElement* TopmostAt(const Scene& scene, Vec3 world);
+    static bool IsTopmost(const Scene& scene, const UiElement& element, Vec3 world);
+
+    // A drag has taken over: presses begun before this call end without a click.
+    static void CancelPress() { ++epoch_; }
+    static uint64_t PressEpoch() { return epoch_; }
+
+private:
+    static inline uint64_t epoch_ = 0;
+};
