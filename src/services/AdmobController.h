@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/ads/AdsSdk.h"
+#include "platform/ads/BannerView.h"
+#include "services/RewardedVideo.h"
+
+// Owns the advertising objects: the large centre banner that accompanies dialogs and the
+// current rewarded video, which pays 10 rubies and is replaced by a fresh one after every
+// close or failure to show. Lives on the persistent services object.
+class AdmobController : public Component {
+public:
+    static constexpr AdSize kBannerBigSize{320, 100};
+    static constexpr int kRewardRubies = 10;
+    static constexpr const char* kNotReadyLine = "Reward based video ad is not ready yet";
+
+    static AdmobController* instance;
+
+    std::unique_ptr<BannerView> bannerBig;
+    std::shared_ptr<RewardedVideo> rewardedAd;
+    std::string rewardedAd_ID;
+    std::string bannerBig_ID;
+
+    // Before the first frame: use this network instead of the simulated one the settings
+    // describe.
+    void UseSdk(std::shared_ptr<AdsSdk> sdk) { sdk_ = std::move(sdk); }
+    AdsSdk* Sdk() const { return sdk_.get(); }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void ShowRewardedVideo();
+    void ShowBannerBig();
+    void HideBannerBig();
+    void ClearBannerAdmobBig();
+
+private:
+    void CreateAndLoadRewardedAd();
+    void OnVideoEnded();
+
+    std::shared_ptr<AdsSdk> sdk_;
+    // Set while a video this controller started holds the chains still.
+    bool holdsPause_ = false;
+};

@@ -1,0 +1,23 @@
+#include "services/RewardedButtonBase.h"
+
+#include "services/AdmobController.h"
+#include "shell/UiSound.h"
+
+void RewardedButtonBase::Start() {
+    AdmobController* ads = AdmobController::instance;
+    if (!ads || !ads->rewardedAd) return;
+    heardVideo_ = ads->rewardedAd;
+    subscription_ = ads->rewardedAd->OnUserEarnedReward.Subscribe(
+        [this](const AdReward&) { OnUserEarnedReward(); });
+}
+
+void RewardedButtonBase::OnDestroy() {
+    // The video heard from may still be current; it must not call a button that is gone.
+    if (auto video = heardVideo_.lock()) video->OnUserEarnedReward.Unsubscribe(subscription_);
+    heardVideo_.reset();
+}
+
+void RewardedButtonBase::OnClick() {
+    if (AdmobController::instance) AdmobController::instance->ShowRewardedVideo();
+    UiSound::Click();
+}

@@ -1,0 +1,14 @@
+#include "services/RewardedButtonmap.h"
+
+#include "shell/CurrencyController.h"
+
+RewardedButtonmap* RewardedButtonmap::instance = nullptr;
+
+void RewardedButtonmap::OnDestroy() {
+    RewardedButtonBase::OnDestroy();
+    if (instance == this) instance = nullptr;
+}
+
+void RewardedButtonmap::OnUserEarnedReward() {
+    CurrencyController::CreditBalance(0);
+}

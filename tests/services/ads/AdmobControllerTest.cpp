@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/store/PrefsStore.h"
+#include "services/RewardedButtonmap.h"
+#include "services/ads/AdsWorld.h"
+#include "shell/PrefKeys.h"
+#include "shell/Settings.h"
+#include "store/LogCapture.h"
+
+namespace {
+
+enum class From { LevelButton, ContinueOffer, MapButton };
+
+// What the continue offer does when the player chooses the video.
+void WatchFromContinueOffer(AdsWorld& world) {
+    GameState::pauseGame = true;
+    RewardedButton::instance->OnClick();
+    world.store.SetInteger(PrefKeys::VIDEO_CLICK, RewardedButton::kContinueOfferClick);
+}
+
+}  // namespace
+
+TEST(RewardedVideos, RubiesPaidInOneScene) {
+    struct Case {
+        const char* name;
+        std::vector<From> videos;
+        int rubies;
+        int pushBacks;
+    };
+    const Case cases[] = {
+        {"first from the level button", {From::LevelButton}, 16, 0},
+        {"second from the level button", {From::LevelButton, From::LevelButton}, 26, 0},
+        {"first from the continue offer", {From::ContinueOffer}, 10, 1},
+        {"continue offer after a level video", {From::LevelButton, From::ContinueOffer}, 26, 0},
+        {"on the map", {From::MapButton}, 10, 0},
+        {"second on the map", {From::MapButton, From::MapButton}, 20, 0},
+    };
+    for (const Case& c : cases) {
+        AdsWorld world;
+        if (c.videos[0] == From::MapButton) {
+            world.AddButton<RewardedButtonmap>();
+        } else {
+            world.AddButton<RewardedButton>();
+        }
+        int before = world.Balance();
+        for (From from : c.videos) {
+            if (from == From::ContinueOffer) {
+                WatchFromContinueOffer(world);
+            } else if (from == From::MapButton) {
+                RewardedButtonmap::instance->OnClick();
+            } else {
+                RewardedButton::instance->OnClick();
+            }
+            world.WatchToTheEnd();
+        }
+        EXPECT_EQ(world.Balance() - before, c.rubies) << c.name;
+        EXPECT_EQ(world.pushBacks, c.pushBacks) << c.name;
+        EXPECT_EQ(world.offersClosed, c.pushBacks) << c.name;
+    }
+}
+
+TEST(RewardedVideos, ContinueOfferVideoFreesTheChainsAndForgetsTheMark) {
+    AdsWorld world;
+    world.AddButton<RewardedButton>();
+    WatchFromContinueOffer(world);
+    world.fx.engine.RunFor(AdsWorld::kVideoSeconds + 0.1f);
+    EXPECT_FALSE(GameState::pauseGame) << "the reward itself frees the chains";
+    EXPECT_EQ(world.store.GetInteger(PrefKeys::VIDEO_CLICK), 0);
+    EXPECT_EQ(world.pushBacks, 1);
+}
+
+TEST(RewardedVideos, EachSceneButtonHearsTheFirstVideoAfterItsSceneStarted) {
+    AdsWorld world;
+    Engine& engine = world.fx.engine;
+    engine.RegisterScene(1,
+                         [](Scene& s) { s.CreateObject("Map").AddComponent<RewardedButtonmap>(); });
+    engine.RegisterScene(2,
+                         [](Scene& s) { s.CreateObject("Level").AddComponent<RewardedButton>(); });
+    std::vector<int> paid;
+    for (int scene : {2, 1, 2}) {
+        engine.LoadScene(scene);
+        engine.Step();
+        int before = world.Balance();
+        if (scene == 2) {
+            RewardedButton::instance->OnClick();
+        } else {
+            RewardedButtonmap::instance->OnClick();
+        }
+        world.WatchToTheEnd();
+        paid.push_back(world.Balance() - before);
+    }
+    EXPECT_EQ(paid, (std::vector<int>{16, 10, 16}));
+}
+
+TEST(RewardedVideos, NotLoadedLogsItsLineAndDoesNothingElse) {
+    LogCapture log;
+    AdsWorld world({.fill = 0, .loadSeconds = AdsWorld::kLoadSeconds});
+    world.AddButton<RewardedButton>();
+    const RewardedVideo* requested = world.ads->rewardedAd.get();
+    int before = world.Balance();
+    size_t linesBefore = log.lines.size();
+
+    RewardedButton::instance->OnClick();
+    world.fx.engine.RunFor(5);
+
+    ASSERT_EQ(log.lines.size(), linesBefore + 1);
+    EXPECT_EQ(log.lines.back(), "Reward based video ad is not ready yet");
+    EXPECT_EQ(world.Balance(), before);
+    EXPECT_FALSE(world.network->PlayingVideo());
+    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_EQ(world.ads->rewardedAd.get(), requested) << "no new request after a refusal";
+}
+
+TEST(RewardedVideos, ClosedEarlyPaysNothingAndRequestsTheNext) {
+    AdsWorld world;
+    world.AddButton<RewardedButton>();
+    const RewardedVideo* shown = world.ads->rewardedAd.get();
+    int before = world.Balance();
+
+    RewardedButton::instance->OnClick();
+    world.fx.engine.RunFor(AdsWorld::kVideoSeconds * 0.5f);
+    EXPECT_TRUE(GameState::pauseGame) << "the chains wait behind the video";
+    world.Tap(world.Overlay().CloseButtonCenter());
+    world.fx.engine.RunFor(AdsWorld::kVideoSeconds);
+
+    EXPECT_EQ(world.Balance(), before);
+    EXPECT_FALSE(world.network->PlayingVideo());
+    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_NE(world.ads->rewardedAd.get(), shown);
+    EXPECT_TRUE(world.ads->rewardedAd->IsLoaded());
+}
+
+TEST(RewardedVideos, FailureToShowRequestsTheNextAndFreesTheChains) {
+    AdsWorld world({.loadSeconds = AdsWorld::kLoadSeconds, .failToShow = 1});
+    world.AddButton<RewardedButton>();
+    const RewardedVideo* failed = world.ads->rewardedAd.get();
+    int before = world.Balance();
+    RewardedButton::instance->OnClick();
+    world.fx.engine.RunFor(1);
+    EXPECT_EQ(world.Balance(), before);
+    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_NE(world.ads->rewardedAd.get(), failed);
+}
+
+TEST(AdmobController, BuildsTheSimulatedNetworkFromTheSettings) {
+    Settings::Clear();
+    Settings::Merge(R"({"ad_rewarded_unit_id": "rewarded-x", "ad_sim_fill": 1,
+                       "ad_sim_load_seconds": 0.25, "ad_sim_video_seconds": 1,
+                       "ad_sim_fail_to_show": 7})",
+                    "test");
+    LogCapture log;
+    EngineFixture fx;
+    AdmobController& ads = fx.scene().CreateObject("Services").AddComponent<AdmobController>();
+    fx.engine.Step();
+    auto* network = dynamic_cast<SimulatedAdNetwork*>(ads.Sdk());
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(log.Count("'ad_sim_fail_to_show' should be a chance"), 1);
+    EXPECT_EQ(network->config().failToShow, 0);
+    EXPECT_EQ(ads.rewardedAd_ID, "rewarded-x");
+    fx.engine.RunFor(0.25f);
+    ASSERT_TRUE(ads.rewardedAd->IsLoaded());
+    ads.ShowRewardedVideo();
+    fx.engine.Step();
+    EXPECT_EQ(network->PlayingVideo()->duration, 1);
+    EXPECT_EQ(network->PlayingVideo()->unitId, "rewarded-x");
+    Settings::Clear();
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include <memory>
+
+#include "chain/GameState.h"
+#include "platform/EngineFixture.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/store/MemoryPrefsStore.h"
+#include "services/AdOverlay.h"
+#include "services/AdmobController.h"
+#include "services/RewardedButton.h"
+#include "shell/CPlayerPrefs.h"
+#include "shell/CurrencyController.h"
+
+// A headless game with the persistent advertising controller on a simulated network that
+// loads in half a second and plays two-second videos; a new player's preferences; the
+// continue offer's and the chains' parts replaced by counters.
+struct AdsWorld {
+    static constexpr double kLoadSeconds = 0.5;
+    static constexpr double kVideoSeconds = 2;
+
+    explicit AdsWorld(SimulatedAdNetwork::Config config = {.loadSeconds = kLoadSeconds,
+                                                           .videoSeconds = kVideoSeconds}) {
+        CPlayerPrefs::SetStore(&store, nullptr);
+        GameState::pauseGame = false;
+        RewardedButton::closeContinueOffer = [this] { ++offersClosed; };
+        RewardedButton::backwardAds = [this] { ++pushBacks; };
+        network = SimulatedAdNetwork::Create(config);
+        Object& services = fx.scene().CreateObject("Services");
+        fx.engine.DontDestroyOnLoad(services);
+        ads = &services.AddComponent<AdmobController>();
+        ads->UseSdk(network);
+        fx.engine.Step();
+        fx.engine.RunFor(static_cast<float>(config.loadSeconds));
+    }
+    ~AdsWorld() {
+        CPlayerPrefs::SetStore(nullptr, nullptr);
+        RewardedButton::closeContinueOffer = nullptr;
+        RewardedButton::backwardAds = nullptr;
+        GameState::pauseGame = false;
+    }
+
+    template <class Button>
+    Button& AddButton() {
+        Button& button = fx.scene().CreateObject("RubyVideoButton").AddComponent<Button>();
+        fx.engine.Step();
+        return button;
+    }
+    AdOverlay& Overlay() { return *ads->object().GetComponent<AdOverlay>(); }
+    // A press and a release at a world point.
+    void Tap(Vec3 world) {
+        Vec3 screen = fx.engine.camera().WorldToScreen(world);
+        fx.engine.input().PointerDown(screen.x, screen.y);
+        fx.engine.Step();
+        fx.engine.input().PointerUp(screen.x, screen.y);
+        fx.engine.Step();
+    }
+    // Plays the video to its end, closes it and waits for the next one to load.
+    void WatchToTheEnd() {
+        fx.engine.RunFor(static_cast<float>(kVideoSeconds) + 0.1f);
+        Tap(Overlay().CloseButtonCenter());
+        fx.engine.RunFor(static_cast<float>(kLoadSeconds) + 0.1f);
+    }
+    int Balance() const { return CurrencyController::GetBalance(); }
+
+    MemoryPrefsStore store;
+    EngineFixture fx;
+    std::shared_ptr<SimulatedAdNetwork> network;
+    AdmobController* ads = nullptr;
+    int offersClosed = 0;
+    int pushBacks = 0;
+};
