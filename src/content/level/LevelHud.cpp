@@ -1,0 +1,76 @@
+#include "content/level/LevelHud.h"
+
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "play/BonusText.h"
+#include "play/CProgress.h"
+#include "play/Compliment.h"
+#include "play/ScoreNumber.h"
+#include "play/Spark.h"
+#include "play/StarMark.h"
+#include "shell/ButtonPause.h"
+#include "shell/UiButton.h"
+#include "shell/UiText.h"
+
+namespace {
+// Top-left corner of the design area, clear of the launcher.
+constexpr Vec3 kScorePosition{-5.45f, 2.98f};
+constexpr Vec3 kBarPosition{-5.45f, 2.66f};
+constexpr float kBarWidth = 1.9f;
+constexpr Vec3 kPausePosition{5.3f, 2.86f};
+constexpr Vec3 kPraisePosition{0, 0.9f};
+
+void BuildPauseButton(Scene& scene) {
+    Object& o = scene.CreateObject("ButtonPause");
+    o.localPosition = kPausePosition;
+    auto& button = o.AddComponent<UiButton>();
+    button.size = {0.56f, 0.56f};
+    button.cornerRadius = 0.14f;
+    o.AddComponent<ButtonPause>();
+    Object& label = scene.CreateObject("Label", &o);
+    auto& text = label.AddComponent<UiText>();
+    text.text = "II";
+    text.textSize = 0.3f;
+}
+}  // namespace
+
+LevelHud::Parts LevelHud::Build(Scene& scene) {
+    Parts parts;
+    Object& bar = scene.CreateObject("Progress");
+    bar.localPosition = kBarPosition;
+    parts.progress = &bar.AddComponent<CProgress>();
+    parts.progress->maxWidth = kBarWidth;
+    parts.progress->targetsPercent.assign(std::begin(kStarMarks), std::end(kStarMarks));
+    for (float mark : kStarMarks) {
+        Object& star = scene.CreateObject("Star", &bar);
+        star.localPosition = {mark * kBarWidth, 0};
+        star.AddComponent<StarMark>();
+        star.SetActive(false);
+        parts.progress->stars.emplace_back(&star);
+    }
+    parts.progress->reachTargets.assign(parts.progress->targetsPercent.size(), false);
+
+    Object& score = scene.CreateObject("ScoreNumber");
+    score.localPosition = kScorePosition;
+    parts.score = &score.AddComponent<ScoreNumber>();
+    parts.score->progress = parts.progress;
+
+    Object& target = scene.CreateObject("ScoreMoveTarget");
+    target.localPosition = kScorePosition + Vec3(0.5f, 0);
+    parts.scoreTarget = &target;
+
+    Object& praise = scene.CreateObject("Compliment");
+    praise.localPosition = kPraisePosition;
+    parts.compliment = &praise.AddComponent<Compliment>();
+
+    BuildPauseButton(scene);
+    return parts;
+}
+
+Template LevelHud::BonusTextTemplate() {
+    return {"BonusText", [](Object& o) { o.AddComponent<BonusText>(); }};
+}
+
+Template LevelHud::SparkTemplate() {
+    return {"Spark", [](Object& o) { o.AddComponent<Spark>(); }};
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+class Engine;
+class Scene;
+
+// How the level scene is put together for this run.
+struct LevelSceneSettings {
+    // Where Level_N.json files are read from.
+    std::string levelsDirectory;
+    // The built-in bot plays through the launcher's input.
+    bool bot = false;
+};
+
+// Scene 2: background, template registry, cameras, the level play controller, the launcher,
+// the HUD, the bounds of the field, toasts and the screen fader.
+class LevelScene {
+public:
+    static constexpr int kBuildIndex = 2;
+    static constexpr int kMapIndex = 1;
+    static void Build(Scene& scene, const LevelSceneSettings& settings);
+};
+
+// Registers scene 2 with the shipped levels (or the given settings).
+void RegisterLevelScene(Engine& engine);
+void RegisterLevelScene(Engine& engine, LevelSceneSettings settings);

@@ -1,0 +1,272 @@
+#include "play/BallShooter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "chain/Attacks.h"
+#include "chain/ChainHooks.h"
+#include "chain/GameState.h"
+#include "chain/MonoUtils.h"
+#include "chain/Sphere.h"
+#include "chain/SphereController.h"
+#include "platform/DrawList.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/SkeletonAnimation.h"
+#include "play/GetCanonData.h"
+#include "play/MainController.h"
+#include "play/UIEvent.h"
+#include "shell/CUtils.h"
+#include "shell/DialogController.h"
+#include "shell/Sound.h"
+#include "shell/TavlonUtils.h"
+#include "shell/Timer.h"
+#include "shell/UiLayers.h"
+
+BallShooter* BallShooter::instance = nullptr;
+int GetCanonData::i = 0;
+
+namespace {
+constexpr float kRadToDeg = 57.2957795f;
+// The aim of the fixed modes is taken from far along the axis, as the launcher art expects.
+constexpr float kFarAway = 100000.f;
+
+bool DialogShowing() { return DialogController::instance && DialogController::instance->IsDialogShowing(); }
+
+void PlayShootSound() {
+    if (Sound::instance) Sound::instance->Play(Sound::Others::Shoot, Sound::kGameVolume);
+}
+
+// The ball-swap hint ends when the player swaps; guides are not in the scene yet.
+void CloseSwitchBallsGuide() {}
+
+bool FlightInProgress() {
+    return std::find(GameState::states.begin(), GameState::states.end(),
+                     GameState::State::Flying) != GameState::states.end();
+}
+}  // namespace
+
+void BallShooter::Awake() {
+    instance = this;
+    ChainHooks::setUpLauncher = [this](const Attacks& level) { SetUp(level); };
+    ChainHooks::launcherDirection = [this] { return currentDirection; };
+}
+
+void BallShooter::OnDestroy() {
+    if (instance != this) return;
+    instance = nullptr;
+    ChainHooks::setUpLauncher = nullptr;
+    ChainHooks::launcherDirection = nullptr;
+}
+
+void BallShooter::Start() {
+    if (UIEvent* area = uiEvent.Get()) {
+        area->onMouseDown = [this] { OnCannonPointerDown(); };
+        area->onMouseUp = [this] { OnCannonPointerUp(); };
+    }
+    Timer::Schedule(*this, FIRST_SPAWN_DELAY, [this] { SpawnBalls(); });
+}
+
+Object& BallShooter::Cannon() const {
+    Object* parent = object().Parent();
+    return parent ? *parent : object();
+}
+
+Sphere* BallShooter::CurrentBall() const { return slots[0].sphere.Get(); }
+Sphere* BallShooter::NextBall() const { return slots[1].sphere.Get(); }
+
+void BallShooter::SetUp(const Attacks& attacks) {
+    type = attacks.shooterType;
+    Cannon().SetPosition(attacks.cannonPosition);
+}
+
+void BallShooter::Update() { CheckInput(); }
+
+void BallShooter::CheckInput() {
+    Engine& e = engine();
+    const Input& in = e.input();
+    if (!in.PointerHeld()) return;
+    // The touch area must have seen this step's press first, or a press on the launcher
+    // would also fire.
+    if (UIEvent* area = uiEvent.Get()) area->Poll();
+    if (isCannonPointerDown) return;
+    if (CUtils::IsPointerOverUIObject()) return;
+    if (DialogShowing()) return;
+    MainController* level = MainController::instance;
+    if (level && level->status != MainController::Status::Playing) return;
+    if (MonoUtils::instance && MonoUtils::instance->numDroppingBomb != 0) return;
+    Vec3 touch = e.camera().ScreenToWorld(in.PointerX(), in.PointerY());
+    touch.z = 0;
+    Shoot(touch);
+}
+
+void BallShooter::Shoot(Vec3 touchPoint) {
+    Sphere* ball = CurrentBall();
+    if (!ball || !GameState::IsNormal() || !canShoot) return;
+    flyingBall = ball;
+    Object& cannon = Cannon();
+    Vec3 at = object().Position();
+    switch (type) {
+        case Type::Rotate:
+            currentDirection = (touchPoint - cannon.Position()).Normalized();
+            ball->flyingDirection = currentDirection;
+            break;
+        case Type::Up:
+            currentDirection = Vec3(at.x, kFarAway, 0).Normalized();
+            ball->flyingDirection = Vec3(0, 1, 0) * tocBan;
+            break;
+        case Type::Down:
+            currentDirection = Vec3(at.x, -kFarAway, 0).Normalized();
+            ball->flyingDirection = Vec3(0, -1, 0) * tocBan;
+            break;
+        case Type::Left:
+            currentDirection = Vec3(-kFarAway, at.y, 0).Normalized();
+            ball->flyingDirection = Vec3(-1, 0, 0) * tocBan;
+            break;
+        case Type::Right:
+            currentDirection = Vec3(kFarAway, at.y, 0).Normalized();
+            ball->flyingDirection = Vec3(1, 0, 0) * tocBan;
+            break;
+    }
+    if (currentDirection.SqrLength() > 0) {
+        cannon.SetRotation(std::atan2(currentDirection.y, currentDirection.x) * kRadToDeg - 90.f);
+    }
+    if (SkeletonAnimation* skeleton = skeletonAnimation.Get()) {
+        std::string grade = std::to_string(GetCanonData::i);
+        skeleton->SetAnimation(1, "ban" + grade, false);
+        skeleton->AddAnimation(1, "idle" + grade, true, 0);
+    }
+    Vec3 p = cannon.Position();
+    if (type == Type::Up || type == Type::Down) cannon.SetPosition({touchPoint.x, p.y, p.z});
+    if (type == Type::Left || type == Type::Right) cannon.SetPosition({p.x, touchPoint.y, p.z});
+
+    ball->Fly();
+    slots[0].sphere.Reset();
+    ReplaceBall();
+    if (MainController::instance) MainController::instance->OnCannonShoot();
+    PlayShootSound();
+}
+
+void BallShooter::ReplaceBall() {
+    isReplacing = true;
+    Sphere* next = NextBall();
+    Object* anchor = slots[0].transform.Get();
+    if (!next || !anchor) {
+        // Nothing to move: the replacement ends at once rather than leaving the flag raised.
+        OnReplaceBallComplete();
+        return;
+    }
+    engine()
+        .tweens()
+        .MoveLocal(next->object(), anchor->localPosition, MOVE_TIME)
+        .OnComplete([this] { OnReplaceBallComplete(); });
+}
+
+void BallShooter::OnReplaceBallComplete() {
+    slots[0].sphere = slots[1].sphere;
+    slots[1].sphere.Reset();
+    SpawnBalls();
+    isReplacing = false;
+    RunPendingUpdate();
+}
+
+void BallShooter::SpawnBalls(std::optional<SphereKind> kind, std::optional<int> number) {
+    Object& cannon = Cannon();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        Slot& slot = slots[i];
+        if (kind && slot.sphere && slot.sphere->type != *kind) DropBall(slot);
+        if (!slot.sphere) {
+            if (Sphere* ball = SphereController::Spawn(kind)) {
+                Object& o = ball->object();
+                o.SetParent(&cannon, false);
+                o.localPosition = slot.transform ? slot.transform->localPosition : Vec3{};
+                ball->status = Sphere::Status::Preparing;
+                slot.sphere = ball;
+            }
+        }
+        if (number && static_cast<int>(i) == *number - 1) break;
+    }
+}
+
+void BallShooter::DropBall(Slot& slot) {
+    if (Sphere* ball = slot.sphere.Get()) {
+        if (Object* shadow = ball->shadow.Get()) scene().Destroy(*shadow);
+        scene().Destroy(ball->object());
+    }
+    slot.sphere.Reset();
+}
+
+void BallShooter::UpdateBalls() {
+    applyUpdate = [this] { UpdateBalls(); };
+    if (IsMoving()) return;
+    for (Slot& slot : slots) {
+        Sphere* ball = slot.sphere.Get();
+        if (!ball || Tavlon::Utils::IsSpecialBall(*ball)) continue;
+        if (SphereController::CountOfType(ball->type) == 0) DropBall(slot);
+    }
+    SpawnBalls();
+    applyUpdate = nullptr;
+}
+
+void BallShooter::RequestSpecial(SphereKind kind, std::optional<int> number,
+                                 std::optional<bool> endsFlight) {
+    bool ends = endsFlight.value_or(FlightInProgress());
+    applyUpdate = [this, kind, number, ends] { RequestSpecial(kind, number, ends); };
+    if (IsMoving()) return;
+    Timer::Schedule(*this, 0, [this, kind, number, ends] {
+        // A shot fired since the request started a replacement: the change waits for it, so
+        // the new ball never lands in a place that is being refilled.
+        if (IsMoving()) return;
+        SpawnBalls(kind, number);
+        applyUpdate = nullptr;
+        if (ends) GameState::EndFlying();
+    });
+}
+
+void BallShooter::RunPendingUpdate() {
+    if (!applyUpdate) return;
+    ApplyUpdate pending = applyUpdate;
+    pending();
+}
+
+void BallShooter::ExchangeBalls() {
+    Sphere* current = CurrentBall();
+    Sphere* next = NextBall();
+    if (!current || !next) return;
+    isExchanging = true;
+    Object* anchor0 = slots[0].transform.Get();
+    Object* anchor1 = slots[1].transform.Get();
+    auto& tweens = engine().tweens();
+    tweens.MoveLocal(next->object(), anchor0 ? anchor0->localPosition : Vec3{}, MOVE_TIME);
+    tweens.MoveLocal(current->object(), anchor1 ? anchor1->localPosition : Vec3{}, MOVE_TIME);
+    std::swap(slots[0].sphere, slots[1].sphere);
+    Timer::Schedule(*this, MOVE_TIME, [this] {
+        isExchanging = false;
+        RunPendingUpdate();
+    });
+}
+
+void BallShooter::OnCannonPointerDown() {
+    isCannonPointerDown = true;
+    ExchangeBalls();
+    CloseSwitchBallsGuide();
+}
+
+void BallShooter::OnCannonPointerUp() { isCannonPointerDown = false; }
+
+void BallShooter::Draw(DrawList& out) const {
+    // The body sits behind its balls: a ring, a barrel towards the aim and the next-ball cup.
+    const Object& cannon = Cannon();
+    Vec3 c = cannon.Position();
+    c.z += 0.5f;
+    Vec3 dir = currentDirection.SqrLength() > 0 ? currentDirection : Vec3(0, 1, 0);
+    out.Circle(c, 0.5f, Color(40, 70, 60), UiLayers::kField);
+    out.Circle(c, 0.44f, Color(86, 150, 110), UiLayers::kField);
+    out.Line(c, c + dir * 0.62f, Color(60, 110, 84), 0.3f, UiLayers::kField);
+    if (const Object* cup = slots[1].transform.Get()) {
+        Vec3 at = cup->Position();
+        at.z = c.z;
+        out.Circle(at, 0.22f, Color(30, 50, 44), UiLayers::kField);
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "chain/ShooterType.h"
+#include "chain/SphereKind.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Vec3.h"
+#include "play/Slot.h"
+
+struct Attacks;
+class Sphere;
+class SkeletonAnimation;
+class UIEvent;
+
+// The player's launcher: two ball places (the current ball and the next one), aiming, firing,
+// refilling, swapping, special balls on request, and dropping waiting balls whose colour has
+// left the field. How a fired ball flies and joins a chain is the ball's business.
+class BallShooter : public Component {
+public:
+    using Type = ShooterType;
+    using ApplyUpdate = std::function<void()>;
+    static constexpr float MOVE_TIME = 0.2f;
+    static constexpr float FIRST_SPAWN_DELAY = 1.2f;
+
+    static BallShooter* instance;
+
+    std::array<Slot, 2> slots;
+    Type type = Type::Rotate;
+    Vec3 currentDirection{0, 1, 0};
+    Ref<Sphere> flyingBall;
+    bool canShoot = true;
+    // Flight speed factor of the fixed-direction modes; boss hits slow the launcher with it.
+    float tocBan = 1.0f;
+    bool isCannonPointerDown = false;
+    bool isReplacing = false;
+    bool isExchanging = false;
+    // The latest place change that had to wait for a running movement.
+    ApplyUpdate applyUpdate;
+    Ref<SkeletonAnimation> skeletonAnimation;
+    Ref<UIEvent> uiEvent;
+
+    void SetUp(const Attacks& attacks);
+    void SpawnBalls(std::optional<SphereKind> kind = std::nullopt,
+                    std::optional<int> number = std::nullopt);
+    void ReplaceBall();
+    void OnReplaceBallComplete();
+    void UpdateBalls();
+    void ExchangeBalls();
+    void CreateMultiColors() { RequestSpecial(SphereKind::MultiColor, std::nullopt); }
+    void CreateBomb() { RequestSpecial(SphereKind::Bomb, 1); }
+    void CreateThunder() { RequestSpecial(SphereKind::Thunder, 1); }
+    void CreateFire() { RequestSpecial(SphereKind::Fire, 1); }
+    void CreateUltimate() { RequestSpecial(SphereKind::Ultimate, 1); }
+    void CreateColor() { RequestSpecial(SphereKind::Color, 1); }
+    void OnCannonPointerDown();
+    void OnCannonPointerUp();
+    void Shoot(Vec3 touchPoint);
+
+    // The object that carries the launcher: it is placed, turned and slid; waiting balls and
+    // the place anchors are its children.
+    Object& Cannon() const;
+    Sphere* CurrentBall() const;
+    Sphere* NextBall() const;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void Draw(DrawList& out) const override;
+
+private:
+    // `endsFlight` is decided when the request is first made: only a request that consumed a
+    // flying ball (an item or a contact) ends a flight.
+    void RequestSpecial(SphereKind kind, std::optional<int> number,
+                        std::optional<bool> endsFlight = std::nullopt);
+    void RunPendingUpdate();
+    bool IsMoving() const { return isReplacing || isExchanging; }
+    void CheckInput();
+    void DropBall(Slot& slot);
+};

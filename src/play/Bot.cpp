@@ -1,0 +1,3 @@
+#include "play/Bot.h"
+
+void Bot::Update() {}

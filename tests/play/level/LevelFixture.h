@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "chain/ChainHooks.h"
+#include "chain/GameState.h"
+#include "content/level/LevelScene.h"
+#include "platform/Engine.h"
+#include "platform/null/NullAudio.h"
+#include "platform/null/NullRender.h"
+#include "play/BallShooter.h"
+#include "play/MainController.h"
+#include "shell/LevelController.h"
+
+// The level scene built headless from a fixture level, stepped frame by frame. The result is
+// captured instead of leaving for the map.
+class LevelFixture {
+public:
+    static std::string FixtureLevels() { return std::string(CHAINSHOT_FIXTURES_DIR) + "/levels/play"; }
+
+    explicit LevelFixture(int levelNumber, std::string levelsDirectory = FixtureLevels(),
+                          uint64_t seed = 7)
+        : engine_(render_, audio_, seed) {
+        ChainHooks::Reset();
+        RegisterLevelScene(engine_, LevelSceneSettings{std::move(levelsDirectory), false});
+        LevelController::SetCurrentLevel(levelNumber);
+        engine_.LoadSceneNow(LevelScene::kBuildIndex);
+        level().onResult = [this](const MainController::Result& r) {
+            result = r;
+            ++results;
+        };
+        engine_.Step();
+    }
+    ~LevelFixture() { ChainHooks::Reset(); }
+
+    Engine& engine() { return engine_; }
+    MainController& level() { return *MainController::instance; }
+    BallShooter& shooter() { return *BallShooter::instance; }
+    void RunFor(float seconds) { engine_.RunFor(seconds); }
+    bool RunUntil(const std::function<bool()>& done, float maxSeconds) {
+        int frames = GameTime::StepsFor(maxSeconds);
+        for (int i = 0; i < frames && !done(); ++i) engine_.Step();
+        return done();
+    }
+
+    std::optional<MainController::Result> result;
+    int results = 0;
+
+private:
+    NullRender render_;
+    NullAudio audio_;
+    Engine engine_;
+};
