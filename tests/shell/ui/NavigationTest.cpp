@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "shell/Application.h"
+#include "shell/BaseController.h"
+#include "shell/ButtonGotoScene.h"
+#include "shell/ButtonReplay.h"
+#include "shell/DialogController.h"
+#include "shell/DonotDestroyOnLoad.h"
+#include "shell/FirstSceneController.h"
+#include "shell/OkDialog.h"
+#include "shell/QuitGameDialog.h"
+#include "shell/YesNoDialog.h"
+
+namespace {
+// Every scene gets a dialog controller with a quit, yes/no and ok dialog.
+void AddDialogs(Scene& s) {
+    auto& dc = s.CreateObject("dialogs").AddComponent<DialogController>();
+    dc.baseDialogs.resize(10);
+    dc.baseDialogs[static_cast<int>(DialogType::QuitGame)] = {"quit", [](Object& o) { o.AddComponent<QuitGameDialog>(); }};
+    dc.baseDialogs[static_cast<int>(DialogType::YesNo)] = {"yesno", [](Object& o) { o.AddComponent<YesNoDialog>(); }};
+    dc.baseDialogs[static_cast<int>(DialogType::Ok)] = {"ok", [](Object& o) { o.AddComponent<OkDialog>(); }};
+}
+
+struct NavFixture : UiFixture {
+    NavFixture() {
+        engine.RegisterScene(0, [](Scene& s) {
+            AddDialogs(s);
+            s.CreateObject("home").AddComponent<FirstSceneController>();
+        });
+        engine.RegisterScene(1, [](Scene& s) {
+            AddDialogs(s);
+            auto& back = s.CreateObject("back").AddComponent<ButtonGotoScene>();
+            back.sceneIndex = 0;
+            back.useKeyCode = true;
+            back.useScreenFader = false;
+        });
+        engine.LoadSceneNow(0);
+        engine.Step();
+    }
+    DialogController& dc() { return *DialogController::instance; }
+};
+}  // namespace
+
+TEST(BackKey, HomeWithoutDialogAsksToQuitAndYesQuits) {
+    NavFixture f;
+    int quits = 0;
+    Application::quitHandler = [&] { ++quits; };
+    f.Back();
+    ASSERT_TRUE(f.dc().IsDialogShowing(DialogType::QuitGame));
+    f.Seconds(0.5f);
+    // The same key closes the dialog again, and that press does not reopen it.
+    f.Back();
+    f.Seconds(0.5f);
+    EXPECT_FALSE(f.dc().IsDialogShowing());
+    f.Back();
+    f.Seconds(0.5f);
+    static_cast<YesNoDialog*>(f.dc().current.Get())->OnYesClick();
+    EXPECT_EQ(quits, 1);
+    Application::quitHandler = nullptr;
+}
+
+TEST(BackKey, HomeAsksForThePromotionQuitDialogWhenOneIsOffered) {
+    NavFixture f;
+    f.dc().baseDialogs[static_cast<int>(DialogType::PromoteQuit)] = {"promote", [](Object& o) { o.AddComponent<YesNoDialog>(); }};
+    FirstSceneController::hasQuitPromotion = [] { return true; };
+    f.Back();
+    EXPECT_TRUE(f.dc().IsDialogShowing(DialogType::PromoteQuit));
+    FirstSceneController::hasQuitPromotion = nullptr;
+}
+
+TEST(BackKey, AScenesBackShortcutWaitsForOpenDialogs) {
+    NavFixture f;
+    f.engine.LoadSceneNow(1);
+    f.engine.Step();
+    f.dc().ShowOkDialog("", "hello", nullptr, DialogShow::REPLACE_CURRENT);
+    f.engine.Step();
+    f.Back();
+    EXPECT_FALSE(f.dc().IsDialogShowing()) << "the back key closed the dialog";
+    f.engine.Step();
+    EXPECT_EQ(f.engine.SceneIndex(), 1) << "and did nothing else";
+    f.Back();
+    f.engine.Step();
+    EXPECT_EQ(f.engine.SceneIndex(), 0);
+}
+
+TEST(ButtonReplay, ConfirmationIsStackedAndYesReloadsTheScene) {
+    NavFixture f;
+    f.engine.LoadSceneNow(1);
+    f.engine.Step();
+    Object& o = f.scene().CreateObject("replay");
+    auto& replay = o.AddComponent<ButtonReplay>();
+    replay.showConfirmDialog = true;
+    replay.useScreenFader = false;
+    f.dc().ShowOkDialog("", "paused", nullptr, DialogShow::REPLACE_CURRENT);
+    Ref<Dialog> below = f.dc().current;
+    f.engine.Step();
+    replay.OnButtonClick();
+    auto* confirm = dynamic_cast<YesNoDialog*>(f.dc().current.Get());
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(below->object().activeSelf());
+    Ref<Object> marker = &f.scene().CreateObject("marker");
+    f.Seconds(0.5f);
+    confirm->OnYesClick();
+    f.engine.Step();
+    EXPECT_EQ(f.engine.SceneIndex(), 1);
+    EXPECT_FALSE(marker) << "the scene was built again";
+}
+
+TEST(BaseController, MakesOneServicesObjectThatOutlivesSceneChanges) {
+    UiFixture f;
+    int made = 0;
+    Template services{"services", [&made](Object& o) {
+                          ++made;
+                          o.AddComponent<DonotDestroyOnLoad>();
+                      }};
+    for (int i = 0; i < 2; ++i) {
+        f.engine.RegisterScene(i, [services](Scene& s) {
+            s.Instantiate({"controller", [services](Object& o) {
+                               o.AddComponent<BaseController>().donotDestroyOnLoad = services;
+                           }});
+        });
+    }
+    f.engine.LoadSceneNow(0);
+    Ref<DonotDestroyOnLoad> first = DonotDestroyOnLoad::instance;
+    f.engine.LoadSceneNow(1);
+    f.engine.LoadSceneNow(0);
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(first);
+    EXPECT_EQ(DonotDestroyOnLoad::instance, first.Get());
+    // A copy made anyway removes itself and leaves the first in place.
+    f.scene().Instantiate(services);
+    f.engine.Step();
+    EXPECT_EQ(DonotDestroyOnLoad::instance, first.Get());
+    EXPECT_EQ(f.scene().FindComponents<DonotDestroyOnLoad>().size(), 1u);
+}
+
+TEST(BaseController, GoingToTheBackgroundLogsAndFlushes) {
+    UiFixture f;
+    f.scene().CreateObject("controller").AddComponent<BaseController>();
+    f.engine.ApplicationPause(true);
+    EXPECT_NE(std::find(f.log.begin(), f.log.end(), "On Application Pause"), f.log.end());
+}

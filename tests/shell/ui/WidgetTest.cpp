@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "shell/AspectCorrection.h"
+#include "shell/BackgroundChanger.h"
+#include "shell/ButtonMusicToggle.h"
+#include "shell/ButtonSoundToggle.h"
+#include "shell/CButton.h"
+#include "shell/CUtils.h"
+#include "shell/ClockText.h"
+#include "shell/Music.h"
+#include "shell/PointerRouter.h"
+#include "shell/RadioGroup.h"
+#include "shell/Sound.h"
+#include "shell/TabBehaviour.h"
+#include "shell/TimerText.h"
+#include "shell/UiButton.h"
+#include "shell/UiImage.h"
+#include "shell/UiText.h"
+
+namespace {
+UiButton& MakeButton(Scene& s, Vec3 at, int layer, int* clicks) {
+    Object& o = s.CreateObject("button");
+    o.localPosition = at;
+    auto& b = o.AddComponent<UiButton>();
+    b.size = {1, 0.5f};
+    b.layer = layer;
+    if (clicks) b.onClick.Subscribe([clicks] { ++*clicks; });
+    return b;
+}
+
+void Press(UiFixture& f, Vec3 world) {
+    Vec3 px = f.engine.camera().WorldToScreen(world);
+    f.engine.input().PointerDown(px.x, px.y);
+    f.engine.Step();
+}
+void Release(UiFixture& f, Vec3 world) {
+    Vec3 px = f.engine.camera().WorldToScreen(world);
+    f.engine.input().PointerUp(px.x, px.y);
+    f.engine.Step();
+}
+}  // namespace
+
+TEST(UiButton, AClickIsAPressAndAReleaseOverTheSameButton) {
+    UiFixture f;
+    int a = 0, b = 0;
+    MakeButton(f.scene(), {0, 0}, UiLayers::kHud, &a);
+    MakeButton(f.scene(), {2, 0}, UiLayers::kHud, &b);
+    f.engine.Step();
+    f.Tap(Vec3{0, 0});
+    EXPECT_EQ(a, 1);
+    Press(f, {0, 0});
+    Release(f, {2, 0});
+    EXPECT_EQ(a, 1) << "released over another button";
+    EXPECT_EQ(b, 0) << "pressed elsewhere";
+    Press(f, {0, 0});
+    f.engine.Steps(10);
+    Release(f, {0.3f, 0.1f});
+    EXPECT_EQ(a, 2) << "a long press still clicks once";
+    f.engine.Steps(5);
+    EXPECT_EQ(a, 2);
+}
+
+TEST(UiButton, OnlyTheTopmostButtonUnderThePointerGetsTheClick) {
+    UiFixture f;
+    int below = 0, above = 0;
+    MakeButton(f.scene(), {0, 0}, UiLayers::kHud, &below);
+    UiButton& top = MakeButton(f.scene(), {0, 0}, UiLayers::kDialog, &above);
+    f.engine.Step();
+    f.Tap(Vec3{0, 0});
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(below, 0);
+    // A dimming overlay that catches the pointer shields what is under it.
+    top.object().SetActive(false);
+    Object& shade = f.scene().CreateObject("shade");
+    auto& img = shade.AddComponent<UiImage>();
+    img.size = {20, 20};
+    img.layer = UiLayers::kDialogOverlay;
+    img.blocksPointer = true;
+    f.engine.Step();
+    f.Tap(Vec3{0, 0});
+    EXPECT_EQ(below, 0);
+    img.enabled = false;
+    f.Tap(Vec3{0, 0});
+    EXPECT_EQ(below, 1);
+}
+
+TEST(UiButton, NotInteractableOrDraggedAwayMeansNoClick) {
+    UiFixture f;
+    int clicks = 0;
+    UiButton& b = MakeButton(f.scene(), {0, 0}, UiLayers::kHud, &clicks);
+    f.engine.Step();
+    b.interactable = false;
+    f.Tap(Vec3{0, 0});
+    EXPECT_EQ(clicks, 0);
+    b.interactable = true;
+    Press(f, {0, 0});
+    EXPECT_TRUE(b.IsPressed());
+    PointerRouter::CancelPress();
+    Release(f, {0, 0});
+    EXPECT_EQ(clicks, 0) << "a drag took the press";
+    f.Tap(Vec3{0, 0});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(CButton, TheTwoLooksSwapPicturesColourAndClickability) {
+    UiFixture f;
+    Object& o = f.scene().CreateObject("level");
+    auto& button = o.AddComponent<UiButton>();
+    auto& label = o.AddComponent<UiText>();
+    auto& lock = f.scene().CreateObject("lock", &o).AddComponent<UiImage>();
+    auto& look = o.AddComponent<CButton>();
+    look.button = &button;
+    look.buttonText = &label;
+    look.images = {&lock};
+    look.activeSprites = {TextureId{}};
+    look.inactiveSprites = {TextureId::Named("lock")};
+    look.activeTextColor = {1, 2, 3};
+    look.inActiveTextColor = {4, 5, 6};
+    look.SetActiveSprite(false);
+    EXPECT_FALSE(button.interactable);
+    EXPECT_EQ(label.color, Color(4, 5, 6));
+    EXPECT_EQ(lock.texture, TextureId::Named("lock"));
+    EXPECT_TRUE(lock.enabled);
+    look.SetActiveSprite(true);
+    EXPECT_TRUE(button.interactable);
+    EXPECT_EQ(label.color, Color(1, 2, 3));
+    EXPECT_FALSE(lock.enabled) << "no picture in the active look";
+    look.SetText("7");
+    EXPECT_EQ(label.text, "7");
+}
+
+TEST(Toggles, MusicAndSoundButtonsFollowAndFlipTheirStoredSettings) {
+    UiFixture f;
+    Music::SetEnabled(false, false);
+    Object& m = f.scene().CreateObject("music");
+    m.AddComponent<UiButton>();
+    auto& musicToggle = m.AddComponent<ButtonMusicToggle>();
+    Object& s = f.scene().CreateObject("sound");
+    s.localPosition = {2, 0};
+    s.AddComponent<UiButton>();
+    auto& soundToggle = s.AddComponent<ButtonSoundToggle>();
+    f.engine.Step();
+    EXPECT_FALSE(musicToggle.isOn) << "read on the first frame";
+    EXPECT_TRUE(soundToggle.isOn);
+    f.Tap(m);
+    EXPECT_TRUE(musicToggle.isOn);
+    EXPECT_TRUE(Music::IsEnabled());
+    f.Tap(s);
+    EXPECT_FALSE(soundToggle.isOn);
+    EXPECT_FALSE(Sound::IsEnabled());
+    f.Tap(s);
+    EXPECT_TRUE(Sound::IsEnabled());
+}
+
+TEST(TabBehaviour, StartsOnTheFirstShownTabAndShowsExactlyOneContent) {
+    UiFixture f;
+    std::vector<Object*> contents;
+    auto& tabs = f.scene().CreateObject("tabs").AddComponent<TabBehaviour>();
+    for (int i = 0; i < 3; ++i) {
+        contents.push_back(&f.scene().CreateObject("content"));
+        contents.back()->SetActive(i == 1);
+        tabs.tabButtons.emplace_back(&f.scene().CreateObject("tab"));
+        tabs.tabContents.emplace_back(contents.back());
+    }
+    f.engine.Step();
+    EXPECT_EQ(tabs.currentTab, 1);
+    tabs.SetCurrentTab(2);
+    EXPECT_EQ(tabs.currentTab, 2);
+    EXPECT_FALSE(contents[0]->activeSelf());
+    EXPECT_FALSE(contents[1]->activeSelf());
+    EXPECT_TRUE(contents[2]->activeSelf());
+}
+
+TEST(RadioGroup, RestoresTheStoredChoiceAndStoresOnlyWhenSaved) {
+    UiFixture f;
+    CPlayerPrefs::SetInt("ball_skin", 2);
+    auto& group = f.scene().CreateObject("group").AddComponent<RadioGroup>();
+    group.preferenceKey = "ball_skin";
+    std::vector<Object*> marks;
+    for (int i = 0; i < 3; ++i) {
+        marks.push_back(&f.scene().CreateObject("mark"));
+        group.highlights.emplace_back(marks.back());
+    }
+    f.engine.Step();
+    EXPECT_EQ(group.selectedIndex, 2);
+    EXPECT_TRUE(marks[2]->activeSelf());
+    EXPECT_FALSE(marks[0]->activeSelf());
+    group.OnItemClick(0);
+    EXPECT_TRUE(marks[0]->activeSelf());
+    EXPECT_FALSE(marks[2]->activeSelf());
+    EXPECT_EQ(CPlayerPrefs::GetInt("ball_skin", -1), 2);
+    group.SaveChanged();
+    EXPECT_EQ(CPlayerPrefs::GetInt("ball_skin", -1), 0);
+}
+
+TEST(TimerText, FormatsWithAndWithoutHours) {
+    EXPECT_EQ(TimerText::Format(3725, true), "01:02:05");
+    EXPECT_EQ(TimerText::Format(3725, false), "62:05");
+    EXPECT_EQ(TimerText::Format(-4, false), "00:00");
+}
+
+TEST(TimerText, CountsDownOncePerSecondAndReportsCompletionOnce) {
+    UiFixture f;
+    Object& o = f.scene().CreateObject("timer");
+    auto& label = o.AddComponent<UiText>();
+    auto& timer = o.AddComponent<TimerText>();
+    timer.timeValue = 2;
+    timer.runOnStart = true;
+    int done = 0;
+    timer.onCountDownComplete = [&] { ++done; };
+    f.engine.Step();
+    EXPECT_EQ(label.text, "00:02");
+    f.Seconds(1);
+    EXPECT_EQ(label.text, "00:01");
+    f.Seconds(1);
+    EXPECT_EQ(label.text, "00:00");
+    EXPECT_EQ(done, 0);
+    f.Seconds(1);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(timer.isRunning);
+    f.Seconds(3);
+    EXPECT_EQ(done, 1);
+}
+
+TEST(ClockText, CountsWhatIsLeftOfTheWaitingPeriodThenShowsTheCompleteContent) {
+    UiFixture f;
+    CUtils::SetActionTime("free_rubies");
+    f.now += 3597.4;  // whole seconds count: 3597 have passed
+    Object& o = f.scene().CreateObject("clock");
+    o.AddComponent<UiText>();
+    auto& clock = o.AddComponent<ClockText>();
+    clock.action = "free_rubies";
+    clock.duration = 3600;
+    clock.contentWhenComplete = "FREE";
+    int complete = 0;
+    clock.onClockComplete = [&] { ++complete; };
+    clock.ShowClockText();
+    EXPECT_EQ(clock.Shown(), "00:00:03");
+    f.Seconds(2);
+    EXPECT_EQ(clock.Shown(), "00:00:01");
+    f.Seconds(1);
+    EXPECT_EQ(clock.Shown(), "FREE");
+    EXPECT_EQ(complete, 1);
+    // Once the period is over the label completes at once.
+    f.now += 10;
+    clock.ShowClockText();
+    EXPECT_EQ(complete, 2);
+}
+
+TEST(AspectCorrection, RulesFollowTheScreenRatio) {
+    using Kind = AspectCorrection::Kind;
+    struct Case {
+        Kind kind;
+        int w, h;
+        bool changes;
+        Vec3 position;  // design pixels
+    };
+    const Vec3 keep{12, 34};
+    for (Case c : {Case{Kind::Headerinmain, 2340, 1080, true, {110, 163}},
+                   Case{Kind::Headerinmain, 1920, 1080, false, keep},
+                   Case{Kind::Headerinmain, 2100, 1000, true, {59, 163}},   // 2.10
+                   Case{Kind::Headerinmain, 2000, 1000, true, {59, 163}},   // 2.00
+                   Case{Kind::Headerinmain, 1024, 768, true, {-78, 163}},   // 1.33
+                   Case{Kind::Headerinmain, 1680, 1000, false, keep},       // 1.68
+                   Case{Kind::Headerinmain1, 2000, 1000, true, {-595, 15}},
+                   Case{Kind::Headerinmain1, 1600, 1000, true, {-427, 15}},
+                   Case{Kind::Headerinmain1, 1920, 1080, false, keep},
+                   Case{Kind::footerinmain, 1080, 2340, true, {0, -600}},
+                   Case{Kind::logox, 1080, 2160, true, {0, 420}},
+                   Case{Kind::nuthome, 1080, 2160, true, {-191, -460}},
+                   Case{Kind::MapFooter, 1080, 2160, true, {-119, 340}},
+                   Case{Kind::MapFooter, 1080, 1920, false, keep}}) {
+        Vec3 pos = keep / 100.f, scale{1, 1, 1};
+        EXPECT_EQ(AspectCorrection::Apply(c.kind, c.w, c.h, pos, scale), c.changes) << c.w << "x" << c.h;
+        EXPECT_NEAR(pos.x * 100, c.position.x, 1e-3);
+        EXPECT_NEAR(pos.y * 100, c.position.y, 1e-3);
+    }
+    Vec3 pos, scale{1, 1, 1};
+    EXPECT_TRUE(AspectCorrection::Apply(Kind::homebg, 1080, 2160, pos, scale));
+    EXPECT_FLOAT_EQ(scale.y, 1.2f);
+    // 2.005 rounds to 2.00 (half to even), 2.015 to 2.02: both within the 2.0 band.
+    EXPECT_DOUBLE_EQ(AspectCorrection::Ratio(Kind::logox, 1000, 2005), 2.0);
+    EXPECT_DOUBLE_EQ(AspectCorrection::Ratio(Kind::logox, 1000, 2015), 2.02);
+}
+
+TEST(BackgroundChanger, PicksTheLastBackgroundStartingAtOrBeforeTheLevel) {
+    const std::vector<int> firsts{1, 5, 12};
+    struct Case {
+        int level;
+        size_t index;
+    };
+    for (Case c : {Case{1, 0}, Case{4, 0}, Case{5, 1}, Case{11, 1}, Case{12, 2}, Case{99, 2}, Case{0, 0}}) {
+        EXPECT_EQ(BackgroundChanger::ChooseIndex(firsts, c.level), c.index) << "level " << c.level;
+    }
+}
