@@ -107,7 +107,7 @@ void AdOverlay::DrawVideo(DrawList& out, const SimulatedAdNetwork::VideoOnScreen
     out.Rect(frameCenter, frame, Color(26, 32, 56), layer, 0.1f);
     for (int i = 0; i < 4; ++i) {
         float phase = t * (0.9f + 0.25f * i) + i * 1.57f;
-        Vec3 at = frameCenter + Vec3{std::cos(phase) * 2.6f, std::sin(phase * 1.3f) * 1.25f};
+        Vec3 at = frameCenter + Vec3{std::cos(phase) * 2.6f, std::sin(phase * 1.3f) * 0.95f};
         out.Circle(at, 0.34f, kPlayColors[i].WithAlpha(150), layer);
     }
     out.Text("SIMULATED REWARDED VIDEO", frameCenter + Vec3{0, frame.y * 0.5f - 0.4f}, 0.3f, kLight,
@@ -133,8 +133,9 @@ void AdOverlay::DrawVideo(DrawList& out, const SimulatedAdNetwork::VideoOnScreen
                                              : "Reward in " + std::to_string(secondsLeft) +
                                                    " s - closing now earns nothing";
     out.Text(caption, barCenter - Vec3{0, 0.4f}, 0.24f, kLight, TextAlign::Center, layer);
-    out.Text("Test ad: " + video.unitId + " - nothing is sent anywhere",
-             c - Vec3{0, cam.HalfHeight() - 0.3f}, 0.16f, kMuted, TextAlign::Center, layer);
+    std::string unit = video.unitId.empty() ? "" : " - unit " + video.unitId;
+    out.Text("Test ad, nothing is sent anywhere" + unit, c - Vec3{0, cam.HalfHeight() - 0.3f},
+             0.16f, kMuted, TextAlign::Center, layer);
 
     Badge(out, c + Vec3{-cam.HalfWidth() + 0.6f, cam.HalfHeight() - 0.5f}, 0.34f, layer);
     Vec3 close = CloseButtonCenter();

@@ -6,9 +6,13 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/store/PrefsStore.h"
 #include "services/AdOverlay.h"
+#include "services/RewardedButton.h"
+#include "shell/CPlayerPrefs.h"
 #include "shell/CurrencyController.h"
 #include "shell/Dialog.h"
+#include "shell/PrefKeys.h"
 #include "shell/Settings.h"
 
 AdmobController* AdmobController::instance = nullptr;
@@ -95,13 +99,21 @@ void AdmobController::OnVideoEnded() {
         holdsPause_ = false;
         GameState::pauseGame = false;
     }
+    // The continue offer's mark belongs to the video it was set for. A reward that was heard
+    // has already cleared it; left standing, it would turn a later ruby video of another
+    // level into a push-back.
+    PrefsStore& store = CPlayerPrefs::Store();
+    if (store.GetInteger(PrefKeys::VIDEO_CLICK).value_or(0) ==
+        RewardedButton::kContinueOfferClick) {
+        store.SetInteger(PrefKeys::VIDEO_CLICK, 0);
+    }
     CreateAndLoadRewardedAd();
 }
 
-void AdmobController::ShowRewardedVideo() {
+bool AdmobController::ShowRewardedVideo() {
     if (!rewardedAd || !rewardedAd->IsLoaded()) {
         Log::Info(kNotReadyLine);
-        return;
+        return false;
     }
     // The video covers the field; chains must not roll on unseen behind it. A dialog that
     // already holds them keeps its own hold.
@@ -110,6 +122,7 @@ void AdmobController::ShowRewardedVideo() {
         holdsPause_ = true;
     }
     rewardedAd->Show();
+    return true;
 }
 
 void AdmobController::ShowBannerBig() {

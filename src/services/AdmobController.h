@@ -33,7 +33,8 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    void ShowRewardedVideo();
+    // True when the video was asked to show; the network may still fail to show it.
+    bool ShowRewardedVideo();
     void ShowBannerBig();
     void HideBannerBig();
     void ClearBannerAdmobBig();

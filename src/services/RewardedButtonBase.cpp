@@ -17,7 +17,8 @@ void RewardedButtonBase::OnDestroy() {
     heardVideo_.reset();
 }
 
-void RewardedButtonBase::OnClick() {
-    if (AdmobController::instance) AdmobController::instance->ShowRewardedVideo();
+bool RewardedButtonBase::OnClick() {
+    bool started = AdmobController::instance && AdmobController::instance->ShowRewardedVideo();
     UiSound::Click();
+    return started;
 }

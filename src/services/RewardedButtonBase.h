@@ -12,8 +12,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Bound to the button.
-    void OnClick();
+    // Bound to the button. True when a video was asked to show.
+    bool OnClick();
 
 protected:
     virtual void OnUserEarnedReward() = 0;

@@ -14,11 +14,12 @@ namespace {
 
 enum class From { LevelButton, ContinueOffer, MapButton };
 
-// What the continue offer does when the player chooses the video.
+// What the continue offer does when the player chooses the video: the chains are already
+// held, the mark is set, then the video starts.
 void WatchFromContinueOffer(AdsWorld& world) {
     GameState::pauseGame = true;
-    RewardedButton::instance->OnClick();
     world.store.SetInteger(PrefKeys::VIDEO_CLICK, RewardedButton::kContinueOfferClick);
+    RewardedButton::instance->OnClick();
 }
 
 }  // namespace
@@ -59,6 +60,8 @@ TEST(RewardedVideos, RubiesPaidInOneScene) {
         EXPECT_EQ(world.Balance() - before, c.rubies) << c.name;
         EXPECT_EQ(world.pushBacks, c.pushBacks) << c.name;
         EXPECT_EQ(world.offersClosed, c.pushBacks) << c.name;
+        EXPECT_EQ(world.store.GetInteger(PrefKeys::VIDEO_CLICK).value_or(0), 0)
+            << c.name << ": the continue mark ends with its video";
     }
 }
 
@@ -103,7 +106,7 @@ TEST(RewardedVideos, NotLoadedLogsItsLineAndDoesNothingElse) {
     int before = world.Balance();
     size_t linesBefore = log.lines.size();
 
-    RewardedButton::instance->OnClick();
+    EXPECT_FALSE(RewardedButton::instance->OnClick());
     world.fx.engine.RunFor(5);
 
     ASSERT_EQ(log.lines.size(), linesBefore + 1);
@@ -120,7 +123,7 @@ TEST(RewardedVideos, ClosedEarlyPaysNothingAndRequestsTheNext) {
     const RewardedVideo* shown = world.ads->rewardedAd.get();
     int before = world.Balance();
 
-    RewardedButton::instance->OnClick();
+    EXPECT_TRUE(RewardedButton::instance->OnClick());
     world.fx.engine.RunFor(AdsWorld::kVideoSeconds * 0.5f);
     EXPECT_TRUE(GameState::pauseGame) << "the chains wait behind the video";
     world.Tap(world.Overlay().CloseButtonCenter());
