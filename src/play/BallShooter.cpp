@@ -19,6 +19,7 @@
 #include "play/UIEvent.h"
 #include "shell/CUtils.h"
 #include "shell/DialogController.h"
+#include "shell/GuideController.h"
 #include "shell/Sound.h"
 #include "shell/TavlonUtils.h"
 #include "shell/Timer.h"
@@ -38,8 +39,11 @@ void PlayShootSound() {
     if (Sound::instance) Sound::instance->Play(Sound::Others::Shoot, Sound::kGameVolume);
 }
 
-// The ball-swap hint ends when the player swaps; guides are not in the scene yet.
-void CloseSwitchBallsGuide() {}
+// The ball-swap hint ends when the player swaps.
+void CloseSwitchBallsGuide() {
+    GuideController* guides = GuideController::instance;
+    if (guides && guides->IsShowing(Guide::Type::SwitchBalls)) guides->Done(Guide::Type::SwitchBalls);
+}
 
 bool FlightInProgress() {
     return std::find(GameState::states.begin(), GameState::states.end(),

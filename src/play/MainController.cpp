@@ -19,6 +19,7 @@
 #include "play/SpawnAndMoveObjects.h"
 #include "shell/CUtils.h"
 #include "shell/DialogController.h"
+#include "shell/GuideController.h"
 #include "shell/Music.h"
 #include "shell/Sound.h"
 #include "shell/LevelController.h"
@@ -43,8 +44,9 @@ void ShowPauseDialog() {
     }
 }
 
-// Tutorial hints arrive with the guide overlays; until then a level shows none.
-void ShowGuide(int) {}
+void ShowGuide(Guide::Type type) {
+    if (GuideController::instance) GuideController::instance->Show(type);
+}
 
 struct ComboStep {
     Compliment::Type praise;
@@ -77,6 +79,7 @@ float AwayFromLauncher(float v, float launcher) {
 double MainController::Now() const { return engine().Time(); }
 
 void MainController::Awake() {
+    BaseController::Awake();
     instance = this;
     ChainHooks::increaseFallingHole = [this](Sphere&) { IncreaseFallingHole(); };
     ChainHooks::onCompletePath = [this](SphereController& path, Sphere*) {
@@ -91,7 +94,10 @@ void MainController::OnDestroy() {
     ChainHooks::onCompletePath = nullptr;
 }
 
-void MainController::Start() { StartLevel(); }
+void MainController::Start() {
+    BaseController::Start();
+    StartLevel();
+}
 
 void MainController::StartLevel() {
     level = LevelController::GetCurrentLevel();
@@ -129,13 +135,16 @@ void MainController::StartLevel() {
 }
 
 void MainController::ShowTutorialHints() {
+    using G = Guide::Type;
     struct Hint {
         std::vector<int> levels;
-        int guide;  // Guide type number
+        Guide::Type guide;
     };
     static const Hint kHints[] = {
-        {{2, 4}, 1},          {{5, 7, 34444}, 2},   {{10, 20, 30}, 4},       {{14, 21, 35, 44}, 12},
-        {{29, 48}, 7},        {{210, 220, 230}, 10}, {{310, 320, 330}, 3}, {{2500, 3500, 7000}, 8},
+        {{2, 4}, G::TipSkipBall},          {{5, 7, 34444}, G::TipSwitchBalls},
+        {{10, 20, 30}, G::bossxanh},       {{14, 21, 35, 44}, G::bomtime},
+        {{29, 48}, G::khicau},             {{210, 220, 230}, G::bossbang},
+        {{310, 320, 330}, G::boss},        {{2500, 3500, 7000}, G::bang},
     };
     for (const Hint& h : kHints) {
         for (int l : h.levels) {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "chain/Attacks.h"
-#include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Vec3.h"
+#include "shell/BaseController.h"
 
 class CProgress;
 class Compliment;
@@ -17,7 +17,7 @@ class SphereController;
 // Runs one level from its start to its result: loads the level, makes a chain controller per
 // path, counts combos and hands out praise and rewards, decides random item drops, counts
 // cleared paths and fallen balls, and ends the level once as won or lost.
-class MainController : public Component {
+class MainController : public BaseController {
 public:
     enum class Status { Playing = 0, Completed = 1 };
     static constexpr int CONTINUE_OFFER_BALLS = 5;

@@ -16,6 +16,7 @@
 #include "play/SpawnAndMoveObjects.h"
 #include "shell/CUtils.h"
 #include "shell/DialogController.h"
+#include "shell/GuideController.h"
 #include "shell/ScreenFader.h"
 #include "shell/Toast.h"
 #include "shell/UICamera.h"
@@ -73,6 +74,8 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
 
     LauncherRig::Build(scene);
     BuildBound(scene);
+    scene.CreateObject("DialogController").AddComponent<DialogController>();
+    scene.CreateObject("GuideController").AddComponent<GuideController>();
     scene.CreateObject("Toast").AddComponent<Toast>();
     scene.CreateObject("ScreenFader").AddComponent<ScreenFader>();
     if (settings.bot) scene.CreateObject("Bot").AddComponent<Bot>();

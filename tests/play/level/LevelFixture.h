@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,7 +22,7 @@ public:
     static std::string FixtureLevels() { return std::string(CHAINSHOT_FIXTURES_DIR) + "/levels/play"; }
 
     explicit LevelFixture(int levelNumber, std::string levelsDirectory = FixtureLevels(),
-                          uint64_t seed = 7)
+                          uint64_t seed = 7, bool mustLoad = true)
         : engine_(render_, audio_, seed) {
         ChainHooks::Reset();
         RegisterLevelScene(engine_, LevelSceneSettings{std::move(levelsDirectory), false});
@@ -31,6 +33,7 @@ public:
             ++results;
         };
         engine_.Step();
+        if (mustLoad && !level().loadError.empty()) ADD_FAILURE() << level().loadError;
     }
     ~LevelFixture() { ChainHooks::Reset(); }
 

@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/Ref.h"
+#include "shell/Dialog.h"
+
+class Animator;
+class Object;
+class Routine;
+class UiText;
+
+// The level result, shown once when the level ends: the headline of a win or a loss, the
+// stars earned (a win only) and the score counting up from 0. The level controller sets
+// numStars, score and isWin before showing it.
+class CompleteDialog : public Dialog {
+public:
+    static constexpr float kStarsDelay = 0.7f;
+    static constexpr float kCountDelay = 0.4f;
+    static constexpr float kCountInterval = 0.03f;
+    static constexpr int kCountSteps = 52;
+    // Star triggers by count, and the score's trigger once the count is done.
+    static constexpr const char* kStarTriggers[] = {"one", "two", "three"};
+    static constexpr const char* kScoreTrigger = "animate";
+
+    // On child objects: the dialog's own show/hide animator sits on its root.
+    Ref<Animator> starsAnim;  // triggers "one", "two", "three"
+    Ref<Animator> scoreAnim;  // trigger "animate" once the count has reached the score
+    Ref<UiText> scoreText;
+    Ref<Object> complete;
+    Ref<Object> fail;
+
+    int numStars = 0;
+    int score = 0;
+    bool isWin = false;
+
+    void Start() override;
+
+    // What one count-up step adds: a 52nd of the score, at least 1 so small scores get there.
+    static int CountStep(int score);
+
+private:
+    Routine AnimateStars();
+    Routine CountUp();
+    void ShowScore(int value);
+};

@@ -1,0 +1,44 @@
+#include "play/PauseDialog.h"
+
+#include "chain/GameState.h"
+#include "shell/Music.h"
+#include "shell/Sound.h"
+#include "shell/TButton.h"
+
+namespace {
+void ShowSwitch(const Ref<TButton>& toggle, bool on) {
+    if (!toggle) return;
+    toggle->isOn = on;
+    toggle->UpdateSprite();
+}
+}  // namespace
+
+void PauseDialog::Start() {
+    PausingDialog::Start();
+    onYesClick = [this] { MenuClick(); };
+    onNoClick = [this] { ContinueClick(); };
+    ShowSwitch(music, Music::IsEnabled());
+    ShowSwitch(sound, Sound::IsEnabled());
+}
+
+void PauseDialog::Close() {
+    if (!isShowing) return;
+    SaveSetting();
+    PausingDialog::Close();
+}
+
+void PauseDialog::MenuClick() {
+    GameState::pauseGame = false;
+    SaveSetting();
+    GoToScene(kMapScene);
+}
+
+void PauseDialog::ContinueClick() {
+    GameState::pauseGame = false;
+    SaveSetting();
+}
+
+void PauseDialog::SaveSetting() {
+    if (music) Music::SetEnabled(music->isOn, true);
+    if (sound) Sound::SetEnabled(sound->isOn);
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "shell/YesNoDialog.h"
+
+// A dialog that covers the field: it holds the chains still from shortly after it opens
+// until it is left, whichever way that happens (a button, the back key, a dialog replacing
+// it), so the field never stays frozen without a dialog in front of it.
+class PausingDialog : public YesNoDialog {
+public:
+    // Lets the dialog finish coming in before the chains stop.
+    static constexpr float kPauseDelay = 0.5f;
+
+    void Start() override;
+    void Show() override;
+    void Close() override;
+
+    void CloseDialog();
+    // Restarts the level through the screen fade.
+    void ReplayClick();
+
+protected:
+    // Leaves the level scene for `sceneIndex` (the current one again for a replay).
+    void GoToScene(int sceneIndex);
+
+private:
+    void PauseAfterDelay();
+    bool started_ = false;
+};

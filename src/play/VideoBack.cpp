@@ -1,0 +1,67 @@
+#include "play/VideoBack.h"
+
+#include "chain/GameState.h"
+#include "platform/Object.h"
+#include "platform/store/PrefsStore.h"
+#include "play/MainController.h"
+#include "shell/CPlayerPrefs.h"
+#include "shell/CurrencyController.h"
+#include "shell/DialogController.h"
+#include "shell/PrefKeys.h"
+#include "shell/TabBehaviour.h"
+#include "shell/Toast.h"
+#include "shell/UiSound.h"
+
+VideoBack* VideoBack::instance = nullptr;
+
+void VideoBack::Awake() {
+    PausingDialog::Awake();
+    instance = this;
+}
+
+void VideoBack::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void VideoBack::WatchVideo() {
+    if (!isShowing) return;
+    // Marked before the video starts, so the reward handler reads it whenever it comes. A
+    // video that cannot start leaves no mark behind: a later ruby video would otherwise push
+    // the chains back at some random moment instead of paying.
+    CPlayerPrefs::Store().SetInteger(PrefKeys::VIDEO_CLICK, kVideoForContinue);
+    bool started = startRewardedVideo && startRewardedVideo();
+    if (!started) CPlayerPrefs::Store().SetInteger(PrefKeys::VIDEO_CLICK, 0);
+}
+
+void VideoBack::RubiesClick() {
+    if (!isShowing) return;
+    UiSound::Click();
+    if (CurrencyController::GetBalance() >= kContinueRubies &&
+        CurrencyController::DebitBalance(kContinueRubies)) {
+        GameState::pauseGame = false;
+        Close();
+        if (pushChainsBack) pushChainsBack();
+        return;
+    }
+    if (Toast::instance) Toast::instance->ShowMessage(kNotEnoughRubies, kToastSeconds);
+    OpenRubyShop();
+}
+
+void VideoBack::OpenRubyShop() {
+    DialogController* dialogs = DialogController::instance;
+    if (!dialogs || !dialogs->HasTemplate(DialogType::Shop)) return;
+    Dialog* shop = dialogs->GetDialog(DialogType::Shop);
+    if (!shop) return;
+    if (auto* tabs = shop->object().GetComponentInChildren<TabBehaviour>()) {
+        tabs->SetCurrentTab(kShopRubiesTab);
+    }
+    // Stacked, so the offer comes back once the player has bought rubies.
+    dialogs->ShowDialog(shop, DialogShow::STACK);
+}
+
+void VideoBack::DongOver() {
+    if (!isShowing) return;
+    UiSound::Click();
+    Close();
+    if (MainController::instance) MainController::instance->OnComplete();
+}

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "chain/Sphere.h"
+#include "chain/SphereController.h"
+#include "platform/Object.h"
+#include "play/level/LevelFixture.h"
+
+namespace {
+
+// Level 2 of the fixtures: one slow path along the top, two colours, launcher at (0, -2.3).
+struct LauncherFixture : LevelFixture {
+    LauncherFixture() : LevelFixture(2) {
+        RunFor(BallShooter::FIRST_SPAWN_DELAY + 0.05f);
+    }
+    void Press(Vec3 world) {
+        Vec3 s = engine().camera().WorldToScreen(world);
+        engine().input().PointerDown(s.x, s.y);
+        engine().Step();
+    }
+    void Release(Vec3 world) {
+        Vec3 s = engine().camera().WorldToScreen(world);
+        engine().input().PointerUp(s.x, s.y);
+        engine().Step();
+    }
+    void Tap(Vec3 world) {
+        Press(world);
+        Release(world);
+    }
+    Vec3 LauncherPosition() { return shooter().Cannon().Position(); }
+};
+
+TEST(Launcher, BothPlacesFillAfterTheFirstSecondsWithWaitingBalls) {
+    LevelFixture f(2);
+    f.RunFor(1.0f);
+    EXPECT_EQ(f.shooter().CurrentBall(), nullptr);
+    f.RunFor(0.25f);
+    for (Sphere* ball : {f.shooter().CurrentBall(), f.shooter().NextBall()}) {
+        ASSERT_NE(ball, nullptr);
+        EXPECT_EQ(ball->status, Sphere::Status::Preparing);
+        EXPECT_EQ(ball->object().Parent(), &f.shooter().Cannon());
+    }
+    EXPECT_TRUE(GameState::IsNormal());
+}
+
+TEST(Launcher, HoldingThePointerFiresAgainOnlyOnceTheShotEndedAndThePlaceIsRefilled) {
+    LauncherFixture f;
+    Sphere* first = f.shooter().CurrentBall();
+    Sphere* second = f.shooter().NextBall();
+    Vec3 aim = f.LauncherPosition() + Vec3(-3, 0.5f);
+    f.Press(aim);
+    ASSERT_EQ(first->status, Sphere::Status::Flying);
+    EXPECT_EQ(first->object().Parent(), nullptr);
+    EXPECT_EQ(f.level().stats.shots, 1);
+    // Still held: nothing else leaves while the first ball flies.
+    f.RunFor(0.15f);
+    EXPECT_EQ(f.level().stats.shots, 1);
+    // The missed shot leaves the field, the flight ends and the refilled place fires.
+    EXPECT_TRUE(f.RunUntil([&] { return f.level().stats.shots == 2; }, 3));
+    EXPECT_EQ(second->status, Sphere::Status::Flying);
+    f.Release(aim);
+    EXPECT_TRUE(f.RunUntil([] { return GameState::IsNormal(); }, 3));
+    EXPECT_NE(f.shooter().CurrentBall(), nullptr);
+    EXPECT_NE(f.shooter().NextBall(), nullptr);
+}
+
+TEST(Launcher, EachAimingModeSetsTheFlightAndTheLauncherMove) {
+    struct Case {
+        ShooterType type;
+        float tocBan;
+        Vec3 flight;
+        bool slidesX, slidesY;
+    };
+    const Case cases[] = {
+        {ShooterType::Up, 1.0f, {0, 1}, true, false},
+        {ShooterType::Down, 0.3f, {0, -0.3f}, true, false},
+        {ShooterType::Left, 1.0f, {-1, 0}, false, true},
+        {ShooterType::Right, 0.3f, {0.3f, 0}, false, true},
+    };
+    for (const Case& c : cases) {
+        LauncherFixture f;
+        f.shooter().type = c.type;
+        f.shooter().tocBan = c.tocBan;
+        Vec3 before = f.LauncherPosition();
+        Vec3 touch = before + Vec3(1.5f, 1.0f);
+        Sphere* ball = f.shooter().CurrentBall();
+        f.shooter().Shoot(touch);
+        EXPECT_NEAR(ball->flyingDirection.x, c.flight.x, 1e-5f);
+        EXPECT_NEAR(ball->flyingDirection.y, c.flight.y, 1e-5f);
+        Vec3 after = f.LauncherPosition();
+        EXPECT_FLOAT_EQ(after.x, c.slidesX ? touch.x : before.x);
+        EXPECT_FLOAT_EQ(after.y, c.slidesY ? touch.y : before.y);
+    }
+}
+
+TEST(Launcher, RotateAimsAtTheTouchAtFullSpeedWhateverTheSlowdown) {
+    LauncherFixture f;
+    f.shooter().tocBan = 0.3f;
+    Sphere* ball = f.shooter().CurrentBall();
+    Vec3 from = f.LauncherPosition();
+    f.shooter().Shoot(from + Vec3(3, 4));
+    EXPECT_NEAR(ball->flyingDirection.x, 0.6f, 1e-5f);
+    EXPECT_NEAR(ball->flyingDirection.y, 0.8f, 1e-5f);
+    EXPECT_NEAR(f.shooter().Cannon().Rotation(), -36.87f, 0.01f);
+}
+
+TEST(Launcher, PressingTheLauncherSwapsAndNeverFires) {
+    LauncherFixture f;
+    Sphere* current = f.shooter().CurrentBall();
+    Sphere* next = f.shooter().NextBall();
+    f.Press(f.LauncherPosition());
+    f.RunFor(0.5f);
+    EXPECT_EQ(f.level().stats.shots, 0);
+    EXPECT_EQ(f.shooter().CurrentBall(), next);
+    EXPECT_EQ(f.shooter().NextBall(), current);
+    EXPECT_FALSE(f.shooter().isExchanging);
+    // Lifting the finger allows shots again.
+    f.Release(f.LauncherPosition());
+    f.Tap(f.LauncherPosition() + Vec3(-3, 1));
+    EXPECT_EQ(f.level().stats.shots, 1);
+}
+
+TEST(Launcher, ABombAskedForDuringTheRefillLandsInPlaceZeroAfterIt) {
+    LauncherFixture f;
+    f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
+    ASSERT_TRUE(f.shooter().isReplacing);
+    f.shooter().CreateBomb();
+    f.engine().Step();
+    ASSERT_TRUE(f.shooter().isReplacing);
+    Sphere* moving = f.shooter().NextBall();
+    EXPECT_TRUE(f.RunUntil([&] { return !f.shooter().isReplacing; }, 1));
+    Sphere* refill = f.shooter().NextBall();
+    f.engine().Step();
+    ASSERT_NE(f.shooter().CurrentBall(), nullptr);
+    EXPECT_EQ(f.shooter().CurrentBall()->type, SphereKind::Bomb);
+    EXPECT_TRUE(moving->object().IsDestroyed());
+    EXPECT_EQ(f.shooter().NextBall(), refill);
+    EXPECT_EQ(f.shooter().applyUpdate, nullptr);
+}
+
+TEST(Launcher, MultiColorTurnsBothPlacesAndKeepsOneThatIsAlreadyMultiColor) {
+    LauncherFixture f;
+    f.shooter().CreateMultiColors();
+    f.engine().Step();
+    Sphere* first = f.shooter().CurrentBall();
+    Sphere* second = f.shooter().NextBall();
+    ASSERT_EQ(first->type, SphereKind::MultiColor);
+    ASSERT_EQ(second->type, SphereKind::MultiColor);
+    f.shooter().CreateMultiColors();
+    f.engine().Step();
+    EXPECT_EQ(f.shooter().CurrentBall(), first);
+    EXPECT_EQ(f.shooter().NextBall(), second);
+}
+
+TEST(Launcher, ASpecialBallAskedForWithoutAFlightNeverEndsTheNextShotsFlight) {
+    LauncherFixture f;
+    // The combo reward asks with the field calm; a shot comes before the request runs.
+    f.shooter().CreateFire();
+    f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
+    Sphere* shot = f.shooter().flyingBall.Get();
+    f.engine().Step();
+    EXPECT_FALSE(GameState::IsNormal()) << "the shot's flight was ended by the request";
+    EXPECT_TRUE(f.RunUntil([&] { return !f.shooter().isReplacing; }, 1));
+    f.engine().Step();
+    EXPECT_EQ(f.shooter().CurrentBall()->type, SphereKind::Fire);
+    EXPECT_EQ(shot->status, Sphere::Status::Flying);
+    // Exactly one ball per place: no stray ball was left at place 0.
+    int waiting = 0;
+    for (Object* child : f.shooter().Cannon().Children()) {
+        if (child->GetComponent<Sphere>() && !child->IsDestroyed()) ++waiting;
+    }
+    EXPECT_EQ(waiting, 2);
+    EXPECT_TRUE(f.RunUntil([] { return GameState::IsNormal(); }, 3));
+}
+
+TEST(Launcher, AWaitingBallWhoseColourLeftTheFieldIsReplacedByOneOnTheField) {
+    LauncherFixture f;
+    ASSERT_TRUE(f.RunUntil([] { return SphereController::currentTypes.size() == 2; }, 10));
+    Sphere* current = f.shooter().CurrentBall();
+    SphereKind gone = current->type;
+    SphereKind kept = gone == SphereKind::Sphere1 ? SphereKind::Sphere2 : SphereKind::Sphere1;
+    // The tally as if every ball of that colour had exploded.
+    std::erase_if(SphereController::currentTypes, [&](const SphereType& t) { return t.type == gone; });
+    f.shooter().UpdateBalls();
+    ASSERT_NE(f.shooter().CurrentBall(), nullptr);
+    EXPECT_EQ(f.shooter().CurrentBall()->type, kept);
+    EXPECT_EQ(f.shooter().NextBall()->type, kept);
+    EXPECT_TRUE(current->object().IsDestroyed());
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "chain/MonoUtils.h"
+#include "chain/Sphere.h"
+#include "chain/SphereController.h"
+#include "platform/Object.h"
+#include "play/CProgress.h"
+#include "play/Compliment.h"
+#include "play/ScoreNumber.h"
+#include "play/level/LevelFixture.h"
+#include "shell/LevelController.h"
+
+namespace {
+
+// The level scene of fixture level 2 a few seconds in: launcher filled, chain rolling.
+struct ControllerFixture : LevelFixture {
+    ControllerFixture() : LevelFixture(2) { RunFor(5.0f); }
+
+    // A group of three chain balls, as the chain reports an explosion.
+    std::vector<Sphere*> Group() {
+        std::vector<Sphere*> out;
+        for (auto& s : SphereController::instance->spheres) {
+            if (out.size() < 3 && s) out.push_back(s.Get());
+        }
+        return out;
+    }
+    Compliment& praise() { return *level().compliment; }
+    int Score() { return ScoreNumber::instance->Number(); }
+};
+
+TEST(LevelCombo, EachExplosionOfOneShotEarnsTheNextPraiseAndBonus) {
+    struct Step {
+        const char* word;  // "" for no praise
+        int bonus;
+    };
+    const Step table[] = {{"", 0},           {"Good job!", 1000}, {"Well done!", 2000},
+                          {"Great!", 5000},  {"Excellent!", 10000}, {"Awesome!", 20000},
+                          {"Awesome!", 20000}};
+    ControllerFixture f;
+    f.level().OnCannonShoot();
+    for (const Step& step : table) {
+        int before = f.Score();
+        f.level().GiveCompliment(f.Group());
+        EXPECT_EQ(f.praise().ShownWord(), step.word);
+        // Points arrive when the sparks reach the counter.
+        f.RunFor(Compliment::SHOW_TIME + 0.2f);
+        EXPECT_EQ(f.Score() - before, step.bonus) << step.word;
+    }
+    EXPECT_EQ(f.level().stats.maxCombo, 7);
+    EXPECT_TRUE(GameState::IsNormal());
+}
+
+TEST(LevelCombo, TheFourthExplosionMakesTheCurrentBallAFireBall) {
+    ControllerFixture f;
+    f.level().OnCannonShoot();
+    for (int i = 0; i < 3; ++i) f.level().GiveCompliment(f.Group());
+    f.engine().Step();
+    EXPECT_NE(f.shooter().CurrentBall()->type, SphereKind::Fire);
+    f.level().GiveCompliment(f.Group());
+    f.engine().Step();
+    EXPECT_EQ(f.shooter().CurrentBall()->type, SphereKind::Fire);
+    EXPECT_TRUE(GameState::IsNormal());
+}
+
+TEST(LevelCombo, TheFifthExplosionDropsAnItemAwayFromTheLauncher) {
+    ControllerFixture f;
+    int made = 0;
+    Vec3 where;
+    Template probe{"Item", [&](Object& o) {
+                       ++made;
+                       o.name = "ProbeItem";
+                   }};
+    MonoUtils::instance->items.assign(5, probe);
+    f.level().OnCannonShoot();
+    for (int i = 0; i < 5; ++i) f.level().GiveCompliment(f.Group());
+    ASSERT_EQ(made, 1);
+    Object* item = f.engine().scene().Find("ProbeItem");
+    ASSERT_NE(item, nullptr);
+    where = item->Position();
+    Vec3 launcher = f.level().attacks.cannonPosition;
+    EXPECT_FALSE(std::abs(where.x - launcher.x) < 1 && std::abs(where.y - launcher.y) < 1);
+    f.RunFor(MainController::COMBO_ITEM_LIFETIME + 0.1f);
+    EXPECT_TRUE(item->IsDestroyed());
+}
+
+TEST(LevelCombo, TheNextShotStartsANewCount) {
+    ControllerFixture f;
+    // Explosions come frames after the shot that caused them, as the ball has to land.
+    f.level().OnCannonShoot();
+    f.RunFor(0.5f);
+    f.level().GiveCompliment(f.Group());
+    f.level().GiveCompliment(f.Group());
+    EXPECT_EQ(f.praise().ShownWord(), "Good job!");
+    f.RunFor(Compliment::SHOW_TIME + 0.2f);
+    f.level().OnCannonShoot();
+    f.RunFor(0.5f);
+    f.level().GiveCompliment(f.Group());
+    EXPECT_EQ(f.praise().ShownWord(), "");
+    EXPECT_EQ(f.level().numContinuousExplode, 1);
+}
+
+TEST(LevelRoad, TheFifthFallenBallOpensTheOfferAndTheEighthAfterTheGraceLoses) {
+    ControllerFixture f;
+    MainController::overnomore = 0;
+    int offers = 0;
+    f.level().onContinueOffer = [&] { ++offers; };
+    for (int i = 0; i < 5; ++i) f.level().IncreaseFallingHole();
+    EXPECT_EQ(offers, 1);
+    // Three more within the grace do not end the level by themselves.
+    for (int i = 0; i < 3; ++i) f.level().IncreaseFallingHole();
+    EXPECT_FALSE(f.result.has_value());
+    f.RunFor(MainController::CONTINUE_GRACE + 0.1f);
+    EXPECT_EQ(MainController::overnomore, 1);
+    EXPECT_FALSE(f.result.has_value());
+    // The next fallen ball after the grace ends it as lost.
+    f.level().IncreaseFallingHole();
+    ASSERT_TRUE(f.result.has_value());
+    EXPECT_FALSE(f.result->isWin);
+    EXPECT_EQ(f.level().status, MainController::Status::Completed);
+    EXPECT_EQ(MainController::overnomore, 0);
+    EXPECT_EQ(offers, 1);
+    EXPECT_TRUE(GameState::IsNormal());
+}
+
+TEST(LevelRoad, TheEighthBallAfterTheGraceLosesAtOnce) {
+    ControllerFixture f;
+    MainController::overnomore = 0;
+    for (int i = 0; i < 5; ++i) f.level().IncreaseFallingHole();
+    f.RunFor(MainController::CONTINUE_GRACE + 0.1f);
+    f.level().IncreaseFallingHole();
+    f.level().IncreaseFallingHole();
+    EXPECT_FALSE(f.result.has_value());
+    f.level().IncreaseFallingHole();
+    ASSERT_TRUE(f.result.has_value());
+    EXPECT_FALSE(f.result->isWin);
+}
+
+TEST(LevelRoad, ClearedPathsWinAfterTheBonusRunStoreStarsAndUnlockTheNextLevel) {
+    ControllerFixture f;
+    LevelController::SetUnlockLevel(2);
+    ScoreNumber::instance->AddScore(1500);  // 0.75 of the target: two stars
+    f.level().SetCompleteTime(f.engine().Time() + 1.5);
+    f.level().OnCompletePath(0);
+    f.RunFor(1.4f);
+    EXPECT_FALSE(f.result.has_value());
+    f.RunFor(0.2f);
+    ASSERT_TRUE(f.result.has_value());
+    EXPECT_TRUE(f.result->isWin);
+    EXPECT_EQ(f.result->numStars, 2);
+    EXPECT_EQ(f.result->score, 1500);
+    EXPECT_EQ(LevelController::GetNumStar(2, 0), 2);
+    EXPECT_EQ(LevelController::GetUnlockLevel(), 3);
+    EXPECT_TRUE(GameState::IsNormal());
+}
+
+TEST(LevelRoad, TheLevelEndsOnceWhateverReportsItsEnd) {
+    ControllerFixture f;
+    f.level().OnCompletePath(0);
+    f.engine().Step();
+    f.level().OnComplete();
+    MainController::overnomore = 1;
+    for (int i = 0; i < 9; ++i) f.level().IncreaseFallingHole();
+    f.RunFor(0.5f);
+    EXPECT_EQ(f.results, 1);
+    EXPECT_TRUE(f.result->isWin);
+    // The launcher no longer fires.
+    Sphere* ball = f.shooter().CurrentBall();
+    Vec3 s = f.engine().camera().WorldToScreen({-3, 1});
+    f.engine().input().PointerDown(s.x, s.y);
+    f.engine().Step();
+    EXPECT_EQ(ball->status, Sphere::Status::Preparing);
+}
+
+TEST(LevelStart, AMissingLevelEndsAtOnceWithItsReason) {
+    LevelFixture f(99, LevelFixture::FixtureLevels(), 7, false);
+    EXPECT_FALSE(f.level().loadError.empty());
+    ASSERT_TRUE(f.result.has_value());
+    EXPECT_FALSE(f.result->isWin);
+}
+
+TEST(LevelStart, TheBarTargetIsTheLevelScoreAndTheLevelIsCounted) {
+    ControllerFixture f;
+    EXPECT_FLOAT_EQ(f.level().progress->maxProgress, 2000.f);
+    EXPECT_EQ(f.level().numPaths, 1);
+    EXPECT_EQ(f.level().sphereControllers.size(), 1u);
+}
+
+}  // namespace
