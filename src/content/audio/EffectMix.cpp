@@ -27,9 +27,13 @@ EffectMix& EffectMix::Strike(Waveform wave, float hz, float endHz, float decay, 
 
 EffectMix& EffectMix::Bell(float midi, float at, float decay, float gain) {
     const float hz = NoteHz(midi);
-    Strike(Waveform::Sine, hz, 0, decay, gain, at);
-    Strike(Waveform::Sine, hz * 2.f, 0, decay * 0.5f, gain * 0.35f, at);
-    return Strike(Waveform::Sine, hz * 3.f, 0, decay * 0.25f, gain * 0.12f, at);
+    const float partials[][3] = {{1.f, 1.f, 1.f}, {2.f, 0.5f, 0.35f}, {3.f, 0.25f, 0.12f}};
+    for (const auto& [ratio, decayShare, gainShare] : partials) {
+        // A partial above what the rate can hold would fold back as a wrong, harsh pitch.
+        if (hz * ratio > 0.45f * kRenderRate) break;
+        Strike(Waveform::Sine, hz * ratio, 0, decay * decayShare, gain * gainShare, at);
+    }
+    return *this;
 }
 
 EffectMix& EffectMix::Arpeggio(std::initializer_list<float> midis, float step, float decay,
@@ -59,11 +63,11 @@ SoundClip EffectMix::Build() const {
     float seconds = 0;
     for (const auto& p : tones_)
         seconds = std::max(seconds, p.at + p.tone.Seconds());
-    Signal mix(kSampleRate, static_cast<size_t>((seconds + kTailSeconds) * kSampleRate));
+    Signal mix(kRenderRate, static_cast<size_t>((seconds + kTailSeconds) * kRenderRate));
     for (const auto& p : tones_)
         p.tone.MixInto(mix, p.at);
     mix.RemoveDc();
     mix.FadeEdges(kEdgeFadeSeconds);
     mix.Normalise(level_);
-    return mix.ToClip();
+    return mix.ToClip(true);
 }

@@ -8,8 +8,10 @@
 // Builds a one-shot effect from tones placed in time, then evens it out into a clip: no DC,
 // edges at zero, loudest sample at the effect's own level (soft ticks stay softer than bangs).
 class EffectMix {
-  public:
-    static constexpr int kSampleRate = 44100;
+public:
+    // Made at half rate and doubled into the clip, as the music is: the effects have little
+    // above 10 kHz, and start-up time halves.
+    static constexpr int kRenderRate = 22050;
 
     explicit EffectMix(float level) : level_(level) {}
 
@@ -28,7 +30,7 @@ class EffectMix {
 
     SoundClip Build() const;
 
-  private:
+private:
     struct Placed {
         Tone tone;
         float at;

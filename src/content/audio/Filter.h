@@ -6,7 +6,7 @@ enum class FilterMode { None, LowPass, BandPass, HighPass };
 // A state-variable filter (trapezoidal form): stable under fast cutoff sweeps, which is what
 // makes noise into whooshes and saws into soft pads.
 class Filter {
-  public:
+public:
     explicit Filter(FilterMode mode = FilterMode::None) : mode_(mode) {}
 
     // `resonance` 0 is flat, towards 1 rings at the cutoff.
@@ -14,7 +14,7 @@ class Filter {
     // Filters `count` samples in place.
     void Process(float* samples, size_t count);
 
-  private:
+private:
     FilterMode mode_;
     float k_ = 2.f;
     float a1_ = 1.f, a2_ = 0.f, a3_ = 0.f;

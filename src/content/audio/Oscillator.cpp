@@ -1,23 +1,8 @@
 #include "content/audio/Oscillator.h"
 
 #include <algorithm>
-#include <array>
-#include <numbers>
 
 namespace {
-
-constexpr int kTableSize = 4096;
-
-const std::array<float, kTableSize + 1>& SineTable() {
-    static const auto table = [] {
-        std::array<float, kTableSize + 1> t{};
-        for (int i = 0; i <= kTableSize; ++i) {
-            t[i] = static_cast<float>(std::sin(2.0 * std::numbers::pi * i / kTableSize));
-        }
-        return t;
-    }();
-    return table;
-}
 
 // Polynomial correction around a jump at phase 0; `dt` is the phase step per sample.
 inline float PolyBlep(float t, float dt) {
@@ -61,11 +46,11 @@ float FillWith(float* out, size_t count, float& phase, float step, float growth,
 }  // namespace
 
 float Oscillator::SineOfCycle(float phase) {
-    static const auto& table = SineTable();
-    const float position = phase * kTableSize;
-    const int index = static_cast<int>(position);
-    const float fraction = position - static_cast<float>(index);
-    return table[index] + (table[index + 1] - table[index]) * fraction;
+    // A parabola through the sine's zeros and peaks, then one refining step: within 0.1% of
+    // the true sine, and plain arithmetic, so the oscillator loops vectorise.
+    const float t = phase - static_cast<float>(static_cast<int>(phase + 0.5f));  // [-0.5, 0.5)
+    const float y = 8.f * t - 16.f * t * std::fabs(t);
+    return 0.225f * (y * std::fabs(y) - y) + y;
 }
 
 float Oscillator::Fill(float* out, size_t count, float step, float growth) {

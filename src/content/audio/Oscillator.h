@@ -11,7 +11,7 @@ enum class Waveform { Sine, Triangle, Square, Saw, Noise };
 // not alias into harsh whistles; noise comes from its own seeded generator so every run
 // synthesises the same sounds without touching the simulation's random numbers.
 class Oscillator {
-  public:
+public:
     explicit Oscillator(Waveform wave, float pulseWidth = 0.5f, uint64_t noiseSeed = 1)
         : wave_(wave), pulseWidth_(pulseWidth), noise_(noiseSeed) {}
 
@@ -21,12 +21,12 @@ class Oscillator {
     float Fill(float* out, size_t count, float step, float growth = 1.f);
     void SetPhase(float phase) { phase_ = phase; }
 
-    // A sine from a table, much cheaper than std::sin; `phase` in cycles, any value.
+    // A fast sine of a phase in cycles, any value; much cheaper than std::sin.
     static float Sine(float phase) { return SineOfCycle(phase - std::floor(phase)); }
     // The same for a phase already in [0, 1).
     static float SineOfCycle(float phase);
 
-  private:
+private:
     Waveform wave_;
     float pulseWidth_;
     float phase_ = 0;  // in cycles, [0, 1)

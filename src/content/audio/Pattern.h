@@ -18,7 +18,7 @@ struct NoteEvent {
 };
 
 class Pattern {
-  public:
+public:
     // Throws std::invalid_argument naming the token that cannot be read.
     static std::vector<NoteEvent> Parse(std::string_view text);
     // Number of steps the text spans (bar lines do not count).

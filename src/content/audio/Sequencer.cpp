@@ -26,15 +26,14 @@ std::vector<float> RenderNote(const Voice& voice, int midi, float gate, float ve
     return sum;
 }
 
-// Repeats of the bus, each later and quieter; read around the loop so they wrap too.
-void AddEcho(Signal& bus, float delaySeconds, float feedback) {
-    const size_t length = bus.Length();
-    const size_t delay = bus.At(delaySeconds) % length;
+// Adds the bus and its repeats, each later and quieter, to `out`; they wrap around the loop.
+void MixWithEcho(Signal& out, const Signal& bus, float delaySeconds, float feedback) {
+    out.Mix(bus, 0);
+    const size_t delay = bus.At(delaySeconds) % bus.Length();
     if (delay == 0) return;
-    const std::vector<float> dry = bus.Samples();
     float gain = feedback;
     for (int tap = 1; tap <= kEchoTaps; ++tap, gain *= feedback) {
-        bus.Mix(dry, (delay * tap) % length, gain);
+        out.Mix(bus, (delay * tap) % bus.Length(), gain);
     }
 }
 
@@ -80,8 +79,7 @@ SoundClip Sequencer::Render(const Score& score) {
         }
     }
 
-    AddEcho(echoBus, score.echoBeats * beatSeconds, score.echoFeedback);
-    main.Mix(echoBus, 0);
+    MixWithEcho(main, echoBus, score.echoBeats * beatSeconds, score.echoFeedback);
     main.RemoveDc();
     main.Normalise(kMusicPeak);
     return main.ToClip(true);

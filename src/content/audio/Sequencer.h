@@ -26,7 +26,7 @@ struct Score {
 // is wrapped onto its start, and the echo wraps too, so the last sample leads into the first
 // exactly as any two neighbouring samples do. Notes that repeat are synthesised once.
 class Sequencer {
-  public:
+public:
     // Music is made at half rate and doubled at the end: it has little above 10 kHz and this
     // halves the start-up cost.
     static constexpr int kRenderRate = 22050;

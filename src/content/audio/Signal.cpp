@@ -76,10 +76,13 @@ void Signal::FadeEdges(float seconds) {
 
 namespace {
 
-int16_t ToInt16(float s) {
-    // Rounds half away from zero by hand: std::lround is a slow library call here.
-    const float scaled = std::clamp(s, -1.f, 1.f) * 32767.f;
-    return static_cast<int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
+// Written so the conversion loops vectorise: scale and shift positive, clamp, then truncate,
+// which rounds to nearest (std::lround would be a library call per sample).
+inline int16_t ToInt16(float s) {
+    float shifted = s * 32767.f + 32768.5f;
+    shifted = shifted < 1.f ? 1.f : shifted;
+    shifted = shifted > 65535.f ? 65535.f : shifted;
+    return static_cast<int16_t>(static_cast<int>(shifted) - 32768);
 }
 
 }  // namespace
@@ -97,21 +100,30 @@ SoundClip Signal::ToClip(bool doubleRate) const {
     }
     clip.sampleRate = rate_ * 2;
     clip.samples.resize(n * 2);
-    // The half-way points from four neighbours (a half-band interpolator): far fewer mirror
-    // images of the music above the old Nyquist than from straight-line interpolation.
-    auto at = [&](size_t i, int offset) {
-        const long j = static_cast<long>(i) + offset;
-        if (j >= 0 && j < static_cast<long>(n)) return samples_[j];
-        if (!looped_) return 0.f;
-        return samples_[(j + static_cast<long>(n)) % static_cast<long>(n)];
+    const float* x = samples_.data();
+    int16_t* y = clip.samples.data();
+    for (size_t i = 0; i < n; ++i)
+        y[2 * i] = ToInt16(x[i]);
+    // The new points half-way between old ones, from eight neighbours (a windowed-sinc
+    // half-band filter): the music's mirror images above the old Nyquist stay faint.
+    constexpr float h0 = 0.6104f, h1 = -0.1461f, h2 = 0.0392f, h3 = -0.0035f;
+    auto halfway = [&](auto at, long i) {
+        return h0 * (at(i) + at(i + 1)) + h1 * (at(i - 1) + at(i + 2)) +
+               h2 * (at(i - 2) + at(i + 3)) + h3 * (at(i - 3) + at(i + 4));
     };
-    for (size_t i = 0; i < n; ++i) {
-        const bool inside = i >= 1 && i + 2 < n;
-        const float before = inside ? samples_[i - 1] : at(i, -1);
-        const float next = inside ? samples_[i + 1] : at(i, 1);
-        const float after = inside ? samples_[i + 2] : at(i, 2);
-        clip.samples[2 * i] = ToInt16(samples_[i]);
-        clip.samples[2 * i + 1] = ToInt16((9.f * (samples_[i] + next) - (before + after)) / 16.f);
+    const long length = static_cast<long>(n);
+    auto inside = [x](long j) { return x[j]; };
+    for (long i = 3; i + 4 < length; ++i)
+        y[2 * i + 1] = ToInt16(halfway(inside, i));
+    // Near the ends the neighbours reach past them: around the seam for a loop, else silence.
+    auto across = [&](long j) {
+        if (j >= 0 && j < length) return x[j];
+        return looped_ ? x[(j % length + length) % length] : 0.f;
+    };
+    for (long i = 0; i < std::min(3L, length); ++i)
+        y[2 * i + 1] = ToInt16(halfway(across, i));
+    for (long i = std::max(3L, length - 4); i < length; ++i) {
+        y[2 * i + 1] = ToInt16(halfway(across, i));
     }
     return clip;
 }

@@ -8,7 +8,7 @@
 // 16-bit clip. A looped signal wraps whatever is mixed past its end back to its start, so a
 // note ringing over the loop point is heard at the start instead of being cut with a click.
 class Signal {
-  public:
+public:
     Signal(int sampleRate, size_t length, bool looped = false)
         : rate_(sampleRate), looped_(looped), samples_(length, 0.f) {}
 
@@ -39,7 +39,7 @@ class Signal {
     // interpolated; a loop interpolates across its seam too.
     SoundClip ToClip(bool doubleRate = false) const;
 
-  private:
+private:
     int rate_;
     bool looped_;
     std::vector<float> samples_;
