@@ -17,6 +17,21 @@ void Paths::Awake() {
         if (slot >= waypoints.size()) break;
         waypoints[slot++] = GetSmoothPoints(list->nodes, kSmooth);
     }
+    Measure();
+}
+
+void Paths::Measure() {
+    for (size_t i = 0; i < waypoints.size(); ++i) {
+        const auto& wp = waypoints[i];
+        Segments& seg = segments[i];
+        seg.lengths.clear();
+        seg.directions.clear();
+        for (size_t k = 0; k + 1 < wp.size(); ++k) {
+            Vec3 d = wp[k + 1] - wp[k];
+            seg.lengths.push_back(d.Length());
+            seg.directions.push_back(d.Normalized());
+        }
+    }
 }
 
 namespace {

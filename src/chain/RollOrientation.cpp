@@ -3,22 +3,47 @@
 #include <cmath>
 #include <numbers>
 
+namespace {
+
+// Per-frame turns are a few degrees at most; a short series is exact to float precision there
+// and much cheaper than the library calls every ball would make every frame.
+void SinCos(float x, float& s, float& c) {
+    constexpr float kSeriesLimit = 0.25f;
+    if (std::fabs(x) > kSeriesLimit) {
+        s = std::sin(x);
+        c = std::cos(x);
+        return;
+    }
+    float x2 = x * x;
+    s = x * (1 - x2 * (1.0f / 6) * (1 - x2 * (1.0f / 20) * (1 - x2 * (1.0f / 42))));
+    c = 1 - x2 * 0.5f * (1 - x2 * (1.0f / 12) * (1 - x2 * (1.0f / 30)));
+}
+
+}  // namespace
+
 void RollOrientation::Rotate(Vec3 axis, float degrees) {
     if (degrees == 0 || axis.SqrLength() == 0) return;
-    float half = degrees * std::numbers::pi_v<float> / 360.0f;
-    float s = std::sin(half);
-    float qw = std::cos(half), qx = axis.x * s, qy = axis.y * s, qz = axis.z * s;
+    float s, qw;
+    SinCos(degrees * std::numbers::pi_v<float> / 360.0f, s, qw);
+    float qx = axis.x * s, qy = axis.y * s, qz = axis.z * s;
     // World-axis turn: the new rotation goes in front of the old one.
     float w = qw * w_ - qx * x_ - qy * y_ - qz * z_;
     float x = qw * x_ + qx * w_ + qy * z_ - qz * y_;
     float y = qw * y_ - qx * z_ + qy * w_ + qz * x_;
     float z = qw * z_ + qx * y_ - qy * x_ + qz * w_;
-    // Renormalising every turn keeps thousands of small steps from drifting.
-    float n = std::sqrt(w * w + x * x + y * y + z * z);
-    w_ = w / n;
-    x_ = x / n;
-    y_ = y / n;
-    z_ = z / n;
+    w_ = w;
+    x_ = x;
+    y_ = y;
+    z_ = z;
+    // Rounding lets the length drift a little with every turn; put it back once it shows.
+    float n2 = w * w + x * x + y * y + z * z;
+    if (std::fabs(n2 - 1) > 1e-5f) {
+        float inv = 1.0f / std::sqrt(n2);
+        w_ *= inv;
+        x_ *= inv;
+        y_ *= inv;
+        z_ *= inv;
+    }
 }
 
 Vec3 RollOrientation::Apply(Vec3 v) const {

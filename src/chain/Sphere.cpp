@@ -72,6 +72,12 @@ const std::vector<Vec3>& Sphere::waypoints() const {
     return c ? c->waypoints() : NoWaypoints();
 }
 
+const Paths::Segments& Sphere::Segments() const {
+    static const Paths::Segments none;
+    SphereController* c = controller.Get();
+    return c ? c->segments() : none;
+}
+
 std::vector<Ref<Sphere>>* Sphere::spheres() const {
     SphereController* c = controller.Get();
     return c ? &c->spheres : nullptr;
@@ -84,11 +90,30 @@ Vec3 Sphere::destination() const {
     return wp[static_cast<size_t>(std::clamp(i, 0, static_cast<int>(wp.size()) - 1))];
 }
 
-Vec3 Sphere::Position() const {
-    return object().Position();
+namespace {
+
+// Chain balls hang under their controller's object, which sits untransformed at the origin;
+// there world and local positions are the same and the general conversion can be skipped.
+bool UnderPlainParent(const Object& o) {
+    const Object* p = o.Parent();
+    return !p || (!p->Parent() && p->localPosition == Vec3{} && p->localRotation == 0 &&
+                  p->localScale == Vec3{1, 1, 1});
 }
+
+}  // namespace
+
+Vec3 Sphere::Position() const {
+    const Object& o = object();
+    return UnderPlainParent(o) ? o.localPosition : o.Position();
+}
+
 void Sphere::SetPosition(Vec3 p) {
-    object().SetPosition(p);
+    Object& o = object();
+    if (UnderPlainParent(o)) {
+        o.localPosition = p;
+    } else {
+        o.SetPosition(p);
+    }
 }
 
 void Sphere::Init(SphereController& c) {
@@ -164,22 +189,21 @@ float Sphere::DistanceToIndex() const {
 }
 
 float Sphere::GetDistanceToEnd() const {
-    const auto& wp = waypoints();
+    const auto& lengths = Segments().lengths;
     float sum = 0;
-    for (int i = std::max(pathIndex, 0); i + 1 < static_cast<int>(wp.size()); ++i) {
-        sum += Vec3::Distance(wp[static_cast<size_t>(i + 1)], wp[static_cast<size_t>(i)]);
+    for (int i = std::max(pathIndex, 0); i < static_cast<int>(lengths.size()); ++i) {
+        sum += lengths[static_cast<size_t>(i)];
     }
     return sum;
 }
 
 float Sphere::GetDistance(const Sphere& from, const Sphere& to) const {
     if (from.pathIndex > to.pathIndex) return -from.DistanceToIndex();
-    const auto& wp = waypoints();
+    const auto& lengths = Segments().lengths;
     float sum = 0;
-    int end = std::min(to.pathIndex, static_cast<int>(wp.size()) - 1);
-    for (int i = std::max(from.pathIndex, 0); i < end; ++i) {
-        sum += Vec3::Distance(wp[static_cast<size_t>(i + 1)], wp[static_cast<size_t>(i)]);
-    }
+    int end = std::min(to.pathIndex, static_cast<int>(lengths.size()));
+    for (int i = std::max(from.pathIndex, 0); i < end; ++i)
+        sum += lengths[static_cast<size_t>(i)];
     return sum + to.DistanceToIndex() - from.DistanceToIndex();
 }
 
@@ -247,7 +271,8 @@ void Sphere::MyUpdate() {
     if (Sphere* l = leader()) {
         CopyArgs(*l);
         int index = pathIndex;
-        std::optional<Vec3> p = GetPosition(*l, -1, DIAMETER, index);
+        std::optional<Vec3> p = SphereController::WalkPath(
+            c->waypoints(), c->segments(), l->Position(), l->pathIndex, -1, DIAMETER, index);
         // Not yet a diameter of path behind the leader: wait on the entry point.
         if (!p) return;
         pathIndex = index;
@@ -277,16 +302,17 @@ void Sphere::MyLateUpdate() {
 
 bool Sphere::UpdateLeaderPosition(float headSpeed) {
     const auto& wp = waypoints();
+    const auto& lengths = Segments().lengths;
     const int count = static_cast<int>(wp.size());
-    if (count < 2) return false;
+    if (count < 2 || static_cast<int>(lengths.size()) != count - 1) return false;
     float step = headSpeed * kDeltaTime;
     float rest = step - Vec3::Distance(destination(), Position());
     if (rest > 0) {
         int idx = pathIndex + _direction;
         pathIndex = idx;
         while (idx >= 1 && idx <= count - 2) {
-            rest -= Vec3::Distance(wp[static_cast<size_t>(idx + _direction)],
-                                   wp[static_cast<size_t>(idx)]);
+            // |wp[idx + direction] - wp[idx]|
+            rest -= lengths[static_cast<size_t>(_direction == 1 ? idx : idx - 1)];
             if (rest <= 0 || idx == count - 2) {
                 pathIndex = idx;
                 break;
@@ -307,13 +333,14 @@ bool Sphere::UpdateLeaderPosition(float headSpeed) {
 }
 
 void Sphere::CalculateRotateAxis() {
-    const auto& wp = waypoints();
+    const auto& dirs = Segments().directions;
     int next = pathIndex + _direction;
-    if (pathIndex < 0 || next < 0 || pathIndex >= static_cast<int>(wp.size()) ||
-        next >= static_cast<int>(wp.size())) {
-        return;
-    }
-    rotateAxis = FlatNormal(wp[static_cast<size_t>(next)] - wp[static_cast<size_t>(pathIndex)]);
+    int count = static_cast<int>(dirs.size()) + 1;
+    if (pathIndex < 0 || next < 0 || pathIndex >= count || next >= count) return;
+    // Perpendicular to wp[next] - wp[pathIndex], from the measured segment directions.
+    Vec3 d =
+        _direction == 1 ? dirs[static_cast<size_t>(pathIndex)] : -dirs[static_cast<size_t>(next)];
+    rotateAxis = Vec3{-d.y, d.x, 0};
 }
 
 void Sphere::UpdateRotation(float rollSpeed) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "chain/Paths.h"
 #include "chain/RollOrientation.h"
 #include "chain/SphereKind.h"
 #include "platform/Component.h"
@@ -17,7 +18,13 @@ class SphereController;
 // list; only a segment's head moves by itself, every follower is placed one diameter behind
 // its leader along the path.
 class Sphere : public Component {
-  public:
+    // Declared first: the chain movement reads these for every ball every frame, and keeping
+    // them on the object's first cache lines is much of its speed.
+    Ref<Sphere> _leader, _follower;
+    int _direction = 1;
+    RollOrientation roll_;
+
+public:
     using Type = SphereKind;
     using Status = SphereStatus;
 
@@ -37,9 +44,15 @@ class Sphere : public Component {
     // Fully broken ice covers; a boss fight sets and watches it.
     static int a;
 
-    // Identity and state.
+    // Identity, state and path position; the movement's fields come first (see above).
     Type type = Type::Sphere1;
     Status status = Status::Moving;
+    int pathIndex = 0;
+    float speed = 0;
+    std::optional<float> tweeningTo;
+    bool isPausing = false;
+    Ref<SphereController> controller;
+    Vec3 rotateAxis;
     Type hiddenType = Type::Sphere1;
     int colorIndex = 0;
     int iceLayer = 0;
@@ -51,10 +64,6 @@ class Sphere : public Component {
 
     // Chain links and the path.
     Ref<Sphere> jointLeader, jointFollower;
-    Ref<SphereController> controller;
-    int pathIndex = 0;
-    float speed = 0;
-    std::optional<float> tweeningTo;
     float speedBeforeBackwarding = 0;
     bool isBackwarding = false;
     bool needBackwarding = false;
@@ -63,12 +72,10 @@ class Sphere : public Component {
     bool replacingPusher = false;
     bool pendingReplacingPusher = false;
     bool pendingEndReplacingPusher = false;
-    bool isPausing = false;
     Vec3 flyingDirection;
     Vec3 velocity;
     float beginJointTime = 0;
     Ref<Sphere> touchedPusher;
-    Vec3 rotateAxis;
 
     // Attached objects.
     Ref<Object> shadow;
@@ -88,6 +95,7 @@ class Sphere : public Component {
     // The waypoint the ball moves towards.
     Vec3 destination() const;
     const std::vector<Vec3>& waypoints() const;
+    const Paths::Segments& Segments() const;
     std::vector<Ref<Sphere>>* spheres() const;
 
     Vec3 Position() const;
@@ -150,14 +158,11 @@ class Sphere : public Component {
     void OnTriggerExit(Object& other) override;
     void Draw(DrawList& out) const override;
 
-  protected:
+protected:
     // Per-frame visual work of waiting, joining and flying balls.
     void UpdateVisual();
     void DrawBall(DrawList& out, float rotation, bool showRoll) const;
 
-  private:
-    Ref<Sphere> _leader, _follower;
-    int _direction = 1;
+private:
     uint64_t speedTween_ = 0;
-    RollOrientation roll_;
 };

@@ -55,6 +55,11 @@ const std::vector<Vec3>& NoWaypoints() {
     return empty;
 }
 
+const Paths::Segments& NoSegments() {
+    static const Paths::Segments empty;
+    return empty;
+}
+
 Sphere* MakeBall(const Template& recipe) {
     if (!recipe) {
         Log::Error("Ball template missing: " + recipe.name);
@@ -80,6 +85,12 @@ const std::vector<Vec3>& SphereController::waypoints() const {
     Paths* paths = Paths::instance.Get();
     if (!paths || index < 0 || index >= Paths::kMaxPaths) return NoWaypoints();
     return paths->waypoints[static_cast<size_t>(index)];
+}
+
+const Paths::Segments& SphereController::segments() const {
+    Paths* paths = Paths::instance.Get();
+    if (!paths || index < 0 || index >= Paths::kMaxPaths) return NoSegments();
+    return paths->segments[static_cast<size_t>(index)];
 }
 
 float SphereController::Now() const {
@@ -331,9 +342,19 @@ float SphereController::KhoangCachLo() const {
 
 std::optional<Vec3> SphereController::GetPosition(Vec3 marker, int pathMarker, int side,
                                                   float distance, int& outPathIndex) const {
-    const auto& wp = waypoints();
+    return WalkPath(waypoints(), segments(), marker, pathMarker, side, distance, outPathIndex);
+}
+
+std::optional<Vec3> SphereController::WalkPath(const std::vector<Vec3>& wp,
+                                               const Paths::Segments& seg, Vec3 marker,
+                                               int pathMarker, int side, float distance,
+                                               int& outPathIndex) {
     const int count = static_cast<int>(wp.size());
+    if (static_cast<int>(seg.lengths.size()) != count - 1) return std::nullopt;
     auto at = [&wp](int i) { return wp[static_cast<size_t>(i)]; };
+    auto length = [&seg](int i) { return seg.lengths[static_cast<size_t>(i)]; };
+    auto dir = [&seg](int i) { return seg.directions[static_cast<size_t>(i)]; };
+    // The first stretch runs from the marker; the rest are whole segments, already measured.
     float walked = 0;
     if (side != -1) {
         if (pathMarker < -1) return std::nullopt;
@@ -341,26 +362,25 @@ std::optional<Vec3> SphereController::GetPosition(Vec3 marker, int pathMarker, i
             int n = pathMarker + j + 1;
             if (n >= count) return std::nullopt;
             Vec3 p = at(n);
-            Vec3 q = j == 0 ? marker : at(pathMarker + j);
-            walked += Vec3::Distance(p, q);
+            walked += j == 0 ? Vec3::Distance(p, marker) : length(n - 1);
             if (walked >= distance) {
-                outPathIndex = pathMarker + j;
-                Vec3 back = pathMarker + j >= 0 ? at(pathMarker + j) : marker;
-                return p + (back - p).Normalized() * (walked - distance);
+                outPathIndex = n - 1;
+                if (n - 1 < 0) return p + (marker - p).Normalized() * (walked - distance);
+                return p - dir(n - 1) * (walked - distance);
             }
         }
     }
     if (pathMarker < 0 || pathMarker >= count) return std::nullopt;
     for (int j = 0;; --j) {
-        Vec3 p = at(pathMarker + j);
-        Vec3 q = j == 0 ? marker : at(pathMarker + j + 1);
-        walked += Vec3::Distance(p, q);
+        int k = pathMarker + j;
+        Vec3 p = at(k);
+        walked += j == 0 ? Vec3::Distance(p, marker) : length(k);
         if (walked >= distance) {
-            outPathIndex = pathMarker + j;
-            Vec3 ahead = pathMarker + j + 1 < count ? at(pathMarker + j + 1) : marker;
-            return p + (ahead - p).Normalized() * (walked - distance);
+            outPathIndex = k;
+            if (k + 1 >= count) return p + (marker - p).Normalized() * (walked - distance);
+            return p + dir(k) * (walked - distance);
         }
-        if (pathMarker + j - 1 < 0) return std::nullopt;
+        if (k - 1 < 0) return std::nullopt;
     }
 }
 

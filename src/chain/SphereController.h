@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "chain/Attacks.h"
+#include "chain/Paths.h"
 #include "chain/SphereType.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -14,7 +15,7 @@ class Sphere;
 // The controller of one path and its chain: moves the balls, plays the level's waves onto
 // the path, draws new balls' colours, keeps the colour tally and notices a cleared path.
 class SphereController : public Component {
-  public:
+public:
     static constexpr float kWaveGap = 1.04f;  // two diameters: room for a new segment
     // What KhoangCachLo answers for an empty path: far from the hole.
     static constexpr float kFarFromHole = 1000.0f;
@@ -44,6 +45,7 @@ class SphereController : public Component {
     int spawnedCount = 0;
 
     const std::vector<Vec3>& waypoints() const;
+    const Paths::Segments& segments() const;
     bool isCompleted() const { return completed_; }
 
     void Awake() override;
@@ -73,12 +75,16 @@ class SphereController : public Component {
     // `distance` along the path towards the hole (or back towards the entry for side -1).
     std::optional<Vec3> GetPosition(Vec3 marker, int pathMarker, int side, float distance,
                                     int& outPathIndex) const;
+    // The same walk on a given path, for callers that already hold its waypoints.
+    static std::optional<Vec3> WalkPath(const std::vector<Vec3>& wp, const Paths::Segments& seg,
+                                        Vec3 marker, int pathMarker, int side, float distance,
+                                        int& outPathIndex);
 
     // Clears the shared state a new level starts from; the colour generator's run state
     // deliberately survives from level to level.
     static void ResetShared();
 
-  private:
+private:
     // A random wave while it enters: balls still to come and where the special kinds go.
     struct RandomWave {
         int remaining = 0;
