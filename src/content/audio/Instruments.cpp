@@ -1,10 +1,18 @@
 #include "content/audio/Instruments.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "content/audio/Pattern.h"
 
 namespace Instruments {
+namespace {
+
+// Struck instruments sound the same whatever length a note is written with.
+Voice Struck(decltype(Voice::tones) tones) {
+    return {std::move(tones), false};
+}
+
+}  // namespace
 
 Voice Bass(Waveform wave, float cutoffHz) {
     return {[=](int midi, float gate, float velocity) {
@@ -57,79 +65,75 @@ Voice Lead(Waveform wave, float cutoffHz) {
 }
 
 Voice Bell(float decay) {
-    return {[=](int midi, float, float velocity) {
-                const float hz = NoteHz(static_cast<float>(midi));
-                std::vector<Tone> partials;
-                const float ratios[] = {1.f, 2.f, 3.f};
-                const float gains[] = {0.6f, 0.2f, 0.07f};
-                for (int i = 0; i < 3; ++i) {
-                    const float d = decay / static_cast<float>(1 + i);
-                    partials.push_back(Tone{.hz = hz * ratios[i],
-                                            .gate = d,
-                                            .envelope = Envelope::Percussive(d),
-                                            .gain = gains[i] * velocity});
-                }
-                return partials;
-            },
-            false};
+    return Struck([=](int midi, float, float velocity) {
+        const float hz = NoteHz(static_cast<float>(midi));
+        std::vector<Tone> partials;
+        const float ratios[] = {1.f, 2.f, 3.f};
+        const float gains[] = {0.6f, 0.2f, 0.07f};
+        for (int i = 0; i < 3; ++i) {
+            const float d = decay / static_cast<float>(1 + i);
+            partials.push_back(Tone{.hz = hz * ratios[i],
+                                    .gate = d,
+                                    .envelope = Envelope::Percussive(d),
+                                    .gain = gains[i] * velocity});
+        }
+        return partials;
+    });
 }
 
 Voice Pluck(float cutoffHz) {
-    return {[=](int midi, float, float velocity) {
-                Tone tone{.wave = Waveform::Square,
-                          .hz = NoteHz(static_cast<float>(midi)),
-                          .gate = 0.18f,
-                          .envelope = Envelope::Percussive(0.18f),
-                          .gain = 0.4f * velocity,
-                          .filter = FilterMode::LowPass,
-                          .cutoffHz = cutoffHz,
-                          .cutoffEndHz = cutoffHz * 0.3f};
-                return std::vector<Tone>{tone};
-            },
-            false};
+    return Struck([=](int midi, float, float velocity) {
+        Tone tone{.wave = Waveform::Square,
+                  .hz = NoteHz(static_cast<float>(midi)),
+                  .gate = 0.18f,
+                  .envelope = Envelope::Percussive(0.18f),
+                  .gain = 0.4f * velocity,
+                  .filter = FilterMode::LowPass,
+                  .cutoffHz = cutoffHz,
+                  .cutoffEndHz = cutoffHz * 0.3f};
+        return std::vector<Tone>{tone};
+    });
 }
 
 Voice Drums() {
-    return {
-        [](int midi, float, float velocity) {
-            auto noise = [&](FilterMode mode, float cutoff, float decay, float gain,
-                             float resonance = 0.f) {
-                return Tone{.wave = Waveform::Noise,
-                            .gate = decay,
-                            .envelope = Envelope::Percussive(decay),
-                            .gain = gain * velocity,
-                            .filter = mode,
-                            .cutoffHz = cutoff,
-                            .resonance = resonance,
-                            .seed = static_cast<uint64_t>(midi)};
-            };
-            auto struck = [&](float hz, float endHz, float decay, float gain) {
-                return Tone{.hz = hz,
-                            .endHz = endHz,
-                            .sweepSeconds = decay * 0.3f,
-                            .gate = decay,
-                            .envelope = Envelope::Percussive(decay),
-                            .gain = gain * velocity};
-            };
-            switch (midi) {
-                case Pattern::kKick:
-                    return std::vector<Tone>{struck(150, 48, 0.25f, 1.f),
-                                             noise(FilterMode::LowPass, 3000, 0.008f, 0.3f)};
-                case Pattern::kSnare:
-                    return std::vector<Tone>{noise(FilterMode::BandPass, 1800, 0.16f, 0.9f, 0.2f),
-                                             struck(190, 160, 0.08f, 0.5f)};
-                case Pattern::kClosedHat:
-                    return std::vector<Tone>{noise(FilterMode::HighPass, 7000, 0.04f, 0.35f)};
-                case Pattern::kOpenHat:
-                    return std::vector<Tone>{noise(FilterMode::HighPass, 6000, 0.22f, 0.3f)};
-                case Pattern::kRim:
-                    return std::vector<Tone>{noise(FilterMode::BandPass, 2500, 0.03f, 0.6f, 0.7f),
-                                             struck(800, 0, 0.02f, 0.4f)};
-                default:
-                    return std::vector<Tone>{};
-            }
-        },
-        false};
+    return Struck([](int midi, float, float velocity) {
+        auto noise = [&](FilterMode mode, float cutoff, float decay, float gain,
+                         float resonance = 0.f) {
+            return Tone{.wave = Waveform::Noise,
+                        .gate = decay,
+                        .envelope = Envelope::Percussive(decay),
+                        .gain = gain * velocity,
+                        .filter = mode,
+                        .cutoffHz = cutoff,
+                        .resonance = resonance,
+                        .seed = static_cast<uint64_t>(midi)};
+        };
+        auto struck = [&](float hz, float endHz, float decay, float gain) {
+            return Tone{.hz = hz,
+                        .endHz = endHz,
+                        .sweepSeconds = decay * 0.3f,
+                        .gate = decay,
+                        .envelope = Envelope::Percussive(decay),
+                        .gain = gain * velocity};
+        };
+        switch (midi) {
+            case Pattern::kKick:
+                return std::vector<Tone>{struck(150, 48, 0.25f, 1.f),
+                                         noise(FilterMode::LowPass, 3000, 0.008f, 0.3f)};
+            case Pattern::kSnare:
+                return std::vector<Tone>{noise(FilterMode::BandPass, 1800, 0.16f, 0.9f, 0.2f),
+                                         struck(190, 160, 0.08f, 0.5f)};
+            case Pattern::kClosedHat:
+                return std::vector<Tone>{noise(FilterMode::HighPass, 7000, 0.04f, 0.35f)};
+            case Pattern::kOpenHat:
+                return std::vector<Tone>{noise(FilterMode::HighPass, 6000, 0.22f, 0.3f)};
+            case Pattern::kRim:
+                return std::vector<Tone>{noise(FilterMode::BandPass, 2500, 0.03f, 0.6f, 0.7f),
+                                         struck(800, 0, 0.02f, 0.4f)};
+            default:
+                return std::vector<Tone>{};
+        }
+    });
 }
 
 }  // namespace Instruments
