@@ -8,7 +8,9 @@
 #include "platform/Routine.h"
 #include "shell/UiText.h"
 
-int CompleteDialog::CountStep(int score) { return std::max(1, score / kCountSteps); }
+int CompleteDialog::CountStep(int score) {
+    return std::max(1, score / kCountSteps);
+}
 
 void CompleteDialog::Start() {
     Dialog::Start();

@@ -19,7 +19,8 @@ void ResultStars::AddStates(Animator& a) {
     a.AddState("Empty");
     for (int i = 0; i < 3; ++i) {
         a.AddState(kStates[i]);
-        a.AddTransition({.from = "Empty", .to = kStates[i], .trigger = CompleteDialog::kStarTriggers[i]});
+        a.AddTransition(
+            {.from = "Empty", .to = kStates[i], .trigger = CompleteDialog::kStarTriggers[i]});
     }
 }
 

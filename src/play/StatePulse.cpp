@@ -14,7 +14,9 @@ void StatePulse::AddStates(Animator& a, const std::string& trigger, float second
     a.AddTransition({.from = kDefaultState, .to = "Done", .exitTime = seconds});
 }
 
-void StatePulse::Start() { restScale_ = object().localScale; }
+void StatePulse::Start() {
+    restScale_ = object().localScale;
+}
 
 void StatePulse::Update() {
     Animator* a = anim.Get();

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/DialogWorld.h"
 #include "platform/Animator.h"
 #include "play/ResultStars.h"
 #include "play/StatePulse.h"
+#include "play/dialogs/DialogWorld.h"
 #include "shell/UiText.h"
 
 namespace {
@@ -22,22 +22,23 @@ struct ResultWorld : DialogWorld {
     Object* fail = nullptr;
 
     CompleteDialog& Show(int score, int stars, bool win) {
-        Slot(DialogType::Complete) = {"Complete", [this](Object& o) {
-            auto& d = o.AddComponent<CompleteDialog>();
-            Scene& s = o.GetScene();
-            label = &s.CreateObject("Score", &o).AddComponent<UiText>();
-            scoreAnim = &s.CreateObject("ScoreAnim", &o).AddComponent<Animator>();
-            StatePulse::AddStates(*scoreAnim, CompleteDialog::kScoreTrigger, 0.4f);
-            starsAnim = &s.CreateObject("Stars", &o).AddComponent<Animator>();
-            ResultStars::AddStates(*starsAnim);
-            complete = &s.CreateObject("Complete", &o);
-            fail = &s.CreateObject("Fail", &o);
-            d.scoreText = label;
-            d.scoreAnim = scoreAnim;
-            d.starsAnim = starsAnim;
-            d.complete = complete;
-            d.fail = fail;
-        }};
+        Slot(DialogType::Complete) = {
+            "Complete", [this](Object& o) {
+                auto& d = o.AddComponent<CompleteDialog>();
+                Scene& s = o.GetScene();
+                label = &s.CreateObject("Score", &o).AddComponent<UiText>();
+                scoreAnim = &s.CreateObject("ScoreAnim", &o).AddComponent<Animator>();
+                StatePulse::AddStates(*scoreAnim, CompleteDialog::kScoreTrigger, 0.4f);
+                starsAnim = &s.CreateObject("Stars", &o).AddComponent<Animator>();
+                ResultStars::AddStates(*starsAnim);
+                complete = &s.CreateObject("Complete", &o);
+                fail = &s.CreateObject("Fail", &o);
+                d.scoreText = label;
+                d.scoreAnim = scoreAnim;
+                d.starsAnim = starsAnim;
+                d.complete = complete;
+                d.fail = fail;
+            }};
         auto* d = static_cast<CompleteDialog*>(dialogs->GetDialog(DialogType::Complete));
         d->score = score;
         d->numStars = stars;
@@ -66,7 +67,8 @@ TEST(CompleteDialogCount, ScoreOf1040CountsInTwentiesThenAnimates) {
     std::vector<int> shown = w.CountUntilAnimated();
     ASSERT_TRUE(w.Animated());
     std::vector<int> expected{0};
-    for (int v = 20; v <= 1040; v += 20) expected.push_back(v);
+    for (int v = 20; v <= 1040; v += 20)
+        expected.push_back(v);
     EXPECT_EQ(shown, expected);  // 52 steps of 20 after the starting 0
 }
 
@@ -96,7 +98,8 @@ TEST(CompleteDialogCount, StepIsAFiftySecondOfTheScoreAndNeverZero) {
     struct Case {
         int score, step;
     };
-    for (Case c : {Case{1040, 20}, Case{51, 1}, Case{1, 1}, Case{0, 1}, Case{104, 2}, Case{103, 1}}) {
+    for (Case c :
+         {Case{1040, 20}, Case{51, 1}, Case{1, 1}, Case{0, 1}, Case{104, 2}, Case{103, 1}}) {
         EXPECT_EQ(CompleteDialog::CountStep(c.score), c.step) << c.score;
     }
 }
@@ -109,7 +112,7 @@ TEST(CompleteDialogStars, OnlyAWinAnimatesItsStars) {
         int earned;
     };
     const Case cases[] = {
-        {true, 3, "Three", 3}, {true, 2, "Two", 2},     {true, 1, "One", 1},
+        {true, 3, "Three", 3}, {true, 2, "Two", 2},    {true, 1, "One", 1},
         {true, 0, "Empty", 0}, {false, 3, "Empty", 0}, {false, 0, "Empty", 0},
     };
     for (const Case& c : cases) {

@@ -19,6 +19,8 @@ struct DialogWorld : EngineFixture {
     Toast* toast = nullptr;
 
     DialogWorld() {
+        // Leaving for the map or replaying lands in an empty scene.
+        engine.RegisterScene(1, [](Scene&) {});
         CPlayerPrefs::DeleteAll();
         GameState::Init();
         GameState::pauseGame = false;
@@ -32,7 +34,8 @@ struct DialogWorld : EngineFixture {
                                    }};
         Slot(DialogType::PromoteQuit) = {"VideoBack",
                                          [](Object& o) { o.AddComponent<VideoBack>(); }};
-        Slot(DialogType::Complete) = {"Complete", [](Object& o) { o.AddComponent<CompleteDialog>(); }};
+        Slot(DialogType::Complete) = {"Complete",
+                                      [](Object& o) { o.AddComponent<CompleteDialog>(); }};
     }
     ~DialogWorld() { GameState::pauseGame = false; }
 

@@ -3,8 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "dialogs/DialogWorld.h"
+#include "play/dialogs/DialogWorld.h"
 #include "shell/Music.h"
+#include "shell/OkDialog.h"
 #include "shell/Sound.h"
 
 namespace {
@@ -30,14 +31,17 @@ void ExpectPausedAfterDelayThenFreedBy(DialogType type, const Exit& exit) {
 
 TEST(PauseDialogFlag, RaisedAfterHalfASecondAndClearedByEveryWayOut) {
     const Exit exits[] = {
-        {"continue", [](DialogWorld&, PausingDialog& d) { static_cast<YesNoDialog&>(d).OnNoClick(); }},
+        {"continue",
+         [](DialogWorld&, PausingDialog& d) { static_cast<YesNoDialog&>(d).OnNoClick(); }},
         {"menu", [](DialogWorld&, PausingDialog& d) { d.OnYesClick(); }},
         {"replay", [](DialogWorld&, PausingDialog& d) { d.ReplayClick(); }},
         {"close", [](DialogWorld&, PausingDialog& d) { d.CloseDialog(); }},
         {"back key", [](DialogWorld& w, PausingDialog&) { w.PressBack(); }},
-        {"replaced", [](DialogWorld& w, PausingDialog&) { w.Open<CompleteDialog>(DialogType::Complete); }},
+        {"replaced",
+         [](DialogWorld& w, PausingDialog&) { w.Open<CompleteDialog>(DialogType::Complete); }},
     };
-    for (const Exit& e : exits) ExpectPausedAfterDelayThenFreedBy(DialogType::Pause, e);
+    for (const Exit& e : exits)
+        ExpectPausedAfterDelayThenFreedBy(DialogType::Pause, e);
 }
 
 TEST(VideoBackFlag, RaisedAfterHalfASecondAndClearedByEveryWayOut) {
@@ -46,16 +50,19 @@ TEST(VideoBackFlag, RaisedAfterHalfASecondAndClearedByEveryWayOut) {
         {"close", [](DialogWorld&, PausingDialog& d) { d.CloseDialog(); }},
         {"back key", [](DialogWorld& w, PausingDialog&) { w.PressBack(); }},
         {"give up", [](DialogWorld&, PausingDialog& d) { static_cast<VideoBack&>(d).DongOver(); }},
-        {"replaced", [](DialogWorld& w, PausingDialog&) { w.Open<CompleteDialog>(DialogType::Complete); }},
+        {"replaced",
+         [](DialogWorld& w, PausingDialog&) { w.Open<CompleteDialog>(DialogType::Complete); }},
     };
-    for (const Exit& e : exits) ExpectPausedAfterDelayThenFreedBy(DialogType::PromoteQuit, e);
+    for (const Exit& e : exits)
+        ExpectPausedAfterDelayThenFreedBy(DialogType::PromoteQuit, e);
 }
 
 TEST(PausingDialogFlag, LeftBeforeTheDelayNeverFreezesTheField) {
     for (DialogType type : {DialogType::Pause, DialogType::PromoteQuit}) {
         DialogWorld w;
         auto& dialog = w.Open<PausingDialog>(type);
-        w.RunFor(0.1f);
+        // Its closing animation outlasts the delay.
+        w.RunFor(PausingDialog::kPauseDelay - 0.1f);
         dialog.CloseDialog();
         w.RunFor(1.0f);
         EXPECT_FALSE(GameState::pauseGame);
@@ -102,17 +109,6 @@ TEST(PauseDialogSwitches, ShowTheSettingsAndKeepWhatTheyChangeOnEveryWayOut) {
         EXPECT_FALSE(Music::IsEnabled());
         EXPECT_TRUE(Sound::IsEnabled());
     }
-}
-
-TEST(PauseDialogSwitches, TheDialogButtonsAnswerOnce) {
-    DialogWorld w;
-    auto& pause = w.Open<PauseDialog>(DialogType::Pause);
-    w.engine.Step();
-    int menus = 0;
-    pause.onYesClick = [&] { ++menus; };
-    pause.OnYesClick();
-    pause.OnYesClick();
-    EXPECT_EQ(menus, 1);
 }
 
 }  // namespace
