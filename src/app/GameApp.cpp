@@ -9,6 +9,7 @@
 #include "GameScenes.h"
 #include "chain/WatchRunner.h"
 #include "content/ContentDir.h"
+#include "content/level/LevelRunner.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -68,7 +69,7 @@ void GameApp::SetUpEngine(Render& render, Audio& audio, bool withArtAndSound) {
     engine_->camera().screenWidth = render.OutputWidth();
     engine_->camera().screenHeight = render.OutputHeight();
     engine_->AddFrameStartHook([] { Http::Shared().DeliverCompleted(); });
-    GameScenes::Register(*engine_, render, audio, withArtAndSound);
+    GameScenes::Register(*engine_, render, audio, {.withArtAndSound = withArtAndSound, .bot = options_.bot});
 }
 
 int GameApp::RunHeadless() {
@@ -76,8 +77,27 @@ int GameApp::RunHeadless() {
         return WatchRunner::RunAndPrint(*options_.level, options_.seed, ContentDir() + "/levels", std::cout,
                                         std::cerr, options_.maxSeconds.value_or(WatchRunner::kDefaultMaxSeconds));
     }
+    if (options_.bot) return RunBot();
     std::fprintf(stderr, "chainshot: --headless needs --level N with --watch or --bot\n%s", Usage());
     return 2;
+}
+
+int GameApp::RunBot() {
+    NullRender render;
+    NullAudio audio;
+    engine_ = std::make_unique<Engine>(render, audio, options_.seed);
+    engine_->AddFrameStartHook([] { Http::Shared().DeliverCompleted(); });
+    LevelRunner::Options run;
+    run.level = *options_.level;
+    run.seed = options_.seed;
+    run.bot = true;
+    run.maxSeconds = options_.maxSeconds.value_or(LevelRunner::kDefaultMaxSeconds);
+    run.levelsDirectory = ContentDir() + "/levels";
+    LevelRunner::Report report = LevelRunner::Run(*engine_, run);
+    std::cout << report.ToJson() << std::endl;
+    if (!report.error.empty()) std::cerr << report.error << std::endl;
+    engine_.reset();
+    return report.exitCode;
 }
 
 int GameApp::RunWindowed() {

@@ -21,6 +21,7 @@ private:
     int RunHeadless();
     // Builds the engine with the game's scenes; art and sound only where someone sees them.
     void SetUpEngine(Render& render, Audio& audio, bool withArtAndSound);
+    int RunBot();
     int FirstScene() const;
 
     Options options_;

@@ -1,12 +1,9 @@
 #include "GameScenes.h"
 
-#include "chain/ChainScene.h"
-#include "chain/LevelLoader.h"
 #include "content/ContentDir.h"
+#include "content/level/LevelScene.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "shell/LevelController.h"
 #include "shell/UICamera.h"
 
 namespace {
@@ -24,21 +21,14 @@ void BuildHome(Scene& scene) {
     scene.CreateObject("Title").AddComponent<TitleCard>();
 }
 
-void BuildLevel(Scene& scene) {
-    scene.CreateObject("UICamera").AddComponent<UICamera>();
-    int level = LevelController::GetCurrentLevel();
-    LevelLoadResult loaded = LevelLoader::Load(level, ContentDir() + "/levels");
-    if (!loaded) {
-        for (const std::string& e : loaded.errors) Log::Error(e);
-        return;
-    }
-    ChainScene::Build(scene, *loaded.attacks);
-}
 }  // namespace
 
 namespace GameScenes {
-void Register(Engine& engine, Render&, Audio&, bool) {
+void Register(Engine& engine, Render&, Audio&, const Choices& choices) {
     engine.RegisterScene(kHome, BuildHome);
-    engine.RegisterScene(kLevel, BuildLevel);
+    LevelSceneSettings level;
+    level.levelsDirectory = ContentDir() + "/levels";
+    level.bot = choices.bot;
+    RegisterLevelScene(engine, level);
 }
 }  // namespace GameScenes

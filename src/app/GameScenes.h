@@ -11,5 +11,11 @@ inline constexpr int kHome = 0;
 inline constexpr int kMap = 1;
 inline constexpr int kLevel = 2;
 
-void Register(Engine& engine, Render& render, Audio& audio, bool withArtAndSound);
+struct Choices {
+    bool withArtAndSound = true;
+    // The built-in bot plays the level scene.
+    bool bot = false;
+};
+
+void Register(Engine& engine, Render& render, Audio& audio, const Choices& choices);
 }  // namespace GameScenes
