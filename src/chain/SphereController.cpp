@@ -131,15 +131,22 @@ void SphereController::Update() {
 void SphereController::Draw(DrawList& out) const {
     const auto& wp = waypoints();
     if (wp.size() < 2) return;
-    // A groove: a dark bed with a lighter floor, behind the balls.
+    // A groove behind the balls: a dark bed with a lighter floor. Opaque, with round joints,
+    // so the overlapping pieces of a bend show no seams.
     constexpr float kBedZ = 0.6f, kFloorZ = 0.55f, kHoleZ = 0.5f;
-    const Color bed(20, 16, 30, 170), floor(120, 110, 150, 120);
-    for (size_t i = 0; i + 1 < wp.size(); ++i) {
-        Vec3 from{wp[i].x, wp[i].y, kBedZ}, to{wp[i + 1].x, wp[i + 1].y, kBedZ};
-        out.Line(from, to, bed, 0.66f, UiLayers::kField);
-        from.z = to.z = kFloorZ;
-        out.Line(from, to, floor, 0.42f, UiLayers::kField);
-    }
+    constexpr float kBedWidth = 0.66f, kFloorWidth = 0.42f;
+    const Color bed(24, 20, 36), floor(84, 78, 110);
+    auto stroke = [&](float z, float width, Color colour) {
+        for (size_t i = 0; i < wp.size(); ++i) {
+            Vec3 at{wp[i].x, wp[i].y, z};
+            out.Circle(at, width / 2, colour, UiLayers::kField);
+            if (i + 1 < wp.size()) {
+                out.Line(at, {wp[i + 1].x, wp[i + 1].y, z}, colour, width, UiLayers::kField);
+            }
+        }
+    };
+    stroke(kBedZ, kBedWidth, bed);
+    stroke(kFloorZ, kFloorWidth, floor);
     Vec3 hole{wp.back().x, wp.back().y, kHoleZ};
     out.Sprite(TextureId::Named("hole"), hole, {0.9f, 0.9f}, 0, {}, UiLayers::kField);
 }

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ChainFixture.h"
+#include "chain/SphereDecal.h"
+#include "chain/SphereTemplates.h"
+#include "platform/DrawList.h"
+
+namespace {
+
+const DrawCommand* SpriteOf(const DrawList& list, const std::string& texture) {
+    for (const DrawCommand& c : list.Commands()) {
+        if (c.kind == DrawCommand::Kind::Sprite && c.texture.Name() == texture) return &c;
+    }
+    return nullptr;
+}
+
+const std::vector<SphereKind> kChainKinds = {
+    SphereKind::Sphere1, SphereKind::Sphere2, SphereKind::Sphere3, SphereKind::Sphere4,
+    SphereKind::Sphere5, SphereKind::Sphere6, SphereKind::Pusher,  SphereKind::Hidden,
+    SphereKind::Black,   SphereKind::Ghost,   SphereKind::Stone,   SphereKind::BombTime};
+
+}  // namespace
+
+TEST(ChainDraw, PathShowsItsTrackAndTheHole) {
+    ChainFixture f(TestLevel());
+    f.engine().Draw();
+    const DrawList& list = f.engine().LastDrawList();
+    const DrawCommand* hole = SpriteOf(list, "hole");
+    ASSERT_NE(hole, nullptr);
+    Vec3 end = f.path().waypoints().back();
+    EXPECT_FLOAT_EQ(hole->position.x, end.x);
+    EXPECT_FLOAT_EQ(hole->position.y, end.y);
+    size_t lines = 0;
+    for (const DrawCommand& c : list.Commands())
+        lines += c.kind == DrawCommand::Kind::Line;
+    EXPECT_GE(lines, f.path().waypoints().size() - 1);
+    EXPECT_NE(SpriteOf(list, "bg_0"), nullptr);
+}
+
+TEST(ChainDraw, EveryKindShowsItsOwnPicture) {
+    std::set<std::string> names;
+    for (SphereKind kind : kChainKinds) {
+        std::string name(SphereTemplates::Picture(kind).Name());
+        EXPECT_FALSE(name.empty()) << static_cast<int>(kind);
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), kChainKinds.size());
+
+    ChainFixture f(TestLevel());
+    for (SphereKind kind : kChainKinds)
+        f.path().Spawn(true, kind);
+    f.engine().Draw();
+    for (SphereKind kind : kChainKinds) {
+        const DrawCommand* c =
+            SpriteOf(f.engine().LastDrawList(), std::string(SphereTemplates::Picture(kind).Name()));
+        ASSERT_NE(c, nullptr) << static_cast<int>(kind);
+        EXPECT_FLOAT_EQ(c->size.x, Sphere::DIAMETER);
+    }
+}
+
+TEST(ChainDraw, IceLayersAndShadowsFollowTheBall) {
+    ChainFixture f(TestLevel());
+    std::vector<Sphere*> iced;
+    for (int layers = 1; layers <= 4; ++layers) {
+        Sphere* s = f.path().Spawn(true, SphereKind::Sphere2);
+        s->iceLayer = layers;
+        iced.push_back(s);
+    }
+    Sphere* stone = f.path().Spawn(true, SphereKind::Stone);
+    f.Steps(30);
+    for (int layers = 1; layers <= 4; ++layers) {
+        Sphere* s = iced[static_cast<size_t>(layers - 1)];
+        ASSERT_TRUE(s->iceCover) << layers;
+        auto* decal = s->iceCover->GetComponent<SphereDecal>();
+        ASSERT_NE(decal, nullptr);
+        EXPECT_EQ(decal->texture.Name(), "ice_" + std::to_string(layers));
+        // Over the ball: same place, nearer the viewer.
+        EXPECT_FLOAT_EQ(s->iceCover->Position().x, s->Position().x);
+        EXPECT_LT(s->iceCover->Position().z, s->Position().z);
+        ASSERT_TRUE(s->shadow);
+        EXPECT_NEAR(s->shadow->Position().x, s->Position().x + 0.07f, 1e-5f);
+    }
+    EXPECT_FALSE(stone->shadow) << "only colour and joker balls cast a shadow";
+    // A removed ball takes its shadow and its ice with it: three of each are left.
+    iced[0]->MyDestroy();
+    f.Steps(1);
+    EXPECT_EQ(f.engine().scene().FindComponents<SphereDecal>().size(), 6u);
+}
