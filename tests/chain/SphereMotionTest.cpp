@@ -103,9 +103,13 @@ TEST(SphereMotion, BallAtTheHoleIsRemovedAndCountedByKind) {
         ChainFixture f(TestLevel({}, 3.0f));
         Sphere* ball = f.path().Spawn(true, c.kind);
         Ref<Sphere> ref = ball;
+        bool fellIn = false;
+        ball->onDestroyed = [&fellIn, pathsCallback = ball->onDestroyed](Sphere& s) {
+            fellIn = s.isFallingHole;
+            pathsCallback(s);
+        };
         ASSERT_TRUE(f.RunUntil([&] { return f.path().spheres.empty(); }, 30));
-        EXPECT_TRUE(ball->isFallingHole);
-        EXPECT_EQ(ball->status, SphereStatus::Destroyed);
+        EXPECT_TRUE(fellIn);
         EXPECT_EQ(f.fallen, c.fallen) << static_cast<int>(c.kind);
         f.Steps(1);
         EXPECT_FALSE(ref) << "its object is gone";
