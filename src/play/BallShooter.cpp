@@ -145,6 +145,9 @@ void BallShooter::Shoot(Vec3 touchPoint) {
     if (type == Type::Up || type == Type::Down) cannon.SetPosition({touchPoint.x, p.y, p.z});
     if (type == Type::Left || type == Type::Right) cannon.SetPosition({p.x, touchPoint.y, p.z});
 
+    // A ball fired while it still slides into place after a swap leaves from where it is;
+    // otherwise the slide would keep pulling it back to the launcher while it flies.
+    engine().tweens().KillAll(ball->object());
     ball->Fly();
     slots[0].sphere.Reset();
     ReplaceBall();

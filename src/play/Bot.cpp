@@ -1,3 +1,115 @@
 #include "play/Bot.h"
 
-void Bot::Update() {}
+#include "chain/GameState.h"
+#include "chain/Sphere.h"
+#include "chain/SphereController.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "play/BallShooter.h"
+#include "play/MainController.h"
+
+namespace {
+const std::vector<Ref<SphereController>>* LevelPaths() {
+    MainController* level = MainController::instance;
+    return level ? &level->sphereControllers : nullptr;
+}
+}  // namespace
+
+void Bot::Update() {
+    // A press lasts one step: long enough to fire once, short enough not to fire again.
+    if (holding_) {
+        Release();
+        return;
+    }
+    MainController* level = MainController::instance;
+    if (!level || level->status != MainController::Status::Playing || !ReadyToFire()) {
+        earlier_.clear();
+        return;
+    }
+    // Two looks one frame apart show how the chains move.
+    int64_t frame = engine().frame();
+    if (earlierFrame_ != frame - 1 || earlier_.empty()) {
+        earlier_ = Look();
+        earlierFrame_ = frame;
+        return;
+    }
+    FieldView view = Observe(earlier_);
+    earlier_.clear();
+    plan_ = planner_.Choose(view);
+    ++decisions_;
+    switch (plan_.action) {
+        case ShotPlanner::Plan::Action::Fire: Press(plan_.touch); break;
+        case ShotPlanner::Plan::Action::Swap: Press(view.cannon); break;
+        case ShotPlanner::Plan::Action::Wait: break;
+    }
+}
+
+bool Bot::ReadyToFire() const {
+    BallShooter* shooter = BallShooter::instance;
+    return shooter && shooter->CurrentBall() && shooter->canShoot && !shooter->isReplacing &&
+           !shooter->isExchanging && GameState::IsNormal();
+}
+
+Bot::Positions Bot::Look() const {
+    Positions seen;
+    if (const auto* paths = LevelPaths()) {
+        for (const auto& path : *paths) {
+            if (!path) continue;
+            for (const auto& ball : path->spheres) {
+                if (ball) seen[ball->object().Id()] = ball->Position();
+            }
+        }
+    }
+    return seen;
+}
+
+FieldView Bot::Observe(const Positions& before) const {
+    FieldView view;
+    BallShooter& shooter = *BallShooter::instance;
+    view.cannon = shooter.Cannon().Position();
+    view.mode = shooter.type;
+    view.tocBan = shooter.tocBan;
+    if (const Object* anchor = shooter.slots[0].transform.Get()) view.launchOffset = anchor->localPosition.y;
+    view.current = shooter.CurrentBall()->type;
+    if (Sphere* next = shooter.NextBall()) {
+        view.hasNext = true;
+        view.next = next->type;
+    }
+    const Camera& cam = engine().camera();
+    view.halfWidth = cam.HalfWidth();
+    view.halfHeight = cam.HalfHeight();
+    if (const auto* paths = LevelPaths()) {
+        for (const auto& path : *paths) {
+            if (!path) continue;
+            FieldView::Chain chain;
+            const Sphere* previous = nullptr;
+            for (const auto& ref : path->spheres) {
+                const Sphere* ball = ref.Get();
+                if (!ball) continue;
+                FieldView::Ball b;
+                b.position = ball->Position();
+                auto it = before.find(ball->object().Id());
+                if (it != before.end()) b.velocity = (b.position - it->second) / Engine::kDeltaTime;
+                b.kind = ball->type;
+                b.linkedToFront = previous && ball->leader() == previous;
+                b.distanceToHole = ball->GetDistanceToEnd();
+                chain.balls.push_back(b);
+                previous = ball;
+            }
+            view.chains.push_back(std::move(chain));
+        }
+    }
+    return view;
+}
+
+void Bot::Press(Vec3 world) {
+    Vec3 s = engine().camera().WorldToScreen(world);
+    engine().input().PointerDown(s.x, s.y);
+    heldAt_ = s;
+    holding_ = true;
+}
+
+void Bot::Release() {
+    engine().input().PointerUp(heldAt_.x, heldAt_.y);
+    holding_ = false;
+}

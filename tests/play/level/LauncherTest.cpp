@@ -119,6 +119,19 @@ TEST(Launcher, PressingTheLauncherSwapsAndNeverFires) {
     EXPECT_EQ(f.level().stats.shots, 1);
 }
 
+TEST(Launcher, ABallFiredWhileStillSwappingIntoPlaceFliesOnItsOwn) {
+    LauncherFixture f;
+    Sphere* next = f.shooter().NextBall();
+    f.shooter().ExchangeBalls();
+    f.engine().Step();
+    f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
+    ASSERT_EQ(next->status, Sphere::Status::Flying);
+    Vec3 at = next->Position();
+    f.RunFor(0.4f);
+    // Flying left and up at 12 units a second, never back towards the launcher.
+    EXPECT_LT(next->Position().x, at.x - 4.f);
+}
+
 TEST(Launcher, ABombAskedForDuringTheRefillLandsInPlaceZeroAfterIt) {
     LauncherFixture f;
     f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));

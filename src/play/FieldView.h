@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include "chain/ShooterType.h"
+#include "chain/SphereKind.h"
+#include "platform/Vec3.h"
+
+// What a player sees of the field at one moment: the balls of each chain with where they are
+// heading, and the launcher with its two balls. The bot plans its shots on this alone.
+struct FieldView {
+    struct Ball {
+        Vec3 position;
+        Vec3 velocity;  // as observed over the last frame
+        SphereKind kind = SphereKind::Sphere1;
+        // Touching the ball before it in the list (nearer the hole): same segment.
+        bool linkedToFront = false;
+        // Path left to the hole, along the path.
+        float distanceToHole = 0;
+    };
+    struct Chain {
+        std::vector<Ball> balls;  // from the hole towards the entry
+    };
+
+    std::vector<Chain> chains;
+    Vec3 cannon;
+    ShooterType mode = ShooterType::Rotate;
+    float tocBan = 1;
+    // How far ahead of the carrier the current ball starts, along the aim.
+    float launchOffset = 0;
+    SphereKind current = SphereKind::Sphere1;
+    bool hasNext = false;
+    SphereKind next = SphereKind::Sphere1;
+    // Half extents of the visible field.
+    float halfWidth = 5.68f, halfHeight = 3.2f;
+};

@@ -1,0 +1,55 @@
+#pragma once
+#include <optional>
+
+#include "play/ChainOutcome.h"
+#include "play/FieldView.h"
+
+// Chooses the bot's next move from what it sees: for every gap and ball of every chain it
+// predicts where that spot will be when a shot gets there, traces the shot to the first ball
+// it would touch, works out the side it would join and what that would set off, and keeps
+// the best. Groups and chain reactions near the hole count most.
+class ShotPlanner {
+public:
+    static constexpr float kFlightSpeed = 12.0f;
+    // Two trigger radii: where a shot first touches a chain ball.
+    static constexpr float kContactDistance = 0.54f;
+    static constexpr float kSpacing = 0.52f;
+
+    struct Plan {
+        enum class Action { Wait, Fire, Swap };
+        Action action = Action::Wait;
+        Vec3 touch;  // where to press for a shot
+        Vec3 expected;  // where the shot should land
+        float value = 0;
+    };
+
+    // One way to fire: where to press, and how the ball will travel.
+    struct Shot {
+        Vec3 touch, start, direction;
+        float speed = kFlightSpeed;
+    };
+    struct Hit {
+        int chain = -1, index = -1;
+        float distance = 0;  // along the shot
+        Vec3 shotAt, ballAt;
+    };
+
+    Plan Choose(const FieldView& view) const;
+
+    static Shot ShotTowards(const FieldView& view, Vec3 aim);
+    static std::optional<Hit> Trace(const FieldView& view, const Shot& shot);
+    // Whether a shot touching the ball at `hit` joins in front of it (nearer the hole).
+    static bool JoinsInFront(const FieldView::Chain& chain, const Hit& hit, Vec3 direction);
+
+private:
+    struct Candidate {
+        Shot shot;
+        Hit hit;
+        bool inFront = false;
+    };
+    float Value(const FieldView& view, const Candidate& c, SphereKind kind) const;
+    std::optional<Shot> MissShot(const FieldView& view) const;
+    static Vec3 Predict(const FieldView::Ball& b, float seconds) {
+        return b.position + b.velocity * seconds;
+    }
+};
