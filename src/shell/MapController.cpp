@@ -12,7 +12,6 @@
 #include "shell/ShellSettings.h"
 #include "shell/TabBehaviour.h"
 #include "shell/TavlonUtils.h"
-#include "shell/UICamera.h"
 
 MapController* MapController::instance = nullptr;
 
@@ -42,7 +41,7 @@ void MapController::Awake() {
     if (!scroll || !levelButtons || levelButtons->Children().empty()) return;
     const auto& buttons = levelButtons->Children();
     size_t index = static_cast<size_t>(std::clamp<int>(unlockLevel - 1, 0, static_cast<int>(buttons.size()) - 1));
-    float half = UICamera::instance ? UICamera::instance->width : engine().camera().HalfWidth();
+    float half = engine().camera().HalfWidth();
     scroll->SetOffset(InitialOffset(unlockLevel, buttons[index]->localPosition.x, scroll->contentWidth, half));
 }
 

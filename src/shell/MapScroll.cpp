@@ -6,14 +6,12 @@
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "shell/PointerRouter.h"
-#include "shell/UICamera.h"
 #include "shell/UiElement.h"
 #include "shell/UiLayers.h"
 #include "shell/UiWidget.h"
 
-float MapScroll::VisibleHalfWidth() const {
-    return UICamera::instance ? UICamera::instance->width : engine().camera().HalfWidth();
-}
+// What the camera shows, which on wide screens is more than the design width.
+float MapScroll::VisibleHalfWidth() const { return engine().camera().HalfWidth(); }
 
 float MapScroll::MaxOffset() const { return std::max(0.f, contentWidth - 2 * VisibleHalfWidth()); }
 

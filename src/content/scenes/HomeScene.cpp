@@ -1,0 +1,105 @@
+#include "content/scenes/HomeScene.h"
+
+#include "content/scenes/HomeChainDecor.h"
+#include "content/scenes/MenuBackdrop.h"
+#include "content/scenes/ShellScenes.h"
+#include "content/scenes/UiKit.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "shell/AspectCorrection.h"
+#include "shell/ButtonMoreGames.h"
+#include "shell/ButtonMusicToggle.h"
+#include "shell/ButtonPlay.h"
+#include "shell/ButtonRate.h"
+#include "shell/ButtonSoundToggle.h"
+#include "shell/FirstSceneController.h"
+#include "shell/HomeController.h"
+#include "shell/UiAnchor.h"
+#include "shell/UiButton.h"
+#include "shell/UiImage.h"
+#include "shell/UiPalette.h"
+#include "shell/UiText.h"
+
+namespace {
+using Kind = AspectCorrection::Kind;
+constexpr int kHud = UiLayers::kHud;
+
+void Correct(Object& o, Kind kind) { o.AddComponent<AspectCorrection>().kind = kind; }
+
+Object& Anchored(Object& root, const char* name, Vec3 anchor, Vec3 offset) {
+    Object& o = UiKit::Group(root, name, {});
+    auto& a = o.AddComponent<UiAnchor>();
+    a.anchor = anchor;
+    a.offset = offset;
+    return o;
+}
+
+void Background(Object& root) {
+    Object& bg = UiKit::Group(root, "homebg", {});
+    bg.AddComponent<MenuBackdrop>().picture = TextureId::Named("bg_0");
+    Correct(bg, Kind::homebg);
+    UiKit::Group(root, "Chain", {}).AddComponent<HomeChainDecor>();
+}
+
+void Title(Object& root) {
+    Object& logo = UiKit::Group(root, "logox", {0, 1.62f});
+    Correct(logo, Kind::logox);
+    UiKit::Picture(logo, "Title", {0, 0}, {7.2f, 1.92f}, "title", kHud);
+    auto& tagline = UiKit::Label(logo, "Tagline", {0, -1.12f}, "Aim, match three, clear the chains!", 0.3f,
+                                 UiPalette::kTextDim, kHud);
+    tagline.shadow = true;
+}
+
+void Play(Object& root) {
+    Object& group = UiKit::Group(root, "nuthome", {0, -0.62f});
+    Correct(group, Kind::nuthome);
+    UiButton& play = UiKit::MainButton(group, "ButtonPlay", {0, 0}, {3.3f, 1.1f}, "PLAY", kHud);
+    play.object().AddComponent<ButtonPlay>().gotoIndex = ShellScenes::kMap;
+}
+
+// Sound settings at the top left; a red stroke shows a setting that is off.
+void Toggles(Object& root) {
+    Object& edge = Anchored(root, "LeftEdge", {-1, 0}, {});
+    Object& header = UiKit::Group(edge, "Headerinmain", {0, 1.63f});
+    Correct(header, Kind::Headerinmain);
+    UiButton& music = UiKit::IconButton(header, "ButtonMusic", {0.75f, 0.85f}, 0.9f, "icon_music", kHud);
+    music.object().AddComponent<ButtonMusicToggle>().offMark = &UiKit::OffMark(music, kHud);
+    UiButton& sound = UiKit::IconButton(header, "ButtonSound", {1.8f, 0.85f}, 0.9f, "icon_sound", kHud);
+    sound.object().AddComponent<ButtonSoundToggle>().offMark = &UiKit::OffMark(sound, kHud);
+}
+
+// Store pages at the top right, mirroring the toggles.
+void StoreButtons(Object& root) {
+    Object& corner = Anchored(root, "TopRight", {1, 1}, {-0.75f, -0.77f});
+    UiButton& rate = UiKit::IconButton(corner, "ButtonRate", {-1.05f, 0}, 0.9f, "icon_rate", kHud);
+    rate.object().AddComponent<ButtonRate>();
+    UiButton& more = UiKit::IconButton(corner, "ButtonMoreGames", {0, 0}, 0.9f, "icon_more", kHud);
+    more.object().AddComponent<ButtonMoreGames>();
+}
+
+void Footer(Object& root) {
+    Object& footer = Anchored(root, "BottomLeft", {-1, -1}, {0.3f, 0.3f});
+    Object& text = UiKit::Group(footer, "footerinmain", {});
+    Correct(text, Kind::footerinmain);
+    UiKit::Label(text, "Keys", {0, 0}, "Esc: back    F11: full screen", 0.2f, UiPalette::kTextDim.WithAlpha(170),
+                 kHud, TextAlign::Left);
+}
+}  // namespace
+
+void HomeScene::Build(Scene& scene, const ShellSceneSettings& settings) {
+    ShellScenes::AddCommon(scene);
+    // Everything wakes once the whole screen is built, as a loaded scene does.
+    scene.Instantiate({"Home", [&settings](Object& root) {
+                           auto& controller = root.AddComponent<HomeController>();
+                           controller.sceneName = "Home";
+                           controller.music = Music::Type::Home;
+                           controller.donotDestroyOnLoad = settings.services;
+                           root.AddComponent<FirstSceneController>();
+                           Background(root);
+                           Title(root);
+                           Play(root);
+                           Toggles(root);
+                           StoreButtons(root);
+                           Footer(root);
+                       }});
+}

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "content/ContentDir.h"
+#include "content/scenes/MapScene.h"
+#include "content/scenes/ShellDialogs.h"
+#include "content/scenes/ShellScenes.h"
+#include "platform/EngineFixture.h"
+#include "shell/ButtonGotoScene.h"
+#include "shell/CPlayerPrefs.h"
+#include "shell/DialogController.h"
+#include "shell/DonotDestroyOnLoad.h"
+#include "shell/LevelButton.h"
+#include "shell/LevelController.h"
+#include "shell/UICamera.h"
+#include "shell/UiButton.h"
+
+namespace {
+// Until the level's pause dialog answers the back key, a level scene goes back to the map
+// through a ButtonGotoScene set to that key; this stand-in is exactly that.
+void StandInLevel(Scene& s) {
+    s.CreateObject("UICamera").AddComponent<UICamera>();
+    s.CreateObject("Dialogs").AddComponent<DialogController>().baseDialogs = ShellDialogs::Templates();
+    auto& back = s.CreateObject("Back").AddComponent<ButtonGotoScene>();
+    back.sceneIndex = ShellScenes::kMap;
+    back.useKeyCode = true;
+}
+
+struct Game : EngineFixture {
+    Game() {
+        CPlayerPrefs::DeleteAll();
+        RegisterShellScenes(engine, {ContentDir() + "/levels", {}});
+        engine.RegisterScene(ShellScenes::kLevel, StandInLevel);
+        engine.LoadSceneNow(ShellScenes::kHome);
+        engine.Step();
+    }
+    ~Game() { CPlayerPrefs::DeleteAll(); }
+    void Tap(const char* name) {
+        Object* o = scene().Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        Vec3 px = engine.camera().WorldToScreen(o->Position());
+        engine.input().PointerDown(px.x, px.y);
+        engine.Step();
+        engine.input().PointerUp(px.x, px.y);
+        engine.Step();
+    }
+    void Back() {
+        engine.input().BackPressed();
+        engine.Step();
+    }
+    std::vector<LevelButton*> Buttons() { return scene().FindComponents<LevelButton>(); }
+};
+}  // namespace
+
+TEST(ShellScenario, HomeToMapToLevelAndBackWithTheBackKey) {
+    Game g;
+    EXPECT_NE(DonotDestroyOnLoad::instance, nullptr) << "the home scene made the services object";
+    g.Tap("ButtonPlay");
+    g.engine.RunFor(1);
+    ASSERT_EQ(g.engine.SceneIndex(), ShellScenes::kMap);
+    auto buttons = g.Buttons();
+    ASSERT_EQ(static_cast<int>(buttons.size()), MapScene::LevelButtonCount(ContentDir() + "/levels"));
+    EXPECT_GE(buttons.size(), 12u);
+
+    Vec3 first = g.engine.camera().WorldToScreen(buttons[0]->object().Position());
+    g.engine.input().PointerDown(first.x, first.y);
+    g.engine.Step();
+    g.engine.input().PointerUp(first.x, first.y);
+    g.engine.RunFor(1);
+    ASSERT_EQ(g.engine.SceneIndex(), ShellScenes::kLevel);
+    EXPECT_EQ(LevelController::GetCurrentLevel(), 1);
+
+    g.Back();
+    g.engine.RunFor(1);
+    ASSERT_EQ(g.engine.SceneIndex(), ShellScenes::kMap);
+    g.Back();
+    g.engine.RunFor(1);
+    ASSERT_EQ(g.engine.SceneIndex(), ShellScenes::kHome);
+    g.Back();
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::QuitGame));
+    EXPECT_EQ(g.scene().FindComponents<DonotDestroyOnLoad>().size(), 1u) << "one services object for the run";
+}
+
+TEST(ShellScenario, TheMapOfAPlayerWithFiveLevelsDone) {
+    Game g;
+    LevelController::SetUnlockLevel(6);
+    for (int level = 1; level <= 5; ++level) LevelController::SetNumStar(level, level % 3 + 1);
+    g.engine.LoadSceneNow(ShellScenes::kMap);
+    g.engine.Step();
+    auto buttons = g.Buttons();
+    for (LevelButton* b : buttons) {
+        bool completed = b->level <= 5;
+        EXPECT_EQ(b->stars->activeSelf(), completed) << b->level;
+        EXPECT_EQ(b->object().GetComponent<UiButton>()->interactable, b->level <= 6) << b->level;
+    }
+    // Without a store page the rating prompt stays away even at its milestone.
+    EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+}
+
+TEST(ShellScenario, TheShopButtonSaysTheShopIsComing) {
+    Game g;
+    g.engine.LoadSceneNow(ShellScenes::kMap);
+    g.engine.Step();
+    g.Tap("ButtonShop");
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Ok));
+}
