@@ -9,7 +9,7 @@ public:
     static constexpr int kBalls = 30;
     static constexpr float kSpacing = 0.52f;
     static constexpr float kSpeed = 0.35f;  // world units per second
-    float baseline = -2.1f;
+    float baseline = -2.2f;
 
     void Update() override { travelled_ += kSpeed * GameTime::kDeltaTime; }
     void Draw(DrawList& out) const override;

@@ -42,7 +42,7 @@ void Background(Object& root) {
 }
 
 void Title(Object& root) {
-    Object& logo = UiKit::Group(root, "logox", {0, 1.62f});
+    Object& logo = UiKit::Group(root, "logox", {0, 1.42f});
     Correct(logo, Kind::logox);
     UiKit::Picture(logo, "Title", {0, 0}, {7.2f, 1.92f}, "title", kHud);
     auto& tagline = UiKit::Label(logo, "Tagline", {0, -1.12f}, "Aim, match three, clear the chains!", 0.3f,
@@ -51,29 +51,31 @@ void Title(Object& root) {
 }
 
 void Play(Object& root) {
-    Object& group = UiKit::Group(root, "nuthome", {0, -0.62f});
+    Object& group = UiKit::Group(root, "nuthome", {0, -0.74f});
     Correct(group, Kind::nuthome);
     UiButton& play = UiKit::MainButton(group, "ButtonPlay", {0, 0}, {3.3f, 1.1f}, "PLAY", kHud);
     play.object().AddComponent<ButtonPlay>().gotoIndex = ShellScenes::kMap;
 }
 
-// Sound settings at the top left; a red stroke shows a setting that is off.
+// Sound settings at the top left; a red stroke shows a setting that is off. The group sits
+// 163 design pixels above a point 2.4 below the top edge, so the ratio rule that moves it
+// (further in on wide screens with notches, out on narrow ones) keeps both buttons on screen.
 void Toggles(Object& root) {
-    Object& edge = Anchored(root, "LeftEdge", {-1, 0}, {});
+    Object& edge = Anchored(root, "TopLeft", {-1, 1}, {0, -2.4f});
     Object& header = UiKit::Group(edge, "Headerinmain", {0, 1.63f});
     Correct(header, Kind::Headerinmain);
-    UiButton& music = UiKit::IconButton(header, "ButtonMusic", {0.75f, 0.85f}, 0.9f, "icon_music", kHud);
+    UiButton& music = UiKit::IconButton(header, "ButtonMusic", {1.3f, 0}, 0.9f, "icon_music", kHud);
     music.object().AddComponent<ButtonMusicToggle>().offMark = &UiKit::OffMark(music, kHud);
-    UiButton& sound = UiKit::IconButton(header, "ButtonSound", {1.8f, 0.85f}, 0.9f, "icon_sound", kHud);
+    UiButton& sound = UiKit::IconButton(header, "ButtonSound", {2.35f, 0}, 0.9f, "icon_sound", kHud);
     sound.object().AddComponent<ButtonSoundToggle>().offMark = &UiKit::OffMark(sound, kHud);
 }
 
 // Store pages at the top right, mirroring the toggles.
 void StoreButtons(Object& root) {
-    Object& corner = Anchored(root, "TopRight", {1, 1}, {-0.75f, -0.77f});
-    UiButton& rate = UiKit::IconButton(corner, "ButtonRate", {-1.05f, 0}, 0.9f, "icon_rate", kHud);
+    Object& corner = Anchored(root, "TopRight", {1, 1}, {0, -0.77f});
+    UiButton& rate = UiKit::IconButton(corner, "ButtonRate", {-2.35f, 0}, 0.9f, "icon_rate", kHud);
     rate.object().AddComponent<ButtonRate>();
-    UiButton& more = UiKit::IconButton(corner, "ButtonMoreGames", {0, 0}, 0.9f, "icon_more", kHud);
+    UiButton& more = UiKit::IconButton(corner, "ButtonMoreGames", {-1.3f, 0}, 0.9f, "icon_more", kHud);
     more.object().AddComponent<ButtonMoreGames>();
 }
 
