@@ -7,6 +7,7 @@
 #include "platform/Object.h"
 #include "play/BallShooter.h"
 #include "play/MainController.h"
+#include "shell/DialogController.h"
 
 namespace {
 const std::vector<Ref<SphereController>>* LevelPaths() {
@@ -22,7 +23,17 @@ void Bot::Update() {
         return;
     }
     MainController* level = MainController::instance;
-    if (!level || level->status != MainController::Status::Playing || !ReadyToFire()) {
+    if (!level || level->status != MainController::Status::Playing) return;
+    // A dialog over the field (the continue offer, a pause) is closed with the back key, as a
+    // player who wants to play on would.
+    DialogController* dialogs = DialogController::instance;
+    if (dialogs && dialogs->IsDialogShowing()) {
+        Dialog* open = dialogs->current.Get();
+        if (open && open->IsShowing() && open->IsIdle()) engine().input().BackPressed();
+        earlier_.clear();
+        return;
+    }
+    if (!ReadyToFire()) {
         earlier_.clear();
         return;
     }

@@ -158,7 +158,12 @@ void MainController::ShowTutorialHints() {
 }
 
 void MainController::Update() {
-    if (engine().input().BackPressedThisStep() && status == Status::Playing) ShowPauseDialog();
+    // With a dialog open the back key is that dialog's: it closes it. Opening the pause over
+    // it instead would leave the player no way to close a dialog with the key.
+    bool dialogOpen = DialogController::instance && DialogController::instance->IsDialogShowing();
+    if (engine().input().BackPressedThisStep() && status == Status::Playing && !dialogOpen) {
+        ShowPauseDialog();
+    }
 }
 
 void MainController::OnCannonShoot() {

@@ -10,12 +10,13 @@
 #include "play/StarMark.h"
 #include "shell/ButtonPause.h"
 #include "shell/UiButton.h"
+#include "shell/UiImage.h"
 #include "shell/UiText.h"
 
 namespace {
 // Top-left corner of the design area, clear of the launcher.
-constexpr Vec3 kScorePosition{-5.45f, 2.98f};
-constexpr Vec3 kBarPosition{-5.45f, 2.66f};
+constexpr Vec3 kScorePosition{-5.45f, 2.9f};
+constexpr Vec3 kBarPosition{-5.45f, 2.58f};
 constexpr float kBarWidth = 1.9f;
 constexpr Vec3 kPausePosition{5.3f, 2.86f};
 constexpr Vec3 kPraisePosition{0, 0.9f};
@@ -36,6 +37,13 @@ void BuildPauseButton(Scene& scene) {
 
 LevelHud::Parts LevelHud::Build(Scene& scene) {
     Parts parts;
+    // A dark plate keeps the score readable over the track and balls beneath it.
+    Object& plate = scene.CreateObject("ScorePlate");
+    plate.localPosition = {kBarPosition.x + kBarWidth * 0.5f, (kScorePosition.y + kBarPosition.y) * 0.5f};
+    auto& image = plate.AddComponent<UiImage>();
+    image.size = {kBarWidth + 0.3f, 0.68f};
+    image.color = Color(14, 18, 34, 190);
+    image.cornerRadius = 0.16f;
     Object& bar = scene.CreateObject("Progress");
     bar.localPosition = kBarPosition;
     parts.progress = &bar.AddComponent<CProgress>();

@@ -1,0 +1,35 @@
+// A whole level played headless by the bot: the measure of how much faster than real time a
+// level simulates. The counter "speedup" is game seconds per wall second.
+#include <benchmark/benchmark.h>
+
+#include "content/level/LevelRunner.h"
+#include "platform/Engine.h"
+#include "platform/null/NullAudio.h"
+#include "platform/null/NullRender.h"
+
+namespace {
+
+void BM_BotPlaysLevel(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    double simSeconds = 0, wallMs = 0;
+    uint64_t seed = 1;
+    for (auto _ : state) {
+        NullRender render;
+        NullAudio audio;
+        Engine engine(render, audio, seed);
+        LevelRunner::Options options;
+        options.level = level;
+        options.seed = seed++;
+        LevelRunner::Report report = LevelRunner::Run(engine, options);
+        simSeconds += report.simSeconds;
+        wallMs += report.wallMs;
+        benchmark::DoNotOptimize(report.score);
+    }
+    state.counters["speedup"] = wallMs > 0 ? simSeconds * 1000.0 / wallMs : 0;
+    state.counters["sim_s"] = benchmark::Counter(simSeconds, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BotPlaysLevel)->Arg(1)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
