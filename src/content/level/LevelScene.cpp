@@ -3,8 +3,10 @@
 #include "chain/MonoUtils.h"
 #include "chain/SphereTemplates.h"
 #include "content/ContentDir.h"
+#include "content/dialogs/LevelDialogs.h"
 #include "content/level/LevelHud.h"
 #include "content/level/LauncherRig.h"
+#include "content/scenes/ShellDialogs.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
@@ -16,6 +18,7 @@
 #include "play/SpawnAndMoveObjects.h"
 #include "shell/CUtils.h"
 #include "shell/DialogController.h"
+#include "shell/DialogOverlay.h"
 #include "shell/GuideController.h"
 #include "shell/ScreenFader.h"
 #include "shell/Toast.h"
@@ -40,21 +43,6 @@ void BuildBound(Scene& scene) {
     o.AddComponent<Bound>();
 }
 
-void ShowResult(const MainController::Result& result) {
-    std::string title = result.isWin ? "Level " + std::to_string(result.level) + " complete"
-                                     : "Level " + std::to_string(result.level) + " failed";
-    std::string message = "Score " + std::to_string(result.score);
-    if (result.isWin) message += ", " + std::to_string(result.numStars) + " of 3 stars";
-    auto backToMap = [] { CUtils::LoadScene(LevelScene::kMapIndex, true); };
-    DialogController* dialogs = DialogController::instance;
-    if (dialogs && dialogs->HasTemplate(DialogType::Ok)) {
-        dialogs->ShowOkDialog(title, message, backToMap, DialogShow::REPLACE_CURRENT);
-    } else {
-        Log::Info(title + ": " + message);
-        backToMap();
-    }
-}
-
 }  // namespace
 
 void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
@@ -70,11 +58,13 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
     level.progress = hud.progress;
     level.compliment = hud.compliment;
     level.sphereControllersObject = &scene.CreateObject("SphereControllers");
-    level.onResult = ShowResult;
 
     LauncherRig::Build(scene);
     BuildBound(scene);
-    scene.CreateObject("DialogController").AddComponent<DialogController>();
+    auto& dialogs = scene.CreateObject("DialogController").AddComponent<DialogController>();
+    dialogs.baseDialogs = ShellDialogs::Templates();
+    LevelDialogs::Register(dialogs, level, settings.levelsDirectory);
+    scene.CreateObject("DialogOverlay").AddComponent<DialogOverlay>();
     scene.CreateObject("GuideController").AddComponent<GuideController>();
     scene.CreateObject("Toast").AddComponent<Toast>();
     scene.CreateObject("ScreenFader").AddComponent<ScreenFader>();

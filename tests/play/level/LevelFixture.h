@@ -32,6 +32,8 @@ public:
             result = r;
             ++results;
         };
+        // The continue offer would hold the field until answered; scenarios count it instead.
+        level().onContinueOffer = [this] { ++continueOffers; };
         engine_.Step();
         if (mustLoad && !level().loadError.empty()) ADD_FAILURE() << level().loadError;
     }
@@ -49,6 +51,7 @@ public:
 
     std::optional<MainController::Result> result;
     int results = 0;
+    int continueOffers = 0;
 
 private:
     NullRender render_;

@@ -1,0 +1,63 @@
+#include "content/dialogs/LevelDialogs.h"
+
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "play/CompleteDialog.h"
+#include "play/MainController.h"
+#include "play/VideoBack.h"
+#include "services/RewardedButton.h"
+#include "shell/DialogController.h"
+
+namespace LevelDialogs {
+
+namespace {
+
+void Put(DialogController& dialogs, DialogType type, Template dialog) {
+    auto slot = static_cast<size_t>(type);
+    if (dialogs.baseDialogs.size() <= slot) dialogs.baseDialogs.resize(slot + 1);
+    dialogs.baseDialogs[slot] = std::move(dialog);
+}
+
+void ShowResult(const MainController::Result& result) {
+    DialogController* dialogs = DialogController::instance;
+    Dialog* made = dialogs ? dialogs->GetDialog(DialogType::Complete) : nullptr;
+    auto* dialog = dynamic_cast<CompleteDialog*>(made);
+    if (!dialog) {
+        Log::Error("Level " + std::to_string(result.level) + " ended with no result dialog");
+        return;
+    }
+    dialog->numStars = result.numStars;
+    dialog->score = result.score;
+    dialog->isWin = result.isWin;
+    dialogs->ShowDialog(dialog, DialogShow::REPLACE_CURRENT);
+}
+
+void ShowContinueOffer() {
+    if (DialogController::instance) {
+        DialogController::instance->ShowDialog(DialogType::PromoteQuit,
+                                               DialogShow::REPLACE_CURRENT);
+    }
+}
+
+}  // namespace
+
+void Register(DialogController& dialogs, MainController& level,
+              const std::string& levelsDirectory) {
+    Put(dialogs, DialogType::Pause, PauseTemplate());
+    Put(dialogs, DialogType::PromoteQuit, ContinueOfferTemplate());
+    Put(dialogs, DialogType::Complete, ResultTemplate(levelsDirectory));
+    level.onContinueOffer = ShowContinueOffer;
+    level.onResult = ShowResult;
+
+    // What a video watched for the continue offer buys, when its reward comes.
+    RewardedButton::closeContinueOffer = [] {
+        if (VideoBack::instance) VideoBack::instance->Close();
+    };
+    RewardedButton::backwardAds = PushChainsBack;
+    if (!dialogs.scene().FindComponent<RewardedButton>()) {
+        dialogs.object().AddComponent<RewardedButton>();
+    }
+}
+
+}  // namespace LevelDialogs

@@ -1,0 +1,76 @@
+#include "content/dialogs/DialogPanel.h"
+#include "content/dialogs/LevelDialogs.h"
+#include "content/scenes/UiKit.h"
+#include "platform/Object.h"
+#include "play/PauseDialog.h"
+#include "shell/ButtonReplay.h"
+#include "shell/DialogController.h"
+#include "shell/TButton.h"
+#include "shell/UiButton.h"
+#include "shell/UiLayers.h"
+#include "shell/UiPalette.h"
+#include "shell/UiSound.h"
+#include "shell/UiText.h"
+
+namespace LevelDialogs {
+
+namespace {
+constexpr int kLayer = UiLayers::kDialog;
+constexpr Vec3 kCardSize{5.2f, 4.7f, 0};
+
+TButton& SettingSwitch(Object& card, const std::string& name, Vec3 at, const char* icon) {
+    UiButton& body = UiKit::IconButton(card, name, at, 1.05f, icon, kLayer);
+    auto& toggle = body.object().AddComponent<TButton>();
+    toggle.offMark = &UiKit::OffMark(body, kLayer);
+    UiKit::Label(card, name + "Label", at + Vec3(0, -0.78f, 0), name, 0.26f, UiPalette::kTextDim,
+                 kLayer);
+    return toggle;
+}
+
+void Build(Object& root) {
+    auto& pause = root.AddComponent<PauseDialog>();
+    Object& card = DialogPanel::Card(root, kCardSize);
+    pause.title =
+        &DialogPanel::Ribbon(card, kCardSize.y, 3.2f, "Paused", UiPalette::kTeal).object();
+
+    DialogPanel::Well(card, {0, 0.78f, 0}, {4.4f, 2.0f, 0});
+    pause.music = &SettingSwitch(card, "Music", {-0.9f, 0.95f, 0}, "icon_music");
+    pause.sound = &SettingSwitch(card, "Sound", {0.9f, 0.95f, 0}, "icon_sound");
+
+    Ref<PauseDialog> self(pause);
+    UiButton& resume =
+        UiKit::MainButton(card, "Continue", {0, -0.55f, 0}, {3.4f, 0.92f, 0}, "Continue", kLayer);
+    DialogPanel::OnClick(resume, [self] {
+        if (self) self->OnNoClick();
+    });
+    UiButton& replay =
+        UiKit::PlainButton(card, "Replay", {-0.9f, -1.65f, 0}, {1.6f, 0.72f, 0}, "Replay", kLayer);
+    // Throwing the level away is asked about first; the question stacks over this dialog.
+    DialogPanel::OnClick(replay, [self] {
+        if (!self || !self->IsShowing()) return;
+        DialogController* dialogs = DialogController::instance;
+        if (!dialogs || !dialogs->HasTemplate(DialogType::YesNo)) {
+            self->ReplayClick();
+            return;
+        }
+        UiSound::Click();
+        dialogs->ShowYesNoDialog(
+            "", ButtonReplay::kConfirmMessage,
+            [self] {
+                if (self) self->ReplayClick();
+            },
+            nullptr, DialogShow::STACK);
+    });
+    UiButton& menu =
+        UiKit::PlainButton(card, "Menu", {0.9f, -1.65f, 0}, {1.6f, 0.72f, 0}, "Map", kLayer);
+    DialogPanel::OnClick(menu, [self] {
+        if (self) self->OnYesClick();
+    });
+}
+}  // namespace
+
+Template PauseTemplate() {
+    return {"PauseDialog", Build};
+}
+
+}  // namespace LevelDialogs

@@ -1,0 +1,94 @@
+#include "content/dialogs/DialogPanel.h"
+#include "content/dialogs/LevelDialogs.h"
+#include "content/scenes/UiKit.h"
+#include "platform/Animator.h"
+#include "platform/Object.h"
+#include "play/ButtonNextLevel.h"
+#include "play/CompleteDialog.h"
+#include "play/ResultStars.h"
+#include "play/StatePulse.h"
+#include "shell/ButtonGotoScene.h"
+#include "shell/ButtonReplay.h"
+#include "shell/LevelController.h"
+#include "shell/UiButton.h"
+#include "shell/UiLayers.h"
+#include "shell/UiPalette.h"
+#include "shell/UiText.h"
+
+namespace LevelDialogs {
+
+namespace {
+constexpr int kLayer = UiLayers::kDialog;
+constexpr Vec3 kCardSize{6.4f, 5.0f, 0};
+constexpr float kButtonsY = -1.78f;
+constexpr Vec3 kButtonSize{1.8f, 0.8f, 0};
+constexpr int kMapScene = 1;
+
+void Replay(Object& row, Vec3 at, const std::string& text, bool main) {
+    UiButton& b = main ? UiKit::MainButton(row, "Replay", at, kButtonSize, text, kLayer)
+                       : UiKit::PlainButton(row, "Replay", at, kButtonSize, text, kLayer);
+    b.object().AddComponent<ButtonReplay>();
+}
+
+void Map(Object& row, Vec3 at) {
+    UiButton& b = UiKit::PlainButton(row, "Map", at, kButtonSize, "Map", kLayer);
+    b.object().AddComponent<ButtonGotoScene>().sceneIndex = kMapScene;
+}
+
+// The headline and the way on after a win: replay, the map, or the next level.
+Object& WinGroup(Object& card, const std::string& levelsDirectory) {
+    Object& group = UiKit::Group(card, "Complete", {});
+    DialogPanel::Ribbon(group, kCardSize.y, 4.4f, "Level Complete!", UiPalette::kGold);
+    Replay(group, {-2.0f, kButtonsY, 0}, "Replay", false);
+    Map(group, {0, kButtonsY, 0});
+    UiButton& next =
+        UiKit::MainButton(group, "Next", {2.0f, kButtonsY, 0}, kButtonSize, "Next", kLayer);
+    next.object().AddComponent<ButtonNextLevel>().levelsDirectory = levelsDirectory;
+    return group;
+}
+
+// After a loss: the map, or straight back in.
+Object& LossGroup(Object& card) {
+    Object& group = UiKit::Group(card, "Fail", {});
+    DialogPanel::Ribbon(group, kCardSize.y, 4.0f, "Level Failed", UiPalette::kCoral);
+    Map(group, {-1.05f, kButtonsY, 0});
+    Replay(group, {1.05f, kButtonsY, 0}, "Try again", true);
+    return group;
+}
+
+void Build(Object& root, const std::string& levelsDirectory) {
+    auto& result = root.AddComponent<CompleteDialog>();
+    Object& card = DialogPanel::Card(root, kCardSize);
+    DialogPanel::Well(card, {0, 0.86f, 0}, {5.6f, 2.1f, 0});
+    std::string level = "Level " + std::to_string(LevelController::GetCurrentLevel());
+    UiKit::Label(card, "Level", {0, 1.56f, 0}, level, 0.28f, UiPalette::kTextDim, kLayer);
+
+    auto& stars = UiKit::Group(card, "Stars", {0, 0.58f, 0}).AddComponent<ResultStars>();
+    auto& starsAnim = stars.object().AddComponent<Animator>();
+    ResultStars::AddStates(starsAnim);
+    stars.anim = &starsAnim;
+    result.starsAnim = &starsAnim;
+
+    UiKit::Label(card, "ScoreCaption", {0, -0.4f, 0}, "SCORE", 0.24f, UiPalette::kTextDim, kLayer);
+    UiText& score =
+        UiKit::Label(card, "Score", {0, -0.86f, 0}, "0", 0.62f, UiPalette::kGold, kLayer);
+    score.shadow = true;
+    auto& scoreAnim = score.object().AddComponent<Animator>();
+    StatePulse::AddStates(scoreAnim, CompleteDialog::kScoreTrigger, 0.35f);
+    score.object().AddComponent<StatePulse>().anim = &scoreAnim;
+    result.scoreText = &score;
+    result.scoreAnim = &scoreAnim;
+
+    // Both wait hidden until the dialog knows which result it shows.
+    result.complete = &WinGroup(card, levelsDirectory);
+    result.fail = &LossGroup(card);
+    result.complete->SetActive(false);
+    result.fail->SetActive(false);
+}
+}  // namespace
+
+Template ResultTemplate(const std::string& levelsDirectory) {
+    return {"CompleteDialog", [levelsDirectory](Object& root) { Build(root, levelsDirectory); }};
+}
+
+}  // namespace LevelDialogs
