@@ -10,7 +10,9 @@
 namespace {
 using Kind = AspectCorrection::Kind;
 
-bool UsesWidthOverHeight(Kind kind) { return kind == Kind::Headerinmain || kind == Kind::Headerinmain1; }
+bool UsesWidthOverHeight(Kind kind) {
+    return kind == Kind::Headerinmain || kind == Kind::Headerinmain1;
+}
 
 // A new local position in design pixels, or none for "unchanged".
 std::optional<Vec3> PositionFor(Kind kind, double r) {

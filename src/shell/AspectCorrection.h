@@ -6,7 +6,15 @@
 // Each kind is one rule of the table in AspectCorrection.cpp; positions there are design pixels.
 class AspectCorrection : public Component {
 public:
-    enum class Kind { Headerinmain, Headerinmain1, footerinmain, logox, nuthome, MapFooter, homebg };
+    enum class Kind {
+        Headerinmain,
+        Headerinmain1,
+        footerinmain,
+        logox,
+        nuthome,
+        MapFooter,
+        homebg
+    };
     Kind kind = Kind::Headerinmain;
 
     void Start() override;

@@ -4,5 +4,6 @@
 
 void ButtonOpenDialog::OnButtonClick() {
     MyButton::OnButtonClick();
-    if (auto* dc = DialogController::instance) dc->ShowDialog(dc->GetDialog(dialogType), dialogShow);
+    if (auto* dc = DialogController::instance)
+        dc->ShowDialog(dc->GetDialog(dialogType), dialogShow);
 }

@@ -6,15 +6,20 @@
 #include "shell/Settings.h"
 #include "shell/ShellSettings.h"
 
-bool CUtils::OpenStore(const std::string& url) { return Application::OpenURL(url); }
+bool CUtils::OpenStore(const std::string& url) {
+    return Application::OpenURL(url);
+}
 
 void CUtils::RateGame() {
     // Only a page that really opened counts as rated; otherwise the player is asked again.
     if (OpenStore(Settings::String(ShellSettings::kRateUrl))) SetRateGame();
 }
 
-void CUtils::SetRateGame() { CPlayerPrefs::SetBool(PrefKeys::RATE_GAME, true); }
+void CUtils::SetRateGame() {
+    CPlayerPrefs::SetBool(PrefKeys::RATE_GAME, true);
+}
 
 bool CUtils::IsGameRated() {
-    return CPlayerPrefs::HasKey(PrefKeys::RATE_GAME) && CPlayerPrefs::GetInt(PrefKeys::RATE_GAME) == 1;
+    return CPlayerPrefs::HasKey(PrefKeys::RATE_GAME) &&
+           CPlayerPrefs::GetInt(PrefKeys::RATE_GAME) == 1;
 }

@@ -56,13 +56,16 @@ void Dialog::AnimateScale() {
     if (!anim) return;
     float t = anim->NormalizedTime();
     float s = 1.f;
-    if (anim->IsInState("Show")) s = kHiddenScale + (1.f - kHiddenScale) * ApplyEase(Ease::OutBack, t);
+    if (anim->IsInState("Show"))
+        s = kHiddenScale + (1.f - kHiddenScale) * ApplyEase(Ease::OutBack, t);
     if (anim->IsInState("Hide")) s = 1.f - (1.f - kHiddenScale) * ApplyEase(Ease::InQuad, t);
     if (anim->IsInState("Hidden")) s = kHiddenScale;
     object().localScale = {s, s, 1};
 }
 
-bool Dialog::IsIdle() const { return anim && anim->IsInState(kIdle); }
+bool Dialog::IsIdle() const {
+    return anim && anim->IsInState(kIdle);
+}
 
 void Dialog::Show() {
     if (IsIdle()) {
@@ -101,7 +104,13 @@ void Dialog::Hide() {
     if (anim && anim->IsInState("Show")) anim->Play(kIdle);
 }
 
-void Dialog::OnDialogCompleteClosed() { onDialogCompleteClosed.Unsubscribe(completeSubscription_); }
+void Dialog::OnDialogCompleteClosed() {
+    onDialogCompleteClosed.Unsubscribe(completeSubscription_);
+}
 
-void Dialog::SetTitle(const std::string& text) { SetLabel(title, text); }
-void Dialog::SetMessage(const std::string& text) { SetLabel(message, text); }
+void Dialog::SetTitle(const std::string& text) {
+    SetLabel(title, text);
+}
+void Dialog::SetMessage(const std::string& text) {
+    SetLabel(message, text);
+}

@@ -11,7 +11,9 @@
 DialogController* DialogController::instance = nullptr;
 
 namespace {
-bool IsGone(const Ref<Dialog>& d) { return !d || d->object().IsDestroyed(); }
+bool IsGone(const Ref<Dialog>& d) {
+    return !d || d->object().IsDestroyed();
+}
 
 // The dialog as the kind the caller needs; a slot holding another kind is a content error,
 // and the stray copy is removed rather than left on screen.
@@ -21,14 +23,17 @@ T* As(Dialog* made) {
     auto* wanted = dynamic_cast<T*>(made);
     if (!wanted) {
         Log::Error("DialogController: the dialog in slot " +
-                   std::to_string(static_cast<int>(made->dialogType)) + " is not of the kind asked for");
+                   std::to_string(static_cast<int>(made->dialogType)) +
+                   " is not of the kind asked for");
         made->scene().Destroy(made->object());
     }
     return wanted;
 }
 }  // namespace
 
-void DialogController::Awake() { instance = this; }
+void DialogController::Awake() {
+    instance = this;
+}
 
 void DialogController::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -152,7 +157,9 @@ void DialogController::CloseDialog(DialogType type) {
     if (IsDialogShowing(type)) current->Close();
 }
 
-bool DialogController::IsDialogShowing() const { return !IsGone(current); }
+bool DialogController::IsDialogShowing() const {
+    return !IsGone(current);
+}
 
 bool DialogController::IsDialogShowing(DialogType type) const {
     return IsDialogShowing() && current->dialogType == type;

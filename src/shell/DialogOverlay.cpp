@@ -29,7 +29,9 @@ void DialogOverlay::SetOn(bool on) {
     overlay->enabled = on;
 }
 
-bool DialogOverlay::IsOn() const { return overlay && overlay->enabled; }
+bool DialogOverlay::IsOn() const {
+    return overlay && overlay->enabled;
+}
 
 void DialogOverlay::Update() {
     // Covers whatever the camera shows, including after a window resize.
@@ -41,7 +43,9 @@ void DialogOverlay::Update() {
     overlay->color.a = static_cast<uint8_t>(kDimAlpha * t);
 }
 
-void DialogOverlay::OnSceneLoaded(int) { SetOn(false); }
+void DialogOverlay::OnSceneLoaded(int) {
+    SetOn(false);
+}
 
 void DialogOverlay::OnDestroy() {
     DialogController::onDialogsOpened.Unsubscribe(opened_);

@@ -10,4 +10,6 @@ void GotoScene::Update() {
     }
 }
 
-void GotoScene::LoadScene() { SceneNavigation::Load(*this, sceneIndex, useScreenFader); }
+void GotoScene::LoadScene() {
+    SceneNavigation::Load(*this, sceneIndex, useScreenFader);
+}

@@ -7,7 +7,7 @@
 
 const char* Guide::TypeName(Type type) {
     static const char* const kNames[] = {
-        "SwitchBalls", "TipSkipBall", "TipSwitchBalls", "boss", "bossxanh", "ngaunhien", "lua",
+        "SwitchBalls", "TipSkipBall", "TipSwitchBalls", "boss",     "bossxanh", "ngaunhien", "lua",
         "khicau",      "bang",        "baboss",         "bossbang", "ballmilk", "bomtime",
     };
     auto index = static_cast<size_t>(type);
@@ -18,7 +18,9 @@ void Guide::SetDone(Type type, bool isDone) {
     CPlayerPrefs::SetBool(PrefKeys::GuideDone(TypeName(type)), isDone);
 }
 
-bool Guide::IsDone(Type type) { return CPlayerPrefs::GetBool(PrefKeys::GuideDone(TypeName(type)), false); }
+bool Guide::IsDone(Type type) {
+    return CPlayerPrefs::GetBool(PrefKeys::GuideDone(TypeName(type)), false);
+}
 
 void Guide::Show() {
     if (content) content->SetActive(true);

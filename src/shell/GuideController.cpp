@@ -5,7 +5,9 @@
 
 GuideController* GuideController::instance = nullptr;
 
-void GuideController::Awake() { instance = this; }
+void GuideController::Awake() {
+    instance = this;
+}
 
 void GuideController::OnDestroy() {
     if (instance == this) instance = nullptr;

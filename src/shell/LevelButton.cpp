@@ -19,7 +19,9 @@ int LevelButton::StarsShown(int storedStars) {
     return storedStars >= 1 && storedStars <= 3 ? storedStars : 0;
 }
 
-void LevelButton::Awake() { instance = this; }
+void LevelButton::Awake() {
+    instance = this;
+}
 
 void LevelButton::OnDestroy() {
     MyButton::OnDestroy();
@@ -30,7 +32,9 @@ void LevelButton::Start() {
     MyButton::Start();
     if (Object* parent = object().Parent()) {
         const auto& siblings = parent->Children();
-        level = static_cast<int>(std::find(siblings.begin(), siblings.end(), &object()) - siblings.begin()) + 1;
+        level = static_cast<int>(std::find(siblings.begin(), siblings.end(), &object()) -
+                                 siblings.begin()) +
+                1;
     }
     if (levelText) levelText->SetText(std::to_string(level));
     int unlocked = LevelController::GetUnlockLevel();
@@ -44,7 +48,8 @@ void LevelButton::Start() {
             if (*each[i]) (*each[i])->SetActive(i < shown);
         }
     } else {
-        if (starEffect) scene().Instantiate(starEffect, object().Position() + Vec3(0, 0, -1), 0, &object());
+        if (starEffect)
+            scene().Instantiate(starEffect, object().Position() + Vec3(0, 0, -1), 0, &object());
         rubyIncreaseFlag = false;
     }
 }

@@ -40,9 +40,11 @@ void MapController::Awake() {
     auto* scroll = content ? content->GetComponent<MapScroll>() : nullptr;
     if (!scroll || !levelButtons || levelButtons->Children().empty()) return;
     const auto& buttons = levelButtons->Children();
-    size_t index = static_cast<size_t>(std::clamp<int>(unlockLevel - 1, 0, static_cast<int>(buttons.size()) - 1));
+    size_t index = static_cast<size_t>(
+        std::clamp<int>(unlockLevel - 1, 0, static_cast<int>(buttons.size()) - 1));
     float half = engine().camera().HalfWidth();
-    scroll->SetOffset(InitialOffset(unlockLevel, buttons[index]->localPosition.x, scroll->contentWidth, half));
+    scroll->SetOffset(
+        InitialOffset(unlockLevel, buttons[index]->localPosition.x, scroll->contentWidth, half));
 }
 
 void MapController::Start() {
@@ -53,14 +55,16 @@ void MapController::Start() {
                        Tavlon::Utils::GetAskRateTime())) {
         return;
     }
-    if (auto* dc = DialogController::instance) dc->ShowDialog(DialogType::Rate, DialogShow::REPLACE_CURRENT);
+    if (auto* dc = DialogController::instance)
+        dc->ShowDialog(DialogType::Rate, DialogShow::REPLACE_CURRENT);
 }
 
 void MapController::OpenShop() {
     DialogController* dc = DialogController::instance;
     if (!dc) return;
     if (!dc->HasTemplate(DialogType::Shop)) {
-        dc->ShowOkDialog(kShopComingTitle, kShopComingMessage, nullptr, DialogShow::REPLACE_CURRENT);
+        dc->ShowOkDialog(kShopComingTitle, kShopComingMessage, nullptr,
+                         DialogShow::REPLACE_CURRENT);
         return;
     }
     Dialog* shop = dc->GetDialog(DialogType::Shop);

@@ -31,6 +31,7 @@ public:
     // How far the content starts scrolled (world units from its start) so that the newest
     // level is in view: `buttonX` is that button's position along the content, `visibleHalf`
     // the half width the camera shows.
-    static float InitialOffset(int unlockLevel, float buttonX, float contentWidth, float visibleHalf);
+    static float InitialOffset(int unlockLevel, float buttonX, float contentWidth,
+                               float visibleHalf);
     static bool ShouldAskRate(int unlockLevel, bool rated, double now, double askRateTime);
 };

@@ -11,16 +11,22 @@
 #include "shell/UiWidget.h"
 
 // What the camera shows, which on wide screens is more than the design width.
-float MapScroll::VisibleHalfWidth() const { return engine().camera().HalfWidth(); }
+float MapScroll::VisibleHalfWidth() const {
+    return engine().camera().HalfWidth();
+}
 
-float MapScroll::MaxOffset() const { return std::max(0.f, contentWidth - 2 * VisibleHalfWidth()); }
+float MapScroll::MaxOffset() const {
+    return std::max(0.f, contentWidth - 2 * VisibleHalfWidth());
+}
 
 void MapScroll::SetOffset(float value) {
     offset = std::clamp(value, 0.f, MaxOffset());
     Place();
 }
 
-void MapScroll::Place() { object().localPosition.x = -VisibleHalfWidth() - offset; }
+void MapScroll::Place() {
+    object().localPosition.x = -VisibleHalfWidth() - offset;
+}
 
 void MapScroll::Update() {
     Input& input = engine().input();

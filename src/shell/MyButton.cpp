@@ -13,4 +13,6 @@ void MyButton::OnDestroy() {
     if (button) button->onClick.Unsubscribe(subscription_);
 }
 
-void MyButton::OnButtonClick() { UiSound::Click(); }
+void MyButton::OnButtonClick() {
+    UiSound::Click();
+}

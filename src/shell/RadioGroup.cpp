@@ -17,4 +17,6 @@ void RadioGroup::OnItemClick(int index) {
     selectedIndex = index;
 }
 
-void RadioGroup::SaveChanged() { CPlayerPrefs::SetInt(preferenceKey, selectedIndex); }
+void RadioGroup::SaveChanged() {
+    CPlayerPrefs::SetInt(preferenceKey, selectedIndex);
+}

@@ -20,8 +20,9 @@ struct Syntax {
 
 const std::map<std::string, Syntax>& Words() {
     static const std::map<std::string, Syntax> words = {
-        {"wait", {Kind::Wait, 1}},   {"down", {Kind::Down, 2}},  {"move", {Kind::Move, 2}},
-        {"up", {Kind::Up, 2}},       {"click", {Kind::Click, 2}}, {"back", {Kind::Back, 0}},
+        {"wait", {Kind::Wait, 1}},   {"down", {Kind::Down, 2}},
+        {"move", {Kind::Move, 2}},   {"up", {Kind::Up, 2}},
+        {"click", {Kind::Click, 2}}, {"back", {Kind::Back, 0}},
         {"wheel", {Kind::Wheel, 1}}, {"screenshot", {Kind::Screenshot, 0}},
     };
     return words;

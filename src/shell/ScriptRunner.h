@@ -42,7 +42,9 @@ public:
 
     // Feeds the input that is due; call once before every Engine::Step.
     void BeforeStep(Engine& engine);
-    bool Finished() const { return next_ >= commands_.size() && !releasePending_ && waitSteps_ == 0; }
+    bool Finished() const {
+        return next_ >= commands_.size() && !releasePending_ && waitSteps_ == 0;
+    }
 
     // A design-pixel point as window pixels, through the engine's camera.
     static Vec3 DesignToScreen(const Camera& camera, float x, float y);

@@ -11,7 +11,9 @@ constexpr float kPressedScale = 0.94f;
 constexpr float kHoverScale = 1.04f;
 }  // namespace
 
-void UiButton::Start() { restScale_ = object().localScale; }
+void UiButton::Start() {
+    restScale_ = object().localScale;
+}
 
 void UiButton::Update() {
     Input& input = engine().input();

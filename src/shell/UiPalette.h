@@ -25,6 +25,10 @@ constexpr Color Mix(Color a, Color b, float t) {
     };
     return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};
 }
-constexpr Color Lighter(Color c, float t) { return Mix(c, Color(255, 255, 255, c.a), t); }
-constexpr Color Darker(Color c, float t) { return Mix(c, Color(0, 0, 0, c.a), t); }
+constexpr Color Lighter(Color c, float t) {
+    return Mix(c, Color(255, 255, 255, c.a), t);
+}
+constexpr Color Darker(Color c, float t) {
+    return Mix(c, Color(0, 0, 0, c.a), t);
+}
 }  // namespace UiPalette

@@ -7,7 +7,9 @@
 #include "platform/Object.h"
 #include "platform/Render.h"
 
-float UiText::ScaledSize() const { return textSize * std::fabs(object().LossyScale().y); }
+float UiText::ScaledSize() const {
+    return textSize * std::fabs(object().LossyScale().y);
+}
 
 float UiText::PreferredWidth() const {
     return engine().render().MeasureText(text, ScaledSize());

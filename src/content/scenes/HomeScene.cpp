@@ -24,7 +24,9 @@ namespace {
 using Kind = AspectCorrection::Kind;
 constexpr int kHud = UiLayers::kHud;
 
-void Correct(Object& o, Kind kind) { o.AddComponent<AspectCorrection>().kind = kind; }
+void Correct(Object& o, Kind kind) {
+    o.AddComponent<AspectCorrection>().kind = kind;
+}
 
 Object& Anchored(Object& root, const char* name, Vec3 anchor, Vec3 offset) {
     Object& o = UiKit::Group(root, name, {});
@@ -45,8 +47,9 @@ void Title(Object& root) {
     Object& logo = UiKit::Group(root, "logox", {0, 1.42f});
     Correct(logo, Kind::logox);
     UiKit::Picture(logo, "Title", {0, 0}, {7.2f, 1.92f}, "title", kHud);
-    auto& tagline = UiKit::Label(logo, "Tagline", {0, -1.12f}, "Aim, match three, clear the chains!", 0.3f,
-                                 UiPalette::kTextDim, kHud);
+    auto& tagline =
+        UiKit::Label(logo, "Tagline", {0, -1.12f}, "Aim, match three, clear the chains!", 0.3f,
+                     UiPalette::kTextDim, kHud);
     tagline.shadow = true;
 }
 
@@ -66,7 +69,8 @@ void Toggles(Object& root) {
     Correct(header, Kind::Headerinmain);
     UiButton& music = UiKit::IconButton(header, "ButtonMusic", {1.3f, 0}, 0.9f, "icon_music", kHud);
     music.object().AddComponent<ButtonMusicToggle>().offMark = &UiKit::OffMark(music, kHud);
-    UiButton& sound = UiKit::IconButton(header, "ButtonSound", {2.35f, 0}, 0.9f, "icon_sound", kHud);
+    UiButton& sound =
+        UiKit::IconButton(header, "ButtonSound", {2.35f, 0}, 0.9f, "icon_sound", kHud);
     sound.object().AddComponent<ButtonSoundToggle>().offMark = &UiKit::OffMark(sound, kHud);
 }
 
@@ -75,7 +79,8 @@ void StoreButtons(Object& root) {
     Object& corner = Anchored(root, "TopRight", {1, 1}, {0, -0.77f});
     UiButton& rate = UiKit::IconButton(corner, "ButtonRate", {-2.35f, 0}, 0.9f, "icon_rate", kHud);
     rate.object().AddComponent<ButtonRate>();
-    UiButton& more = UiKit::IconButton(corner, "ButtonMoreGames", {-1.3f, 0}, 0.9f, "icon_more", kHud);
+    UiButton& more =
+        UiKit::IconButton(corner, "ButtonMoreGames", {-1.3f, 0}, 0.9f, "icon_more", kHud);
     more.object().AddComponent<ButtonMoreGames>();
 }
 
@@ -83,8 +88,8 @@ void Footer(Object& root) {
     Object& footer = Anchored(root, "BottomLeft", {-1, -1}, {0.3f, 0.3f});
     Object& text = UiKit::Group(footer, "footerinmain", {});
     Correct(text, Kind::footerinmain);
-    UiKit::Label(text, "Keys", {0, 0}, "Esc: back    F11: full screen", 0.2f, UiPalette::kTextDim.WithAlpha(170),
-                 kHud, TextAlign::Left);
+    UiKit::Label(text, "Keys", {0, 0}, "Esc: back    F11: full screen", 0.2f,
+                 UiPalette::kTextDim.WithAlpha(170), kHud, TextAlign::Left);
 }
 }  // namespace
 

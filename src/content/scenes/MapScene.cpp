@@ -32,15 +32,17 @@ constexpr float kButtonSize = 1.02f;
 constexpr int kButtonLayer = UiLayers::kField + 5;
 constexpr int kHud = UiLayers::kHud;
 
-float ButtonY(int index) { return -0.35f + 0.95f * std::sin(index * 0.95f); }
+float ButtonY(int index) {
+    return -0.35f + 0.95f * std::sin(index * 0.95f);
+}
 
 Template StarEffect() {
     return {"StarEffect", [](Object& o) { o.AddComponent<GlowPulse>().layer = kButtonLayer - 1; }};
 }
 
 void LevelButtonAt(Object& parent, int index) {
-    UiButton& button = UiKit::RoundButton(parent, "Level", {MapScene::ButtonX(index), ButtonY(index)},
-                                          kButtonSize, kButtonLayer);
+    UiButton& button = UiKit::RoundButton(
+        parent, "Level", {MapScene::ButtonX(index), ButtonY(index)}, kButtonSize, kButtonLayer);
     Object& o = button.object();
     auto& number = UiKit::Label(o, "Number", {0, 0.03f}, "", 0.42f, UiPalette::kText, kButtonLayer);
     number.shadow = true;
@@ -65,7 +67,8 @@ void LevelButtonAt(Object& parent, int index) {
     for (int i = 0; i < 3; ++i) {
         Vec3 at{(i - 1) * 0.34f, i == 1 ? 0.08f : 0.f};
         UiKit::Picture(stars, "Empty", at, {0.34f, 0.34f}, "star_empty", kButtonLayer);
-        *slots[i] = &UiKit::Picture(stars, "Star", at, {0.34f, 0.34f}, "star", kButtonLayer).object();
+        *slots[i] =
+            &UiKit::Picture(stars, "Star", at, {0.34f, 0.34f}, "star", kButtonLayer).object();
     }
 }
 
@@ -77,7 +80,8 @@ void Header(Object& root) {
     auto& bar = UiKit::Shape(top, "Bar", {}, {40, 1.0f}, UiPalette::kNight.WithAlpha(170), 0, kHud);
     bar.blocksPointer = true;
     UiKit::Shape(top, "Edge", {0, -0.5f}, {40, 0.03f}, UiPalette::kTeal.WithAlpha(140), 0, kHud);
-    auto& title = UiKit::Label(top, "Title", {0, 0}, "Choose a level", 0.42f, UiPalette::kGold, kHud);
+    auto& title =
+        UiKit::Label(top, "Title", {0, 0}, "Choose a level", 0.42f, UiPalette::kGold, kHud);
     title.shadow = true;
 
     Object& left = UiKit::Group(root, "HeaderLeft", {});
@@ -93,7 +97,8 @@ void Header(Object& root) {
     auto& rightAnchor = right.AddComponent<UiAnchor>();
     rightAnchor.anchor = {1, 1};
     rightAnchor.offset = {-0.62f, -0.5f};
-    auto& pill = UiKit::Shape(right, "RubyPill", {-1.75f, 0}, {1.9f, 0.6f}, UiPalette::kDeep, 0.3f, kHud);
+    auto& pill =
+        UiKit::Shape(right, "RubyPill", {-1.75f, 0}, {1.9f, 0.6f}, UiPalette::kDeep, 0.3f, kHud);
     pill.outline = 0.03f;
     pill.outlineColor = UiPalette::kPanelEdge;
     UiKit::Picture(right, "Ruby", {-2.5f, 0.02f}, {0.56f, 0.5f}, "ruby", kHud);
@@ -122,13 +127,16 @@ void Footer(Object& root) {
 
 namespace MapScene {
 
-float ButtonX(int index) { return kFirstX + kSpacing * static_cast<float>(index); }
+float ButtonX(int index) {
+    return kFirstX + kSpacing * static_cast<float>(index);
+}
 
 int LevelButtonCount(const std::string& levelsDirectory) {
     namespace fs = std::filesystem;
     int count = 0;
     std::error_code ignored;
-    while (fs::exists(fs::path(levelsDirectory) / (LevelLoader::AssetName(count + 1) + ".json"), ignored)) {
+    while (fs::exists(fs::path(levelsDirectory) / (LevelLoader::AssetName(count + 1) + ".json"),
+                      ignored)) {
         ++count;
     }
     return std::max(count, 1);
@@ -147,7 +155,8 @@ void Build(Scene& scene, const ShellSceneSettings& settings) {
                            Object& buttons = UiKit::Group(content, "LevelButtons", {});
                            auto& trail = content.AddComponent<MapTrail>();
                            trail.levelButtons = &buttons;
-                           for (int i = 0; i < count; ++i) LevelButtonAt(buttons, i);
+                           for (int i = 0; i < count; ++i)
+                               LevelButtonAt(buttons, i);
 
                            Header(root);
                            Footer(root);

@@ -7,7 +7,9 @@
 #include "shell/LevelController.h"
 #include "shell/UiLayers.h"
 
-void MapTrail::Start() { unlockedLevel = LevelController::GetUnlockLevel(); }
+void MapTrail::Start() {
+    unlockedLevel = LevelController::GetUnlockLevel();
+}
 
 void MapTrail::Draw(DrawList& out) const {
     if (!levelButtons) return;

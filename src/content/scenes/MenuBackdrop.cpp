@@ -12,7 +12,8 @@ void MenuBackdrop::Draw(DrawList& out) const {
     float w = cam.HalfWidth() * 2 + 0.1f, h = cam.HalfHeight() * 2 + 0.1f;
     // Cover, keeping the picture's 16:9 shape.
     float scale = std::max(w / 11.36f, h / 6.4f) * object().localScale.y;
-    out.Sprite(picture, cam.center, {11.36f * scale, 6.4f * scale}, 0, {255, 255, 255}, UiLayers::kBackground);
+    out.Sprite(picture, cam.center, {11.36f * scale, 6.4f * scale}, 0, {255, 255, 255},
+               UiLayers::kBackground);
     // A few translucent bands make a cheap vertical gradient.
     constexpr int kBands = 6;
     for (int i = 0; i < kBands; ++i) {

@@ -27,7 +27,8 @@ D& Frame(Object& root, const char* title, const char* message) {
     panel.blocksPointer = true;  // taps on the panel stay on the panel
     UiKit::Shape(root, "TitleBand", {0, 1.18f}, {kPanelSize.x - 0.5f, 0.02f},
                  UiPalette::kGold.WithAlpha(120), 0, kLayer);
-    auto& titleText = UiKit::Label(root, "Title", {0, 1.5f}, title, 0.42f, UiPalette::kGold, kLayer);
+    auto& titleText =
+        UiKit::Label(root, "Title", {0, 1.5f}, title, 0.42f, UiPalette::kGold, kLayer);
     titleText.shadow = true;
     auto& messageText =
         UiKit::Label(root, "Message", {0, 0.2f}, message, 0.3f, UiPalette::kText, kLayer);
@@ -64,9 +65,10 @@ template <class Toggle>
 void SettingRow(Object& root, float y, const char* icon, const char* name) {
     UiKit::Picture(root, std::string(name) + "Icon", {-1.9f, y}, {0.5f, 0.5f}, icon, kLayer,
                    UiPalette::kTextDim);
-    UiKit::Label(root, std::string(name) + "Name", {-1.45f, y}, name, 0.34f, UiPalette::kText, kLayer,
-                 TextAlign::Left);
-    UiButton& button = UiKit::IconButton(root, std::string(name) + "Toggle", {1.8f, y}, 0.78f, icon, kLayer);
+    UiKit::Label(root, std::string(name) + "Name", {-1.45f, y}, name, 0.34f, UiPalette::kText,
+                 kLayer, TextAlign::Left);
+    UiButton& button =
+        UiKit::IconButton(root, std::string(name) + "Toggle", {1.8f, y}, 0.78f, icon, kLayer);
     auto& toggle = button.object().AddComponent<Toggle>();
     toggle.offMark = &UiKit::OffMark(button, kLayer);
 }
@@ -92,7 +94,8 @@ Template Settings() {
 }
 
 Template YesNo() {
-    return {"YesNoDialog", [](Object& root) { Answers(Frame<YesNoDialog>(root, "", ""), "Yes", "No"); }};
+    return {"YesNoDialog",
+            [](Object& root) { Answers(Frame<YesNoDialog>(root, "", ""), "Yes", "No"); }};
 }
 
 Template Ok() {
@@ -101,13 +104,14 @@ Template Ok() {
 
 Template Rate() {
     return {"RateDialog", [](Object& root) {
-                auto& d = Frame<RateDialog>(root, "Enjoying Chainshot?",
-                                            "A rating in the store helps a lot and takes a moment.");
+                auto& d =
+                    Frame<RateDialog>(root, "Enjoying Chainshot?",
+                                      "A rating in the store helps a lot and takes a moment.");
                 d.message->localPosition.y = -0.05f;
                 for (int i = 0; i < 5; ++i) {
                     float x = (i - 2) * 0.62f;
-                    UiKit::Picture(root, "Star", {x, 0.68f + (i == 2 ? 0.08f : 0.f)}, {0.52f, 0.52f}, "star",
-                                   kLayer);
+                    UiKit::Picture(root, "Star", {x, 0.68f + (i == 2 ? 0.08f : 0.f)},
+                                   {0.52f, 0.52f}, "star", kLayer);
                 }
                 Answers(d, "Rate now", "Later");
             }};

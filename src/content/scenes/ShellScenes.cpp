@@ -12,7 +12,8 @@
 
 void RegisterShellScenes(Engine& engine, ShellSceneSettings settings) {
     if (!settings.services) settings.services = PersistentServices::Get();
-    engine.RegisterScene(ShellScenes::kHome, [settings](Scene& s) { HomeScene::Build(s, settings); });
+    engine.RegisterScene(ShellScenes::kHome,
+                         [settings](Scene& s) { HomeScene::Build(s, settings); });
     engine.RegisterScene(ShellScenes::kMap, [settings](Scene& s) { MapScene::Build(s, settings); });
 }
 

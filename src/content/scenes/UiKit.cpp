@@ -89,8 +89,8 @@ UiButton& RoundButton(Object& parent, const std::string& name, Vec3 at, float di
 UiButton& IconButton(Object& parent, const std::string& name, Vec3 at, float diameter,
                      const char* icon, int layer) {
     UiButton& button = RoundButton(parent, name, at, diameter, layer);
-    Picture(button.object(), "Icon", {0, diameter * 0.03f}, {diameter * 0.5f, diameter * 0.5f}, icon,
-            layer);
+    Picture(button.object(), "Icon", {0, diameter * 0.03f}, {diameter * 0.5f, diameter * 0.5f},
+            icon, layer);
     return button;
 }
 

@@ -19,7 +19,8 @@ namespace {
 // through a ButtonGotoScene set to that key; this stand-in is exactly that.
 void StandInLevel(Scene& s) {
     s.CreateObject("UICamera").AddComponent<UICamera>();
-    s.CreateObject("Dialogs").AddComponent<DialogController>().baseDialogs = ShellDialogs::Templates();
+    s.CreateObject("Dialogs").AddComponent<DialogController>().baseDialogs =
+        ShellDialogs::Templates();
     auto& back = s.CreateObject("Back").AddComponent<ButtonGotoScene>();
     back.sceneIndex = ShellScenes::kMap;
     back.useKeyCode = true;
@@ -58,7 +59,8 @@ TEST(ShellScenario, HomeToMapToLevelAndBackWithTheBackKey) {
     g.engine.RunFor(1);
     ASSERT_EQ(g.engine.SceneIndex(), ShellScenes::kMap);
     auto buttons = g.Buttons();
-    ASSERT_EQ(static_cast<int>(buttons.size()), MapScene::LevelButtonCount(ContentDir() + "/levels"));
+    ASSERT_EQ(static_cast<int>(buttons.size()),
+              MapScene::LevelButtonCount(ContentDir() + "/levels"));
     EXPECT_GE(buttons.size(), 12u);
 
     Vec3 first = g.engine.camera().WorldToScreen(buttons[0]->object().Position());
@@ -77,13 +79,15 @@ TEST(ShellScenario, HomeToMapToLevelAndBackWithTheBackKey) {
     ASSERT_EQ(g.engine.SceneIndex(), ShellScenes::kHome);
     g.Back();
     EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::QuitGame));
-    EXPECT_EQ(g.scene().FindComponents<DonotDestroyOnLoad>().size(), 1u) << "one services object for the run";
+    EXPECT_EQ(g.scene().FindComponents<DonotDestroyOnLoad>().size(), 1u)
+        << "one services object for the run";
 }
 
 TEST(ShellScenario, TheMapOfAPlayerWithFiveLevelsDone) {
     Game g;
     LevelController::SetUnlockLevel(6);
-    for (int level = 1; level <= 5; ++level) LevelController::SetNumStar(level, level % 3 + 1);
+    for (int level = 1; level <= 5; ++level)
+        LevelController::SetNumStar(level, level % 3 + 1);
     g.engine.LoadSceneNow(ShellScenes::kMap);
     g.engine.Step();
     auto buttons = g.Buttons();

@@ -43,7 +43,8 @@ struct DialogFixture : UiFixture {
         Object& controller = scene().CreateObject("dialogs");
         dc = &controller.AddComponent<DialogController>();
         dc->baseDialogs.resize(10);
-        for (int i = 0; i < 10; ++i) dc->baseDialogs[i] = YesNo("dialog" + std::to_string(i));
+        for (int i = 0; i < 10; ++i)
+            dc->baseDialogs[i] = YesNo("dialog" + std::to_string(i));
         dc->baseDialogs[static_cast<int>(DialogType::Ok)] = Instant("ok");
         overlay = &scene().CreateObject("overlay").AddComponent<DialogOverlay>();
         openedHandle = DialogController::onDialogsOpened.Subscribe([this] { ++opened; });
@@ -215,7 +216,8 @@ TEST(DialogController, CloseDialogOnlyClosesTheCurrentOneOfThatType) {
 TEST(DialogController, YesNoAndOkDialogsCarryTheirTextsAndCallbacks) {
     DialogFixture f;
     int yes = 0, no = 0, ok = 0;
-    f.dc->ShowYesNoDialog("Title", "Question?", [&] { ++yes; }, [&] { ++no; }, DialogShow::REPLACE_CURRENT);
+    f.dc->ShowYesNoDialog(
+        "Title", "Question?", [&] { ++yes; }, [&] { ++no; }, DialogShow::REPLACE_CURRENT);
     auto* d = static_cast<YesNoDialog*>(f.dc->current.Get());
     EXPECT_EQ(d->title->GetComponent<UiText>()->text, "Title");
     EXPECT_EQ(d->message->GetComponent<UiText>()->text, "Question?");
@@ -224,7 +226,8 @@ TEST(DialogController, YesNoAndOkDialogsCarryTheirTextsAndCallbacks) {
     f.Settle();
     EXPECT_EQ(yes, 0);
     EXPECT_EQ(no, 1);
-    f.dc->ShowOkDialog("", "Done", [&] { ++ok; }, DialogShow::REPLACE_CURRENT);
+    f.dc->ShowOkDialog(
+        "", "Done", [&] { ++ok; }, DialogShow::REPLACE_CURRENT);
     static_cast<OkDialog*>(f.dc->current.Get())->OnOkClick();
     EXPECT_EQ(ok, 1);
     EXPECT_FALSE(f.dc->IsDialogShowing());

@@ -18,7 +18,9 @@
 namespace {
 constexpr float kSpacing = 1.5f;
 
-float ButtonX(int index) { return 0.8f + kSpacing * static_cast<float>(index); }
+float ButtonX(int index) {
+    return 0.8f + kSpacing * static_cast<float>(index);
+}
 
 // A map of `count` level buttons spaced along a scrolling content, as the map scene has it.
 struct MapFixture : UiFixture {
@@ -33,14 +35,16 @@ struct MapFixture : UiFixture {
         Object& dialogs = scene().CreateObject("dialogs");
         dc = &dialogs.AddComponent<DialogController>();
         dc->baseDialogs.resize(10);
-        dc->baseDialogs[static_cast<int>(DialogType::Rate)] = {"rate", [](Object& o) { o.AddComponent<RateDialog>(); }};
+        dc->baseDialogs[static_cast<int>(DialogType::Rate)] = {
+            "rate", [](Object& o) { o.AddComponent<RateDialog>(); }};
         scene().Instantiate({"map", [&](Object& root) {
                                  Scene& s = root.GetScene();
                                  Object& content = s.CreateObject("content", &root);
                                  scroll = &content.AddComponent<MapScroll>();
                                  scroll->contentWidth = ButtonX(count - 1) + 0.8f;
                                  Object& parent = s.CreateObject("levels", &content);
-                                 for (int i = 0; i < count; ++i) AddButton(parent, i);
+                                 for (int i = 0; i < count; ++i)
+                                     AddButton(parent, i);
                                  map = &root.AddComponent<MapController>();
                                  map->content = &content;
                                  map->levelButtons = &parent;
@@ -84,7 +88,8 @@ TEST(MapController, TheContentStartsScrolledToTheNewestLevel) {
     for (Case c : {Case{1, 0}, Case{8, 0}, Case{9, ButtonX(8) - 0.6f * half}, Case{12, newest12},
                    Case{30, width - 2 * half}, Case{40, width - 2 * half}}) {
         int index = std::min(c.unlock, count) - 1;
-        EXPECT_NEAR(MapController::InitialOffset(c.unlock, ButtonX(index), width, half), c.offset, 1e-4)
+        EXPECT_NEAR(MapController::InitialOffset(c.unlock, ButtonX(index), width, half), c.offset,
+                    1e-4)
             << "unlocked " << c.unlock;
     }
     // A button near the start never scrolls the content backwards.
@@ -122,7 +127,8 @@ TEST(LevelButton, LocksStarsAndTheNewestLevelFollowTheStoredProgress) {
         EXPECT_EQ(b->levelText->text, std::to_string(level));
         EXPECT_EQ(b->object().GetComponent<UiButton>()->interactable, level <= 5) << level;
         EXPECT_EQ(b->stars->activeSelf(), level < 5) << level;
-        EXPECT_EQ(b->object().Children().size(), level == 5 ? 2u : 1u) << "star effect on the newest";
+        EXPECT_EQ(b->object().Children().size(), level == 5 ? 2u : 1u)
+            << "star effect on the newest";
     }
     EXPECT_EQ(f.StarsOf(1), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(f.StarsOf(2), (std::vector<bool>{true, true, false}));
@@ -173,11 +179,13 @@ TEST(MapController, RatingPromptMilestonesAndWaiting) {
         double askTime;
         bool ask;
     };
-    for (Case c : {Case{6, false, 0, true}, Case{6, false, now - 1800, false}, Case{6, false, now - 1801, true},
-                   Case{7, false, 0, false}, Case{10, false, 0, true}, Case{15, false, 0, true},
-                   Case{5, false, 0, false}, Case{10, true, 0, false}}) {
+    for (Case c :
+         {Case{6, false, 0, true}, Case{6, false, now - 1800, false},
+          Case{6, false, now - 1801, true}, Case{7, false, 0, false}, Case{10, false, 0, true},
+          Case{15, false, 0, true}, Case{5, false, 0, false}, Case{10, true, 0, false}}) {
         EXPECT_EQ(MapController::ShouldAskRate(c.unlock, c.rated, now, c.askTime), c.ask)
-            << "unlocked " << c.unlock << " rated " << c.rated << " asked " << now - c.askTime << " s ago";
+            << "unlocked " << c.unlock << " rated " << c.rated << " asked " << now - c.askTime
+            << " s ago";
     }
 }
 
@@ -196,7 +204,8 @@ TEST(MapController, ShowsTheRateDialogOnTheMapWhenDue) {
         f.now += c.declinedAgo;
         f.Build(10);
         f.engine.Step();
-        EXPECT_EQ(f.dc->IsDialogShowing(DialogType::Rate), c.shown) << c.unlock << " / " << c.declinedAgo;
+        EXPECT_EQ(f.dc->IsDialogShowing(DialogType::Rate), c.shown)
+            << c.unlock << " / " << c.declinedAgo;
     }
 }
 

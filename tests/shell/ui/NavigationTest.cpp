@@ -17,9 +17,12 @@ namespace {
 void AddDialogs(Scene& s) {
     auto& dc = s.CreateObject("dialogs").AddComponent<DialogController>();
     dc.baseDialogs.resize(10);
-    dc.baseDialogs[static_cast<int>(DialogType::QuitGame)] = {"quit", [](Object& o) { o.AddComponent<QuitGameDialog>(); }};
-    dc.baseDialogs[static_cast<int>(DialogType::YesNo)] = {"yesno", [](Object& o) { o.AddComponent<YesNoDialog>(); }};
-    dc.baseDialogs[static_cast<int>(DialogType::Ok)] = {"ok", [](Object& o) { o.AddComponent<OkDialog>(); }};
+    dc.baseDialogs[static_cast<int>(DialogType::QuitGame)] = {
+        "quit", [](Object& o) { o.AddComponent<QuitGameDialog>(); }};
+    dc.baseDialogs[static_cast<int>(DialogType::YesNo)] = {
+        "yesno", [](Object& o) { o.AddComponent<YesNoDialog>(); }};
+    dc.baseDialogs[static_cast<int>(DialogType::Ok)] = {
+        "ok", [](Object& o) { o.AddComponent<OkDialog>(); }};
 }
 
 struct NavFixture : UiFixture {
@@ -62,7 +65,8 @@ TEST(BackKey, HomeWithoutDialogAsksToQuitAndYesQuits) {
 
 TEST(BackKey, HomeAsksForThePromotionQuitDialogWhenOneIsOffered) {
     NavFixture f;
-    f.dc().baseDialogs[static_cast<int>(DialogType::PromoteQuit)] = {"promote", [](Object& o) { o.AddComponent<YesNoDialog>(); }};
+    f.dc().baseDialogs[static_cast<int>(DialogType::PromoteQuit)] = {
+        "promote", [](Object& o) { o.AddComponent<YesNoDialog>(); }};
     FirstSceneController::hasQuitPromotion = [] { return true; };
     f.Back();
     EXPECT_TRUE(f.dc().IsDialogShowing(DialogType::PromoteQuit));

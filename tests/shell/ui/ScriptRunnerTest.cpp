@@ -18,10 +18,11 @@ std::vector<Seen> Replay(EngineFixture& f, ScriptRunner& runner, int steps) {
         std::vector<Seen>* out = nullptr;
         void Update() override {
             Input& in = engine().input();
-            if (in.PointerPressedThisStep() || in.PointerReleasedThisStep() || in.BackPressedThisStep() ||
-                in.WheelThisStep() != 0) {
-                out->push_back({engine().frame(), in.PointerPressedThisStep(), in.PointerReleasedThisStep(),
-                                in.BackPressedThisStep(), in.PointerX(), in.PointerY(), in.WheelThisStep()});
+            if (in.PointerPressedThisStep() || in.PointerReleasedThisStep() ||
+                in.BackPressedThisStep() || in.WheelThisStep() != 0) {
+                out->push_back({engine().frame(), in.PointerPressedThisStep(),
+                                in.PointerReleasedThisStep(), in.BackPressedThisStep(),
+                                in.PointerX(), in.PointerY(), in.WheelThisStep()});
             }
         }
     };
@@ -37,13 +38,15 @@ std::vector<Seen> Replay(EngineFixture& f, ScriptRunner& runner, int steps) {
 
 TEST(ScriptRunner, ParsesEveryCommandAndIgnoresCommentsAndBlankLines) {
     auto r = ScriptRunner::Parse(
-        "# home screen\n\nwait 0.5\nclick 568 400  # play\ndown 1 2\nmove 3 4\nup 5 6\nback\nwheel -2\n"
+        "# home screen\n\nwait 0.5\nclick 568 400  # play\ndown 1 2\nmove 3 4\nup 5 6\nback\nwheel "
+        "-2\n"
         "screenshot map_fresh\n");
     ASSERT_EQ(r.error, "");
     std::vector<Kind> kinds;
-    for (const auto& c : r.commands) kinds.push_back(c.kind);
-    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait, Kind::Click, Kind::Down, Kind::Move, Kind::Up, Kind::Back,
-                                        Kind::Wheel, Kind::Screenshot}));
+    for (const auto& c : r.commands)
+        kinds.push_back(c.kind);
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait, Kind::Click, Kind::Down, Kind::Move, Kind::Up,
+                                        Kind::Back, Kind::Wheel, Kind::Screenshot}));
     EXPECT_FLOAT_EQ(r.commands[1].x, 568);
     EXPECT_FLOAT_EQ(r.commands[6].value, -2);
     EXPECT_EQ(r.commands[7].name, "map_fresh");
@@ -68,7 +71,8 @@ TEST(ScriptRunner, BadLinesAreRejectedWithFileLineAndReason) {
         EXPECT_EQ(r.error.rfind(c.expected, 0), 0u) << c.text << " gave: " << r.error;
         EXPECT_TRUE(r.commands.empty());
     }
-    EXPECT_NE(ScriptRunner::Load("/nonexistent/script.txt").error.find("cannot read"), std::string::npos);
+    EXPECT_NE(ScriptRunner::Load("/nonexistent/script.txt").error.find("cannot read"),
+              std::string::npos);
 }
 
 TEST(ScriptRunner, FeedsInputAtTheRightStepsInScreenPixels) {
@@ -76,7 +80,8 @@ TEST(ScriptRunner, FeedsInputAtTheRightStepsInScreenPixels) {
     // A window twice the design size: design pixels map to twice as many screen pixels.
     f.engine.camera().screenWidth = 2272;
     f.engine.camera().screenHeight = 1280;
-    ScriptRunner runner(ScriptRunner::Parse("wait 0.5\nclick 100 200\nwait 1\nback\nwheel 3\n").commands);
+    ScriptRunner runner(
+        ScriptRunner::Parse("wait 0.5\nclick 100 200\nwait 1\nback\nwheel 3\n").commands);
     auto seen = Replay(f, runner, 400);
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].frame, 31) << "30 steps of waiting, then the press";
@@ -95,8 +100,11 @@ TEST(ScriptRunner, FeedsInputAtTheRightStepsInScreenPixels) {
 TEST(ScriptRunner, ScreenshotsAreAskedForInOrderBetweenSteps) {
     EngineFixture f;
     std::vector<std::pair<std::string, int64_t>> shots;
-    ScriptRunner runner(ScriptRunner::Parse("screenshot home\nwait 0.1\nscreenshot later\n").commands);
-    runner.onScreenshot = [&](const std::string& name) { shots.emplace_back(name, f.engine.frame()); };
+    ScriptRunner runner(
+        ScriptRunner::Parse("screenshot home\nwait 0.1\nscreenshot later\n").commands);
+    runner.onScreenshot = [&](const std::string& name) {
+        shots.emplace_back(name, f.engine.frame());
+    };
     Replay(f, runner, 100);
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_EQ(shots[0], (std::pair<std::string, int64_t>{"home", 0}));

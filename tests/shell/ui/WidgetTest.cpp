@@ -259,10 +259,10 @@ TEST(AspectCorrection, RulesFollowTheScreenRatio) {
     const Vec3 keep{12, 34};
     for (Case c : {Case{Kind::Headerinmain, 2340, 1080, true, {110, 163}},
                    Case{Kind::Headerinmain, 1920, 1080, false, keep},
-                   Case{Kind::Headerinmain, 2100, 1000, true, {59, 163}},   // 2.10
-                   Case{Kind::Headerinmain, 2000, 1000, true, {59, 163}},   // 2.00
-                   Case{Kind::Headerinmain, 1024, 768, true, {-78, 163}},   // 1.33
-                   Case{Kind::Headerinmain, 1680, 1000, false, keep},       // 1.68
+                   Case{Kind::Headerinmain, 2100, 1000, true, {59, 163}},  // 2.10
+                   Case{Kind::Headerinmain, 2000, 1000, true, {59, 163}},  // 2.00
+                   Case{Kind::Headerinmain, 1024, 768, true, {-78, 163}},  // 1.33
+                   Case{Kind::Headerinmain, 1680, 1000, false, keep},      // 1.68
                    Case{Kind::Headerinmain1, 2000, 1000, true, {-595, 15}},
                    Case{Kind::Headerinmain1, 1600, 1000, true, {-427, 15}},
                    Case{Kind::Headerinmain1, 1920, 1080, false, keep},
@@ -272,7 +272,8 @@ TEST(AspectCorrection, RulesFollowTheScreenRatio) {
                    Case{Kind::MapFooter, 1080, 2160, true, {-119, 340}},
                    Case{Kind::MapFooter, 1080, 1920, false, keep}}) {
         Vec3 pos = keep / 100.f, scale{1, 1, 1};
-        EXPECT_EQ(AspectCorrection::Apply(c.kind, c.w, c.h, pos, scale), c.changes) << c.w << "x" << c.h;
+        EXPECT_EQ(AspectCorrection::Apply(c.kind, c.w, c.h, pos, scale), c.changes)
+            << c.w << "x" << c.h;
         EXPECT_NEAR(pos.x * 100, c.position.x, 1e-3);
         EXPECT_NEAR(pos.y * 100, c.position.y, 1e-3);
     }
@@ -290,7 +291,8 @@ TEST(BackgroundChanger, PicksTheLastBackgroundStartingAtOrBeforeTheLevel) {
         int level;
         size_t index;
     };
-    for (Case c : {Case{1, 0}, Case{4, 0}, Case{5, 1}, Case{11, 1}, Case{12, 2}, Case{99, 2}, Case{0, 0}}) {
+    for (Case c :
+         {Case{1, 0}, Case{4, 0}, Case{5, 1}, Case{11, 1}, Case{12, 2}, Case{99, 2}, Case{0, 0}}) {
         EXPECT_EQ(BackgroundChanger::ChooseIndex(firsts, c.level), c.index) << "level " << c.level;
     }
 }
