@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Render.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+class SdlShapes;
+class TextCache;
+
+// Draws the frame's DrawList with SDL_Renderer: sprites rotated and tinted, shapes, text.
+// Each frame is drawn into an offscreen texture first and then shown, so the last frame can
+// always be read back for a screenshot, also with the offscreen video driver.
+class SdlRender : public Render {
+public:
+    // Null (with the reason logged) when no renderer can be made for the window.
+    static std::unique_ptr<SdlRender> Create(SDL_Window* window, bool vsync = true);
+    ~SdlRender() override;
+
+    void AddTexture(TextureId id, const Image& image) override;
+    void Present(const DrawList& list, const Camera& camera) override;
+    bool SaveScreenshot(const std::string& path) override;
+    float MeasureText(std::string_view text, float height) override;
+    int OutputWidth() const override;
+    int OutputHeight() const override;
+
+    // The last presented frame; empty before the first one.
+    Image Capture();
+    bool HasTexture(TextureId id) const;
+    // Background shown where nothing is drawn.
+    Color clearColor{12, 24, 38};
+
+private:
+    explicit SdlRender(SDL_Renderer* renderer);
+    struct View;  // camera mapping for one frame
+    bool EnsureFrameTarget(int w, int h);
+    void DrawSprite(const DrawCommand& c, const View& view);
+    void DrawRect(const DrawCommand& c, const View& view);
+    void DrawCircle(const DrawCommand& c, const View& view);
+    void DrawLine(const DrawCommand& c, const View& view);
+    void DrawText(const DrawCommand& c, const View& view);
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* frame_ = nullptr;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    bool presented_ = false;
+    std::vector<SDL_Texture*> textures_;  // indexed by TextureId value
+    std::unique_ptr<SdlShapes> shapes_;
+    std::unique_ptr<TextCache> text_;
+};
