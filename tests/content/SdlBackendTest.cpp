@@ -1,0 +1,247 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "content/PngDecode.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlRender.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace {
+const Color kRed(230, 20, 20);
+const Color kBlue(20, 40, 230);
+const Color kGreen(20, 200, 40);
+
+// A small offscreen window whose camera maps one world unit to 100 pixels.
+class SdlRenderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SdlWindow::Options options;
+        options.width = 320;
+        options.height = 180;
+        window_ = SdlWindow::Open(options);
+        ASSERT_TRUE(window_) << "no SDL video (set SDL_VIDEODRIVER=offscreen)";
+        render_ = SdlRender::Create(window_->handle(), false);
+        ASSERT_TRUE(render_);
+        camera_.screenWidth = render_->OutputWidth();
+        camera_.screenHeight = render_->OutputHeight();
+        camera_.orthographicSize = camera_.screenHeight / 200.f;
+    }
+
+    Image Draw(const DrawList& list) {
+        render_->Present(list, camera_);
+        return render_->Capture();
+    }
+    // The pixel under a world point.
+    Color At(const Image& frame, float wx, float wy) const {
+        Vec3 s = camera_.WorldToScreen({wx, wy});
+        return frame.At(static_cast<int>(s.x), static_cast<int>(s.y));
+    }
+    static bool Near(Color a, Color b, int tolerance = 12) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+               std::abs(a.b - b.b) <= tolerance;
+    }
+    // A square texture: upper half red, lower half blue.
+    static Image TwoTone() {
+        Image image(16, 16, kRed);
+        for (int y = 8; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x)
+                image.At(x, y) = kBlue;
+        }
+        return image;
+    }
+
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<SdlRender> render_;
+    Camera camera_;
+};
+}  // namespace
+
+TEST_F(SdlRenderTest, MissingTextureDrawsARoundSpotOfItsTint) {
+    DrawList list;
+    list.Sprite(TextureId::Named("no_such_art"), {0, 0}, {0.6f, 0.6f}, 0, kGreen);
+    Image frame = Draw(list);
+    EXPECT_TRUE(Near(At(frame, 0, 0), kGreen));
+    // The corner of the sprite's square lies outside the spot.
+    EXPECT_TRUE(Near(At(frame, 0.28f, 0.28f), render_->clearColor));
+}
+
+TEST_F(SdlRenderTest, SpritesTurnCounterClockwiseAndTakeTheirTint) {
+    render_->AddTexture(TextureId::Named("two_tone"), TwoTone());
+    struct Probe {
+        float x, y;
+        Color expected;
+    };
+    struct Case {
+        float rotation;
+        Probe a, b;
+    };
+    const Case cases[] = {
+        {0, {0, 0.25f, kRed}, {0, -0.25f, kBlue}},
+        {180, {0, 0.25f, kBlue}, {0, -0.25f, kRed}},
+        {90, {-0.25f, 0, kRed}, {0.25f, 0, kBlue}},  // the top swings to the left
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.Sprite(TextureId::Named("two_tone"), {0, 0}, {0.8f, 0.8f}, c.rotation);
+        Image frame = Draw(list);
+        for (const Probe& p : {c.a, c.b}) {
+            EXPECT_TRUE(Near(At(frame, p.x, p.y), p.expected))
+                << c.rotation << " at " << p.x << "," << p.y;
+        }
+    }
+    DrawList tinted;
+    tinted.Sprite(TextureId::Named("two_tone"), {0, 0}, {0.8f, 0.8f}, 0, Color(0, 255, 255));
+    Image frame = Draw(tinted);
+    EXPECT_TRUE(Near(At(frame, 0, -0.25f), Color(0, kBlue.g, kBlue.b)));
+}
+
+TEST_F(SdlRenderTest, LayerThenDepthThenOrderDecideWhatIsOnTop) {
+    struct Case {
+        const char* what;
+        int firstLayer;
+        float firstZ;
+        int secondLayer;
+        float secondZ;
+        Color expected;  // first is red, second blue
+    };
+    const Case cases[] = {
+        {"same layer and depth: later wins", 0, 0, 0, 0, kBlue},
+        {"higher layer wins though earlier", 2, 0, 1, 0, kRed},
+        {"nearer (smaller z) wins", 0, -1, 0, 1, kRed},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.Rect({0, 0, c.firstZ}, {1, 1}, kRed, c.firstLayer);
+        list.Rect({0, 0, c.secondZ}, {1, 1}, kBlue, c.secondLayer);
+        EXPECT_TRUE(Near(At(Draw(list), 0, 0), c.expected)) << c.what;
+    }
+}
+
+TEST_F(SdlRenderTest, ShapesCoverWhereTheyShouldAndNoMore) {
+    DrawList list;
+    list.Rect({-1, 0.4f}, {0.6f, 0.4f}, kRed, 0, 0.1f);
+    list.RectOutline({1, 0.4f}, {0.6f, 0.6f}, kGreen, 0.06f);
+    list.Circle({-1, -0.4f}, 0.2f, kBlue);
+    list.Line({0.5f, -0.5f}, {1.3f, -0.5f}, kRed, 0.08f);
+    Image frame = Draw(list);
+    EXPECT_TRUE(Near(At(frame, -1, 0.4f), kRed));
+    EXPECT_TRUE(Near(At(frame, -1.28f, 0.58f), render_->clearColor)) << "rounded corner";
+    EXPECT_TRUE(Near(At(frame, 1.27f, 0.4f), kGreen)) << "outline edge";
+    EXPECT_TRUE(Near(At(frame, 1, 0.4f), render_->clearColor)) << "outline is hollow";
+    EXPECT_TRUE(Near(At(frame, -1, -0.4f), kBlue));
+    EXPECT_TRUE(Near(At(frame, -1, -0.65f), render_->clearColor));
+    EXPECT_TRUE(Near(At(frame, 0.9f, -0.5f), kRed));
+    EXPECT_TRUE(Near(At(frame, 0.9f, -0.6f), render_->clearColor));
+}
+
+TEST_F(SdlRenderTest, TextIsDrawnAndMeasured) {
+    if (render_->MeasureText("W", 0.3f) <= 0) GTEST_SKIP() << "no fonts installed";
+    float one = render_->MeasureText("Score", 0.3f);
+    EXPECT_NEAR(render_->MeasureText("Score", 0.6f), one * 2, one * 0.1f);
+    EXPECT_GT(render_->MeasureText("Score 1200", 0.3f), one);
+    EXPECT_NEAR(render_->MeasureText("Score\nA", 0.3f), one, one * 0.05f) << "widest line counts";
+
+    DrawList list;
+    list.Text("Level 12", {0, 0}, 0.4f, kGreen, TextAlign::Left);
+    Image frame = Draw(list);
+    int lit = 0, leftOfAnchor = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            if (!Near(frame.At(x, y), kGreen, 60)) continue;
+            ++lit;
+            leftOfAnchor += x < frame.width / 2 - 1;
+        }
+    }
+    EXPECT_GT(lit, 100);
+    EXPECT_EQ(leftOfAnchor, 0) << "left-aligned text starts at its anchor";
+}
+
+TEST_F(SdlRenderTest, ScreenshotSavesTheLastFrameAsPng) {
+    std::string path = testing::TempDir() + "sdl_render_shot.png";
+    EXPECT_FALSE(render_->SaveScreenshot(path)) << "nothing presented yet";
+    DrawList list;
+    list.Rect({0, 0}, {10, 10}, kBlue);
+    render_->Present(list, camera_);
+    ASSERT_TRUE(render_->SaveScreenshot(path));
+    std::ifstream in(path, std::ios::binary);
+    Image shot =
+        PngDecode::Pixels({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    ASSERT_EQ(shot.width, render_->OutputWidth());
+    ASSERT_EQ(shot.height, render_->OutputHeight());
+    EXPECT_TRUE(Near(shot.At(shot.width / 2, shot.height / 2), kBlue));
+    std::remove(path.c_str());
+}
+
+TEST(SdlWindow, TurnsEventsIntoInputAndRequests) {
+    auto window = SdlWindow::Open({"test", 200, 100, false});
+    ASSERT_TRUE(window);
+    Input input;
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 40;
+    e.button.y = 30;
+    e.button.windowID = SDL_GetWindowID(window->handle());
+    SDL_PushEvent(&e);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+
+    SdlWindow::Events events = window->PumpEvents(input);
+    input.BeginStep();
+    EXPECT_TRUE(events.quitRequested);
+    EXPECT_TRUE(input.PointerHeld());
+    EXPECT_TRUE(input.BackPressedThisStep());
+    float scale = static_cast<float>(window->DrawableWidth()) / 200.f;
+    EXPECT_FLOAT_EQ(input.PointerX(), 40 * scale);
+}
+
+TEST(SdlAudio, WithoutADeviceStaysSilentAndKeepsWorking) {
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = previous ? previous : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        SdlAudio audio;
+        EXPECT_TRUE(audio.silent());
+        SoundClip clip;
+        clip.samples.assign(441, 1000);
+        EXPECT_EQ(audio.LoadClip("a", clip), 0);
+        EXPECT_EQ(audio.LoadClip("b", clip), 1);
+        audio.PlayEffect(0, 1);
+        audio.PlayMusic(1, 0.5f, true);
+        audio.SetMusicVolume(0.2f);
+        audio.StopMusic();
+        audio.StopEffects();
+    }
+    if (previous)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlAudio, PlaysClipsOnTheDummyDevice) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio audio;
+    ASSERT_FALSE(audio.silent());
+    SoundClip mono;  // 22 kHz mono must be converted to the device's format
+    mono.sampleRate = 22050;
+    mono.samples.assign(2205, 3000);
+    int id = audio.LoadClip("blip", mono);
+    EXPECT_GE(id, 0);
+    for (int i = 0; i < 40; ++i)
+        audio.PlayEffect(id, 0.5f);  // more than the first channels
+    audio.PlayMusic(id, 0.7f, true);
+    audio.SetMusicVolume(0.1f);
+    audio.PlayEffect(-3, 1);  // unknown ids are ignored
+    audio.PlayMusic(99, 1, false);
+    audio.StopEffects();
+    audio.StopMusic();
+}
