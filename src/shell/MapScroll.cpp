@@ -7,12 +7,17 @@
 #include "platform/Object.h"
 #include "shell/PointerRouter.h"
 #include "shell/UiElement.h"
-#include "shell/UiLayers.h"
-#include "shell/UiWidget.h"
 
 // What the camera shows, which on wide screens is more than the design width.
 float MapScroll::VisibleHalfWidth() const {
     return engine().camera().HalfWidth();
+}
+
+bool MapScroll::IsInContent(const Object& o) const {
+    for (const Object* a = &o; a; a = a->Parent()) {
+        if (a == &object()) return true;
+    }
+    return false;
 }
 
 float MapScroll::MaxOffset() const {
@@ -32,10 +37,10 @@ void MapScroll::Update() {
     Input& input = engine().input();
     Vec3 p = engine().camera().ScreenToWorld(input.PointerX(), input.PointerY());
     if (input.PointerPressedThisStep()) {
-        // Presses on dialogs or the header are theirs, not the map's.
+        // Presses on the content (its level buttons or the empty map) scroll it; presses on
+        // the header or a dialog are theirs.
         UiElement* top = PointerRouter::TopmostAt(scene(), p);
-        auto* widget = dynamic_cast<UiWidget*>(top);
-        tracking_ = !top || (widget && widget->layer < UiLayers::kHud);
+        tracking_ = !top || IsInContent(top->object());
         dragging_ = false;
         pressX_ = lastX_ = p.x;
         pressOffset_ = offset;

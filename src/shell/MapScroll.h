@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/Component.h"
 
+class Object;
+
 // Scrolls the map's content sideways by dragging or with the mouse wheel, with a little glide
 // after a flick. A drag longer than a few pixels takes the press away from the level buttons.
 // Sits on the content object; `offset` is how far the content has moved left from its start.
@@ -21,6 +23,7 @@ public:
 
 private:
     float VisibleHalfWidth() const;
+    bool IsInContent(const Object& o) const;
     void Place();
 
     bool tracking_ = false;

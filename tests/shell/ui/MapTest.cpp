@@ -231,3 +231,39 @@ TEST(RateDialog, YesRatesForGoodNoRemembersWhen) {
     EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/chainshot"}));
     Application::openUrlHandler = nullptr;
 }
+
+TEST(MapScroll, DraggingScrollsWithinTheContentAndNeverClicksALevel) {
+    MapFixture f;
+    LevelController::SetUnlockLevel(30);
+    f.Build(30);
+    f.scroll->SetOffset(0);
+    f.engine.Step();
+    Vec3 start = f.buttons[1]->object().Position();
+    Vec3 px = f.engine.camera().WorldToScreen(start);
+    f.engine.input().PointerDown(px.x, px.y);
+    f.engine.Step();
+    for (int i = 1; i <= 10; ++i) {
+        Vec3 p = f.engine.camera().WorldToScreen(start - Vec3(0.2f * i, 0, 0));
+        f.engine.input().PointerMoved(p.x, p.y);
+        f.engine.Step();
+    }
+    EXPECT_TRUE(f.scroll->IsDragging());
+    Vec3 end = f.engine.camera().WorldToScreen(start - Vec3(2, 0, 0));
+    f.engine.input().PointerUp(end.x, end.y);
+    f.engine.Step();
+    EXPECT_NEAR(f.scroll->offset, 2, 0.25f) << "the content followed the pointer";
+    f.engine.Steps(5);
+    EXPECT_EQ(f.engine.SceneIndex(), 0) << "a drag is not a tap";
+
+    struct Case {
+        float wheel;
+        float expected;
+    };
+    float max = f.scroll->MaxOffset();
+    f.Seconds(2);  // the glide after the flick settles
+    for (Case c : {Case{-1000, max}, Case{1000, 0}, Case{-1, MapScroll::kWheelStep}}) {
+        f.engine.input().Wheel(c.wheel);
+        f.engine.Step();
+        EXPECT_NEAR(f.scroll->offset, c.expected, 1e-4) << "wheel " << c.wheel;
+    }
+}
