@@ -26,8 +26,10 @@
 
 namespace {
 
-// A margin around the design area, so a shot is removed only once it is off screen.
-constexpr Vec3 kBoundHalfSize{6.4f, 3.9f, 5.f};
+// The field's edge, a margin outside the design area so a shot is removed only once it is off
+// screen. Four bars rather than one box around everything: a box that covers the whole field
+// would be tested against every ball in every step.
+constexpr float kBoundHalfWidth = 6.4f, kBoundHalfHeight = 3.9f, kBoundThickness = 1.0f;
 
 void BuildRegistry(Scene& scene, Object& scoreTarget) {
     auto& registry = scene.CreateObject("MonoUtils").AddComponent<MonoUtils>();
@@ -37,10 +39,24 @@ void BuildRegistry(Scene& scene, Object& scoreTarget) {
 }
 
 void BuildBound(Scene& scene) {
-    Object& o = scene.CreateObject("Bound");
-    o.tag = "Bound";
-    o.collider = Collider::MakeBox(kBoundHalfSize);
-    o.AddComponent<Bound>();
+    const float t = kBoundThickness * 0.5f;
+    const float w = kBoundHalfWidth + kBoundThickness, h = kBoundHalfHeight + kBoundThickness;
+    struct Bar {
+        Vec3 centre, half;
+    };
+    const Bar bars[] = {
+        {{-(kBoundHalfWidth + t), 0}, {t, h, 5}},
+        {{kBoundHalfWidth + t, 0}, {t, h, 5}},
+        {{0, kBoundHalfHeight + t}, {w, t, 5}},
+        {{0, -(kBoundHalfHeight + t)}, {w, t, 5}},
+    };
+    for (const Bar& bar : bars) {
+        Object& o = scene.CreateObject("Bound");
+        o.tag = "Bound";
+        o.localPosition = bar.centre;
+        o.collider = Collider::MakeBox(bar.half);
+        o.AddComponent<Bound>();
+    }
 }
 
 }  // namespace
