@@ -51,8 +51,26 @@ void Pusher(Canvas& c) {
     c.Highlight(kCenter, kCenter, kRadius);
 }
 
+// In a chain a bomb must be as big as its neighbours, so its cap and fuse sit inside the
+// ball's circle rather than on top of a smaller body as in the item pictures.
 void Bomb(Canvas& c) {
-    Glyphs::Bomb(c, kCenter, kCenter, kRadius);
+    c.Sphere(kCenter, kCenter, kRadius, Rgba::Hex(0x2B3340), 1.2f);
+    c.Ring(kCenter, kCenter, kRadius * 0.8f, 5, Palette::kBall[0].WithAlpha(0.75f));
+    const float capX = kCenter + 27, capY = kCenter - 27;
+    c.Fill(
+        Area::Around(capX, capY, 14, 14),
+        [=](float x, float y) {
+            float dx = x - capX, dy = y - capY, k = 0.7071f;
+            return Sdf::Box(dx * k - dy * k, dx * k + dy * k, 0, 0, 10, 7, 2);
+        },
+        [=](float x, float) {
+            return Rgba::Mix(Palette::kSteel.Lighter(0.3f), Palette::kSteel.Darker(0.4f),
+                             std::clamp((x - capX + 10) / 20.f, 0.f, 1.f));
+        });
+    Path fuse({{capX + 3, capY - 3}, {capX + 8, capY - 12}, {capX + 15, capY - 13}}, false);
+    c.StrokePath(fuse, 4, Rgba::Hex(0xB08850));
+    Glyphs::Sparkle(c, capX + 16, capY - 13, 13, Palette::kGold);
+    c.Highlight(kCenter, kCenter, kRadius, 0.8f);
 }
 
 void Fire(Canvas& c) {
@@ -152,8 +170,8 @@ void Ghost(Canvas& c) {
 }
 
 void BombTime(Canvas& c) {
-    Glyphs::Bomb(c, kCenter, kCenter, kRadius);
-    Glyphs::Clock(c, kCenter - 4, kCenter + 9, kRadius * 0.42f);
+    Bomb(c);
+    Glyphs::Clock(c, kCenter - 3, kCenter + 4, kRadius * 0.46f);
 }
 
 void Stone(Canvas& c) {

@@ -42,6 +42,10 @@ std::unique_ptr<SdlRender> SdlRender::Create(SDL_Window* window, bool vsync) {
         Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        Log::Info(std::string("Drawing with SDL's ") + info.name + " renderer");
+    }
     return std::unique_ptr<SdlRender>(new SdlRender(renderer));
 }
 

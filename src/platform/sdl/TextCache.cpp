@@ -16,6 +16,7 @@ constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 constexpr int kBoldFromPixels = 26;
 constexpr int kMinPixels = 6;
 constexpr int kMaxPixels = 300;
+constexpr size_t kMaxFonts = 24;
 
 std::vector<unsigned char> ReadFile(const char* path) {
     std::ifstream in(path, std::ios::binary);
@@ -49,6 +50,11 @@ TTF_Font* TextCache::Font(int pixelSize) {
     pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
     auto it = fonts_.find(pixelSize);
     if (it != fonts_.end()) return it->second;
+    // Resizing the window walks through many sizes; old ones are cheap to open again.
+    if (fonts_.size() >= kMaxFonts) {
+        for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+        fonts_.clear();
+    }
     bool bold = pixelSize >= kBoldFromPixels ? !boldData_.empty() : regularData_.empty();
     const auto& data = bold ? boldData_ : regularData_;
     if (data.empty()) return nullptr;
