@@ -5,9 +5,13 @@ std::function<void(SphereController&, Sphere*)> ChainHooks::onCompletePath;
 std::function<void(const Attacks&)> ChainHooks::setUpLauncher;
 std::function<Vec3()> ChainHooks::launcherDirection;
 std::function<void(Sphere&, Object&)> ChainHooks::onContact;
-std::function<void(Sphere&, Object&)> ChainHooks::onContactEnd;
-std::function<void(Sphere&)> ChainHooks::updateJoining;
-std::function<void(Sphere&)> ChainHooks::lateUpdateJoining;
+std::function<void()> ChainHooks::updateLauncherBalls;
+std::function<void(int)> ChainHooks::addScore;
+std::function<void(const std::vector<Sphere*>&)> ChainHooks::giveCompliment;
+std::function<void(const std::vector<Sphere*>&)> ChainHooks::spawnRandomItem;
+std::function<void(Vec3, int)> ChainHooks::giveBonus;
+std::function<void(double)> ChainHooks::setCompleteTime;
+std::function<void()> ChainHooks::createThunder;
 
 void ChainHooks::Reset() {
     increaseFallingHole = nullptr;
@@ -15,7 +19,11 @@ void ChainHooks::Reset() {
     setUpLauncher = nullptr;
     launcherDirection = nullptr;
     onContact = nullptr;
-    onContactEnd = nullptr;
-    updateJoining = nullptr;
-    lateUpdateJoining = nullptr;
+    updateLauncherBalls = nullptr;
+    addScore = nullptr;
+    giveCompliment = nullptr;
+    spawnRandomItem = nullptr;
+    giveBonus = nullptr;
+    setCompleteTime = nullptr;
+    createThunder = nullptr;
 }

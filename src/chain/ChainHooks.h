@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "platform/Vec3.h"
 
@@ -8,10 +9,9 @@ class Sphere;
 class SphereController;
 struct Attacks;
 
-// The few places where the chain calls up into the launcher, the level play controller and
-// the insertion and matching rules, which live above it or come later. Whoever owns the other
-// side fills the hook; an empty hook does nothing. Kept in one place so the upward calls stay
-// few and visible.
+// The few places where the chain calls up into the launcher, the score and the level play
+// controller, which live above it. Whoever owns the other side fills the hook; an empty hook
+// does nothing. Kept in one place so the upward calls stay few and visible.
 struct ChainHooks {
     // A chain ball that counts as fallen reached the hole (the level play controller counts).
     static std::function<void(Sphere& fallen)> increaseFallingHole;
@@ -23,13 +23,22 @@ struct ChainHooks {
     // The launcher's aiming direction, which waiting and flying balls roll along.
     static std::function<Vec3()> launcherDirection;
 
-    // Trigger contacts of a ball with another object (insertion, chain joins, effects).
+    // Every trigger contact of a ball, before the contact rules act on it: tools that watch
+    // where shots land listen here.
     static std::function<void(Sphere& ball, Object& other)> onContact;
-    static std::function<void(Sphere& ball, Object& other)> onContactEnd;
-    // The per-frame step of a ball that is sliding into its slot, and the completion of a
-    // joining that ended during the chain's movement.
-    static std::function<void(Sphere& ball)> updateJoining;
-    static std::function<void(Sphere& ball)> lateUpdateJoining;
+
+    // An exploded group: the launcher drops waiting balls whose colour has left the field, the
+    // score grows, the level play controller praises the combo and may drop an item.
+    static std::function<void()> updateLauncherBalls;
+    static std::function<void(int points)> addScore;
+    static std::function<void(const std::vector<Sphere*>& group)> giveCompliment;
+    static std::function<void(const std::vector<Sphere*>& group)> spawnRandomItem;
+    // A flying bonus of `points` from `from` to the score (the end-of-chain bonus run).
+    static std::function<void(Vec3 from, int points)> giveBonus;
+    // The level's result waits at least until `time` (game seconds).
+    static std::function<void(double time)> setCompleteTime;
+    // The launcher's current ball becomes a thunder ball (a fired ball broke a bomb item).
+    static std::function<void()> createThunder;
 
     // Empties every hook (between tests, or when the level scene goes).
     static void Reset();

@@ -261,7 +261,7 @@ void Sphere::OnCut() {
 
 void Sphere::MyUpdate() {
     if (status == Status::Joining) {
-        if (ChainHooks::updateJoining) ChainHooks::updateJoining(*this);
+        UpdateJoining();
         return;
     }
     if (status != Status::Moving) return;
@@ -292,12 +292,6 @@ void Sphere::MyUpdate() {
         _direction = -1;
     }
     if (UpdateLeaderPosition(speed)) UpdateRotation(speed);
-}
-
-void Sphere::MyLateUpdate() {
-    if (status == Status::Joining && ChainHooks::lateUpdateJoining) {
-        ChainHooks::lateUpdateJoining(*this);
-    }
 }
 
 bool Sphere::UpdateLeaderPosition(float headSpeed) {
@@ -463,14 +457,6 @@ void Sphere::UpdateVisual() {
     }
     if (shadow) UpdateShadow();
     if (iceLayer != 0 && iceCover) UpdateIceCover();
-}
-
-void Sphere::OnTriggerEnter(Object& other) {
-    if (ChainHooks::onContact) ChainHooks::onContact(*this, other);
-}
-
-void Sphere::OnTriggerExit(Object& other) {
-    if (ChainHooks::onContactEnd) ChainHooks::onContactEnd(*this, other);
 }
 
 void Sphere::Draw(DrawList& out) const {

@@ -139,6 +139,8 @@ public:
     void MyUpdate();
     // Completes a joining that ended during this frame's movement.
     void MyLateUpdate();
+    // Pushes the part in front of this joining ball forward, opening the gap it slides into.
+    void PushHeadToJoin();
     bool UpdateLeaderPosition(float speed);
     virtual void UpdateRotation(float speed);
     void UpdateRotation(Vec3 velocity, float speed);
@@ -149,6 +151,20 @@ public:
     // The only way a ball leaves the game.
     void MyDestroy();
     void OnRemove();
+    // Removal by explosion: the ball shrinks away behind a burst.
+    void Explode();
+
+    // The run of this ball's kind around it (balls marked to explode run together whatever
+    // their kinds), from the hole side; empty for a ghost.
+    std::vector<Sphere*> GetTheSames();
+    // The best group around a joker, from the hole side; empty without neighbours.
+    std::vector<Sphere*> GetTheSamesOfMultiColor();
+    // One ice layer breaks.
+    void BreakIce();
+    // This head touched the pusher in front of it: the pusher goes and the head speeds up to
+    // close the gap it leaves.
+    void BeginReplacingPusher(Sphere& pusher);
+    void EndReplacingPusher();
 
     const RollOrientation& roll() const { return roll_; }
 
@@ -164,5 +180,14 @@ protected:
     void DrawBall(DrawList& out, float rotation, bool showRoll) const;
 
 private:
+    // Contacts with other balls.
+    void OnFiredTouch(Sphere& touched);
+    void OnSegmentContact(Sphere& front);
+    void OnNeighbourWhileJoining(Sphere& neighbour);
+    // Joining: the shot ball takes a slot next to the ball it touched and slides into it.
+    void InsertNextTo(Sphere& touched);
+    void UpdateJoining();
+    void CompleteJoining(Vec3 target);
+
     uint64_t speedTween_ = 0;
 };

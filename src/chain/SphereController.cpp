@@ -157,10 +157,7 @@ Sphere* SphereController::Spawn(bool isLeader, std::optional<SphereKind> type) {
     s->object().SetParent(&object(), true);
     s->Init(*this);
     if (!isLeader && !spheres.empty()) s->SetLeader(spheres.back().Get());
-    Ref<SphereController> self = this;
-    s->onDestroyed = [self](Sphere& b) {
-        if (SphereController* c = self.Get()) c->OnSphereDestroyed(b);
-    };
+    Subscribe(*s);
     s->status = SphereStatus::Moving;
     spheres.emplace_back(s);
     if (s->type == SphereKind::Pusher) {
@@ -174,6 +171,13 @@ Sphere* SphereController::Spawn(bool isLeader, std::optional<SphereKind> type) {
     }
     if (CountsAsFallen(s->type)) ++spawnedCount;
     return s;
+}
+
+void SphereController::Subscribe(Sphere& s) {
+    Ref<SphereController> self = this;
+    s.onDestroyed = [self](Sphere& b) {
+        if (SphereController* c = self.Get()) c->OnSphereDestroyed(b);
+    };
 }
 
 Sphere* SphereController::Spawn(std::optional<SphereKind> type) {
@@ -324,6 +328,7 @@ void SphereController::CheckCleared(Sphere* last) {
     size_t others = spheres.size() - std::min(listStones.size(), spheres.size());
     if (others > 1) return;
     completed_ = true;
+    if (last) GiveComplimentOnComplete(*last);
     if (ChainHooks::onCompletePath) ChainHooks::onCompletePath(*this, last);
 }
 

@@ -19,6 +19,17 @@ public:
     static constexpr float kWaveGap = 1.04f;  // two diameters: room for a new segment
     // What KhoangCachLo answers for an empty path: far from the hole.
     static constexpr float kFarFromHole = 1000.0f;
+    // The smallest group that explodes after an insertion or a join.
+    static constexpr int kMinGroup = 3;
+    // A pusher that ends up at the front of its path explodes for this.
+    static constexpr int PUSHER_BONUS = 10000;
+    // After an explosion, a matching front part waits this long before it rolls back.
+    static constexpr float REVERSE_DELAY = 0.3f;
+    // The end-of-chain bonus: points this far apart along the rest of the path, each worth
+    // BONUS_POINTS, one every BONUS_INTERVAL seconds.
+    static constexpr float BONUS_SPACING = 2.0f;
+    static constexpr int BONUS_POINTS = 1000;
+    static constexpr float BONUS_INTERVAL = 0.2f;
 
     // Shared by all paths.
     static Attacks attacks;
@@ -71,6 +82,30 @@ public:
     float DistanceToLast() const;
     float KhoangCachLo() const;
 
+    // Points for an exploding group of n balls: 156 for three, 260 for four, 390 for five.
+    static int GroupScore(int n) { return n * (n + 1) * 13; }
+
+    // Insertion and matching.
+    void Insert(Sphere& sphere, int index);
+    // The match check at `sphere`: a group of at least `minForExploding` explodes, then every
+    // gap is closed or left to close.
+    void OnListSpheresChanged(Sphere& sphere, int minForExploding);
+    // For every gap: the front part rolls back when the balls on both sides match, else stops.
+    void ArrangeSpheres(bool isExploding);
+    void Reverse(Sphere& tail, bool isExploding);
+    void DoReverse(Sphere& tail);
+    void Stop(Sphere& tail);
+    // A hidden ball shows its colour; a missing ball is fine.
+    void RevealHiddenSphere(Sphere* sphere);
+    static void BreakIceSphere(Sphere* sphere);
+
+    // The end-of-chain bonus: a row of bonus points from the ball whose removal cleared the
+    // path up to the hole, one after another; the level's result waits for it.
+    void GiveComplimentOnComplete(const Sphere& last);
+    // Where those points are: `from` first, then about every BONUS_SPACING along the path.
+    static std::vector<Vec3> BonusPositions(const std::vector<Vec3>& wp, const Paths::Segments& seg,
+                                            Vec3 from, int pathIndex);
+
     // Path walk from `marker`, which lies between waypoint `pathMarker` and the next: the point
     // `distance` along the path towards the hole (or back towards the entry for side -1).
     std::optional<Vec3> GetPosition(Vec3 marker, int pathMarker, int side, float distance,
@@ -92,6 +127,13 @@ private:
     };
 
     Routine ScheduleSpawn();
+    Routine IEGiveCompliment(std::vector<Vec3> positions);
+    // Removal from this path's list and tallies goes through OnSphereDestroyed.
+    void Subscribe(Sphere& s);
+    void ExplodeGroup(const std::vector<Sphere*>& group);
+    void ExplodeFrontPushers();
+    // Walks a part from its tail to its head, stopping or reversing it.
+    void HoldPart(Sphere& tail, float speed, bool reverse);
     void SpawnGuideBall();
     RandomWave BeginRandomWave(const Attack& wave);
     void StepRandomWave(RandomWave& wave);

@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class Object;
+class Sphere;
+
+// What a ball does when it meets something other than a plain chain insertion: the effects of
+// the launcher's special balls on the ball they touch, and the rules for objects that are not
+// balls, chosen by the object's tag. The rules for a fired ball meeting items and obstacles
+// are built in; the special kinds and the objects that act on chain balls (projectiles, rain
+// bombs, hammers, boss parts) add theirs where they are built. A contact without a rule does
+// nothing, so a fired special ball without one flies on.
+class ContactRules {
+public:
+    // The special meetings of a fired ball with a chain ball, in the order they are tested.
+    enum class Special { Bomb, Ghost, Thunder, Ultimate, Fire, BombTime, Color, Arrow, Laser };
+    using SpecialRule = std::function<void(Sphere& fired, Sphere& touched)>;
+    using TagRule = std::function<void(Sphere& ball, Object& other)>;
+
+    // Which special meeting, if any, a fired ball has with the chain ball it touched.
+    static std::optional<Special> SpecialOf(const Sphere& fired, const Sphere& touched);
+
+    static void SetSpecialRule(Special kind, SpecialRule rule);
+    static void SetTagRule(std::string tag, TagRule rule);
+    static const SpecialRule* FindSpecialRule(Special kind);
+    static const TagRule* FindTagRule(std::string_view tag);
+
+    // Back to the built-in rules alone (between tests, or when the level scene goes).
+    static void Reset();
+};

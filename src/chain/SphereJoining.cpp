@@ -1,0 +1,158 @@
+// Sphere: a shot ball taking its slot in a chain. It is put in the list next to the ball it
+// touched, the part in front is pushed forward to open a gap, the ball slides into the gap,
+// and once the gap is wide enough it is linked in and the joint is checked for a group.
+#include <optional>
+
+#include "chain/GameState.h"
+#include "chain/InsertionSide.h"
+#include "chain/JoinSlide.h"
+#include "chain/Sphere.h"
+#include "chain/SphereController.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "shell/Sound.h"
+
+namespace {
+
+// Gap between the two joint neighbours, along the path, at which a ball fits between them.
+constexpr float kJoinedGap = 1.014f;
+
+}  // namespace
+
+void Sphere::InsertNextTo(Sphere& touched) {
+    SphereController* path = controller.Get();
+    const int touchedIndex = touched.IndexInList();
+    if (!path || touchedIndex < 0) return;
+    if (Sound::instance) Sound::instance->Play(Sound::Others::Hit, Sound::kGameVolume);
+    GameState::EndFlying();
+    status = Status::Joining;
+    BeginJoining();
+
+    // The slots one diameter ahead of and behind the touched ball; near either end of the
+    // path, along the touched ball's heading instead.
+    const Vec3 at = Position();
+    int unused = 0;
+    std::optional<Vec3> front = GetPosition(touched, 1, DIAMETER, unused);
+    std::optional<Vec3> back = GetPosition(touched, -1, DIAMETER, unused);
+    if (!front || !back) {
+        Vec3 heading = (touched.destination() - touched.Position()).Normalized();
+        front = touched.Position() + heading * DIAMETER;
+        back = touched.Position() - heading * DIAMETER;
+    }
+    if (InsertionSide::Choose(at, *front, *back, flyingDirection) == InsertionSide::Side::Front) {
+        jointLeader = touched.leader();
+        jointFollower = &touched;
+        path->Insert(*this, touchedIndex);
+    } else {
+        jointLeader = &touched;
+        jointFollower = touched.follower();
+        path->Insert(*this, touchedIndex + 1);
+    }
+    PushHeadToJoin();
+    beginJointTime = static_cast<float>(engine().Time());
+    // Passed through a pusher and becoming the head of the part behind it: that pusher is
+    // replaced once the ball has joined.
+    if (!jointLeader && touchedPusher) pendingReplacingPusher = true;
+}
+
+void Sphere::PushHeadToJoin() {
+    Sphere* front = jointLeader.Get();
+    if (!front) return;
+    Sphere* head = GetHead(front);
+    speedBeforePushing = head->speed;
+    head->SetSpeedAtOnce(head->speed + PUSH_SPEED);
+    head->pushing = true;
+    // The rear part keeps its speed, so a gap opens between the two neighbours.
+    front->OnCut();
+}
+
+void Sphere::UpdateJoining() {
+    Sphere* front = jointLeader.Get();
+    Sphere* rear = jointFollower.Get();
+    std::optional<Vec3> target;
+    int index = pathIndex;
+    if (rear) {
+        target = GetPosition(*rear, rear->direction(), DIAMETER, index);
+    } else if (front) {
+        target = GetPosition(*front, -front->direction(), RADIUS, index);
+    }
+    if (!target) {
+        // Nothing left to join, or no room on the path: the ball goes rather than block play.
+        MyDestroy();
+        GameState::EndJoining();
+        return;
+    }
+    pathIndex = index;
+    SetPosition(JoinSlide::Step(Position(), *target, velocity, Engine::kDeltaTime));
+
+    const float elapsed = static_cast<float>(engine().Time()) - beginJointTime;
+    const bool oneSided = !front || !rear;
+    const bool joined = oneSided ? elapsed > JOIN_TIME : GetDistance(*rear, *front) > kJoinedGap;
+    if (joined) CompleteJoining(*target);
+}
+
+void Sphere::CompleteJoining(Vec3 target) {
+    Sphere* front = jointLeader.Get();
+    Sphere* rear = jointFollower.Get();
+    SetLeader(front);
+    if (!front) {
+        // The new head of the rear part.
+        SetPosition(target);
+        tweeningTo = rear->tweeningTo;
+        SetSpeed(rear->speed);
+        if (pendingReplacingPusher) {
+            pendingReplacingPusher = false;
+            Sphere* next = GetNext();
+            if (next && next->type == Type::Pusher) BeginReplacingPusher(*next);
+        }
+    } else {
+        // The front part ran PUSH_SPEED faster than before the push; what is left is the rear
+        // part's speed, or 0 when nothing follows.
+        float s = front->speed - PUSH_SPEED + (rear ? rear->speed : 0) - speedBeforePushing;
+        for (Sphere* b = GetHead(); b; b = b->follower()) {
+            if (rear) b->tweeningTo = rear->tweeningTo;
+            b->SetDirection(1);
+            if (b->isHeader()) {
+                if (b->pendingEndReplacingPusher) {
+                    b->pendingEndReplacingPusher = false;
+                    s -= REPLACE_SPEED;
+                    GameState::EndReplacingPusher();
+                }
+                b->pushing = false;
+                b->SetSpeed(s);
+            } else {
+                b->SetSpeedAtOnce(s);
+            }
+            if (b == this) break;
+        }
+    }
+    if (SphereController* path = controller.Get()) path->lateUpdateSpheres.emplace_back(this);
+}
+
+void Sphere::OnNeighbourWhileJoining(Sphere& neighbour) {
+    if (jointLeader && jointFollower) return;
+    if (!jointLeader && &neighbour == GetNext()) {
+        if (neighbour.type == Type::Pusher) {
+            pendingReplacingPusher = true;
+        } else {
+            jointLeader = &neighbour;
+            PushHeadToJoin();
+        }
+        return;
+    }
+    if (!jointFollower && &neighbour == GetPrevious()) jointFollower = &neighbour;
+}
+
+void Sphere::MyLateUpdate() {
+    if (status != Status::Joining) return;
+    status = Status::Moving;
+    if (Sphere* rear = jointFollower.Get()) rear->SetLeader(this);
+    GameState::EndJoining();
+    SphereController* path = controller.Get();
+    if (!path) return;
+    object().SetParent(&path->object(), true);
+    if (Object* s = shadow.Get()) s->SetParent(&path->object(), true);
+    for (Sphere* b = follower(); b; b = b->follower())
+        b->SetSpeedAtOnce(speed);
+    path->OnListSpheresChanged(*this, SphereController::kMinGroup);
+}
