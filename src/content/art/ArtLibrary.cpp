@@ -15,22 +15,23 @@
 #include "platform/TextureId.h"
 
 void ArtLibrary::DrawAll(const ArtSink& sink) {
-    // The full-screen backgrounds are the biggest job: paint them on a second core while
-    // this one does everything else. Pictures still reach `sink` on the calling thread.
-    auto backgrounds = std::async(std::launch::async, [] {
+    // Two halves of about the same work: one on a second core, one here. Pictures still
+    // reach `sink` on the calling thread, which may be the only one allowed to make textures.
+    auto elsewhere = std::async(std::launch::async, [] {
         std::vector<std::pair<std::string, Image>> done;
-        BackgroundArt::Draw([&](const std::string& name, Image image) {
+        ArtSink keep = [&](const std::string& name, Image image) {
             done.emplace_back(name, std::move(image));
-        });
+        };
+        BackgroundArt::Draw(keep);
+        TitleArt::Draw(keep);
+        IceArt::Draw(keep);
+        FieldArt::Draw(keep);
         return done;
     });
     BallArt::Draw(sink);
-    IceArt::Draw(sink);
-    FieldArt::Draw(sink);
     UiArt::Draw(sink);
     PickupArt::Draw(sink);
-    TitleArt::Draw(sink);
-    for (auto& [name, image] : backgrounds.get())
+    for (auto& [name, image] : elsewhere.get())
         sink(name, std::move(image));
 }
 
