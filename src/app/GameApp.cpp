@@ -1,6 +1,9 @@
 #include "GameApp.h"
 
+#include <SDL.h>
+
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <iostream>
 
@@ -19,10 +22,12 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRender.h"
 #include "platform/sdl/SdlWindow.h"
+#include "shell/Application.h"
 #include "shell/CPlayerPrefs.h"
 #include "shell/LevelController.h"
 #include "shell/PrefsCommand.h"
 #include "shell/PrefsSession.h"
+#include "shell/ScriptRunner.h"
 #include "shell/Settings.h"
 
 namespace {
@@ -102,28 +107,48 @@ int GameApp::RunBot() {
 
 int GameApp::RunWindowed() {
     const auto started = Clock::now();
+    std::optional<ScriptRunner> script;
+    if (options_.script) {
+        ScriptRunner::ParseResult parsed = ScriptRunner::Load(*options_.script);
+        if (!parsed.error.empty()) {
+            std::fprintf(stderr, "chainshot: %s\n", parsed.error.c_str());
+            return 2;
+        }
+        script.emplace(std::move(parsed.commands));
+    }
     std::string error;
-    SdlWindow::Options windowOptions;
-    auto window = SdlWindow::Open(windowOptions, &error);
+    auto window = SdlWindow::Open(SdlWindow::Options{}, &error);
     if (!window) {
         std::fprintf(stderr, "chainshot: cannot open a window: %s\n", error.c_str());
         return 1;
     }
-    const bool screenshot = options_.screenshot.has_value();
-    auto render = SdlRender::Create(window->handle(), /*vsync=*/!screenshot);
+    // Scripts and screenshots step once per drawn frame, so the same run always gives the
+    // same pictures, however slow the machine.
+    const bool lockstep = options_.screenshot || script;
+    auto render = SdlRender::Create(window->handle(), /*vsync=*/!lockstep);
     if (!render) {
         std::fprintf(stderr, "chainshot: cannot draw into the window\n");
         return 1;
     }
     SdlAudio audio;
     SetUpEngine(*render, audio, true);
+
+    bool quit = false;
+    Application::quitHandler = [&quit] { quit = true; };
+    Application::openUrlHandler = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
+    bool savedAll = true;
+    if (script) {
+        script->onScreenshot = [&](const std::string& name) {
+            engine_->Draw();
+            savedAll &= render->SaveScreenshot(name + ".png");
+        };
+    }
     engine_->LoadScene(FirstScene());
 
     FrameClock clock;
     auto last = Clock::now();
     int frames = 0;
-    bool reportedStartup = false;
-    while (true) {
+    while (!quit) {
         SdlWindow::Events events = window->PumpEvents(engine_->input());
         if (events.quitRequested) break;
         if (events.pauseChanged) engine_->ApplicationPause(events.paused);
@@ -131,25 +156,28 @@ int GameApp::RunWindowed() {
         engine_->camera().screenHeight = render->OutputHeight();
 
         auto now = Clock::now();
-        // A screenshot steps exactly once per drawn frame, so N frames always mean the same
-        // picture, however slow the machine.
-        int steps = screenshot ? 1 : clock.Advance(std::chrono::duration<double>(now - last).count());
+        int steps = lockstep ? 1 : clock.Advance(std::chrono::duration<double>(now - last).count());
         last = now;
         if (frames == 0) steps = std::max(steps, 1);
-        engine_->Steps(steps);
+        for (int i = 0; i < steps; ++i) {
+            if (script) script->BeforeStep(*engine_);
+            engine_->Step();
+        }
         engine_->Draw();
-        ++frames;
-        if (options_.stats && !reportedStartup) {
-            reportedStartup = true;
+        if (++frames == 1 && options_.stats) {
             std::printf("{\"startup_ms\":%.1f}\n", MillisecondsSince(started));
             std::fflush(stdout);
         }
-        if (screenshot && frames >= options_.frames) {
+        if (options_.screenshot && frames >= options_.frames) {
             bool saved = render->SaveScreenshot(*options_.screenshot);
             if (!saved) std::fprintf(stderr, "chainshot: could not save %s\n", options_.screenshot->c_str());
-            return saved ? 0 : 1;
+            savedAll &= saved;
+            break;
         }
+        if (script && script->Finished()) break;
     }
+    Application::quitHandler = nullptr;
+    Application::openUrlHandler = nullptr;
     CPlayerPrefs::Save();
-    return 0;
+    return savedAll ? 0 : 1;
 }
