@@ -55,6 +55,8 @@ void BallShooter::Awake() {
     instance = this;
     ChainHooks::setUpLauncher = [this](const Attacks& level) { SetUp(level); };
     ChainHooks::launcherDirection = [this] { return currentDirection; };
+    ChainHooks::updateLauncherBalls = [this] { UpdateBalls(); };
+    ChainHooks::createThunder = [this] { CreateThunder(); };
 }
 
 void BallShooter::OnDestroy() {
@@ -62,6 +64,8 @@ void BallShooter::OnDestroy() {
     instance = nullptr;
     ChainHooks::setUpLauncher = nullptr;
     ChainHooks::launcherDirection = nullptr;
+    ChainHooks::updateLauncherBalls = nullptr;
+    ChainHooks::createThunder = nullptr;
 }
 
 void BallShooter::Start() {
@@ -263,17 +267,10 @@ void BallShooter::OnCannonPointerDown() {
 void BallShooter::OnCannonPointerUp() { isCannonPointerDown = false; }
 
 void BallShooter::Draw(DrawList& out) const {
-    // The body sits behind its balls: a ring, a barrel towards the aim and the next-ball cup.
+    // The body sits behind its balls and turns with the carrier; its barrel points up.
     const Object& cannon = Cannon();
-    Vec3 c = cannon.Position();
-    c.z += 0.5f;
-    Vec3 dir = currentDirection.SqrLength() > 0 ? currentDirection : Vec3(0, 1, 0);
-    out.Circle(c, 0.5f, Color(40, 70, 60), UiLayers::kField);
-    out.Circle(c, 0.44f, Color(86, 150, 110), UiLayers::kField);
-    out.Line(c, c + dir * 0.62f, Color(60, 110, 84), 0.3f, UiLayers::kField);
-    if (const Object* cup = slots[1].transform.Get()) {
-        Vec3 at = cup->Position();
-        at.z = c.z;
-        out.Circle(at, 0.22f, Color(30, 50, 44), UiLayers::kField);
-    }
+    Vec3 at = cannon.Position();
+    at.z += 0.5f;
+    out.Sprite(TextureId::Named("launcher"), at, {LAUNCHER_SIZE, LAUNCHER_SIZE}, cannon.Rotation(),
+               Color(), UiLayers::kField);
 }

@@ -24,6 +24,8 @@ public:
     using ApplyUpdate = std::function<void()>;
     static constexpr float MOVE_TIME = 0.2f;
     static constexpr float FIRST_SPAWN_DELAY = 1.2f;
+    // Drawn size of the launcher picture, in world units.
+    static constexpr float LAUNCHER_SIZE = 1.3f;
 
     static BallShooter* instance;
 

@@ -49,7 +49,8 @@ void CProgress::Draw(DrawList& out) const {
                  UiLayers::kHud, height * 0.4f);
     }
     // Unlit marks; the star objects draw themselves over them once lit.
+    static const TextureId kUnlit = TextureId::Named("star_empty");
     for (size_t i = 0; i < targetsPercent.size(); ++i) {
-        out.Circle(MarkPosition(i), 0.1f, Color(90, 86, 120), UiLayers::kHud);
+        out.Sprite(kUnlit, MarkPosition(i), {0.32f, 0.32f}, 0, Color(), UiLayers::kHud);
     }
 }

@@ -85,6 +85,10 @@ void MainController::Awake() {
     ChainHooks::onCompletePath = [this](SphereController& path, Sphere*) {
         OnCompletePath(path.index);
     };
+    ChainHooks::giveCompliment = [this](const std::vector<Sphere*>& group) { GiveCompliment(group); };
+    ChainHooks::spawnRandomItem = [this](const std::vector<Sphere*>& group) { SpawnRandomItem(group); };
+    ChainHooks::giveBonus = [this](Vec3 from, int points) { GiveCompliment(from, points); };
+    ChainHooks::setCompleteTime = [this](double time) { SetCompleteTime(time); };
 }
 
 void MainController::OnDestroy() {
@@ -92,6 +96,10 @@ void MainController::OnDestroy() {
     instance = nullptr;
     ChainHooks::increaseFallingHole = nullptr;
     ChainHooks::onCompletePath = nullptr;
+    ChainHooks::giveCompliment = nullptr;
+    ChainHooks::spawnRandomItem = nullptr;
+    ChainHooks::giveBonus = nullptr;
+    ChainHooks::setCompleteTime = nullptr;
 }
 
 void MainController::Start() {

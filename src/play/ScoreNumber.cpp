@@ -1,5 +1,6 @@
 #include "play/ScoreNumber.h"
 
+#include "chain/ChainHooks.h"
 #include "platform/DrawList.h"
 #include "platform/Object.h"
 #include "play/CProgress.h"
@@ -7,10 +8,15 @@
 
 ScoreNumber* ScoreNumber::instance = nullptr;
 
-void ScoreNumber::Awake() { instance = this; }
+void ScoreNumber::Awake() {
+    instance = this;
+    ChainHooks::addScore = [this](int points) { AddScore(points); };
+}
 
 void ScoreNumber::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    ChainHooks::addScore = nullptr;
 }
 
 void ScoreNumber::SetNumber(int value) {

@@ -120,7 +120,8 @@ bool ShotPlanner::JoinsInFront(const FieldView::Chain& chain, const Hit& hit, Ve
     return aFar < aNear / 1.5f ? !nearFront : nearFront;
 }
 
-float ShotPlanner::Value(const FieldView& v, const Candidate& c, SphereKind kind) const {
+float ShotPlanner::Value(const FieldView& v, const Candidate& c, SphereKind kind,
+                         std::optional<SphereKind> followUp) const {
     const auto& chain = v.chains[static_cast<size_t>(c.hit.chain)];
     const auto& touched = chain.balls[static_cast<size_t>(c.hit.index)];
     float danger = Danger(touched);
@@ -138,10 +139,13 @@ float ShotPlanner::Value(const FieldView& v, const Candidate& c, SphereKind kind
         return 10.f + 2.f * static_cast<float>(r.removed) +
                18.f * static_cast<float>(r.explosions - 1) + 16.f * firstDanger;
     }
-    // A ball that explodes nothing lengthens the chain: tolerable far from the hole, and
-    // better when it starts a pair.
-    float value = r.run >= 2 ? 1.5f : -1.5f;
-    return value - 8.f * danger;
+    // A ball that explodes nothing lengthens the chain. A pair is worth making, most of all
+    // when the next ball can finish it; a lone ball only clutters, worst near the hole.
+    if (r.run >= 2) {
+        bool nextFinishes = followUp == kind && IsNormalColor(kind);
+        return 2.f + (nextFinishes ? 5.f : 0.f) - 2.f * danger;
+    }
+    return -1.5f - 6.f * danger;
 }
 
 std::optional<ShotPlanner::Shot> ShotPlanner::MissShot(const FieldView& v) const {
@@ -187,10 +191,10 @@ ShotPlanner::Plan ShotPlanner::Choose(const FieldView& v) const {
         std::optional<Hit> hit = Trace(v, shot);
         if (!hit) return;
         Candidate c{shot, *hit, JoinsInFront(v.chains[static_cast<size_t>(hit->chain)], *hit, shot.direction)};
-        float vc = Value(v, c, v.current);
+        float vc = Value(v, c, v.current, v.hasNext ? std::optional(v.next) : std::nullopt);
         if (vc > bestCurrent) bestCurrent = vc, atCurrent = c;
         if (canSwap) {
-            float vn = Value(v, c, v.next);
+            float vn = Value(v, c, v.next, v.current);
             if (vn > bestNext) bestNext = vn, atNext = c;
         }
     };

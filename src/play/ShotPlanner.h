@@ -47,7 +47,9 @@ private:
         Hit hit;
         bool inFront = false;
     };
-    float Value(const FieldView& view, const Candidate& c, SphereKind kind) const;
+    // What landing `kind` there is worth; `followUp` is the ball that would be fired next.
+    float Value(const FieldView& view, const Candidate& c, SphereKind kind,
+                std::optional<SphereKind> followUp) const;
     std::optional<Shot> MissShot(const FieldView& view) const;
     static Vec3 Predict(const FieldView::Ball& b, float seconds) {
         return b.position + b.velocity * seconds;

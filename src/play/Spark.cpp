@@ -6,6 +6,6 @@
 
 void Spark::Draw(DrawList& out) const {
     Vec3 at = object().Position();
-    out.Circle(at, radius * 2.f, color.WithAlphaF(0.3f), UiLayers::kFieldEffects);
-    out.Circle(at, radius, color, UiLayers::kFieldEffects);
+    static const TextureId kGlow = TextureId::Named("particle");
+    out.Sprite(kGlow, at, {radius * 4.f, radius * 4.f}, 0, color, UiLayers::kFieldEffects);
 }

@@ -6,6 +6,6 @@
 
 void StarMark::Draw(DrawList& out) const {
     Vec3 at = object().Position();
-    out.Circle(at, radius + 0.03f, Color(120, 70, 10), UiLayers::kHud);
-    out.Circle(at, radius * 0.6f, Color(255, 214, 60), UiLayers::kHud);
+    out.Sprite(TextureId::Named("star"), at, {radius * 2.6f, radius * 2.6f}, 0, Color(),
+               UiLayers::kHud);
 }

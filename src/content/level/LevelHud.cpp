@@ -11,7 +11,6 @@
 #include "shell/ButtonPause.h"
 #include "shell/UiButton.h"
 #include "shell/UiImage.h"
-#include "shell/UiText.h"
 
 namespace {
 // Top-left corner of the design area, clear of the launcher.
@@ -28,10 +27,10 @@ void BuildPauseButton(Scene& scene) {
     button.size = {0.56f, 0.56f};
     button.cornerRadius = 0.14f;
     o.AddComponent<ButtonPause>();
-    Object& label = scene.CreateObject("Label", &o);
-    auto& text = label.AddComponent<UiText>();
-    text.text = "II";
-    text.textSize = 0.3f;
+    Object& icon = scene.CreateObject("Icon", &o);
+    auto& image = icon.AddComponent<UiImage>();
+    image.texture = TextureId::Named("icon_pause");
+    image.size = {0.36f, 0.36f};
 }
 }  // namespace
 

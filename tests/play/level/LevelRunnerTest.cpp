@@ -23,16 +23,16 @@ LevelRunner::Report RunFixture(int level, float maxSeconds) {
 }
 
 TEST(LevelRunner, ReportsARunCutShortAsATimeoutInOneJsonLine) {
-    LevelRunner::Report r = RunFixture(2, 12);
+    LevelRunner::Report r = RunFixture(2, 6);
     EXPECT_EQ(r.result, "timeout");
     EXPECT_EQ(r.exitCode, LevelRunner::kTimeout);
     EXPECT_GT(r.shots, 0) << "the bot fired";
-    EXPECT_EQ(r.frames, 12 * 60);
+    EXPECT_EQ(r.frames, 6 * 60);
     std::string line = r.ToJson();
     EXPECT_EQ(line.find('\n'), std::string::npos);
     for (const char* key : {"\"level\":2", "\"seed\":5", "\"result\":\"timeout\"", "\"score\":",
                             "\"stars\":", "\"shots\":", "\"explosions\":", "\"max_combo\":",
-                            "\"fallen\":", "\"sim_seconds\":12.000", "\"frames\":720",
+                            "\"fallen\":", "\"sim_seconds\":6.000", "\"frames\":360",
                             "\"wall_ms\":", "\"speedup\":"}) {
         EXPECT_NE(line.find(key), std::string::npos) << key << " in " << line;
     }
