@@ -1,0 +1,7 @@
+#include "chain/AnimationClock.h"
+
+#include "platform/Engine.h"
+
+void AnimationClock::Update() {
+    time += speed * Engine::kDeltaTime;
+}

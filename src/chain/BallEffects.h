@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Vec3.h"
+
+class Object;
+class Sphere;
+struct Template;
+
+// Effects shown where a special rule acts on a ball: a copy of an effect template one unit
+// nearer the viewer than the ball, unrotated.
+class BallEffects {
+public:
+    // Removed after `lifetime` seconds when it is above 0; otherwise it ends by itself.
+    static Object* At(const Template& effect, const Sphere& ball, float lifetime = 0);
+    // The same, with x and y following the ball every frame.
+    static Object* Following(const Template& effect, Sphere& ball, float lifetime = 0);
+    // A copy made a child of the ball at `local`, going with the ball.
+    static Object* OnBall(const Template& effect, Sphere& ball, Vec3 local, float lifetime);
+};
