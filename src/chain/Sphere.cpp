@@ -285,12 +285,7 @@ void Sphere::MyUpdate() {
                 (GameState::pauseGame && type != Type::Trace);
     needBackwarding = GameState::IsBackwarding() && Approximately(speed, c->defaultSpeed);
     if (isPausing) return;
-    if (needBackwarding) {
-        isBackwarding = true;
-        speedBeforeBackwarding = speed;
-        SetSpeedAtOnce(BACKWARD_SPEED);
-        _direction = -1;
-    }
+    if (needBackwarding) BeginBackwarding();
     if (UpdateLeaderPosition(speed)) UpdateRotation(speed);
 }
 
@@ -394,6 +389,11 @@ void Sphere::OnRemove() {
             // The rear part takes over this ball's motion.
             f->tweeningTo = tweeningTo;
             f->pushing = pushing;
+            // Rolling back under the backward effect goes with it, so that its end finds it.
+            if (isBackwarding) {
+                f->isBackwarding = true;
+                f->speedBeforeBackwarding = speedBeforeBackwarding;
+            }
             f->SetSpeed(speed);
             for (Sphere* b = f->follower(); b; b = b->follower())
                 b->SetSpeedAtOnce(speed);

@@ -165,6 +165,12 @@ public:
     // close the gap it leaves.
     void BeginReplacingPusher(Sphere& pusher);
     void EndReplacingPusher();
+    // Up to `radius` balls on each side: the front side nearest first, this ball, then the
+    // rear side nearest first. Stones end both walks; a pusher ends the rear one.
+    std::vector<Sphere*> GetAroundSpheres(int radius);
+    // The backward effect: a head at cruising speed rolls back, then takes up its speed again.
+    void BeginBackwarding();
+    void EndBackwarding();
 
     const RollOrientation& roll() const { return roll_; }
 

@@ -9,6 +9,7 @@
 #include "chain/LevelTemplates.h"
 #include "chain/MonoUtils.h"
 #include "chain/Paths.h"
+#include "chain/SpecialContacts.h"
 #include "chain/Sphere.h"
 #include "chain/WaveToken.h"
 #include "platform/DrawList.h"
@@ -100,6 +101,7 @@ float SphereController::Now() const {
 void SphereController::Awake() {
     instance = this;
     currentTypes.clear();
+    SpecialContacts::Register();
 }
 
 void SphereController::Start() {

@@ -99,6 +99,20 @@ public:
     void RevealHiddenSphere(Sphere* sphere);
     static void BreakIceSphere(Sphere* sphere);
 
+    // Special balls: a bomb blasts the balls around the one it touched, a fire ball sweeps its
+    // segment of that ball's colour.
+    void OnBombTouchSphere(Sphere& sphere);
+    void OnFireTouchSphere(Sphere& sphere);
+    // Chain effects on every path. The pause holds the heads at cruising speed; the backward
+    // effects roll them back, the long one for a continue (whose caller also puts the level
+    // back to playing). Their ends are owned by a chain controller, so they end with the
+    // level scene.
+    static void Pause();
+    static void Backward();
+    static void BackwardAds();
+    // The heads of this path that were rolling back take up their speed again.
+    void EndBackwarding();
+
     // The end-of-chain bonus: a row of bonus points from the ball whose removal cleared the
     // path up to the hole, one after another; the level's result waits for it.
     void GiveComplimentOnComplete(const Sphere& last);

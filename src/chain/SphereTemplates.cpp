@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chain/EffectTemplates.h"
 #include "chain/MonoUtils.h"
 #include "chain/Pusher.h"
 #include "chain/Sphere.h"
@@ -150,4 +151,5 @@ void SphereTemplates::Fill(MonoUtils& r) {
     r.iceCover = IceCover();
     r.iceCoverSprites = IcePictures();
     r.sphereExplosion = Explosion();
+    EffectTemplates::Fill(r);
 }
