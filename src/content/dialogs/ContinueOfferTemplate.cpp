@@ -15,8 +15,8 @@ namespace LevelDialogs {
 
 namespace {
 constexpr int kLayer = UiLayers::kDialog;
-constexpr Vec3 kCardSize{6.2f, 5.0f, 0};
-constexpr Vec3 kOfferSize{2.5f, 1.0f, 0};
+constexpr Vec3 kCardSize{6.2f, DialogPanel::kCardHeight, 0};
+constexpr Vec3 kOfferSize{2.5f, 0.9f, 0};
 constexpr Vec3 kChoiceSize{1.9f, 0.7f, 0};
 
 // Through the scene's ruby-video button, whose reward handler knows what a continue buys.
@@ -48,19 +48,19 @@ void Build(Object& root) {
     offer.title =
         &DialogPanel::Ribbon(card, kCardSize.y, 3.6f, "Continue?", UiPalette::kCoral).object();
     UiText& message =
-        UiKit::Label(card, "Message", {0, 1.38f, 0}, "Push the chains back and play on", 0.27f,
+        UiKit::Label(card, "Message", {0, 1.92f, 0}, "Push the chains back and play on", 0.27f,
                      UiPalette::kText, kLayer);
     offer.message = &message.object();
-    DialogPanel::Well(card, {0, -0.1f, 0}, {5.6f, 1.95f, 0});
+    DialogPanel::Well(card, {0, 1.1f, 0}, {5.6f, 1.16f, 0});
 
     Ref<VideoBack> self(offer);
     UiButton& watch =
-        UiKit::MainButton(card, "Watch", {-1.4f, 0.25f, 0}, kOfferSize, "Watch video", kLayer);
+        UiKit::MainButton(card, "Watch", {-1.4f, 1.1f, 0}, kOfferSize, "Watch video", kLayer);
     watch.object().GetComponentInChildren<UiText>()->textSize = 0.32f;
     DialogPanel::OnClick(watch, [self] {
         if (self) self->WatchVideo();
     });
-    UiButton& pay = UiKit::MainButton(card, "Rubies", {1.4f, 0.25f, 0}, kOfferSize, "", kLayer);
+    UiButton& pay = UiKit::MainButton(card, "Rubies", {1.4f, 1.1f, 0}, kOfferSize, "", kLayer);
     UiKit::Label(pay.object(), "Price", {-0.22f, 0.04f, 0},
                  std::to_string(VideoBack::kContinueRubies), 0.42f, UiPalette::kText, kLayer)
         .shadow = true;
@@ -68,16 +68,16 @@ void Build(Object& root) {
     DialogPanel::OnClick(pay, [self] {
         if (self) self->RubiesClick();
     });
-    Balance(card, {0, -0.62f, 0});
+    Balance(card, {0, -0.8f, 0});
 
     UiButton& giveUp =
-        UiKit::PlainButton(card, "GiveUp", {-1.1f, -1.6f, 0}, kChoiceSize, "Give up", kLayer);
+        UiKit::PlainButton(card, "GiveUp", {-1.1f, -1.9f, 0}, kChoiceSize, "Give up", kLayer);
     giveUp.color = UiPalette::Mix(UiPalette::kCoral, UiPalette::kPanel, 0.25f);
     DialogPanel::OnClick(giveUp, [self] {
         if (self) self->DongOver();
     });
     UiButton& replay =
-        UiKit::PlainButton(card, "Replay", {1.1f, -1.6f, 0}, kChoiceSize, "Replay", kLayer);
+        UiKit::PlainButton(card, "Replay", {1.1f, -1.9f, 0}, kChoiceSize, "Replay", kLayer);
     DialogPanel::OnClick(replay, [self] {
         if (self) self->ReplayClick();
     });

@@ -16,13 +16,13 @@ namespace LevelDialogs {
 
 namespace {
 constexpr int kLayer = UiLayers::kDialog;
-constexpr Vec3 kCardSize{5.2f, 4.7f, 0};
+constexpr Vec3 kCardSize{5.4f, DialogPanel::kCardHeight, 0};
 
 TButton& SettingSwitch(Object& card, const std::string& name, Vec3 at, const char* icon) {
-    UiButton& body = UiKit::IconButton(card, name, at, 1.05f, icon, kLayer);
+    UiButton& body = UiKit::IconButton(card, name, at, 0.9f, icon, kLayer);
     auto& toggle = body.object().AddComponent<TButton>();
     toggle.offMark = &UiKit::OffMark(body, kLayer);
-    UiKit::Label(card, name + "Label", at + Vec3(0, -0.78f, 0), name, 0.26f, UiPalette::kTextDim,
+    UiKit::Label(card, name + "Label", at + Vec3(0, -0.7f, 0), name, 0.26f, UiPalette::kTextDim,
                  kLayer);
     return toggle;
 }
@@ -33,18 +33,18 @@ void Build(Object& root) {
     pause.title =
         &DialogPanel::Ribbon(card, kCardSize.y, 3.2f, "Paused", UiPalette::kTeal).object();
 
-    DialogPanel::Well(card, {0, 0.78f, 0}, {4.4f, 2.0f, 0});
-    pause.music = &SettingSwitch(card, "Music", {-0.9f, 0.95f, 0}, "icon_music");
-    pause.sound = &SettingSwitch(card, "Sound", {0.9f, 0.95f, 0}, "icon_sound");
+    DialogPanel::Well(card, {0, 1.3f, 0}, {4.6f, 1.5f, 0});
+    pause.music = &SettingSwitch(card, "Music", {-0.95f, 1.48f, 0}, "icon_music");
+    pause.sound = &SettingSwitch(card, "Sound", {0.95f, 1.48f, 0}, "icon_sound");
 
     Ref<PauseDialog> self(pause);
     UiButton& resume =
-        UiKit::MainButton(card, "Continue", {0, -0.55f, 0}, {3.4f, 0.92f, 0}, "Continue", kLayer);
+        UiKit::MainButton(card, "Continue", {0, -1.0f, 0}, {3.4f, 0.92f, 0}, "Continue", kLayer);
     DialogPanel::OnClick(resume, [self] {
         if (self) self->OnNoClick();
     });
     UiButton& replay =
-        UiKit::PlainButton(card, "Replay", {-0.9f, -1.65f, 0}, {1.6f, 0.72f, 0}, "Replay", kLayer);
+        UiKit::PlainButton(card, "Replay", {-0.95f, -2.04f, 0}, {1.6f, 0.72f, 0}, "Replay", kLayer);
     // Throwing the level away is asked about first; the question stacks over this dialog.
     DialogPanel::OnClick(replay, [self] {
         if (!self || !self->IsShowing()) return;
@@ -62,7 +62,7 @@ void Build(Object& root) {
             nullptr, DialogShow::STACK);
     });
     UiButton& menu =
-        UiKit::PlainButton(card, "Menu", {0.9f, -1.65f, 0}, {1.6f, 0.72f, 0}, "Map", kLayer);
+        UiKit::PlainButton(card, "Menu", {0.95f, -2.04f, 0}, {1.6f, 0.72f, 0}, "Map", kLayer);
     DialogPanel::OnClick(menu, [self] {
         if (self) self->OnYesClick();
     });

@@ -19,9 +19,9 @@ namespace LevelDialogs {
 
 namespace {
 constexpr int kLayer = UiLayers::kDialog;
-constexpr Vec3 kCardSize{6.4f, 5.0f, 0};
-constexpr float kButtonsY = -1.78f;
-constexpr Vec3 kButtonSize{1.8f, 0.8f, 0};
+constexpr Vec3 kCardSize{6.4f, DialogPanel::kCardHeight, 0};
+constexpr float kButtonsY = -2.06f;
+constexpr Vec3 kButtonSize{1.9f, 0.8f, 0};
 constexpr int kMapScene = 1;
 
 void Replay(Object& row, Vec3 at, const std::string& text, bool main) {
@@ -39,10 +39,10 @@ void Map(Object& row, Vec3 at) {
 Object& WinGroup(Object& card, const std::string& levelsDirectory) {
     Object& group = UiKit::Group(card, "Complete", {});
     DialogPanel::Ribbon(group, kCardSize.y, 4.4f, "Level Complete!", UiPalette::kGold);
-    Replay(group, {-2.0f, kButtonsY, 0}, "Replay", false);
+    Replay(group, {-2.05f, kButtonsY, 0}, "Replay", false);
     Map(group, {0, kButtonsY, 0});
     UiButton& next =
-        UiKit::MainButton(group, "Next", {2.0f, kButtonsY, 0}, kButtonSize, "Next", kLayer);
+        UiKit::MainButton(group, "Next", {2.05f, kButtonsY, 0}, kButtonSize, "Next", kLayer);
     next.object().AddComponent<ButtonNextLevel>().levelsDirectory = levelsDirectory;
     return group;
 }
@@ -51,27 +51,28 @@ Object& WinGroup(Object& card, const std::string& levelsDirectory) {
 Object& LossGroup(Object& card) {
     Object& group = UiKit::Group(card, "Fail", {});
     DialogPanel::Ribbon(group, kCardSize.y, 4.0f, "Level Failed", UiPalette::kCoral);
-    Map(group, {-1.05f, kButtonsY, 0});
-    Replay(group, {1.05f, kButtonsY, 0}, "Try again", true);
+    Map(group, {-1.1f, kButtonsY, 0});
+    Replay(group, {1.1f, kButtonsY, 0}, "Try again", true);
     return group;
 }
 
 void Build(Object& root, const std::string& levelsDirectory) {
     auto& result = root.AddComponent<CompleteDialog>();
     Object& card = DialogPanel::Card(root, kCardSize);
-    DialogPanel::Well(card, {0, 0.86f, 0}, {5.6f, 2.1f, 0});
-    std::string level = "Level " + std::to_string(LevelController::GetCurrentLevel());
-    UiKit::Label(card, "Level", {0, 1.56f, 0}, level, 0.28f, UiPalette::kTextDim, kLayer);
+    DialogPanel::Well(card, {0, 1.36f, 0}, {5.6f, 1.5f, 0});
 
-    auto& stars = UiKit::Group(card, "Stars", {0, 0.58f, 0}).AddComponent<ResultStars>();
+    auto& stars = UiKit::Group(card, "Stars", {0, 1.28f, 0}).AddComponent<ResultStars>();
     auto& starsAnim = stars.object().AddComponent<Animator>();
     ResultStars::AddStates(starsAnim);
     stars.anim = &starsAnim;
+    stars.starSize = 0.84f;
+    stars.spacing = 1.25f;
     result.starsAnim = &starsAnim;
 
-    UiKit::Label(card, "ScoreCaption", {0, -0.4f, 0}, "SCORE", 0.24f, UiPalette::kTextDim, kLayer);
+    std::string caption = "LEVEL " + std::to_string(LevelController::GetCurrentLevel()) + " SCORE";
+    UiKit::Label(card, "ScoreCaption", {0, -0.74f, 0}, caption, 0.24f, UiPalette::kTextDim, kLayer);
     UiText& score =
-        UiKit::Label(card, "Score", {0, -0.86f, 0}, "0", 0.62f, UiPalette::kGold, kLayer);
+        UiKit::Label(card, "Score", {0, -1.18f, 0}, "0", 0.62f, UiPalette::kGold, kLayer);
     score.shadow = true;
     auto& scoreAnim = score.object().AddComponent<Animator>();
     StatePulse::AddStates(scoreAnim, CompleteDialog::kScoreTrigger, 0.35f);
