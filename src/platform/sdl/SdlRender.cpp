@@ -28,6 +28,14 @@ struct SdlRender::View {
     }
 };
 
+namespace {
+// Headings, numbers and buttons read better in bold; small body text stays regular. Chosen
+// by world height, so a measured text keeps its face whatever the window size.
+TextCache::Weight WeightFor(float worldHeight) {
+    return worldHeight >= 0.26f ? TextCache::Weight::Bold : TextCache::Weight::Regular;
+}
+}  // namespace
+
 std::unique_ptr<SdlRender> SdlRender::Create(SDL_Window* window, bool vsync) {
     Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (vsync) accelerated |= SDL_RENDERER_PRESENTVSYNC;
@@ -211,7 +219,7 @@ void SdlRender::DrawLine(const DrawCommand& c, const View& view) {
 void SdlRender::DrawText(const DrawCommand& c, const View& view) {
     int pixels = static_cast<int>(std::lround(c.textSize * view.pixelsPerUnit));
     if (pixels <= 0 || c.color.a == 0) return;
-    TextCache::Entry e = text_->Get(c.text, pixels);
+    TextCache::Entry e = text_->Get(c.text, pixels, WeightFor(c.textSize));
     if (!e.texture) return;
     SDL_FPoint p = view.ToScreen(c.position);
     float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
@@ -227,7 +235,8 @@ void SdlRender::DrawText(const DrawCommand& c, const View& view) {
 float SdlRender::MeasureText(std::string_view text, float height) {
     // Measured in the pixels of the design screen, where one unit is 100 pixels.
     constexpr float kDesignPixelsPerUnit = 100.f;
-    return text_->Measure(text, height * kDesignPixelsPerUnit) / kDesignPixelsPerUnit;
+    return text_->Measure(text, height * kDesignPixelsPerUnit, WeightFor(height)) /
+           kDesignPixelsPerUnit;
 }
 
 Image SdlRender::Capture() {

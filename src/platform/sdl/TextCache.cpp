@@ -12,8 +12,6 @@
 namespace {
 constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-// Headings, numbers and buttons read better in bold; small body text stays regular.
-constexpr int kBoldFromPixels = 26;
 constexpr int kMinPixels = 6;
 constexpr int kMaxPixels = 300;
 constexpr size_t kMaxFonts = 24;
@@ -46,16 +44,18 @@ TextCache::~TextCache() {
     TTF_Quit();
 }
 
-TTF_Font* TextCache::Font(int pixelSize) {
+TTF_Font* TextCache::Font(int pixelSize, Weight weight) {
     pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
-    auto it = fonts_.find(pixelSize);
+    auto it = fonts_.find({pixelSize, weight});
     if (it != fonts_.end()) return it->second;
     // Resizing the window walks through many sizes; old ones are cheap to open again.
     if (fonts_.size() >= kMaxFonts) {
-        for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+        for (auto& [size, font] : fonts_)
+            TTF_CloseFont(font);
         fonts_.clear();
     }
-    bool bold = pixelSize >= kBoldFromPixels ? !boldData_.empty() : regularData_.empty();
+    // Either face stands in for the other when only one is installed.
+    bool bold = weight == Weight::Bold ? !boldData_.empty() : regularData_.empty();
     const auto& data = bold ? boldData_ : regularData_;
     if (data.empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
@@ -65,25 +65,25 @@ TTF_Font* TextCache::Font(int pixelSize) {
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    fonts_[pixelSize] = font;
+    fonts_[{pixelSize, weight}] = font;
     return font;
 }
 
-std::string TextCache::Key(std::string_view text, int pixelSize) {
+std::string TextCache::Key(std::string_view text, int pixelSize, Weight weight) {
     std::string key = std::to_string(pixelSize);
-    key += '\x1f';
+    key += weight == Weight::Bold ? 'b' : 'r';
     key += text;
     return key;
 }
 
-TextCache::Entry TextCache::Get(std::string_view text, int pixelSize) {
+TextCache::Entry TextCache::Get(std::string_view text, int pixelSize, Weight weight) {
     if (text.empty()) return {};
-    std::string key = Key(text, pixelSize);
+    std::string key = Key(text, pixelSize, weight);
     if (auto it = entries_.find(key); it != entries_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
         return it->second->entry;
     }
-    TTF_Font* font = Font(pixelSize);
+    TTF_Font* font = Font(pixelSize, weight);
     if (!font) return {};
     std::string owned(text);
     const SDL_Color white{255, 255, 255, 255};
@@ -116,13 +116,11 @@ void TextCache::EvictOverBudget() {
     }
 }
 
-float TextCache::Measure(std::string_view text, float pixelSize) {
+float TextCache::Measure(std::string_view text, float pixelSize, Weight weight) {
     // Measured at a fixed size and scaled: widths grow linearly with size, and one font
     // object serves every request.
     constexpr int kReference = 64;
-    int size =
-        pixelSize >= kBoldFromPixels ? std::max(kReference, kBoldFromPixels) : kBoldFromPixels - 1;
-    TTF_Font* font = Font(size);
+    TTF_Font* font = Font(kReference, weight);
     if (!font) return static_cast<float>(text.size()) * pixelSize * 0.55f;
     float widest = 0;
     size_t start = 0;
@@ -136,5 +134,5 @@ float TextCache::Measure(std::string_view text, float pixelSize) {
         }
         start = end + 1;
     }
-    return widest * pixelSize / static_cast<float>(size);
+    return widest * pixelSize / static_cast<float>(kReference);
 }

@@ -28,11 +28,13 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
+    enum class Weight { Regular, Bold };
+
     // Texture for `text` with a font `pixelSize` pixels tall; null texture when there is no
     // font or nothing to draw.
-    Entry Get(std::string_view text, int pixelSize);
+    Entry Get(std::string_view text, int pixelSize, Weight weight);
     // Width in pixels of `text` at `pixelSize`, without rendering it.
-    float Measure(std::string_view text, float pixelSize);
+    float Measure(std::string_view text, float pixelSize, Weight weight);
     bool hasFonts() const { return !regularData_.empty() || !boldData_.empty(); }
     size_t size() const { return entries_.size(); }
 
@@ -45,15 +47,15 @@ private:
         Entry entry;
         size_t bytes = 0;
     };
-    TTF_Font* Font(int pixelSize);
+    TTF_Font* Font(int pixelSize, Weight weight);
     void EvictOverBudget();
-    static std::string Key(std::string_view text, int pixelSize);
+    static std::string Key(std::string_view text, int pixelSize, Weight weight);
 
     SDL_Renderer* renderer_;
     // The font files are read once; SDL_ttf opens each size from memory.
     std::vector<unsigned char> regularData_;
     std::vector<unsigned char> boldData_;
-    std::map<int, TTF_Font*> fonts_;
+    std::map<std::pair<int, Weight>, TTF_Font*> fonts_;
     std::list<Cached> lru_;  // most recently drawn first
     std::unordered_map<std::string, std::list<Cached>::iterator> entries_;
     size_t bytes_ = 0;
