@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "chain/match/MatchFixture.h"
+
+using namespace kinds;
+
+namespace {
+
+const Vec3 kAhead{0.15f, 0.56f, 0};
+
+}  // namespace
+
+TEST(Gap, MatchingSidesRollBackAfterAPauseAndTheJointExplodesAgain) {
+    MatchFixture f;
+    auto chain = f.Lay({Y, R, G, G, R, R, P}, 5, 0.5f);
+    Sphere* front = chain[0];
+    f.Shoot(G, *chain[2], kAhead);
+    ASSERT_TRUE(f.RunUntil([&] { return !f.groups.empty(); }, 2));
+    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{Y, R, R, R, P}));
+    EXPECT_TRUE(GameState::IsReversing());
+    // The front part holds while the explosion is seen, then rolls back.
+    int held = 0;
+    while (front->direction() == 1 && held < 60) {
+        EXPECT_EQ(front->speed, 0);
+        f.Steps(1);
+        ++held;
+    }
+    EXPECT_EQ(held, GameTime::StepsFor(SphereController::REVERSE_DELAY));
+    EXPECT_EQ(front->speed, Sphere::REVERSE_SPEED);
+    EXPECT_EQ(chain[1]->direction(), -1);
+    // On contact the joint is checked: three reds, the second explosion of the shot.
+    ASSERT_TRUE(f.RunUntil([&] { return f.groups.size() == 2; }, 3));
+    EXPECT_EQ(f.scores, (std::vector<int>{156, 156}));
+    ASSERT_TRUE(f.Settle());
+    // A pusher behind the last gap pulls the front part back to it as well.
+    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{Y, P}));
+    f.ExpectOneSegment();
+    EXPECT_EQ(f.groups.size(), 2u);
+}
+
+TEST(Gap, ColoursThatDoNotMatchStopTheFrontPartUntilTheRearPartCatchesUp) {
+    MatchFixture f;
+    auto chain = f.Lay({Y, R, G, G, B, P}, 5, 0.5f);
+    Sphere* front = chain[0];
+    Sphere* rear = chain[4];
+    f.Shoot(G, *chain[2], kAhead);
+    ASSERT_TRUE(f.RunUntil([&] { return !f.groups.empty(); }, 2));
+    EXPECT_TRUE(GameState::IsNormal()) << "nothing rolls back";
+    EXPECT_EQ(front->speed, 0);
+    EXPECT_FLOAT_EQ(rear->speed, 0.5f) << "the rear part keeps the speed it was handed";
+    ASSERT_TRUE(f.RunUntil([&] { return rear->leader() == chain[1]; }, 5));
+    f.Steps(2);
+    EXPECT_FLOAT_EQ(front->speed, 0.5f);
+    EXPECT_EQ(f.groups.size(), 1u) << "the joint is not checked";
+    f.ExpectOneSegment();
+    EXPECT_TRUE(GameState::IsNormal());
+}
+
+TEST(Gap, EachGapRollsBackOrStopsByWhatBordersIt) {
+    enum class Then { Stops, RollsBack, LeftAlone };
+    struct Case {
+        const char* what;
+        std::vector<SphereKind> front, rear;
+        bool anotherRollingBack;
+        Then then;
+    };
+    const Case cases[] = {
+        {"different colours", {Y, R}, {B, P}, false, Then::Stops},
+        {"same colour", {Y, R}, {R, P}, false, Then::RollsBack},
+        {"a pusher behind", {Y, R}, {P}, false, Then::RollsBack},
+        {"a joker behind", {Y, R}, {J, B, P}, false, Then::RollsBack},
+        {"a joker in front", {Y, J}, {B, P}, false, Then::RollsBack},
+        {"a pusher in front", {Y, P}, {R, P}, false, Then::LeftAlone},
+        {"another gap rolling back", {Y, R}, {R, P}, true, Then::LeftAlone},
+    };
+    for (const Case& c : cases) {
+        MatchFixture f;
+        auto front = f.Lay(c.front, 6);
+        auto rear = f.Lay(c.rear, 3.5f);
+        front[0]->SetSpeedAtOnce(0.5f);
+        rear[0]->SetSpeedAtOnce(0.5f);
+        if (c.anotherRollingBack) GameState::BeginReversing();
+        f.path().ArrangeSpheres(false);
+        const float expected[] = {0.0f, Sphere::REVERSE_SPEED, 0.5f};
+        EXPECT_EQ(front[0]->speed, expected[static_cast<int>(c.then)]) << c.what;
+        EXPECT_EQ(front.back()->direction(), c.then == Then::RollsBack ? -1 : 1) << c.what;
+        if (c.anotherRollingBack) GameState::EndReversing();
+        if (c.then == Then::RollsBack) {
+            EXPECT_TRUE(f.RunUntil([&] { return rear[0]->leader() == front.back(); }, 3)) << c.what;
+        }
+        EXPECT_TRUE(f.Settle()) << c.what;
+    }
+}

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "chain/match/MatchFixture.h"
+
+using namespace kinds;
+
+namespace {
+
+// Where a shot coming down onto the path touches a ball: a little ahead or behind its centre.
+const Vec3 kAhead{0.15f, 0.56f, 0};
+const Vec3 kBehind{-0.15f, 0.56f, 0};
+
+}  // namespace
+
+TEST(Insertion, ShotTakesTheSlotInFrontOfOrBehindTheTouchedBall) {
+    struct Case {
+        const char* what;
+        Vec3 at;
+        Vec3 direction;
+        std::vector<SphereKind> after;
+    };
+    const Case cases[] = {
+        {"touching ahead", kAhead, {0, -1, 0}, {R, G, R, B, Y, P}},
+        {"touching behind", kBehind, {0, -1, 0}, {R, G, B, R, Y, P}},
+        {"touching ahead, flying back", {0.05f, 0.545f, 0}, {-1, -1, 0}, {R, G, B, R, Y, P}},
+        {"touching behind, flying on", {-0.05f, 0.545f, 0}, {1, -1, 0}, {R, G, R, B, Y, P}},
+    };
+    for (const Case& c : cases) {
+        MatchFixture f;
+        auto chain = f.Lay({R, G, B, Y, P}, 5);
+        Sphere* shot = f.Shoot(R, *chain[2], c.at, c.direction);
+        ASSERT_TRUE(f.RunUntil([&] { return shot->status == Sphere::Status::Joining; }, 1))
+            << c.what;
+        ASSERT_TRUE(f.Settle()) << c.what;
+        EXPECT_EQ(f.Kinds(), c.after) << c.what;
+        EXPECT_EQ(shot->status, Sphere::Status::Moving) << c.what;
+        EXPECT_EQ(shot->object().Parent(), &f.path().object()) << c.what;
+        f.ExpectOneSegment();
+        EXPECT_TRUE(f.scores.empty()) << c.what;
+    }
+}
+
+TEST(Insertion, BetweenTwoBallsThePushedFrontPartEndsAtTheRearPartsSpeed) {
+    MatchFixture f;
+    auto chain = f.Lay({R, G, B, Y, P}, 5, 0.5f);
+    Sphere* head = chain[0];
+    Sphere* shot = f.Shoot(R, *chain[2], kAhead);
+    ASSERT_TRUE(f.RunUntil([&] { return shot->status == Sphere::Status::Joining; }, 1));
+    EXPECT_TRUE(head->pushing);
+    EXPECT_FLOAT_EQ(head->speed, 0.5f + Sphere::PUSH_SPEED);
+    EXPECT_FLOAT_EQ(chain[2]->speed, 0.5f) << "the rear part keeps going as before";
+    EXPECT_TRUE(GameState::IsJoining());
+    ASSERT_TRUE(f.Settle());
+    EXPECT_FALSE(head->pushing);
+    for (Sphere* b : f.Balls()) {
+        EXPECT_FLOAT_EQ(b->speed, 0.5f);
+        EXPECT_EQ(b->direction(), 1);
+    }
+    f.ExpectOneSegment();
+}
+
+TEST(Insertion, InFrontOfAHeadNothingIsPushedAndTheShotLeadsAtTheHeadsSpeed) {
+    MatchFixture f;
+    auto chain = f.Lay({R, G, B, P}, 5, 0.5f);
+    Sphere* head = chain[0];
+    Sphere* shot = f.Shoot(Y, *head, kAhead);
+    ASSERT_TRUE(f.RunUntil([&] { return shot->status == Sphere::Status::Joining; }, 1));
+    int joiningFrames = 0;
+    while (shot->status == Sphere::Status::Joining && joiningFrames < 60) {
+        EXPECT_FALSE(head->pushing);
+        EXPECT_FLOAT_EQ(head->speed, 0.5f);
+        f.Steps(1);
+        ++joiningFrames;
+    }
+    // Taken as joined once JOIN_TIME has passed.
+    EXPECT_EQ(joiningFrames, 4);
+    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{Y, R, G, B, P}));
+    EXPECT_TRUE(shot->isHeader());
+    EXPECT_FLOAT_EQ(shot->speed, 0.5f);
+    f.Steps(1);  // the balls behind take their places
+    f.ExpectOneSegment();
+}
+
+TEST(Insertion, BehindATailTheFrontPartStopsUntilTheRearPartPushesItOn) {
+    MatchFixture f;
+    auto front = f.Lay({R, G, B}, 6);
+    auto rear = f.Lay({Y, P}, 3);
+    front[0]->SetSpeedAtOnce(0.5f);
+    rear[0]->SetSpeedAtOnce(0.5f);
+    Sphere* shot = f.Shoot(G, *front[2], kBehind);
+    ASSERT_TRUE(f.Settle());
+    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{R, G, B, G, Y, P}));
+    EXPECT_EQ(shot->leader(), front[2]);
+    EXPECT_EQ(front[0]->speed, 0) << "nothing followed the slot, so no speed was handed on";
+    EXPECT_EQ(rear[0]->leader(), nullptr);
+    // The rear part arrives at its own speed and takes the front part along; the joint of two
+    // colours that did not match is not checked.
+    ASSERT_TRUE(f.RunUntil([&] { return rear[0]->leader() == shot; }, 10));
+    f.Steps(1);
+    EXPECT_FLOAT_EQ(front[0]->speed, 0.5f);
+    f.ExpectOneSegment();
+    EXPECT_TRUE(f.groups.empty());
+    EXPECT_TRUE(GameState::IsNormal());
+}

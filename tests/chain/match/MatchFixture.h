@@ -1,0 +1,134 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chain/ChainFixture.h"
+#include "chain/ContactRules.h"
+#include "chain/GameState.h"
+#include "platform/Object.h"
+
+// Short names for the kinds the scenarios lay out, listed from the hole towards the entry.
+namespace kinds {
+inline constexpr SphereKind R = SphereKind::Sphere1, G = SphereKind::Sphere2,
+                            B = SphereKind::Sphere3, Y = SphereKind::Sphere4;
+inline constexpr SphereKind P = SphereKind::Pusher, J = SphereKind::MultiColor,
+                            H = SphereKind::Hidden, S = SphereKind::Stone;
+}  // namespace kinds
+
+// A straight path along the x axis, entry at the left and hole at the right, so slots and
+// aims are easy to place. No waves: the scenarios lay their chains by hand.
+inline Attacks StraightLevel() {
+    Attacks a = TestLevel();
+    a.paths = {{{-5.5f, 0}, {5.5f, 0}}};
+    return a;
+}
+
+// The chain scene with the calls the chain makes upwards recorded instead.
+class MatchFixture : public ChainFixture {
+public:
+    explicit MatchFixture(const Attacks& level = StraightLevel()) : ChainFixture(level) {
+        ContactRules::Reset();
+        ChainHooks::addScore = [this](int points) { scores.push_back(points); };
+        ChainHooks::giveCompliment = [this](const std::vector<Sphere*>& group) {
+            groups.push_back(static_cast<int>(group.size()));
+        };
+        ChainHooks::giveBonus = [this](Vec3 at, int points) {
+            bonuses.push_back({at, points, engine().Time()});
+        };
+        ChainHooks::setCompleteTime = [this](double t) { completeTime = t; };
+        ChainHooks::onCompletePath = [this](SphereController&, Sphere*) {
+            ++completions;
+            completedAt = engine().Time();
+        };
+    }
+    ~MatchFixture() { ContactRules::Reset(); }
+
+    // Lays a new segment of `row` (from its head back) at the entry, rolls it in until its head
+    // is `headAt` along the path, and leaves it going at `speed`.
+    std::vector<Sphere*> Lay(const std::vector<SphereKind>& row, float headAt, float speed = 0) {
+        std::vector<Sphere*> balls;
+        for (size_t i = 0; i < row.size(); ++i)
+            balls.push_back(path().Spawn(i == 0, row[i]));
+        Steps(1);  // first frames: the head takes its entry speed, which is replaced here
+        Sphere* head = balls.front();
+        head->tweeningTo.reset();
+        head->SetSpeedAtOnce(kLaySpeed);
+        EXPECT_TRUE(RunUntil([&] { return Along(*head) >= headAt; }, 10));
+        head->SetSpeedAtOnce(speed);
+        Steps(1);
+        return balls;
+    }
+
+    // Fires a ball of `kind` so that it touches `target` about `at` from its centre (x along
+    // the path, towards the hole when positive), coming in slowly along `direction` so that the
+    // point of contact is close to `at`.
+    Sphere* Shoot(SphereKind kind, const Sphere& target, Vec3 at, Vec3 direction = {0, -1, 0}) {
+        Vec3 along = direction.Normalized();
+        Sphere* ball = SphereController::Spawn(kind);
+        ball->status = Sphere::Status::Preparing;
+        ball->SetPosition(target.Position() + at - along * kApproach);
+        ball->flyingDirection = along * kSlowFlight;
+        ball->Fly();
+        return ball;
+    }
+
+    // Steps until the field is calm again, and one frame more for the balls to take their
+    // places.
+    bool Settle(float maxSeconds = 10) {
+        Steps(1);
+        bool calm = RunUntil([] { return GameState::IsNormal(); }, maxSeconds);
+        Steps(1);
+        return calm;
+    }
+
+    std::vector<SphereKind> Kinds() {
+        std::vector<SphereKind> out;
+        for (Sphere* s : Balls())
+            out.push_back(s->type);
+        return out;
+    }
+    int Score() const {
+        int sum = 0;
+        for (int s : scores)
+            sum += s;
+        return sum;
+    }
+
+    // Every ball of the list linked to the one before it, one diameter apart along the path.
+    void ExpectOneSegment() {
+        auto balls = Balls();
+        for (size_t i = 1; i < balls.size(); ++i) {
+            EXPECT_EQ(balls[i]->leader(), balls[i - 1]) << "ball " << i;
+            EXPECT_NEAR(Along(*balls[i - 1]) - Along(*balls[i]), Sphere::DIAMETER, 1e-3f)
+                << "ball " << i;
+        }
+    }
+
+    // Path length from the entry to the ball.
+    static float Along(const Sphere& s) {
+        const auto& wp = s.waypoints();
+        float sum = 0;
+        for (int i = 0; i < s.pathIndex; ++i)
+            sum += Vec3::Distance(wp[i], wp[i + 1]);
+        return sum + s.DistanceToIndex();
+    }
+
+    struct Bonus {
+        Vec3 at;
+        int points;
+        double time;
+    };
+    std::vector<int> scores;
+    std::vector<int> groups;
+    std::vector<Bonus> bonuses;
+    double completeTime = 0;
+    int completions = 0;
+    double completedAt = 0;
+
+private:
+    static constexpr float kLaySpeed = 8.0f;
+    static constexpr float kApproach = 0.1f;
+    static constexpr float kSlowFlight = 0.2f;
+};
