@@ -13,6 +13,11 @@ void PausingDialog::Start() {
     PauseAfterDelay();
 }
 
+void PausingDialog::Update() {
+    YesNoDialog::Update();
+    if (holdsField_ && isShowing) GameState::pauseGame = true;
+}
+
 void PausingDialog::Show() {
     YesNoDialog::Show();
     // Back in front after a dialog stacked over it: hiding dropped the pending pause.
@@ -22,12 +27,15 @@ void PausingDialog::Show() {
 void PausingDialog::PauseAfterDelay() {
     // A dialog already on its way out must not freeze the field behind it.
     Timer::Schedule(*this, kPauseDelay, [this] {
-        if (isShowing) GameState::pauseGame = true;
+        if (!isShowing) return;
+        holdsField_ = true;
+        GameState::pauseGame = true;
     });
 }
 
 void PausingDialog::Close() {
     if (!isShowing) return;
+    holdsField_ = false;
     GameState::pauseGame = false;
     YesNoDialog::Close();
 }

@@ -69,6 +69,18 @@ TEST(PausingDialogFlag, LeftBeforeTheDelayNeverFreezesTheField) {
     }
 }
 
+TEST(PausingDialogFlag, KeepsHoldingTheFieldWhenSomethingElseLetsGo) {
+    for (DialogType type : {DialogType::Pause, DialogType::PromoteQuit}) {
+        DialogWorld w;
+        w.Open<PausingDialog>(type);
+        w.RunFor(PausingDialog::kPauseDelay + 0.1f);
+        // As a rewarded video closed early does when it hands back its own pause.
+        GameState::pauseGame = false;
+        w.engine.Step();
+        EXPECT_TRUE(GameState::pauseGame);
+    }
+}
+
 TEST(PausingDialogFlag, ComingBackFromUnderAStackedDialogHoldsTheFieldAgain) {
     DialogWorld w;
     w.Slot(DialogType::Ok) = {"Ok", [](Object& o) { o.AddComponent<OkDialog>(); }};
