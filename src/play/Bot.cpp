@@ -1,5 +1,6 @@
 #include "play/Bot.h"
 
+#include "chain/ContactRules.h"
 #include "chain/GameState.h"
 #include "chain/Sphere.h"
 #include "chain/SphereController.h"
@@ -86,6 +87,7 @@ FieldView Bot::Observe(const Positions& before) const {
         view.hasNext = true;
         view.next = next->type;
     }
+    view.shotsClearBlockers = ContactRules::FindSpecialRule(ContactRules::Special::Ghost) != nullptr;
     const Camera& cam = engine().camera();
     view.halfWidth = cam.HalfWidth();
     view.halfHeight = cam.HalfHeight();

@@ -30,6 +30,9 @@ struct FieldView {
     SphereKind current = SphereKind::Sphere1;
     bool hasNext = false;
     SphereKind next = SphereKind::Sphere1;
+    // Whether a shot that touches a ghost or a time bomb removes it (the game's rules say so
+    // once those balls have their effects).
+    bool shotsClearBlockers = false;
     // Half extents of the visible field.
     float halfWidth = 5.68f, halfHeight = 3.2f;
 };

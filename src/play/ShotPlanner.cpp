@@ -125,6 +125,11 @@ float ShotPlanner::Value(const FieldView& v, const Candidate& c, SphereKind kind
     const auto& chain = v.chains[static_cast<size_t>(c.hit.chain)];
     const auto& touched = chain.balls[static_cast<size_t>(c.hit.index)];
     float danger = Danger(touched);
+    if (v.shotsClearBlockers &&
+        (touched.kind == SphereKind::Ghost || touched.kind == SphereKind::BombTime)) {
+        // A shot takes a ghost or a time bomb out of the chain with it.
+        return kind == SphereKind::Bomb ? -1.f : 6.f + 16.f * danger;
+    }
     if (!IsNormalColor(kind) && kind != SphereKind::MultiColor) {
         // Other special balls act where they land: spend them where the chain is closest
         // to the hole.
