@@ -33,7 +33,9 @@ constexpr float kRadToDeg = 57.2957795f;
 // The aim of the fixed modes is taken from far along the axis, as the launcher art expects.
 constexpr float kFarAway = 100000.f;
 
-bool DialogShowing() { return DialogController::instance && DialogController::instance->IsDialogShowing(); }
+bool DialogShowing() {
+    return DialogController::instance && DialogController::instance->IsDialogShowing();
+}
 
 void PlayShootSound() {
     if (Sound::instance) Sound::instance->Play(Sound::Others::Shoot, Sound::kGameVolume);
@@ -42,7 +44,8 @@ void PlayShootSound() {
 // The ball-swap hint ends when the player swaps.
 void CloseSwitchBallsGuide() {
     GuideController* guides = GuideController::instance;
-    if (guides && guides->IsShowing(Guide::Type::SwitchBalls)) guides->Done(Guide::Type::SwitchBalls);
+    if (guides && guides->IsShowing(Guide::Type::SwitchBalls))
+        guides->Done(Guide::Type::SwitchBalls);
 }
 
 bool FlightInProgress() {
@@ -81,15 +84,21 @@ Object& BallShooter::Cannon() const {
     return parent ? *parent : object();
 }
 
-Sphere* BallShooter::CurrentBall() const { return slots[0].sphere.Get(); }
-Sphere* BallShooter::NextBall() const { return slots[1].sphere.Get(); }
+Sphere* BallShooter::CurrentBall() const {
+    return slots[0].sphere.Get();
+}
+Sphere* BallShooter::NextBall() const {
+    return slots[1].sphere.Get();
+}
 
 void BallShooter::SetUp(const Attacks& attacks) {
     type = attacks.shooterType;
     Cannon().SetPosition(attacks.cannonPosition);
 }
 
-void BallShooter::Update() { CheckInput(); }
+void BallShooter::Update() {
+    CheckInput();
+}
 
 void BallShooter::CheckInput() {
     Engine& e = engine();
@@ -264,7 +273,9 @@ void BallShooter::OnCannonPointerDown() {
     CloseSwitchBallsGuide();
 }
 
-void BallShooter::OnCannonPointerUp() { isCannonPointerDown = false; }
+void BallShooter::OnCannonPointerUp() {
+    isCannonPointerDown = false;
+}
 
 void BallShooter::Draw(DrawList& out) const {
     // The body sits behind its balls and turns with the carrier; its barrel points up.

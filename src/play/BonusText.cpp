@@ -14,7 +14,9 @@ void BonusText::Start() {
         .OnComplete([this] { OnAnimationComplete(); });
 }
 
-void BonusText::OnAnimationComplete() { scene().Destroy(object()); }
+void BonusText::OnAnimationComplete() {
+    scene().Destroy(object());
+}
 
 void BonusText::Draw(DrawList& out) const {
     Vec3 at = object().Position();

@@ -50,9 +50,14 @@ void Bot::Update() {
     plan_ = planner_.Choose(view);
     ++decisions_;
     switch (plan_.action) {
-        case ShotPlanner::Plan::Action::Fire: Press(plan_.touch); break;
-        case ShotPlanner::Plan::Action::Swap: Press(view.cannon); break;
-        case ShotPlanner::Plan::Action::Wait: break;
+        case ShotPlanner::Plan::Action::Fire:
+            Press(plan_.touch);
+            break;
+        case ShotPlanner::Plan::Action::Swap:
+            Press(view.cannon);
+            break;
+        case ShotPlanner::Plan::Action::Wait:
+            break;
     }
 }
 
@@ -81,13 +86,15 @@ FieldView Bot::Observe(const Positions& before) const {
     view.cannon = shooter.Cannon().Position();
     view.mode = shooter.type;
     view.tocBan = shooter.tocBan;
-    if (const Object* anchor = shooter.slots[0].transform.Get()) view.launchOffset = anchor->localPosition.y;
+    if (const Object* anchor = shooter.slots[0].transform.Get())
+        view.launchOffset = anchor->localPosition.y;
     view.current = shooter.CurrentBall()->type;
     if (Sphere* next = shooter.NextBall()) {
         view.hasNext = true;
         view.next = next->type;
     }
-    view.shotsClearBlockers = ContactRules::FindSpecialRule(ContactRules::Special::Ghost) != nullptr;
+    view.shotsClearBlockers =
+        ContactRules::FindSpecialRule(ContactRules::Special::Ghost) != nullptr;
     const Camera& cam = engine().camera();
     view.halfWidth = cam.HalfWidth();
     view.halfHeight = cam.HalfHeight();

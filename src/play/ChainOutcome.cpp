@@ -5,16 +5,22 @@
 namespace {
 using Slots = std::vector<ChainOutcome::Slot>;
 
-bool Linked(const Slots& c, int i) { return i > 0 && i < static_cast<int>(c.size()) && c[i].linkedToFront; }
+bool Linked(const Slots& c, int i) {
+    return i > 0 && i < static_cast<int>(c.size()) && c[i].linkedToFront;
+}
 }  // namespace
 
-bool ChainOutcome::Matches(SphereKind a, SphereKind b) { return IsNormalColor(a) && a == b; }
+bool ChainOutcome::Matches(SphereKind a, SphereKind b) {
+    return IsNormalColor(a) && a == b;
+}
 
 void ChainOutcome::RunAround(const Slots& c, int at, int& first, int& last) {
     SphereKind k = c[at].kind;
     first = last = at;
-    while (Linked(c, first) && Matches(c[first - 1].kind, k)) --first;
-    while (Linked(c, last + 1) && Matches(c[last + 1].kind, k)) ++last;
+    while (Linked(c, first) && Matches(c[first - 1].kind, k))
+        --first;
+    while (Linked(c, last + 1) && Matches(c[last + 1].kind, k))
+        ++last;
 }
 
 void ChainOutcome::JokerGroup(const Slots& c, int at, int& first, int& last) {

@@ -22,7 +22,9 @@ void Compliment::Awake() {
     anim->Play("Idle");
 }
 
-bool Compliment::IsAvailable2Show() const { return anim && anim->IsInState("Idle"); }
+bool Compliment::IsAvailable2Show() const {
+    return anim && anim->IsInState("Idle");
+}
 
 void Compliment::DoTask(Type type) {
     if (!IsAvailable2Show()) return;
@@ -32,7 +34,9 @@ void Compliment::DoTask(Type type) {
     anim->SetTrigger("show");
 }
 
-const std::string& Compliment::ShownWord() const { return IsAvailable2Show() ? kNoWord : word_; }
+const std::string& Compliment::ShownWord() const {
+    return IsAvailable2Show() ? kNoWord : word_;
+}
 
 void Compliment::Draw(DrawList& out) const {
     if (IsAvailable2Show()) return;
@@ -43,10 +47,12 @@ void Compliment::Draw(DrawList& out) const {
     Vec3 at = object().Position();
     float h = 0.55f * pop;
     if (sRenderer) {
-        out.Sprite(sRenderer, at, {h * 4.f, h * 1.4f}, 0, Color().WithAlphaF(alpha), UiLayers::kHud);
+        out.Sprite(sRenderer, at, {h * 4.f, h * 1.4f}, 0, Color().WithAlphaF(alpha),
+                   UiLayers::kHud);
         return;
     }
     out.Text(word_, at + Vec3(0.03f, -0.03f), h, Color(60, 20, 0).WithAlphaF(alpha * 0.8f),
              TextAlign::Center, UiLayers::kHud);
-    out.Text(word_, at, h, Color(255, 210, 60).WithAlphaF(alpha), TextAlign::Center, UiLayers::kHud);
+    out.Text(word_, at, h, Color(255, 210, 60).WithAlphaF(alpha), TextAlign::Center,
+             UiLayers::kHud);
 }

@@ -17,7 +17,7 @@ public:
     Animator* anim = nullptr;
     // Picture and word per praise kind, indexed by Type.
     std::vector<TextureId> sprites;
-    std::vector<std::string> words = {"Three hit!", "Four hit!", "Good job!", "Great!",
+    std::vector<std::string> words = {"Three hit!", "Four hit!",  "Good job!", "Great!",
                                       "Well done!", "Excellent!", "Awesome!"};
     TextureId sRenderer;
 

@@ -20,9 +20,9 @@
 #include "shell/CUtils.h"
 #include "shell/DialogController.h"
 #include "shell/GuideController.h"
+#include "shell/LevelController.h"
 #include "shell/Music.h"
 #include "shell/Sound.h"
-#include "shell/LevelController.h"
 #include "shell/TavlonUtils.h"
 #include "shell/Timer.h"
 #include "shell/UICamera.h"
@@ -55,8 +55,10 @@ struct ComboStep {
 };
 // Praise and bonus for the second to the sixth-or-later explosion of one shot.
 constexpr ComboStep kCombo[] = {
-    {Compliment::Type::GoodJob, Effect::c1, 1000},   {Compliment::Type::Welldone, Effect::c2, 2000},
-    {Compliment::Type::Great, Effect::c3, 5000},     {Compliment::Type::Excellent, Effect::c4, 10000},
+    {Compliment::Type::GoodJob, Effect::c1, 1000},
+    {Compliment::Type::Welldone, Effect::c2, 2000},
+    {Compliment::Type::Great, Effect::c3, 5000},
+    {Compliment::Type::Excellent, Effect::c4, 10000},
     {Compliment::Type::Awesome, Effect::c5, 20000},
 };
 
@@ -76,7 +78,9 @@ float AwayFromLauncher(float v, float launcher) {
 
 }  // namespace
 
-double MainController::Now() const { return engine().Time(); }
+double MainController::Now() const {
+    return engine().Time();
+}
 
 void MainController::Awake() {
     BaseController::Awake();
@@ -85,8 +89,12 @@ void MainController::Awake() {
     ChainHooks::onCompletePath = [this](SphereController& path, Sphere*) {
         OnCompletePath(path.index);
     };
-    ChainHooks::giveCompliment = [this](const std::vector<Sphere*>& group) { GiveCompliment(group); };
-    ChainHooks::spawnRandomItem = [this](const std::vector<Sphere*>& group) { SpawnRandomItem(group); };
+    ChainHooks::giveCompliment = [this](const std::vector<Sphere*>& group) {
+        GiveCompliment(group);
+    };
+    ChainHooks::spawnRandomItem = [this](const std::vector<Sphere*>& group) {
+        SpawnRandomItem(group);
+    };
     ChainHooks::giveBonus = [this](Vec3 from, int points) { GiveCompliment(from, points); };
     ChainHooks::setCompleteTime = [this](double time) { SetCompleteTime(time); };
 }
@@ -149,10 +157,10 @@ void MainController::ShowTutorialHints() {
         Guide::Type guide;
     };
     static const Hint kHints[] = {
-        {{2, 4}, G::TipSkipBall},          {{5, 7, 34444}, G::TipSwitchBalls},
-        {{10, 20, 30}, G::bossxanh},       {{14, 21, 35, 44}, G::bomtime},
-        {{29, 48}, G::khicau},             {{210, 220, 230}, G::bossbang},
-        {{310, 320, 330}, G::boss},        {{2500, 3500, 7000}, G::bang},
+        {{2, 4}, G::TipSkipBall},    {{5, 7, 34444}, G::TipSwitchBalls},
+        {{10, 20, 30}, G::bossxanh}, {{14, 21, 35, 44}, G::bomtime},
+        {{29, 48}, G::khicau},       {{210, 220, 230}, G::bossbang},
+        {{310, 320, 330}, G::boss},  {{2500, 3500, 7000}, G::bang},
     };
     for (const Hint& h : kHints) {
         for (int l : h.levels) {
@@ -191,7 +199,8 @@ void MainController::GiveCompliment(const std::vector<Sphere*>& explodedBalls) {
         PlayEffect(Effect::Match);
         return;
     }
-    const ComboStep& step = kCombo[std::min<size_t>(static_cast<size_t>(p - 1), std::size(kCombo) - 1)];
+    const ComboStep& step =
+        kCombo[std::min<size_t>(static_cast<size_t>(p - 1), std::size(kCombo) - 1)];
     if (Compliment* praise = compliment.Get()) praise->DoTask(step.praise);
     PlayEffect(step.sound);
     if (p == 3 && BallShooter::instance) BallShooter::instance->CreateFire();
@@ -214,7 +223,8 @@ void MainController::DropComboItem() {
     int k = rng.Range(0, 5);
     MonoUtils* registry = MonoUtils::instance;
     // Levels without item templates simply get no item.
-    if (!registry || static_cast<size_t>(k) >= registry->items.size() || !registry->items[k]) return;
+    if (!registry || static_cast<size_t>(k) >= registry->items.size() || !registry->items[k])
+        return;
     Object& item = scene().Instantiate(registry->items[k], Vec3(x, y, 0));
     Ref<Object> dropped(item);
     Timer::Schedule(*this, COMBO_ITEM_LIFETIME, [this, dropped] {
@@ -256,7 +266,8 @@ void MainController::SpawnRandomItem(const std::vector<Sphere*>& explodedBalls) 
     lastItemTime = Now();
 }
 
-void MainController::DeliverBonus(Vec3 from, Vec3 to, int bonusScore, std::function<void()> arrive) {
+void MainController::DeliverBonus(Vec3 from, Vec3 to, int bonusScore,
+                                  std::function<void()> arrive) {
     if (auto* sparks = object().GetComponent<SpawnAndMoveObjects>()) {
         sparks->SetWaypoints({from, CurvePoint(from, to) - Vec3(0, 0, 1), to - Vec3(0.3f, 0, 0)});
         sparks->Run();
@@ -268,7 +279,10 @@ void MainController::DeliverBonus(Vec3 from, Vec3 to, int bonusScore, std::funct
     auto* text = label.GetComponent<BonusText>();
     if (!text) return;
     text->text = "+" + std::to_string(bonusScore);
-    engine().tweens().Value(*text, 1, 0, 0.3f, [text](float v) { text->OnUpdate(v); }).SetDelay(0.7f);
+    engine()
+        .tweens()
+        .Value(*text, 1, 0, 0.3f, [text](float v) { text->OnUpdate(v); })
+        .SetDelay(0.7f);
 }
 
 void MainController::GiveCompliment(Vec3 beginPosition, int bonusScore) {
@@ -296,7 +310,9 @@ void MainController::OnCompletePath(int) {
     Timer::Schedule(*this, static_cast<float>(completeTime - Now()), [this] { OnComplete(); });
 }
 
-void MainController::SetCompleteTime(double t) { completeTime = std::max(completeTime, t); }
+void MainController::SetCompleteTime(double t) {
+    completeTime = std::max(completeTime, t);
+}
 
 void MainController::IncreaseFallingHole() {
     ++numBallFallHoles;

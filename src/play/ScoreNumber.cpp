@@ -26,7 +26,8 @@ void ScoreNumber::SetNumber(int value) {
 
 void ScoreNumber::AddScore(int value) {
     SetNumber(_number + value);
-    if (CProgress* bar = progress.Get()) bar->SetCurrent(bar->Current() + static_cast<float>(value));
+    if (CProgress* bar = progress.Get())
+        bar->SetCurrent(bar->Current() + static_cast<float>(value));
 }
 
 void ScoreNumber::Draw(DrawList& out) const {

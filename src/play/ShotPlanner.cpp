@@ -28,11 +28,14 @@ float Danger(const FieldView::Ball& b) {
 std::vector<ChainOutcome::Slot> SlotsOf(const FieldView::Chain& chain) {
     std::vector<ChainOutcome::Slot> out;
     out.reserve(chain.balls.size() + 1);
-    for (const auto& b : chain.balls) out.push_back({b.kind, b.linkedToFront});
+    for (const auto& b : chain.balls)
+        out.push_back({b.kind, b.linkedToFront});
     return out;
 }
 
-bool Solid(SphereKind k) { return k != SphereKind::Pusher; }
+bool Solid(SphereKind k) {
+    return k != SphereKind::Pusher;
+}
 }  // namespace
 
 ShotPlanner::Shot ShotPlanner::ShotTowards(const FieldView& v, Vec3 aim) {
@@ -44,10 +47,18 @@ ShotPlanner::Shot ShotPlanner::ShotTowards(const FieldView& v, Vec3 aim) {
             s.touch = c + s.direction * kPressDistance;
             s.start = c + s.direction * v.launchOffset;
             return s;
-        case ShooterType::Up: s.direction = {0, 1}; break;
-        case ShooterType::Down: s.direction = {0, -1}; break;
-        case ShooterType::Left: s.direction = {-1, 0}; break;
-        case ShooterType::Right: s.direction = {1, 0}; break;
+        case ShooterType::Up:
+            s.direction = {0, 1};
+            break;
+        case ShooterType::Down:
+            s.direction = {0, -1};
+            break;
+        case ShooterType::Left:
+            s.direction = {-1, 0};
+            break;
+        case ShooterType::Right:
+            s.direction = {1, 0};
+            break;
     }
     // The fixed modes slide the launcher along one axis to the press and fire along the other.
     bool vertical = v.mode == ShooterType::Up || v.mode == ShooterType::Down;
@@ -139,7 +150,8 @@ float ShotPlanner::Value(const FieldView& v, const Candidate& c, SphereKind kind
     if (r.explosions > 0) {
         float firstDanger = danger;
         if (r.firstRemoved >= 0 && r.firstRemoved < static_cast<int>(chain.balls.size())) {
-            firstDanger = std::max(danger, Danger(chain.balls[static_cast<size_t>(r.firstRemoved)]));
+            firstDanger =
+                std::max(danger, Danger(chain.balls[static_cast<size_t>(r.firstRemoved)]));
         }
         return 10.f + 2.f * static_cast<float>(r.removed) +
                18.f * static_cast<float>(r.explosions - 1) + 16.f * firstDanger;
@@ -159,7 +171,8 @@ std::optional<ShotPlanner::Shot> ShotPlanner::MissShot(const FieldView& v) const
     for (int i = 0; i < kTries; ++i) {
         Vec3 aim;
         if (v.mode == ShooterType::Rotate) {
-            float angle = -kPi / 2 + (i % 2 ? 1.f : -1.f) * static_cast<float>((i + 1) / 2) * (2 * kPi / kTries);
+            float angle = -kPi / 2 + (i % 2 ? 1.f : -1.f) * static_cast<float>((i + 1) / 2) *
+                                         (2 * kPi / kTries);
             aim = v.cannon + Vec3(std::cos(angle), std::sin(angle)) * 3.f;
         } else {
             float f = static_cast<float>(i) / (kTries - 1);
@@ -177,7 +190,8 @@ std::optional<ShotPlanner::Shot> ShotPlanner::MissShot(const FieldView& v) const
 ShotPlanner::Plan ShotPlanner::Choose(const FieldView& v) const {
     Plan plan;
     bool anyBall = false;
-    for (const auto& chain : v.chains) anyBall = anyBall || !chain.balls.empty();
+    for (const auto& chain : v.chains)
+        anyBall = anyBall || !chain.balls.empty();
     if (!anyBall) return plan;
 
     float bestCurrent = -1e9f, bestNext = -1e9f;
@@ -195,7 +209,8 @@ ShotPlanner::Plan ShotPlanner::Choose(const FieldView& v) const {
         shot = ShotTowards(v, aim);
         std::optional<Hit> hit = Trace(v, shot);
         if (!hit) return;
-        Candidate c{shot, *hit, JoinsInFront(v.chains[static_cast<size_t>(hit->chain)], *hit, shot.direction)};
+        Candidate c{shot, *hit,
+                    JoinsInFront(v.chains[static_cast<size_t>(hit->chain)], *hit, shot.direction)};
         float vc = Value(v, c, v.current, v.hasNext ? std::optional(v.next) : std::nullopt);
         if (vc > bestCurrent) bestCurrent = vc, atCurrent = c;
         if (canSwap) {

@@ -18,7 +18,7 @@ public:
     struct Plan {
         enum class Action { Wait, Fire, Swap };
         Action action = Action::Wait;
-        Vec3 touch;  // where to press for a shot
+        Vec3 touch;     // where to press for a shot
         Vec3 expected;  // where the shot should land
         float value = 0;
     };

@@ -5,7 +5,9 @@
 
 UIEvent* UIEvent::instance = nullptr;
 
-void UIEvent::Awake() { instance = this; }
+void UIEvent::Awake() {
+    instance = this;
+}
 
 void UIEvent::OnDestroy() {
     if (instance == this) instance = nullptr;

@@ -36,15 +36,15 @@ TEST(ChainOutcome, GroupsAndChainReactionsFromOneInsertion) {
         int explosions, removed, run;
     };
     const Case cases[] = {
-        {"RGB", 0, false, R, 0, 0, 2},        // a pair only
-        {"RRG", 1, false, R, 1, 3, 3},        // three explode
-        {"GRRG", 1, true, R, 1, 3, 3},        // in front of the pair
-        {"RRGGRR", 3, false, G, 2, 7, 3},     // the gap closes over reds: a chain reaction
-        {"RRGGBR", 3, false, G, 1, 3, 3},     // the sides differ: it stops
-        {"R|RG", 0, false, R, 0, 0, 2},       // a gap is not a link
-        {"RGGRR", 0, false, R, 0, 0, 2},      // behind the first red, before the greens
-        {"RRGG", 1, false, K::MultiColor, 1, 5, 5},   // a joker joins the runs on both sides
-        {"RG|B", 0, true, K::MultiColor, 1, 3, 3},    // with one side it takes the next two
+        {"RGB", 0, false, R, 0, 0, 2},               // a pair only
+        {"RRG", 1, false, R, 1, 3, 3},               // three explode
+        {"GRRG", 1, true, R, 1, 3, 3},               // in front of the pair
+        {"RRGGRR", 3, false, G, 2, 7, 3},            // the gap closes over reds: a chain reaction
+        {"RRGGBR", 3, false, G, 1, 3, 3},            // the sides differ: it stops
+        {"R|RG", 0, false, R, 0, 0, 2},              // a gap is not a link
+        {"RGGRR", 0, false, R, 0, 0, 2},             // behind the first red, before the greens
+        {"RRGG", 1, false, K::MultiColor, 1, 5, 5},  // a joker joins the runs on both sides
+        {"RG|B", 0, true, K::MultiColor, 1, 3, 3},   // with one side it takes the next two
     };
     for (const Case& c : cases) {
         auto r = ChainOutcome::Insert(Chain(c.chain), c.touched, c.inFront, c.kind);

@@ -30,7 +30,8 @@ struct ScoreFixture : EngineFixture {
     }
     int LitStars() const {
         int n = 0;
-        for (Object* s : stars) n += s->activeSelf() ? 1 : 0;
+        for (Object* s : stars)
+            n += s->activeSelf() ? 1 : 0;
         return n;
     }
 };

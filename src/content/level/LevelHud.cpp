@@ -38,7 +38,8 @@ LevelHud::Parts LevelHud::Build(Scene& scene) {
     Parts parts;
     // A dark plate keeps the score readable over the track and balls beneath it.
     Object& plate = scene.CreateObject("ScorePlate");
-    plate.localPosition = {kBarPosition.x + kBarWidth * 0.5f, (kScorePosition.y + kBarPosition.y) * 0.5f};
+    plate.localPosition = {kBarPosition.x + kBarWidth * 0.5f,
+                           (kScorePosition.y + kBarPosition.y) * 0.5f};
     auto& image = plate.AddComponent<UiImage>();
     image.size = {kBarWidth + 0.3f, 0.68f};
     image.color = Color(14, 18, 34, 190);

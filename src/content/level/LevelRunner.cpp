@@ -30,9 +30,9 @@ std::string LevelRunner::Report::ToJson() const {
                   "{\"level\":%d,\"seed\":%llu,\"result\":\"%s\",\"score\":%d,\"stars\":%d,"
                   "\"shots\":%d,\"explosions\":%d,\"max_combo\":%d,\"fallen\":%d,"
                   "\"sim_seconds\":%.3f,\"frames\":%lld,\"wall_ms\":%.1f,\"speedup\":%.0f}",
-                  level, static_cast<unsigned long long>(seed), result.c_str(), score, stars,
-                  shots, explosions, maxCombo, fallen, simSeconds, static_cast<long long>(frames),
-                  wallMs, speedup);
+                  level, static_cast<unsigned long long>(seed), result.c_str(), score, stars, shots,
+                  explosions, maxCombo, fallen, simSeconds, static_cast<long long>(frames), wallMs,
+                  speedup);
     return line;
 }
 
@@ -85,7 +85,8 @@ LevelRunner::Report LevelRunner::Run(Engine& engine, const Options& options) {
         report.stars = result->numStars;
     }
     if (level) {
-        if (!result) report.score = level->progress ? static_cast<int>(level->progress->Current()) : 0;
+        if (!result)
+            report.score = level->progress ? static_cast<int>(level->progress->Current()) : 0;
         report.shots = level->stats.shots;
         report.explosions = level->stats.explosions;
         report.maxCombo = level->stats.maxCombo;

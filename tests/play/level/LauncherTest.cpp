@@ -9,9 +9,7 @@ namespace {
 
 // Level 2 of the fixtures: one slow path along the top, two colours, launcher at (0, -2.3).
 struct LauncherFixture : LevelFixture {
-    LauncherFixture() : LevelFixture(2) {
-        RunFor(BallShooter::FIRST_SPAWN_DELAY + 0.05f);
-    }
+    LauncherFixture() : LevelFixture(2) { RunFor(BallShooter::FIRST_SPAWN_DELAY + 0.05f); }
     void Press(Vec3 world) {
         Vec3 s = engine().camera().WorldToScreen(world);
         engine().input().PointerDown(s.x, s.y);
@@ -192,7 +190,8 @@ TEST(Launcher, AWaitingBallWhoseColourLeftTheFieldIsReplacedByOneOnTheField) {
     SphereKind gone = current->type;
     SphereKind kept = gone == SphereKind::Sphere1 ? SphereKind::Sphere2 : SphereKind::Sphere1;
     // The tally as if every ball of that colour had exploded.
-    std::erase_if(SphereController::currentTypes, [&](const SphereType& t) { return t.type == gone; });
+    std::erase_if(SphereController::currentTypes,
+                  [&](const SphereType& t) { return t.type == gone; });
     f.shooter().UpdateBalls();
     ASSERT_NE(f.shooter().CurrentBall(), nullptr);
     EXPECT_EQ(f.shooter().CurrentBall()->type, kept);

@@ -35,8 +35,12 @@ TEST(LevelCombo, EachExplosionOfOneShotEarnsTheNextPraiseAndBonus) {
         const char* word;  // "" for no praise
         int bonus;
     };
-    const Step table[] = {{"", 0},           {"Good job!", 1000}, {"Well done!", 2000},
-                          {"Great!", 5000},  {"Excellent!", 10000}, {"Awesome!", 20000},
+    const Step table[] = {{"", 0},
+                          {"Good job!", 1000},
+                          {"Well done!", 2000},
+                          {"Great!", 5000},
+                          {"Excellent!", 10000},
+                          {"Awesome!", 20000},
                           {"Awesome!", 20000}};
     ControllerFixture f;
     f.level().OnCannonShoot();
@@ -55,7 +59,8 @@ TEST(LevelCombo, EachExplosionOfOneShotEarnsTheNextPraiseAndBonus) {
 TEST(LevelCombo, TheFourthExplosionMakesTheCurrentBallAFireBall) {
     ControllerFixture f;
     f.level().OnCannonShoot();
-    for (int i = 0; i < 3; ++i) f.level().GiveCompliment(f.Group());
+    for (int i = 0; i < 3; ++i)
+        f.level().GiveCompliment(f.Group());
     f.engine().Step();
     EXPECT_NE(f.shooter().CurrentBall()->type, SphereKind::Fire);
     f.level().GiveCompliment(f.Group());
@@ -74,7 +79,8 @@ TEST(LevelCombo, TheFifthExplosionDropsAnItemAwayFromTheLauncher) {
                    }};
     MonoUtils::instance->items.assign(5, probe);
     f.level().OnCannonShoot();
-    for (int i = 0; i < 5; ++i) f.level().GiveCompliment(f.Group());
+    for (int i = 0; i < 5; ++i)
+        f.level().GiveCompliment(f.Group());
     ASSERT_EQ(made, 1);
     Object* item = f.engine().scene().Find("ProbeItem");
     ASSERT_NE(item, nullptr);
@@ -106,10 +112,12 @@ TEST(LevelRoad, TheFifthFallenBallOpensTheOfferAndTheEighthAfterTheGraceLoses) {
     MainController::overnomore = 0;
     int offers = 0;
     f.level().onContinueOffer = [&] { ++offers; };
-    for (int i = 0; i < 5; ++i) f.level().IncreaseFallingHole();
+    for (int i = 0; i < 5; ++i)
+        f.level().IncreaseFallingHole();
     EXPECT_EQ(offers, 1);
     // Three more within the grace do not end the level by themselves.
-    for (int i = 0; i < 3; ++i) f.level().IncreaseFallingHole();
+    for (int i = 0; i < 3; ++i)
+        f.level().IncreaseFallingHole();
     EXPECT_FALSE(f.result.has_value());
     f.RunFor(MainController::CONTINUE_GRACE + 0.1f);
     EXPECT_EQ(MainController::overnomore, 1);
@@ -127,7 +135,8 @@ TEST(LevelRoad, TheFifthFallenBallOpensTheOfferAndTheEighthAfterTheGraceLoses) {
 TEST(LevelRoad, TheEighthBallAfterTheGraceLosesAtOnce) {
     ControllerFixture f;
     MainController::overnomore = 0;
-    for (int i = 0; i < 5; ++i) f.level().IncreaseFallingHole();
+    for (int i = 0; i < 5; ++i)
+        f.level().IncreaseFallingHole();
     f.RunFor(MainController::CONTINUE_GRACE + 0.1f);
     f.level().IncreaseFallingHole();
     f.level().IncreaseFallingHole();
@@ -161,7 +170,8 @@ TEST(LevelRoad, TheLevelEndsOnceWhateverReportsItsEnd) {
     f.engine().Step();
     f.level().OnComplete();
     MainController::overnomore = 1;
-    for (int i = 0; i < 9; ++i) f.level().IncreaseFallingHole();
+    for (int i = 0; i < 9; ++i)
+        f.level().IncreaseFallingHole();
     f.RunFor(0.5f);
     EXPECT_EQ(f.results, 1);
     EXPECT_TRUE(f.result->isWin);

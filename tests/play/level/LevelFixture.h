@@ -19,7 +19,9 @@
 // captured instead of leaving for the map.
 class LevelFixture {
 public:
-    static std::string FixtureLevels() { return std::string(CHAINSHOT_FIXTURES_DIR) + "/levels/play"; }
+    static std::string FixtureLevels() {
+        return std::string(CHAINSHOT_FIXTURES_DIR) + "/levels/play";
+    }
 
     explicit LevelFixture(int levelNumber, std::string levelsDirectory = FixtureLevels(),
                           uint64_t seed = 7, bool mustLoad = true)
@@ -45,7 +47,8 @@ public:
     void RunFor(float seconds) { engine_.RunFor(seconds); }
     bool RunUntil(const std::function<bool()>& done, float maxSeconds) {
         int frames = GameTime::StepsFor(maxSeconds);
-        for (int i = 0; i < frames && !done(); ++i) engine_.Step();
+        for (int i = 0; i < frames && !done(); ++i)
+            engine_.Step();
         return done();
     }
 

@@ -30,10 +30,10 @@ TEST(LevelRunner, ReportsARunCutShortAsATimeoutInOneJsonLine) {
     EXPECT_EQ(r.frames, 6 * 60);
     std::string line = r.ToJson();
     EXPECT_EQ(line.find('\n'), std::string::npos);
-    for (const char* key : {"\"level\":2", "\"seed\":5", "\"result\":\"timeout\"", "\"score\":",
-                            "\"stars\":", "\"shots\":", "\"explosions\":", "\"max_combo\":",
-                            "\"fallen\":", "\"sim_seconds\":6.000", "\"frames\":360",
-                            "\"wall_ms\":", "\"speedup\":"}) {
+    for (const char* key :
+         {"\"level\":2", "\"seed\":5", "\"result\":\"timeout\"", "\"score\":", "\"stars\":",
+          "\"shots\":", "\"explosions\":", "\"max_combo\":", "\"fallen\":", "\"sim_seconds\":6.000",
+          "\"frames\":360", "\"wall_ms\":", "\"speedup\":"}) {
         EXPECT_NE(line.find(key), std::string::npos) << key << " in " << line;
     }
 }
