@@ -98,6 +98,8 @@ void SdlRender::AddTexture(TextureId id, const Image& image) {
     static_assert(sizeof(Color) == 4, "Image rows are handed to SDL as packed RGBA bytes");
     SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // Art is painted at twice its screen size; smooth scaling keeps its edges soft.
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     if (textures_.size() <= id.value) textures_.resize(id.value + 1, nullptr);
     if (textures_[id.value]) SDL_DestroyTexture(textures_[id.value]);
     textures_[id.value] = t;

@@ -51,6 +51,7 @@ SDL_Texture* SdlShapes::MakeRoundTexture(int size, float innerRatio) {
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, pixels.data(), size * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
 }
 
