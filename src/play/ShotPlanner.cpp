@@ -71,13 +71,13 @@ ShotPlanner::Shot ShotPlanner::ShotTowards(const FieldView& v, Vec3 aim) {
 
 std::optional<ShotPlanner::Hit> ShotPlanner::Trace(const FieldView& v, const Shot& shot) {
     std::optional<Hit> best;
+    float firstPusher = -1;
     const float r2 = kContactDistance * kContactDistance;
     if (shot.speed <= 0) return best;
     for (size_t ci = 0; ci < v.chains.size(); ++ci) {
         const auto& balls = v.chains[ci].balls;
         for (size_t i = 0; i < balls.size(); ++i) {
             const auto& b = balls[i];
-            if (!Solid(b.kind)) continue;
             // The ball relative to the shot, per unit of shot travel: q + w s.
             Vec3 q = b.position - shot.start;
             q.z = 0;
@@ -93,6 +93,11 @@ std::optional<ShotPlanner::Hit> ShotPlanner::Trace(const FieldView& v, const Sho
                 s = (-hb - std::sqrt(disc)) / a;
                 if (s < 0) continue;
             }
+            if (!Solid(b.kind)) {
+                // A shot flies on through a pusher; remember that it did.
+                if (firstPusher < 0 || s < firstPusher) firstPusher = s;
+                continue;
+            }
             if (best && s >= best->distance) continue;
             Hit h;
             h.chain = static_cast<int>(ci);
@@ -103,6 +108,7 @@ std::optional<ShotPlanner::Hit> ShotPlanner::Trace(const FieldView& v, const Sho
             best = h;
         }
     }
+    if (best) best->throughPusher = firstPusher >= 0 && firstPusher < best->distance;
     return best;
 }
 
@@ -133,6 +139,14 @@ bool ShotPlanner::JoinsInFront(const FieldView::Chain& chain, const Hit& hit, Ve
 
 float ShotPlanner::Value(const FieldView& v, const Candidate& c, SphereKind kind,
                          std::optional<SphereKind> followUp) const {
+    // A ball that passed through a pusher takes its place and hurries the chain behind it
+    // on: worth avoiding whatever it would join.
+    const float pusherCost = c.hit.throughPusher ? 6.f : 0.f;
+    return LandingValue(v, c, kind, followUp) - pusherCost;
+}
+
+float ShotPlanner::LandingValue(const FieldView& v, const Candidate& c, SphereKind kind,
+                                std::optional<SphereKind> followUp) const {
     const auto& chain = v.chains[static_cast<size_t>(c.hit.chain)];
     const auto& touched = chain.balls[static_cast<size_t>(c.hit.index)];
     float danger = Danger(touched);

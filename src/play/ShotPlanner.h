@@ -32,6 +32,8 @@ public:
         int chain = -1, index = -1;
         float distance = 0;  // along the shot
         Vec3 shotAt, ballAt;
+        // The shot flew through a pusher on its way.
+        bool throughPusher = false;
     };
 
     Plan Choose(const FieldView& view) const;
@@ -50,6 +52,8 @@ private:
     // What landing `kind` there is worth; `followUp` is the ball that would be fired next.
     float Value(const FieldView& view, const Candidate& c, SphereKind kind,
                 std::optional<SphereKind> followUp) const;
+    float LandingValue(const FieldView& view, const Candidate& c, SphereKind kind,
+                       std::optional<SphereKind> followUp) const;
     std::optional<Shot> MissShot(const FieldView& view) const;
     static Vec3 Predict(const FieldView::Ball& b, float seconds) {
         return b.position + b.velocity * seconds;

@@ -93,6 +93,21 @@ TEST(ShotPlanner, TracesToTheFirstBallOnTheWayAndLeadsAMovingOne) {
     EXPECT_GT(met->ballAt.x, moving.chains[0].balls[met->index].position.x);
 }
 
+TEST(ShotPlanner, AShotFliesThroughAPusherAndSaysSo) {
+    FieldView v = RowView("RGB", R, R);
+    v.cannon = {3, -2};
+    // A pusher on the way, below the first ball.
+    FieldView::Ball pusher;
+    pusher.kind = K::Pusher;
+    pusher.position = {3, -0.2f};
+    v.chains.push_back(FieldView::Chain{{pusher}});
+    auto hit = ShotPlanner::Trace(v, ShotPlanner::ShotTowards(v, {3, 1}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->chain, 0);
+    EXPECT_EQ(hit->index, 0);
+    EXPECT_TRUE(hit->throughPusher);
+}
+
 TEST(ShotPlanner, AShotTouchingTheHoleSideButAimedPastJoinsBehind) {
     FieldView v = RowView("RRR", R, R);
     ShotPlanner::Hit hit;
