@@ -26,8 +26,14 @@ std::vector<Sphere*> Sphere::GetTheSames() {
         if (!joins(*first, *l)) break;
         first = l;
     }
-    std::vector<Sphere*> group{first};
-    for (Sphere* b = first; b->follower() && joins(*b, *b->follower()); b = b->follower()) {
+    // The rear side is walked from this ball, not from `first`: across the edge of a marked
+    // run the rule is one-sided (a ball of this kind joins a marked ball in front of it, but
+    // not the other way round), and a blast must take the balls of its kind on both sides.
+    std::vector<Sphere*> group;
+    for (Sphere* b = first; b != this; b = b->follower())
+        group.push_back(b);
+    group.push_back(this);
+    for (Sphere* b = this; b->follower() && joins(*b, *b->follower()); b = b->follower()) {
         group.push_back(b->follower());
     }
     return group;

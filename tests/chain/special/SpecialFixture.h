@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "chain/IceLayers.h"
+#include "chain/SpecialContacts.h"
+#include "chain/match/MatchFixture.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+
+namespace kinds {
+inline constexpr SphereKind K = SphereKind::Black, Gh = SphereKind::Ghost, T = SphereKind::BombTime;
+}  // namespace kinds
+
+// The chain scene with the special rules in the contact table, and ways to touch a ball the
+// way a fired ball or a tagged object does.
+class SpecialFixture : public MatchFixture {
+public:
+    SpecialFixture() { SpecialContacts::Register(); }
+
+    // A fired ball of `kind` that touches `target` now, before it has moved. A colour ball
+    // turns balls into `colour`.
+    Sphere* Fire(SphereKind kind, Sphere& target, SphereKind colour = SphereKind::Sphere6) {
+        Sphere* ball = Shoot(kind, target, {0, kAbove, 0});
+        ball->colorIndex = static_cast<int>(colour);
+        ball->OnTriggerEnter(target.object());
+        return ball;
+    }
+
+    // An object with `tag` touches `ball`.
+    void Touch(Sphere& ball, const std::string& tag) {
+        Object& o = engine().scene().CreateObject(tag);
+        o.tag = tag;
+        ball.OnTriggerEnter(o);
+        engine().scene().Destroy(o);
+    }
+
+    static void Ice(Sphere& ball, int layers) {
+        for (int i = 0; i < layers; ++i)
+            IceLayers::Add(ball);
+    }
+
+    size_t ObjectCount() { return engine().scene().Objects().size(); }
+
+private:
+    // Far enough above the chain that a ball flying on touches nothing else for a while.
+    static constexpr float kAbove = 0.5f;
+};

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "chain/special/SpecialFixture.h"
+
+using namespace kinds;
+
+namespace {
+
+// What a tagged object left of the ball it touched.
+enum class After { Same, Gone, Black, Hidden, BlackOrHidden, MaybeDarkened, LevelColour };
+
+bool Holds(After expected, SphereKind before, const Sphere& b, int colours) {
+    const bool gone = b.status == Sphere::Status::Destroyed;
+    switch (expected) {
+        case After::Same:
+            return !gone && b.type == before;
+        case After::Gone:
+            return gone;
+        case After::Black:
+            return !gone && b.type == K;
+        case After::Hidden:
+            return !gone && b.type == H;
+        case After::BlackOrHidden:
+            return !gone && (b.type == K || b.type == H);
+        case After::MaybeDarkened:
+            return !gone && (b.type == K || b.type == H || b.type == before);
+        case After::LevelColour:
+            return !gone && IsNormalColor(b.type) && static_cast<int>(b.type) < colours;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(TagContact, SmashingAndRecolouringObjectsActOnTheBallsTheirRulesAllow) {
+    struct Case {
+        const char* tag;
+        SphereKind kind;
+        After after;
+    };
+    const Case cases[] = {
+        {"bua", G, After::Gone},
+        {"bua", Gh, After::Gone},
+        {"bua", S, After::Same},
+        {"bua", P, After::Same},
+        {"thunder1", G, After::Black},
+        {"thunder1", H, After::Same},
+        {"thunder1", Gh, After::Same},
+        {"thunder1", P, After::Same},
+        {"thunder2", G, After::Hidden},
+        {"thunder2", K, After::Same},
+        {"thunder2", S, After::Same},
+        {"thunder3", G, After::BlackOrHidden},
+        {"thunder3", T, After::BlackOrHidden},
+        {"thunder4", G, After::MaybeDarkened},
+        {"thunder4", H, After::Same},
+        {"thunder5", K, After::LevelColour},
+        {"thunder5", H, After::LevelColour},
+        {"thunder5", Gh, After::Same},
+        {"thunder5", P, After::Same},
+    };
+    for (const Case& c : cases) {
+        SpecialFixture f;
+        // The touched ball sits between two of one colour that differs from any it may take.
+        const SphereKind side = SphereKind::Sphere6;
+        auto chain = f.Lay({side, c.kind, side, P}, 6);
+        Sphere& ball = *chain[1];
+        f.Touch(ball, c.tag);
+        f.Steps(1);
+        EXPECT_TRUE(Holds(c.after, c.kind, ball, SphereController::attacks.colorball))
+            << c.tag << " on kind " << static_cast<int>(c.kind) << ", now "
+            << static_cast<int>(ball.type);
+        // However the ball changed, the tally still counts exactly what is on the field.
+        int counted = 0;
+        for (int colour = 0; colour < kColorCount; ++colour)
+            counted += SphereController::CountOfType(ColorKind(colour));
+        int expected = 0;
+        for (Sphere* b : f.Balls())
+            expected += IsNormalColor(b->type) || b->type == H ? 1 : 0;
+        EXPECT_EQ(counted, expected) << c.tag;
+    }
+}
+
+TEST(TagContact, ObjectsActOnlyOnBallsInAChain) {
+    SpecialFixture f;
+    auto chain = f.Lay({R, G, B, P}, 6);
+    Sphere* inFlight = f.Shoot(Y, *chain[0], {0, 2, 0});
+    for (const char* tag : {"Bullet", "bua", "thunder1", "thunder5"})
+        f.Touch(*inFlight, tag);
+    EXPECT_EQ(inFlight->status, Sphere::Status::Flying);
+    EXPECT_EQ(inFlight->type, Y);
+    EXPECT_EQ(inFlight->iceLayer, 0);
+}
+
+TEST(TagContact, ASmashedBallLeavesAGapThatCloses) {
+    SpecialFixture f;
+    auto chain = f.Lay({R, G, R, B, P}, 6);
+    f.Touch(*chain[1], "bua");
+    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{R, R, B, P}));
+    // The two R sides match: the front part rolls back and the joint explodes nothing (two
+    // are too few), and the field calms down.
+    EXPECT_TRUE(f.Settle());
+    f.ExpectOneSegment();
+}
