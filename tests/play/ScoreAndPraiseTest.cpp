@@ -101,8 +101,9 @@ TEST(BonusText, ShowsItsTextFadesByValueAndRemovesItselfAfterRising) {
     bonus.OnUpdate(0.25f);
     EXPECT_FLOAT_EQ(bonus.Alpha(), 0.25f);
     EXPECT_GT(o.Position().y, 1.f);
+    Ref<Object> label(o);
     f.engine.RunFor(bonus.riseTime + 0.1f);
-    EXPECT_TRUE(o.IsDestroyed());
+    EXPECT_FALSE(label) << "removed once its rise ended";
 }
 
 }  // namespace

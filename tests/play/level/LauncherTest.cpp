@@ -137,13 +137,13 @@ TEST(Launcher, ABombAskedForDuringTheRefillLandsInPlaceZeroAfterIt) {
     f.shooter().CreateBomb();
     f.engine().Step();
     ASSERT_TRUE(f.shooter().isReplacing);
-    Sphere* moving = f.shooter().NextBall();
+    Ref<Sphere> moving = f.shooter().NextBall();
     EXPECT_TRUE(f.RunUntil([&] { return !f.shooter().isReplacing; }, 1));
     Sphere* refill = f.shooter().NextBall();
     f.engine().Step();
     ASSERT_NE(f.shooter().CurrentBall(), nullptr);
     EXPECT_EQ(f.shooter().CurrentBall()->type, SphereKind::Bomb);
-    EXPECT_TRUE(moving->object().IsDestroyed());
+    EXPECT_FALSE(moving) << "the ball that moved into place 0 gave way to the bomb";
     EXPECT_EQ(f.shooter().NextBall(), refill);
     EXPECT_EQ(f.shooter().applyUpdate, nullptr);
 }
@@ -186,7 +186,7 @@ TEST(Launcher, ASpecialBallAskedForWithoutAFlightNeverEndsTheNextShotsFlight) {
 TEST(Launcher, AWaitingBallWhoseColourLeftTheFieldIsReplacedByOneOnTheField) {
     LauncherFixture f;
     ASSERT_TRUE(f.RunUntil([] { return SphereController::currentTypes.size() == 2; }, 10));
-    Sphere* current = f.shooter().CurrentBall();
+    Ref<Sphere> current = f.shooter().CurrentBall();
     SphereKind gone = current->type;
     SphereKind kept = gone == SphereKind::Sphere1 ? SphereKind::Sphere2 : SphereKind::Sphere1;
     // The tally as if every ball of that colour had exploded.
@@ -196,7 +196,8 @@ TEST(Launcher, AWaitingBallWhoseColourLeftTheFieldIsReplacedByOneOnTheField) {
     ASSERT_NE(f.shooter().CurrentBall(), nullptr);
     EXPECT_EQ(f.shooter().CurrentBall()->type, kept);
     EXPECT_EQ(f.shooter().NextBall()->type, kept);
-    EXPECT_TRUE(current->object().IsDestroyed());
+    f.engine().Step();
+    EXPECT_FALSE(current) << "the ball of the gone colour was dropped";
 }
 
 }  // namespace

@@ -87,8 +87,9 @@ TEST(LevelCombo, TheFifthExplosionDropsAnItemAwayFromTheLauncher) {
     where = item->Position();
     Vec3 launcher = f.level().attacks.cannonPosition;
     EXPECT_FALSE(std::abs(where.x - launcher.x) < 1 && std::abs(where.y - launcher.y) < 1);
+    Ref<Object> dropped(item);
     f.RunFor(MainController::COMBO_ITEM_LIFETIME + 0.1f);
-    EXPECT_TRUE(item->IsDestroyed());
+    EXPECT_FALSE(dropped) << "the combo item goes after 8 s";
 }
 
 TEST(LevelCombo, TheNextShotStartsANewCount) {
