@@ -39,7 +39,13 @@ public:
         engine_.Step();
         if (mustLoad && !level().loadError.empty()) ADD_FAILURE() << level().loadError;
     }
-    ~LevelFixture() { ChainHooks::Reset(); }
+    // Whatever a scenario did, the field must come back to rest.
+    ~LevelFixture() {
+        EXPECT_TRUE(RunUntil([] { return GameState::IsNormal(); }, kSettleSeconds))
+            << "the play state did not return to Normal";
+        ChainHooks::Reset();
+    }
+    static constexpr float kSettleSeconds = 5;
 
     Engine& engine() { return engine_; }
     MainController& level() { return *MainController::instance; }
