@@ -10,6 +10,10 @@ struct Const {
     static constexpr float BACKWARD_TIME = 1.3f;
     static constexpr float BACKWARD_TIME_ADS = 5.0f;
 
+    // The ids of the boosters that change the launcher's ball or the chains (all but the
+    // rain of bombs, 0).
+    static constexpr std::array<int, 5> boosterIDs = {1, 2, 3, 4, 5};
+
     // Token alphabet of listed waves; the two arrays run in parallel.
     static constexpr std::array<std::string_view, 10> ballTypeStrings = {"1", "2", "3", "4", "5",
                                                                          "6", "h", "b", "g", "a"};

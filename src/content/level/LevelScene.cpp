@@ -4,6 +4,7 @@
 #include "chain/SphereTemplates.h"
 #include "content/ContentDir.h"
 #include "content/dialogs/LevelDialogs.h"
+#include "content/items/LevelItems.h"
 #include "content/level/LauncherRig.h"
 #include "content/level/LevelHud.h"
 #include "content/scenes/ShellDialogs.h"
@@ -80,6 +81,7 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
     auto& dialogs = scene.CreateObject("DialogController").AddComponent<DialogController>();
     dialogs.baseDialogs = ShellDialogs::Templates();
     LevelDialogs::Register(dialogs, level, settings.levelsDirectory);
+    LevelItems::Build(scene, dialogs);
     scene.CreateObject("DialogOverlay").AddComponent<DialogOverlay>();
     scene.CreateObject("GuideController").AddComponent<GuideController>();
     scene.CreateObject("Toast").AddComponent<Toast>();

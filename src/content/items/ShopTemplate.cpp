@@ -1,0 +1,168 @@
+#include "content/items/ShopTemplate.h"
+
+#include <string>
+
+#include "content/dialogs/DialogPanel.h"
+#include "content/scenes/UiKit.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "play/BoosterNumber.h"
+#include "play/ShopDialog.h"
+#include "services/RewardedButton.h"
+#include "services/RewardedButtonmap.h"
+#include "shell/CurrencyBallance.h"
+#include "shell/TabBehaviour.h"
+#include "shell/Toast.h"
+#include "shell/UiButton.h"
+#include "shell/UiImage.h"
+#include "shell/UiLayers.h"
+#include "shell/UiPalette.h"
+#include "shell/UiSound.h"
+#include "shell/UiText.h"
+
+namespace ShopTemplate {
+
+namespace {
+constexpr int kLayer = UiLayers::kDialog;
+constexpr Vec3 kCardSize{8.0f, 5.4f, 0};
+constexpr float kTabsY = 1.6f;
+constexpr float kTileSpacing = 1.52f;
+constexpr Vec3 kTileSize{1.38f, 2.45f, 0};
+constexpr float kTilesY = -0.22f;
+constexpr const char* kNoVideo = "No video right now, please try again later.";
+
+struct Pack {
+    const char* name;
+    const char* blurb;
+};
+// By booster id; the pack sizes are the dialog's.
+constexpr Pack kPacks[] = {
+    {"Bomb Rain", "bombs fall"}, {"Bomb", "blasts balls"},     {"Rainbow", "fits any colour"},
+    {"Paint", "recolours"},      {"Rewind", "chains go back"},
+};
+
+void Tile(Object& content, ShopDialog& shop, int boosterID, Vec3 at) {
+    using namespace UiPalette;
+    const std::string id = std::to_string(boosterID);
+    Object& tile = UiKit::Group(content, "Pack" + id, at);
+    UiKit::Shape(tile, "Well", {}, kTileSize, Color(255, 255, 255, 16), 0.24f, kLayer);
+    UiKit::Picture(tile, "Icon", {0, 0.66f}, {0.92f, 0.92f}, ("booster_" + id).c_str(), kLayer);
+    Object& badge = UiKit::Group(tile, "Stock", {0.36f, 0.34f});
+    auto& stock = badge.AddComponent<BoosterNumber>();
+    stock.boosterID = boosterID;
+    stock.layer = kLayer;
+    UiKit::Label(tile, "Name", {0, 0.0f}, kPacks[boosterID].name, 0.24f, kText, kLayer);
+    UiKit::Label(tile, "Blurb", {0, -0.27f}, kPacks[boosterID].blurb, 0.16f, kTextDim, kLayer);
+    const int pack = ShopDialog::BOOSTER_NUMBERS[static_cast<size_t>(boosterID)];
+    UiKit::Label(tile, "Pack", {0, -0.55f}, "x" + std::to_string(pack), 0.28f, kGold, kLayer)
+        .shadow = true;
+    UiButton& buy = UiKit::MainButton(tile, "Buy", {0, -0.95f}, {1.14f, 0.46f},
+                                      "  " + std::to_string(ShopDialog::BOOSTER_PRICE), kLayer);
+    UiKit::Picture(buy.object(), "Ruby", {-0.26f, 0.01f}, {0.26f, 0.24f}, "ruby", kLayer);
+    Ref<ShopDialog> self(shop);
+    DialogPanel::OnClick(buy, [self, boosterID] {
+        if (self && self->IsShowing()) self->OnBuyBoosterClick(boosterID);
+    });
+}
+
+Object& BoostersTab(Object& card, ShopDialog& shop) {
+    Object& content = UiKit::Group(card, "Boosters", {});
+    const int packs = static_cast<int>(ShopDialog::BOOSTER_NUMBERS.size());
+    const float left = -kTileSpacing * static_cast<float>(packs - 1) * 0.5f;
+    for (int id = 0; id < packs; ++id) {
+        Tile(content, shop, id, {left + kTileSpacing * static_cast<float>(id), kTilesY});
+    }
+    return content;
+}
+
+// The video that pays rubies: the level's ruby-video button when the scene has one, else a
+// button of the shop's own (on the map).
+void WatchVideo(UiButton& watch) {
+    const bool levelButton = watch.scene().FindComponent<RewardedButton>() != nullptr;
+    Ref<RewardedButtonmap> own;
+    if (!levelButton) own = &watch.object().AddComponent<RewardedButtonmap>();
+    DialogPanel::OnClick(watch, [own] {
+        UiSound::Click();
+        bool started = false;
+        if (RewardedButton* level = RewardedButton::instance) {
+            started = level->OnClick();
+        } else if (RewardedButtonmap* map = own.Get()) {
+            started = map->OnClick();
+        }
+        if (!started && Toast::instance)
+            Toast::instance->ShowMessage(kNoVideo, ShopDialog::TOAST_TIME);
+    });
+}
+
+Object& RubiesTab(Object& card) {
+    using namespace UiPalette;
+    Object& content = UiKit::Group(card, "Rubies", {});
+    UiKit::Shape(content, "Well", {0, kTilesY}, {7.3f, kTileSize.y}, Color(255, 255, 255, 16),
+                 0.24f, kLayer);
+    UiKit::Picture(content, "Ruby", {-2.3f, kTilesY}, {1.5f, 1.36f}, "ruby", kLayer);
+    UiKit::Label(content, "Title", {-1.1f, 0.5f}, "Free rubies", 0.38f, kGold, kLayer,
+                 TextAlign::Left)
+        .shadow = true;
+    auto& text =
+        UiKit::Label(content, "Text", {-1.1f, 0.0f}, "Watch a short video and rubies are yours.",
+                     0.24f, kText, kLayer, TextAlign::Left);
+    text.maxWidth = 4.2f;
+    UiButton& watch =
+        UiKit::MainButton(content, "Watch", {0.9f, -0.8f}, {2.6f, 0.66f}, "Watch video", kLayer);
+    WatchVideo(watch);
+    content.SetActive(false);
+    return content;
+}
+
+void Tabs(Object& card, TabBehaviour& tabs) {
+    const char* names[] = {"Boosters", "Rubies"};
+    for (int i = 0; i < 2; ++i) {
+        const Vec3 at{(i == 0 ? -1.3f : 1.3f), kTabsY};
+        UiImage& mark = UiKit::Shape(card, std::string(names[i]) + "Chosen", at, {2.5f, 0.66f},
+                                     UiPalette::kGold, 0.33f, kLayer);
+        mark.object().SetActive(i == 0);
+        UiButton& tab = UiKit::PlainButton(card, std::string(names[i]) + "Tab", at, {2.36f, 0.54f},
+                                           names[i], kLayer);
+        Ref<TabBehaviour> self(tabs);
+        DialogPanel::OnClick(tab, [self, i] {
+            if (self) self->TabChanged(i);
+        });
+        tabs.tabButtons.emplace_back(&tab.object());
+        tabs.selectedTabs.emplace_back(&mark.object());
+    }
+}
+
+void Balance(Object& card) {
+    Object& pill =
+        UiKit::Group(card, "Balance", {kCardSize.x * 0.5f - 1.0f, kCardSize.y * 0.5f - 0.5f});
+    UiKit::Shape(pill, "Pill", {}, {1.4f, 0.5f}, UiPalette::kDeep, 0.25f, kLayer);
+    UiKit::Picture(pill, "Ruby", {-0.42f, 0.01f}, {0.42f, 0.38f}, "ruby", kLayer);
+    Object& amount = UiKit::Group(pill, "Amount", {-0.14f, -0.01f});
+    auto& rubies = amount.AddComponent<CurrencyBallance>();
+    rubies.textSize = 0.28f;
+    rubies.color = UiPalette::kText;
+    rubies.layer = kLayer;
+}
+
+void Build(Object& root) {
+    auto& shop = root.AddComponent<ShopDialog>();
+    auto& tabs = root.AddComponent<TabBehaviour>();
+    Object& card = DialogPanel::Card(root, kCardSize);
+    shop.title = &DialogPanel::Ribbon(card, kCardSize.y, 3.0f, "Shop", UiPalette::kGold).object();
+    Balance(card);
+    Tabs(card, tabs);
+    tabs.tabContents.emplace_back(&BoostersTab(card, shop));
+    tabs.tabContents.emplace_back(&RubiesTab(card));
+    UiButton& close = UiKit::PlainButton(card, "Close", {0, -2.08f}, {2.0f, 0.6f}, "Close", kLayer);
+    Ref<ShopDialog> self(shop);
+    DialogPanel::OnClick(close, [self] {
+        if (self) self->CloseDialog();
+    });
+}
+}  // namespace
+
+Template Shop() {
+    return {"ShopDialog", Build};
+}
+
+}  // namespace ShopTemplate

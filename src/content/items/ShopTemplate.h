@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/Template.h"
+
+// The booster shop dialog for the dialog slot Shop of the level and map scenes: a tab of
+// booster packs for rubies and a tab with a video that pays rubies.
+namespace ShopTemplate {
+Template Shop();
+}  // namespace ShopTemplate

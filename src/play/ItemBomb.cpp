@@ -1,0 +1,9 @@
+#include "play/ItemBomb.h"
+
+#include "play/BallShooter.h"
+#include "play/LauncherRequest.h"
+
+void ItemBomb::DoTask() {
+    Item::DoTask();
+    LauncherRequest::Run([](BallShooter& launcher) { launcher.CreateBomb(); });
+}

@@ -1,0 +1,9 @@
+#include "play/ItemColor.h"
+
+#include "play/BallShooter.h"
+#include "play/LauncherRequest.h"
+
+void ItemColor::DoTask() {
+    Item::DoTask();
+    LauncherRequest::Run([](BallShooter& launcher) { launcher.CreateColor(); });
+}

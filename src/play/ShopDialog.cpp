@@ -1,0 +1,71 @@
+#include "play/ShopDialog.h"
+
+#include <string>
+
+#include "chain/GameState.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "shell/CurrencyController.h"
+#include "shell/TabBehaviour.h"
+#include "shell/TavlonUtils.h"
+#include "shell/Timer.h"
+#include "shell/Toast.h"
+#include "shell/UiSound.h"
+
+void ShopDialog::Start() {
+    // The shop fills the screen's middle; the banner that comes with dialogs would cover it.
+    if (hideBannerBig) hideBannerBig();
+    Dialog::Start();
+    started_ = true;
+    PauseAfterDelay();
+}
+
+void ShopDialog::Show() {
+    Dialog::Show();
+    // Back in front after a dialog stacked over it: hiding dropped the pending pause.
+    if (started_ && isShowing) PauseAfterDelay();
+}
+
+void ShopDialog::PauseAfterDelay() {
+    // A shop already on its way out must not freeze the field behind it.
+    Timer::Schedule(*this, PAUSE_DELAY, [this] {
+        if (isShowing) GameState::pauseGame = true;
+    });
+}
+
+// Every way out (the close button, the back key, a dialog replacing it) frees the field.
+void ShopDialog::Close() {
+    if (!isShowing) return;
+    GameState::pauseGame = false;
+    Dialog::Close();
+}
+
+void ShopDialog::CloseDialog() {
+    if (!isShowing) return;
+    UiSound::Click();
+    Close();
+}
+
+void ShopDialog::OnBuyBoosterClick(int boosterID) {
+    if (boosterID < 0 || boosterID >= static_cast<int>(BOOSTER_NUMBERS.size())) {
+        Log::Error("ShopDialog: booster " + std::to_string(boosterID) + " is not sold");
+        return;
+    }
+    UiSound::Click();
+    // Debited first: the pack is given only for rubies actually taken.
+    if (!CurrencyController::DebitBalance(BOOSTER_PRICE)) {
+        ShowToast(kNotEnoughRubies);
+        ShowTab(RUBIES_TAB);
+        return;
+    }
+    Tavlon::Utils::ChangeBoosterNumber(boosterID, BOOSTER_NUMBERS[static_cast<size_t>(boosterID)]);
+    ShowToast(kBought);
+}
+
+void ShopDialog::ShowTab(int index) {
+    if (auto* tabs = object().GetComponentInChildren<TabBehaviour>()) tabs->SetCurrentTab(index);
+}
+
+void ShopDialog::ShowToast(const char* message) {
+    if (Toast::instance) Toast::instance->ShowMessage(message, TOAST_TIME);
+}
