@@ -1,0 +1,37 @@
+#pragma once
+#include <algorithm>
+
+#include "chain/GameState.h"
+#include "chain/Sphere.h"
+#include "content/items/ItemTemplates.h"
+#include "platform/Object.h"
+#include "play/level/LevelFixture.h"
+#include "shell/CPlayerPrefs.h"
+
+// Fixture level 2 (one slow path along the top, launcher at (0, -2.3)) with fresh stores and
+// the launcher's places filled. Shots go straight up, through an empty part of the field.
+struct ItemWorld : LevelFixture {
+    static constexpr Vec3 kOnTheShotLine{0, -0.9f};
+    static constexpr Vec3 kAim{0, 3};
+
+    static int Reset() {
+        CPlayerPrefs::DeleteAll();
+        return 2;
+    }
+    ItemWorld() : LevelFixture(Reset()) {}
+
+    void Ready() { RunFor(BallShooter::FIRST_SPAWN_DELAY + 0.05f); }
+    Scene& scene() { return engine().scene(); }
+    Object& Drop(ItemTemplates::Kind kind, Vec3 at = kOnTheShotLine) {
+        return scene().Instantiate(ItemTemplates::PickUp(kind), at);
+    }
+    Sphere* Fire() {
+        Sphere* ball = shooter().CurrentBall();
+        shooter().Shoot(kAim);
+        return ball;
+    }
+    static bool Flying() {
+        return std::count(GameState::states.begin(), GameState::states.end(),
+                          GameState::State::Flying) > 0;
+    }
+};

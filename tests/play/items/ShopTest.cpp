@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "chain/GameState.h"
+#include "content/items/ShopTemplate.h"
+#include "platform/EngineFixture.h"
+#include "platform/Object.h"
+#include "play/BoosterNumber.h"
+#include "play/ShopDialog.h"
+#include "shell/CPlayerPrefs.h"
+#include "shell/CurrencyController.h"
+#include "shell/DialogController.h"
+#include "shell/TabBehaviour.h"
+#include "shell/TavlonUtils.h"
+#include "shell/Toast.h"
+
+namespace {
+
+// The shop over an empty scene, with fresh stores and a toast.
+struct ShopWorld : EngineFixture {
+    ShopDialog* shop = nullptr;
+    Toast* toast = nullptr;
+    int bannerHides = 0;
+
+    explicit ShopWorld(int rubies) {
+        CPlayerPrefs::DeleteAll();
+        GameState::pauseGame = false;
+        CurrencyController::SetBalance(rubies);
+        Dialog::hideBannerBig = [this] { ++bannerHides; };
+        toast = &scene().CreateObject("Toast").AddComponent<Toast>();
+        auto& dialogs = scene().CreateObject("Dialogs").AddComponent<DialogController>();
+        dialogs.baseDialogs.resize(static_cast<size_t>(DialogType::Shop) + 1);
+        dialogs.baseDialogs[static_cast<size_t>(DialogType::Shop)] = ShopTemplate::Shop();
+        dialogs.ShowDialog(DialogType::Shop, DialogShow::REPLACE_CURRENT);
+        shop = dynamic_cast<ShopDialog*>(dialogs.current.Get());
+        engine.Step();
+    }
+    ~ShopWorld() {
+        Dialog::hideBannerBig = nullptr;
+        GameState::pauseGame = false;
+    }
+    int Tab() { return shop->object().GetComponentInChildren<TabBehaviour>()->currentTab; }
+    static int Stock(int id) { return Tavlon::Utils::GetBoosterNumber(id); }
+};
+
+TEST(Shop, ShortOfRubiesNothingIsBoughtAndTheRubiesTabOpens) {
+    ShopWorld w(ShopDialog::BOOSTER_PRICE - 1);
+    ASSERT_NE(w.shop, nullptr);
+    w.shop->OnBuyBoosterClick(2);
+    EXPECT_EQ(CurrencyController::GetBalance(), ShopDialog::BOOSTER_PRICE - 1);
+    EXPECT_EQ(ShopWorld::Stock(2), 2);
+    EXPECT_EQ(w.toast->CurrentMessage(), "Not enough rubies, please buy more.");
+    EXPECT_EQ(w.Tab(), ShopDialog::RUBIES_TAB);
+}
+
+TEST(Shop, APackCostsTenRubiesAndAddsItsSize) {
+    const int packs[] = {1, 3, 4, 5, 5};
+    for (int id = 0; id < 5; ++id) {
+        SCOPED_TRACE(id);
+        ShopWorld w(ShopDialog::BOOSTER_PRICE + 3);
+        w.shop->OnBuyBoosterClick(id);
+        EXPECT_EQ(CurrencyController::GetBalance(), 3);
+        EXPECT_EQ(ShopWorld::Stock(id), 2 + packs[id]);
+        EXPECT_EQ(w.toast->CurrentMessage(), "Succesful");
+        EXPECT_EQ(w.Tab(), ShopDialog::BOOSTERS_TAB);
+    }
+}
+
+TEST(Shop, TheLastTenRubiesBuyJokersAndEveryJokerCountShowsIt) {
+    ShopWorld w(10);
+    auto& elsewhere = w.scene().CreateObject("FooterCount").AddComponent<BoosterNumber>();
+    elsewhere.boosterID = 2;
+    w.engine.Step();
+    w.shop->OnBuyBoosterClick(2);
+    EXPECT_EQ(CurrencyController::GetBalance(), 0);
+    EXPECT_EQ(ShopWorld::Stock(2), 6);
+    int shown = 0;
+    for (BoosterNumber* n : w.scene().FindComponents<BoosterNumber>()) {
+        if (n->boosterID != 2) continue;
+        EXPECT_EQ(n->text(), "6");
+        ++shown;
+    }
+    EXPECT_EQ(shown, 2) << "the shop's own count and the footer's";
+}
+
+TEST(Shop, BoostersWithoutAPackAreNotSold) {
+    ShopWorld w(50);
+    for (int id : {-1, 5, 9})
+        w.shop->OnBuyBoosterClick(id);
+    EXPECT_EQ(CurrencyController::GetBalance(), 50);
+    EXPECT_EQ(ShopWorld::Stock(5), 2);
+}
+
+TEST(Shop, HidesTheBannerHoldsTheChainsAfterHalfASecondAndFreesThemOnAnyClose) {
+    for (bool byBackKey : {false, true}) {
+        ShopWorld w(10);
+        EXPECT_EQ(w.bannerHides, 1);
+        w.engine.RunFor(ShopDialog::PAUSE_DELAY - 0.1f);
+        EXPECT_FALSE(GameState::pauseGame);
+        w.engine.RunFor(0.15f);
+        EXPECT_TRUE(GameState::pauseGame);
+        if (byBackKey) {
+            w.engine.input().BackPressed();
+            w.engine.Step();
+        } else {
+            w.shop->CloseDialog();
+        }
+        EXPECT_FALSE(GameState::pauseGame);
+    }
+}
+
+}  // namespace
