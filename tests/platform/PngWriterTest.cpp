@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "content/PngDecode.h"
+#include "platform/PngDecode.h"
 
 namespace {
 Image Sample() {

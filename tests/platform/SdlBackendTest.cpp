@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "content/PngDecode.h"
+#include "platform/PngDecode.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRender.h"
 #include "platform/sdl/SdlWindow.h"
