@@ -27,7 +27,9 @@ public:
                           uint64_t seed = 7, bool mustLoad = true)
         : engine_(render_, audio_, seed) {
         ChainHooks::Reset();
-        RegisterLevelScene(engine_, LevelSceneSettings{std::move(levelsDirectory), false});
+        LevelSceneSettings settings;
+        settings.levelsDirectory = std::move(levelsDirectory);
+        RegisterLevelScene(engine_, settings);
         LevelController::SetCurrentLevel(levelNumber);
         engine_.LoadSceneNow(LevelScene::kBuildIndex);
         level().onResult = [this](const MainController::Result& r) {
