@@ -18,6 +18,7 @@ void Register(Engine& engine, Render& render, Audio& audio, const Choices& choic
     LevelSceneSettings level;
     level.levelsDirectory = ContentDir() + "/levels";
     level.bot = choices.bot;
+    level.services = PersistentServices::Get();
     RegisterLevelScene(engine, level);
 }
 }  // namespace GameScenes

@@ -7,7 +7,7 @@
 #include "content/items/LevelItems.h"
 #include "content/level/LauncherRig.h"
 #include "content/level/LevelHud.h"
-#include "content/scenes/ShellDialogs.h"
+#include "content/scenes/ShellScenes.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
@@ -19,11 +19,7 @@
 #include "play/SpawnAndMoveObjects.h"
 #include "shell/CUtils.h"
 #include "shell/DialogController.h"
-#include "shell/DialogOverlay.h"
 #include "shell/GuideController.h"
-#include "shell/ScreenFader.h"
-#include "shell/Toast.h"
-#include "shell/UICamera.h"
 
 namespace {
 
@@ -63,34 +59,37 @@ void BuildBound(Scene& scene) {
 }  // namespace
 
 void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
-    scene.CreateObject("UICamera").AddComponent<UICamera>();
+    // Camera, dialog controller with the shell's dialogs, dimming overlay and toasts; the
+    // screen fader comes with the persistent services object.
+    ShellScenes::AddCommon(scene);
     LevelHud::Parts hud = LevelHud::Build(scene);
     BuildRegistry(scene, *hud.scoreTarget);
 
-    Object& controllerObject = scene.CreateObject("MainController");
-    auto& sparks = controllerObject.AddComponent<SpawnAndMoveObjects>();
-    sparks.prefab = LevelHud::SparkTemplate();
-    auto& level = controllerObject.AddComponent<MainController>();
-    level.levelsDirectory = settings.levelsDirectory;
-    level.progress = hud.progress;
-    level.compliment = hud.compliment;
+    // Made from a recipe so that its values are in place when it wakes: it creates the
+    // services object when the level is the first scene of the run.
+    Object& controllerObject = scene.Instantiate(Template{"MainController", [&](Object& o) {
+        auto& sparks = o.AddComponent<SpawnAndMoveObjects>();
+        sparks.prefab = LevelHud::SparkTemplate();
+        auto& level = o.AddComponent<MainController>();
+        level.donotDestroyOnLoad = settings.services;
+        level.levelsDirectory = settings.levelsDirectory;
+        level.progress = hud.progress;
+        level.compliment = hud.compliment;
+    }});
+    auto& level = *controllerObject.GetComponent<MainController>();
     level.sphereControllersObject = &scene.CreateObject("SphereControllers");
 
     LauncherRig::Build(scene);
     BuildBound(scene);
-    auto& dialogs = scene.CreateObject("DialogController").AddComponent<DialogController>();
-    dialogs.baseDialogs = ShellDialogs::Templates();
+    auto& dialogs = *scene.FindComponent<DialogController>();
     LevelDialogs::Register(dialogs, level, settings.levelsDirectory);
     LevelItems::Build(scene, dialogs);
-    scene.CreateObject("DialogOverlay").AddComponent<DialogOverlay>();
     scene.CreateObject("GuideController").AddComponent<GuideController>();
-    scene.CreateObject("Toast").AddComponent<Toast>();
-    scene.CreateObject("ScreenFader").AddComponent<ScreenFader>();
     if (settings.bot) scene.CreateObject("Bot").AddComponent<Bot>();
 }
 
 void RegisterLevelScene(Engine& engine) {
-    RegisterLevelScene(engine, LevelSceneSettings{ContentDir() + "/levels", false});
+    RegisterLevelScene(engine, LevelSceneSettings{.levelsDirectory = ContentDir() + "/levels"});
 }
 
 void RegisterLevelScene(Engine& engine, LevelSceneSettings settings) {

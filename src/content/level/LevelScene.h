@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/Template.h"
+
 class Engine;
 class Scene;
 
@@ -10,6 +12,8 @@ struct LevelSceneSettings {
     std::string levelsDirectory;
     // The built-in bot plays through the launcher's input.
     bool bot = false;
+    // The persistent services object the level creates when it is the run's first scene.
+    Template services;
 };
 
 // Scene 2: background, template registry, cameras, the level play controller, the launcher,
