@@ -400,11 +400,7 @@ void Sphere::OnRemove() {
         }
     }
     if (Sphere* l = leader()) l->SetFollower(nullptr);
-    if (replacingPusher) {
-        replacingPusher = false;
-        GameState::EndReplacingPusher();
-    }
-    pendingEndReplacingPusher = false;
+    EndReplacingPusher();
 }
 
 void Sphere::Start() {

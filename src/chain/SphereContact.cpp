@@ -122,9 +122,9 @@ void Sphere::BeginReplacingPusher(Sphere& pusher) {
 }
 
 void Sphere::EndReplacingPusher() {
-    if (replacingPusher) {
-        replacingPusher = false;
-        GameState::EndReplacingPusher();
-    }
+    // A pending end stands for a replacement still under way, handed on by the replacing
+    // head: dropping it must end that replacement too, or the field would never be calm.
+    if (replacingPusher || pendingEndReplacingPusher) GameState::EndReplacingPusher();
+    replacingPusher = false;
     pendingEndReplacingPusher = false;
 }

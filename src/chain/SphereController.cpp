@@ -524,6 +524,7 @@ Routine SphereController::ScheduleSpawn() {
         if (!spheres.empty()) Spawn(false, SphereKind::Pusher);
     }
     completeSpawning = true;
+    KeepLastPartRolling();
     // The last wave may have found the path already clear; no later removal would notice.
     CheckCleared(nullptr);
 }

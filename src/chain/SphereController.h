@@ -148,6 +148,7 @@ private:
     void ExplodeFrontPushers();
     // Walks a part from its tail to its head, stopping or reversing it.
     void HoldPart(Sphere& tail, float speed, bool reverse);
+    void KeepLastPartRolling();
     void SpawnGuideBall();
     RandomWave BeginRandomWave(const Attack& wave);
     void StepRandomWave(RandomWave& wave);

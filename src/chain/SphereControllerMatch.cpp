@@ -132,11 +132,23 @@ void SphereController::ArrangeSpheres(bool isExploding) {
             } else if (!GameState::IsReversing()) {
                 Reverse(*s, isExploding);
             }
-        } else if (DistanceToLast() >= kWaveGap) {
-            // Nothing behind: a lone front part stops once it is clear of the entry.
+        } else if (!completeSpawning && DistanceToLast() >= kWaveGap) {
+            // Nothing behind: a lone front part stops once it is clear of the entry, and the
+            // next wave pushes it on.
             Stop(*s);
         }
     }
+    KeepLastPartRolling();
+}
+
+void SphereController::KeepLastPartRolling() {
+    // Once the last wave is in, nothing will come to push a stopped last part: left alone it
+    // would hold the path for ever, stones and all.
+    if (!completeSpawning || spheres.empty()) return;
+    Sphere* head = Sphere::GetHead(spheres.back().Get());
+    if (!head || head->status != Sphere::Status::Moving || head->speed != 0) return;
+    head->SetDirection(1);
+    head->SetSpeed(defaultSpeed);
 }
 
 void SphereController::Reverse(Sphere& tail, bool isExploding) {

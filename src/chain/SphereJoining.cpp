@@ -96,8 +96,13 @@ void Sphere::CompleteJoining(Vec3 target) {
     Sphere* rear = jointFollower.Get();
     SetLeader(front);
     if (!front) {
-        // The new head of the rear part.
+        // The new head of the rear part. A replacement that part was running is this ball's
+        // now, so that it ends, with its extra speed, when this head joins the part in front.
         SetPosition(target);
+        if (rear->replacingPusher) {
+            rear->replacingPusher = false;
+            replacingPusher = true;
+        }
         tweeningTo = rear->tweeningTo;
         SetSpeed(rear->speed);
         if (pendingReplacingPusher) {
