@@ -91,3 +91,24 @@ TEST(Gap, EachGapRollsBackOrStopsByWhatBordersIt) {
         EXPECT_TRUE(f.Settle()) << c.what;
     }
 }
+
+TEST(Gap, ALoneLastPartStopsClearOfTheEntryOnlyWhileMoreWavesAreToCome) {
+    for (bool lastWaveIn : {false, true}) {
+        MatchFixture f;
+        auto part = f.Lay({R, G, B}, 4, 0.5f);
+        f.path().completeSpawning = lastWaveIn;
+        f.path().ArrangeSpheres(false);
+        // Once nothing more will enter, nothing would ever push it on again.
+        EXPECT_EQ(part[0]->speed, lastWaveIn ? 0.5f : 0.0f) << lastWaveIn;
+    }
+}
+
+TEST(Gap, AStoppedLastPartRollsOnOnceTheLastWaveIsIn) {
+    MatchFixture f;
+    auto part = f.Lay({G, S, S, P}, 4);
+    ASSERT_FALSE(f.path().completeSpawning);
+    ASSERT_TRUE(f.RunUntil([&] { return f.path().completeSpawning; }, 5));
+    f.Steps(1);
+    EXPECT_FLOAT_EQ(part[0]->speed, f.path().defaultSpeed);
+    EXPECT_EQ(part[0]->direction(), 1);
+}

@@ -38,9 +38,10 @@ public:
             bonuses.push_back({at, points, engine().Time()});
         };
         ChainHooks::setCompleteTime = [this](double t) { completeTime = t; };
-        ChainHooks::onCompletePath = [this](SphereController&, Sphere*) {
+        ChainHooks::onCompletePath = [this](SphereController&, Sphere* last) {
             ++completions;
             completedAt = engine().Time();
+            if (last) clearedBy = {last->Position(), last->pathIndex};
         };
     }
     ~MatchFixture() { ContactRules::Reset(); }
@@ -126,6 +127,11 @@ public:
     double completeTime = 0;
     int completions = 0;
     double completedAt = 0;
+    // Where the ball whose removal cleared the path was.
+    struct {
+        Vec3 position;
+        int pathIndex = 0;
+    } clearedBy;
 
 private:
     static constexpr float kLaySpeed = 8.0f;

@@ -53,11 +53,11 @@ TEST(PathBonus, ClearedPathGivesOneBonusPointAfterAnotherAndHoldsTheResultForThe
     MatchFixture f;
     auto chain = f.Lay({G, G, P}, 4);
     ASSERT_TRUE(f.RunUntil([&] { return f.path().completeSpawning; }, 5));
-    const Vec3 lastBall = chain[1]->Position();
-    const auto expected = SphereController::BonusPositions(
-        f.path().waypoints(), f.path().segments(), lastBall, chain[1]->pathIndex);
     f.Shoot(G, *chain[0], {0.15f, 0.56f, 0});
     ASSERT_TRUE(f.RunUntil([&] { return f.completions > 0; }, 2));
+    const auto expected = SphereController::BonusPositions(
+        f.path().waypoints(), f.path().segments(), f.clearedBy.position, f.clearedBy.pathIndex);
+    EXPECT_GT(expected.size(), 2u);
     // The group's last ball cleared the path: only the pusher was left, and it goes too.
     EXPECT_EQ(f.scores, (std::vector<int>{156, SphereController::PUSHER_BONUS}));
     EXPECT_TRUE(f.Balls().empty());

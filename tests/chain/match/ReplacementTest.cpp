@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "chain/match/MatchFixture.h"
+
+using namespace kinds;
+
+namespace {
+
+// The rear part's head closing the gap a pusher left, REPLACE_SPEED faster than the chain.
+void StartReplacing(Sphere& head, float chainSpeed) {
+    head.SetSpeedAtOnce(chainSpeed + Sphere::REPLACE_SPEED);
+    head.replacingPusher = true;
+    GameState::BeginReplacingPusher();
+}
+
+}  // namespace
+
+TEST(Replacement, AShotThatBecomesTheHeadTakesTheReplacementOverAndEndsItWhenItExplodes) {
+    MatchFixture f;
+    f.Lay({Y, B}, 7.5f);
+    auto rear = f.Lay({R, R, G, P}, 3);
+    StartReplacing(*rear[0], 0.1f);
+    // Ahead of the fast head, so that it is still ahead when the slow shot touches it.
+    Sphere* shot = f.Shoot(Y, *rear[0], {0.45f, 0.56f, 0});
+    ASSERT_TRUE(f.RunUntil([&] { return shot->status == Sphere::Status::Joining; }, 1));
+    ASSERT_TRUE(f.RunUntil([&] { return shot->status == Sphere::Status::Moving; }, 1));
+    EXPECT_TRUE(shot->isHeader());
+    EXPECT_TRUE(shot->replacingPusher) << "the head carries the replacement";
+    EXPECT_FALSE(rear[0]->replacingPusher);
+    // On reaching the part in front the replacement ends and the extra speed goes.
+    ASSERT_TRUE(f.Settle());
+    EXPECT_NEAR(shot->speed, 0.1f, 1e-4f);
+}
+
+TEST(Replacement, AReplacingHeadInAnExplodingGroupEndsTheReplacement) {
+    MatchFixture f;
+    f.Lay({Y, B}, 7.5f);
+    auto rear = f.Lay({R, R, G, P}, 3);
+    StartReplacing(*rear[0], 0.1f);
+    f.Shoot(R, *rear[0], {0.45f, 0.56f, 0});
+    ASSERT_TRUE(f.RunUntil([&] { return !f.groups.empty(); }, 1));
+    EXPECT_TRUE(GameState::IsNormal());
+    // The part behind the group takes its speed, less the replacement's extra.
+    EXPECT_NEAR(rear[2]->speed, 0.1f, 1e-4f);
+}
+
+TEST(Replacement, StoppingOrReversingAPartEndsTheReplacementItsHeadCarries) {
+    for (bool reverse : {false, true}) {
+        MatchFixture f;
+        auto part = f.Lay({R, G, B}, 5);
+        // A replacing head that was pushed hands the replacement's end to the head in front.
+        part[0]->pendingEndReplacingPusher = true;
+        GameState::BeginReplacingPusher();
+        if (reverse) {
+            f.path().DoReverse(*part[2]);
+        } else {
+            f.path().Stop(*part[2]);
+        }
+        EXPECT_TRUE(GameState::IsNormal()) << (reverse ? "reversed" : "stopped");
+        EXPECT_FALSE(part[0]->pendingEndReplacingPusher);
+    }
+}
