@@ -17,6 +17,7 @@
 #include "play/Compliment.h"
 #include "play/MainController.h"
 #include "play/SpawnAndMoveObjects.h"
+#include "services/CFirebase.h"
 #include "shell/CUtils.h"
 #include "shell/DialogController.h"
 #include "shell/GuideController.h"
@@ -67,7 +68,7 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
 
     // Made from a recipe so that its values are in place when it wakes: it creates the
     // services object when the level is the first scene of the run.
-    Object& controllerObject = scene.Instantiate(Template{"MainController", [&](Object& o) {
+    auto makeController = [&](Object& o) {
         auto& sparks = o.AddComponent<SpawnAndMoveObjects>();
         sparks.prefab = LevelHud::SparkTemplate();
         auto& level = o.AddComponent<MainController>();
@@ -75,7 +76,9 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
         level.levelsDirectory = settings.levelsDirectory;
         level.progress = hud.progress;
         level.compliment = hud.compliment;
-    }});
+        level.onLevelStart = [](int number) { CFirebase::LogEvent(number); };
+    };
+    Object& controllerObject = scene.Instantiate(Template{"MainController", makeController});
     auto& level = *controllerObject.GetComponent<MainController>();
     level.sphereControllersObject = &scene.CreateObject("SphereControllers");
 
@@ -89,7 +92,9 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
 }
 
 void RegisterLevelScene(Engine& engine) {
-    RegisterLevelScene(engine, LevelSceneSettings{.levelsDirectory = ContentDir() + "/levels"});
+    LevelSceneSettings settings;
+    settings.levelsDirectory = ContentDir() + "/levels";
+    RegisterLevelScene(engine, settings);
 }
 
 void RegisterLevelScene(Engine& engine, LevelSceneSettings settings) {

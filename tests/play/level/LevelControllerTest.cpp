@@ -5,6 +5,7 @@
 #include "chain/MonoUtils.h"
 #include "chain/Sphere.h"
 #include "chain/SphereController.h"
+#include "platform/AnalyticsSdk.h"
 #include "platform/Object.h"
 #include "play/CProgress.h"
 #include "play/Compliment.h"
@@ -191,8 +192,13 @@ TEST(LevelStart, AMissingLevelEndsAtOnceWithItsReason) {
     EXPECT_FALSE(f.result->isWin);
 }
 
-TEST(LevelStart, TheBarTargetIsTheLevelScoreAndTheLevelIsCounted) {
+TEST(LevelStart, TheBarTargetIsTheLevelScoreAndTheStartIsCountedOnce) {
+    AnalyticsSdk::Instance().ClearRecorded();
     ControllerFixture f;
+    const auto& events = AnalyticsSdk::Instance().Recorded();
+    ASSERT_EQ(events.size(), 1u);
+    ASSERT_FALSE(events[0].parameters.empty());
+    EXPECT_EQ(std::get<std::string>(events[0].parameters[0].second), "Level:2");
     EXPECT_FLOAT_EQ(f.level().progress->maxProgress, 2000.f);
     EXPECT_EQ(f.level().numPaths, 1);
     EXPECT_EQ(f.level().sphereControllers.size(), 1u);
