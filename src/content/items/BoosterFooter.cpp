@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "content/items/FooterPlacement.h"
 #include "content/scenes/UiKit.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -19,6 +20,7 @@ namespace BoosterFooter {
 namespace {
 constexpr int kLayer = UiLayers::kHud;
 // Design-area places, like the rest of the level's HUD.
+// The row as it stands at the right; FooterPlacement may slide it along the edge.
 constexpr Vec3 kRowRight{5.24f, -2.72f};
 constexpr float kSpacing = 0.74f;
 constexpr float kButtonSize = 0.64f;
@@ -64,6 +66,7 @@ Object& RubyLabel(Scene& scene) {
 
 Parts Build(Scene& scene) {
     Object& row = scene.CreateObject("BoosterFooter");
+    row.AddComponent<FooterPlacement>();
     const int count = static_cast<int>(std::size(kButtons));
     const float left = kRowRight.x - kSpacing * static_cast<float>(count - 1);
     // A dark plate keeps the row readable over the track beneath it.

@@ -8,7 +8,6 @@
 #include "platform/Scene.h"
 #include "play/Item.h"
 #include "play/SpawnAndMoveObjects.h"
-#include "shell/DialogController.h"
 
 namespace LevelItems {
 
@@ -21,12 +20,6 @@ void BuildCoinFlight(Scene& scene) {
     coins.gapTime = 0.08f;
     coins.tweenArgs = {7.0f, Ease::InOutSine};
 }
-
-void PutShop(DialogController& dialogs) {
-    const auto slot = static_cast<size_t>(DialogType::Shop);
-    if (dialogs.baseDialogs.size() <= slot) dialogs.baseDialogs.resize(slot + 1);
-    dialogs.baseDialogs[slot] = ShopTemplate::Shop();
-}
 }  // namespace
 
 void Build(Scene& scene, DialogController& dialogs) {
@@ -37,7 +30,7 @@ void Build(Scene& scene, DialogController& dialogs) {
         ItemTemplates::Fill(*registry);
         registry->coinMoveTarget = footer.rubyLabel;
     }
-    PutShop(dialogs);
+    ShopTemplate::PutInto(dialogs);
 }
 
 }  // namespace LevelItems

@@ -11,6 +11,7 @@
 #include "services/RewardedButton.h"
 #include "services/RewardedButtonmap.h"
 #include "shell/CurrencyBallance.h"
+#include "shell/DialogController.h"
 #include "shell/TabBehaviour.h"
 #include "shell/Toast.h"
 #include "shell/UiButton.h"
@@ -51,7 +52,7 @@ void Tile(Object& content, ShopDialog& shop, int boosterID, Vec3 at) {
     auto& stock = badge.AddComponent<BoosterNumber>();
     stock.boosterID = boosterID;
     stock.layer = kLayer;
-    UiKit::Label(tile, "Name", {0, 0.0f}, kPacks[boosterID].name, 0.24f, kText, kLayer);
+    UiKit::Label(tile, "Name", {0, 0.0f}, kPacks[boosterID].name, 0.22f, kText, kLayer);
     UiKit::Label(tile, "Blurb", {0, -0.27f}, kPacks[boosterID].blurb, 0.16f, kTextDim, kLayer);
     const int pack = ShopDialog::BOOSTER_NUMBERS[static_cast<size_t>(boosterID)];
     UiKit::Label(tile, "Pack", {0, -0.55f}, "x" + std::to_string(pack), 0.28f, kGold, kLayer)
@@ -100,11 +101,11 @@ Object& RubiesTab(Object& card) {
     UiKit::Shape(content, "Well", {0, kTilesY}, {7.3f, kTileSize.y}, Color(255, 255, 255, 16),
                  0.24f, kLayer);
     UiKit::Picture(content, "Ruby", {-2.3f, kTilesY}, {1.5f, 1.36f}, "ruby", kLayer);
-    UiKit::Label(content, "Title", {-1.1f, 0.5f}, "Free rubies", 0.38f, kGold, kLayer,
+    UiKit::Label(content, "Title", {-1.1f, 0.55f}, "Free rubies", 0.38f, kGold, kLayer,
                  TextAlign::Left)
         .shadow = true;
     auto& text =
-        UiKit::Label(content, "Text", {-1.1f, 0.0f}, "Watch a short video and rubies are yours.",
+        UiKit::Label(content, "Text", {-1.1f, -0.05f}, "Watch a short video and rubies are yours.",
                      0.24f, kText, kLayer, TextAlign::Left);
     text.maxWidth = 4.2f;
     UiButton& watch =
@@ -163,6 +164,12 @@ void Build(Object& root) {
 
 Template Shop() {
     return {"ShopDialog", Build};
+}
+
+void PutInto(DialogController& dialogs) {
+    const auto slot = static_cast<size_t>(DialogType::Shop);
+    if (dialogs.baseDialogs.size() <= slot) dialogs.baseDialogs.resize(slot + 1);
+    dialogs.baseDialogs[slot] = Shop();
 }
 
 }  // namespace ShopTemplate

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "chain/LevelLoader.h"
+#include "content/items/ShopTemplate.h"
 #include "content/scenes/GlowPulse.h"
 #include "content/scenes/MapTrail.h"
 #include "content/scenes/MenuBackdrop.h"
@@ -15,6 +16,7 @@
 #include "shell/ButtonGotoScene.h"
 #include "shell/CButton.h"
 #include "shell/CurrencyBallance.h"
+#include "shell/DialogController.h"
 #include "shell/LevelButton.h"
 #include "shell/MapController.h"
 #include "shell/MapScroll.h"
@@ -144,6 +146,7 @@ int LevelButtonCount(const std::string& levelsDirectory) {
 
 void Build(Scene& scene, const ShellSceneSettings& settings) {
     ShellScenes::AddCommon(scene);
+    if (auto* dialogs = scene.FindComponent<DialogController>()) ShopTemplate::PutInto(*dialogs);
     int count = LevelButtonCount(settings.levelsDirectory);
     scene.Instantiate({"Map", [&settings, count](Object& root) {
                            Object& bg = UiKit::Group(root, "Background", {});

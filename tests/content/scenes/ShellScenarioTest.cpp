@@ -100,10 +100,10 @@ TEST(ShellScenario, TheMapOfAPlayerWithFiveLevelsDone) {
     EXPECT_FALSE(DialogController::instance->IsDialogShowing());
 }
 
-TEST(ShellScenario, TheShopButtonSaysTheShopIsComing) {
+TEST(ShellScenario, TheShopButtonOpensTheBoosterShop) {
     Game g;
     g.engine.LoadSceneNow(ShellScenes::kMap);
     g.engine.Step();
     g.Tap("ButtonShop");
-    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Ok));
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Shop));
 }

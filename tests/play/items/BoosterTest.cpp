@@ -4,6 +4,7 @@
 
 #include "chain/MonoUtils.h"
 #include "chain/SphereController.h"
+#include "content/items/FooterPlacement.h"
 #include "play/BoosterNumber.h"
 #include "play/FooterBooster.h"
 #include "play/ShopDialog.h"
@@ -157,6 +158,30 @@ TEST(Boosters, EveryCountOnScreenShowsTheNewStock) {
             EXPECT_EQ(n->text(), "2") << "a change of another stock does not redraw it";
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoosterRow, StandsWhereItHidesTheLeastTrackAndNeverTheLauncher) {
+    const std::vector<Vec3> acrossTheTop{{-5, 2.5f}, {5, 2.5f}};
+    const std::vector<Vec3> bottomRight{{2, -2.8f}, {5.5f, -2.8f}};
+    const std::vector<Vec3> bottomLeft{{-5.5f, -2.8f}, {-2, -2.8f}};
+    const Vec3 high{0, 0}, low{0, -2.4f}, lowLeft{-3.5f, -2.5f};
+    struct Case {
+        std::vector<std::vector<Vec3>> paths;
+        Vec3 launcher;
+        float centre;
+    };
+    const float right = FooterPlacement::kCandidates[0], left = FooterPlacement::kCandidates[1];
+    const Case cases[] = {
+        {{acrossTheTop}, low, right},   {{acrossTheTop, bottomRight}, low, left},
+        {{bottomRight}, high, left},    {{bottomRight, bottomLeft}, high, 0.0f},
+        {{bottomRight}, lowLeft, 0.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FooterPlacement::BestCentre(c.paths, c.launcher), c.centre);
 }
 
 }  // namespace
