@@ -124,7 +124,9 @@ void SphereController::ArrangeSpheres(bool isExploding) {
         if (!s || IsPusher(s) || s->follower() || s->status != Sphere::Status::Moving) continue;
         if (i + 1 < spheres.size()) {
             const Sphere* p = spheres[i + 1].Get();
-            if (!p) continue;
+            // A ball sliding into this gap closes it itself; rolling the front part back
+            // would close the gap it needs.
+            if (!p || p->status == Sphere::Status::Joining) continue;
             const bool match = p->type == Kind::Pusher || p->type == Kind::MultiColor ||
                                s->type == Kind::MultiColor || s->type == p->type;
             if (!match) {

@@ -16,6 +16,9 @@ namespace {
 
 // Gap between the two joint neighbours, along the path, at which a ball fits between them.
 constexpr float kJoinedGap = 1.014f;
+// A gap that should open within a fraction of a second but has not, because something else
+// moved the part in front, is not waited for any longer: the field must come to rest.
+constexpr float kJoinGiveUp = 1.0f;
 
 }  // namespace
 
@@ -87,7 +90,8 @@ void Sphere::UpdateJoining() {
 
     const float elapsed = static_cast<float>(engine().Time()) - beginJointTime;
     const bool oneSided = !front || !rear;
-    const bool joined = oneSided ? elapsed > JOIN_TIME : GetDistance(*rear, *front) > kJoinedGap;
+    const bool joined = oneSided ? elapsed > JOIN_TIME
+                                 : GetDistance(*rear, *front) > kJoinedGap || elapsed > kJoinGiveUp;
     if (joined) CompleteJoining(*target);
 }
 

@@ -103,3 +103,32 @@ TEST(Insertion, BehindATailTheFrontPartStopsUntilTheRearPartPushesItOn) {
     EXPECT_TRUE(f.groups.empty());
     EXPECT_TRUE(GameState::IsNormal());
 }
+
+TEST(Insertion, TheGapAShotSlidesIntoIsNotClosedUnderIt) {
+    MatchFixture f;
+    auto chain = f.Lay({Y, R, G, P}, 5, 0.5f);
+    Sphere* shot = f.Shoot(R, *chain[2], kAhead);
+    ASSERT_TRUE(f.RunUntil([&] { return shot->status == Sphere::Status::Joining; }, 1));
+    // The part in front ends in a red and the ball behind the gap is a red: a match, were the
+    // sliding ball a part of its own.
+    f.path().ArrangeSpheres(false);
+    EXPECT_FALSE(GameState::IsReversing());
+    EXPECT_EQ(chain[1]->direction(), 1);
+    EXPECT_TRUE(chain[0]->pushing);
+    ASSERT_TRUE(f.Settle(1));
+    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{Y, R, R, G, P}));
+    f.ExpectOneSegment();
+}
+
+TEST(Insertion, AShotWhoseGapClosesInsteadJoinsAfterASecond) {
+    MatchFixture f;
+    auto chain = f.Lay({Y, R, G, P}, 5, 0.5f);
+    Sphere* shot = f.Shoot(B, *chain[2], kAhead);
+    ASSERT_TRUE(f.RunUntil([&] { return shot->status == Sphere::Status::Joining; }, 1));
+    // Something else sends the part in front back over the gap.
+    f.path().DoReverse(*chain[1]);
+    const double from = f.engine().Time();
+    ASSERT_TRUE(f.RunUntil([&] { return shot->status == Sphere::Status::Moving; }, 2));
+    EXPECT_NEAR(f.engine().Time() - from, 1.0, 0.05);
+    EXPECT_TRUE(GameState::IsNormal());
+}
