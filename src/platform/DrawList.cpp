@@ -7,79 +7,56 @@ void DrawList::Add(DrawCommand cmd) {
     commands_.push_back(std::move(cmd));
 }
 
-void DrawList::Sprite(TextureId tex, Vec3 pos, Vec3 size, float rotation, Color tint, int layer) {
+namespace {
+DrawCommand Command(DrawCommand::Kind kind, Vec3 position, Vec3 size, Color color, int layer) {
     DrawCommand c;
-    c.kind = DrawCommand::Kind::Sprite;
-    c.texture = tex;
-    c.position = pos;
-    c.z = pos.z;
+    c.kind = kind;
+    c.position = position;
+    c.z = position.z;
     c.size = size;
-    c.rotation = rotation;
-    c.color = tint;
+    c.color = color;
     c.layer = layer;
+    return c;
+}
+}  // namespace
+
+void DrawList::Sprite(TextureId tex, Vec3 pos, Vec3 size, float rotation, Color tint, int layer) {
+    DrawCommand c = Command(DrawCommand::Kind::Sprite, pos, size, tint, layer);
+    c.texture = tex;
+    c.rotation = rotation;
     Add(std::move(c));
 }
 
 void DrawList::Rect(Vec3 center, Vec3 size, Color fill, int layer, float cornerRadius) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Rect;
-    c.position = center;
-    c.z = center.z;
-    c.size = size;
-    c.color = fill;
-    c.layer = layer;
+    DrawCommand c = Command(DrawCommand::Kind::Rect, center, size, fill, layer);
     c.cornerRadius = cornerRadius;
     Add(std::move(c));
 }
 
 void DrawList::RectOutline(Vec3 center, Vec3 size, Color color, float thickness, int layer,
                            float cornerRadius) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Rect;
-    c.position = center;
-    c.z = center.z;
-    c.size = size;
-    c.color = color;
+    DrawCommand c = Command(DrawCommand::Kind::Rect, center, size, color, layer);
     c.thickness = thickness;
-    c.layer = layer;
     c.cornerRadius = cornerRadius;
     Add(std::move(c));
 }
 
 void DrawList::Circle(Vec3 center, float radius, Color fill, int layer) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Circle;
-    c.position = center;
-    c.z = center.z;
-    c.size = {radius, radius};
-    c.color = fill;
-    c.layer = layer;
-    Add(std::move(c));
+    Add(Command(DrawCommand::Kind::Circle, center, {radius, radius}, fill, layer));
 }
 
 void DrawList::Line(Vec3 from, Vec3 to, Color color, float thickness, int layer) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Line;
-    c.position = from;
-    c.z = from.z;
-    c.size = to;
-    c.color = color;
+    DrawCommand c = Command(DrawCommand::Kind::Line, from, to, color, layer);
     c.thickness = thickness;
-    c.layer = layer;
     Add(std::move(c));
 }
 
 void DrawList::Text(const std::string& text, Vec3 anchor, float height, Color color,
                     TextAlign align, int layer) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Text;
-    c.position = anchor;
-    c.z = anchor.z;
+    DrawCommand c = Command(DrawCommand::Kind::Text, anchor, {}, color, layer);
     c.text = text;
     c.textSize = height;
-    c.color = color;
     c.align = align;
-    c.layer = layer;
     Add(std::move(c));
 }
 

@@ -94,26 +94,21 @@ void CPlayerPrefs::SetInt(const std::string& key, int value) {
     WriteText(key, std::to_string(value));
 }
 
-int CPlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+std::optional<int> CPlayerPrefs::ReadWhole(const std::string& key) {
     auto text = ReadText(key);
-    if (!text) return defaultValue;
+    if (!text) return std::nullopt;
     auto value = ParseWhole<int>(*text);
-    if (!value) {
-        ReportOnce(key, "is not a whole number");
-        return defaultValue;
-    }
-    return *value;
+    if (!value) ReportOnce(key, "is not a whole number");
+    return value;
+}
+
+int CPlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    return ReadWhole(key).value_or(defaultValue);
 }
 
 bool CPlayerPrefs::GetBool(const std::string& key, bool defaultValue) {
-    auto text = ReadText(key);
-    if (!text) return defaultValue;
-    auto value = ParseWhole<int>(*text);
-    if (!value) {
-        ReportOnce(key, "is not a whole number");
-        return defaultValue;
-    }
-    return *value == 1;
+    auto value = ReadWhole(key);
+    return value ? *value == 1 : defaultValue;
 }
 
 void CPlayerPrefs::SetString(const std::string& key, const std::string& value) {

@@ -49,4 +49,6 @@ public:
     // The value's text as the game reads it under the current switch; empty when absent or
     // when it does not open.
     static std::optional<std::string> ReadText(const std::string& key);
+    // The stored whole number, or none when absent or unreadable (reported once).
+    static std::optional<int> ReadWhole(const std::string& key);
 };

@@ -29,7 +29,7 @@ public:
         CPlayerPrefs::DeleteAll();
         MainController::overnomore = 0;
         std::string levels = std::string(CHAINSHOT_FIXTURES_DIR) + "/levels/play";
-        RegisterLevelScene(engine_, LevelSceneSettings{levels, false});
+        RegisterLevelScene(engine_, LevelSceneSettings{.levelsDirectory = levels});
         engine_.RegisterScene(1, [](Scene&) {});
         LevelController::SetCurrentLevel(1);
         engine_.LoadSceneNow(LevelScene::kBuildIndex);
