@@ -9,11 +9,11 @@ class Scene;
 // How the level scene is put together for this run.
 struct LevelSceneSettings {
     // Where Level_N.json files are read from.
-    std::string levelsDirectory;
+    std::string levelsDirectory{};
     // The built-in bot plays through the launcher's input.
     bool bot = false;
     // The persistent services object the level creates when it is the run's first scene.
-    Template services;
+    Template services{};
 };
 
 // Scene 2: background, template registry, cameras, the level play controller, the launcher,
