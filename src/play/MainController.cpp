@@ -25,6 +25,7 @@
 #include "shell/Sound.h"
 #include "shell/TavlonUtils.h"
 #include "shell/Timer.h"
+#include "shell/Toast.h"
 #include "shell/UICamera.h"
 
 MainController* MainController::instance = nullptr;
@@ -122,8 +123,14 @@ void MainController::StartLevel() {
         loadError = loaded.errors.empty() ? "level " + std::to_string(level) + " not found"
                                           : loaded.errors.front();
         Log::Error("Error: cannot start level " + std::to_string(level) + ": " + loadError);
-        // Nothing to play: end at once as a loss so the player is taken back to the map.
-        OnComplete();
+        // Nothing to play: the level never starts, and the player is taken back to the map,
+        // which says why.
+        status = Status::Completed;
+        // The player gets the reason without the file's path, which fills the screen.
+        size_t afterFile = loadError.find(": ");
+        std::string reason = afterFile == std::string::npos ? loadError : loadError.substr(afterFile + 2);
+        Toast::ShowOnNextScene("Level " + std::to_string(level) + " could not be loaded: " + reason);
+        CUtils::LoadScene(kMapScene, true);
         return;
     }
     attacks = *loaded.attacks;

@@ -21,6 +21,8 @@ class MainController : public BaseController {
 public:
     enum class Status { Playing = 0, Completed = 1 };
     static constexpr int CONTINUE_OFFER_BALLS = 5;
+    // Where a level that cannot be loaded sends the player.
+    static constexpr int kMapScene = 1;
     static constexpr int LOSING_BALLS = 8;
     static constexpr float CONTINUE_GRACE = 2.0f;
     static constexpr float COMBO_ITEM_LIFETIME = 8.0f;

@@ -30,6 +30,16 @@ void Toast::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+void Toast::ShowOnNextScene(const std::string& msg) { pendingForNextScene_ = msg; }
+
+void Toast::Start() {
+    // The scene that asked for the message may still have its own toast; the message is for
+    // whichever toast starts next, which is the new scene's.
+    if (pendingForNextScene_.empty()) return;
+    ShowMessage(pendingForNextScene_, kNextSceneSeconds);
+    pendingForNextScene_.clear();
+}
+
 void Toast::ShowMessage(const std::string& msg, float time) {
     queue.push({msg, time});
     ShowNext();

@@ -27,10 +27,16 @@ public:
     void Draw(DrawList& out) const override;
 
     void ShowMessage(const std::string& msg, float time);
+    // Keeps a message for the toast of the next scene, shown as soon as that scene starts:
+    // how a screen that must be left tells the player why.
+    static void ShowOnNextScene(const std::string& msg);
+    void Start() override;
     const std::string& CurrentMessage() const { return message_; }
     float BackgroundWidth() const { return backgroundWidth_; }
 
 private:
+    static inline std::string pendingForNextScene_;
+    static constexpr float kNextSceneSeconds = 4.0f;
     void ShowNext();
     void Hide();
     void CompleteHiding();

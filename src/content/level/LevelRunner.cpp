@@ -61,6 +61,7 @@ LevelRunner::Report LevelRunner::Run(Engine& engine, const Options& options) {
     bool stuck = false;
     while (!result && engine.frame() < maxFrames) {
         engine.Step();
+        if (MainController::instance && !MainController::instance->loadError.empty()) break;
         unsettledFrames = (!GameState::IsNormal() && !BallInFlight()) ? unsettledFrames + 1 : 0;
         if (unsettledFrames > stuckFrames) {
             stuck = true;

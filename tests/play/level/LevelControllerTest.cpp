@@ -185,11 +185,13 @@ TEST(LevelRoad, TheLevelEndsOnceWhateverReportsItsEnd) {
     EXPECT_EQ(ball->status, Sphere::Status::Preparing);
 }
 
-TEST(LevelStart, AMissingLevelEndsAtOnceWithItsReason) {
+TEST(LevelStart, AMissingLevelNeverStartsAndTheMapSaysWhy) {
     LevelFixture f(99, LevelFixture::FixtureLevels(), 7, false);
     EXPECT_FALSE(f.level().loadError.empty());
-    ASSERT_TRUE(f.result.has_value());
-    EXPECT_FALSE(f.result->isWin);
+    EXPECT_FALSE(f.result.has_value()) << "a level that did not load has no result";
+    EXPECT_EQ(f.level().status, MainController::Status::Completed);
+    f.engine().Steps(60);
+    EXPECT_EQ(f.engine().SceneIndex(), MainController::kMapScene);
 }
 
 TEST(LevelStart, TheBarTargetIsTheLevelScoreAndTheStartIsCountedOnce) {
