@@ -118,6 +118,13 @@ void Sphere::CompleteJoining(Vec3 target) {
         // The front part ran PUSH_SPEED faster than before the push; what is left is the rear
         // part's speed, or 0 when nothing follows.
         float s = front->speed - PUSH_SPEED + (rear ? rear->speed : 0) - speedBeforePushing;
+        if (rear && rear->replacingPusher) {
+            // The rear part was closing a pusher's gap and has now joined the part in front
+            // through this ball: the replacement is over and its extra speed goes.
+            rear->replacingPusher = false;
+            GameState::EndReplacingPusher();
+            s -= REPLACE_SPEED;
+        }
         for (Sphere* b = GetHead(); b; b = b->follower()) {
             if (rear) b->tweeningTo = rear->tweeningTo;
             b->SetDirection(1);

@@ -60,3 +60,24 @@ TEST(Replacement, StoppingOrReversingAPartEndsTheReplacementItsHeadCarries) {
         EXPECT_FALSE(part[0]->pendingEndReplacingPusher);
     }
 }
+
+TEST(Replacement, AShotBetweenTheReplacingPartAndThePartInFrontEndsTheReplacement) {
+    MatchFixture f;
+    auto front = f.Lay({Y, B}, 5.5f);
+    auto rear = f.Lay({R, G, P}, 4.1f);
+    front[0]->SetSpeedAtOnce(0.1f);
+    StartReplacing(*rear[0], 0.1f);
+    // Behind the tail of the part in front; the fast rear part reaches the shot while it
+    // slides in, and the gap can never open in front of a part that fast.
+    Sphere* shot = f.Shoot(G, *front[1], {-0.15f, 0.56f, 0});
+    ASSERT_TRUE(f.RunUntil([&] { return shot->jointFollower.Get() == rear[0]; }, 1));
+    EXPECT_EQ(shot->jointLeader.Get(), front[1]);
+    ASSERT_TRUE(f.RunUntil([&] { return shot->status == Sphere::Status::Moving; }, 2));
+    EXPECT_FALSE(GameState::IsReplacingPusher());
+    EXPECT_FALSE(rear[0]->replacingPusher);
+    f.Steps(1);
+    for (Sphere* b : f.Balls())
+        EXPECT_NEAR(b->speed, 0.1f, 1e-4f);
+    f.ExpectOneSegment();
+    EXPECT_TRUE(GameState::IsNormal());
+}
