@@ -26,12 +26,3 @@ Object* BallEffects::Following(const Template& effect, Sphere& ball, float lifet
     if (copy) copy->AddComponent<FollowBall>().target = &ball;
     return copy;
 }
-
-Object* BallEffects::OnBall(const Template& effect, Sphere& ball, Vec3 local, float lifetime) {
-    if (!effect) return nullptr;
-    Scene& scene = ball.scene();
-    Object& copy = scene.Instantiate(effect, {}, 0, &ball.object());
-    copy.localPosition = local;
-    if (lifetime > 0) scene.Destroy(copy, lifetime);
-    return &copy;
-}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/Vec3.h"
-
 class Object;
 class Sphere;
 struct Template;
@@ -14,6 +12,4 @@ public:
     static Object* At(const Template& effect, const Sphere& ball, float lifetime = 0);
     // The same, with x and y following the ball every frame.
     static Object* Following(const Template& effect, Sphere& ball, float lifetime = 0);
-    // A copy made a child of the ball at `local`, going with the ball.
-    static Object* OnBall(const Template& effect, Sphere& ball, Vec3 local, float lifetime);
 };
