@@ -416,7 +416,8 @@ void Sphere::Start() {
         shadow = &scene().Instantiate(registry->ballShadow, Position(), 0, parent);
         UpdateShadow();
     }
-    if (iceLayer > 0 && registry->iceCover) {
+    // An icing contact before this first frame may have made the cover already.
+    if (iceLayer > 0 && registry->iceCover && !iceCover) {
         Object& cover = scene().Instantiate(registry->iceCover, Position(), 0, parent);
         auto& sprites = registry->iceCoverSprites;
         size_t picture = static_cast<size_t>(iceLayer - 1);

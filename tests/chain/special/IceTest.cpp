@@ -111,3 +111,16 @@ TEST(Ice, ACoverFollowsItsBallInFrontOfIt) {
     EXPECT_NEAR(cover->Position().y, ball.y, 1e-4f);
     EXPECT_LT(cover->Position().z, ball.z);
 }
+
+TEST(Ice, ABallIcedBeforeItsFirstFrameGetsOneCover) {
+    SpecialFixture f;
+    auto chain = f.Lay({R, G, P}, 6);
+    Sphere* late = f.path().Spawn(false, B);
+    f.Touch(*late, "Bullet");
+    f.Steps(2);
+    int covers = 0;
+    for (SphereDecal* d : f.engine().scene().FindComponents<SphereDecal>())
+        if (d->texture == IcePicture(1)) ++covers;
+    EXPECT_EQ(covers, 1);
+    EXPECT_EQ(CoverPicture(*late), IcePicture(1));
+}
