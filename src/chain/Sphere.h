@@ -192,6 +192,7 @@ private:
     void OnNeighbourWhileJoining(Sphere& neighbour);
     // Joining: the shot ball takes a slot next to the ball it touched and slides into it.
     void InsertNextTo(Sphere& touched);
+    void OutrunRear();
     void UpdateJoining();
     void CompleteJoining(Vec3 target);
 

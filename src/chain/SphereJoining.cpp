@@ -67,6 +67,19 @@ void Sphere::PushHeadToJoin() {
     head->pushing = true;
     // The rear part keeps its speed, so a gap opens between the two neighbours.
     front->OnCut();
+    OutrunRear();
+}
+
+void Sphere::OutrunRear() {
+    Sphere* front = jointLeader.Get();
+    Sphere* rear = jointFollower.Get();
+    if (!front || !rear || rear->direction() != 1) return;
+    Sphere* head = GetHead(front);
+    // A rear part coming in faster than the part in front (entering, or closing a pusher's
+    // gap) would shut the gap instead and run through it: the push starts from its speed.
+    if (!head->pushing || rear->speed <= speedBeforePushing) return;
+    speedBeforePushing = rear->speed;
+    head->SetSpeedAtOnce(rear->speed + PUSH_SPEED);
 }
 
 void Sphere::UpdateJoining() {
@@ -90,8 +103,14 @@ void Sphere::UpdateJoining() {
 
     const float elapsed = static_cast<float>(engine().Time()) - beginJointTime;
     const bool oneSided = !front || !rear;
-    const bool joined = oneSided ? elapsed > JOIN_TIME
-                                 : GetDistance(*rear, *front) > kJoinedGap || elapsed > kJoinGiveUp;
+    bool joined = oneSided && elapsed > JOIN_TIME;
+    if (!oneSided) {
+        // A gap that is closing instead of opening is joined at once, before the rear part
+        // runs into the part in front.
+        const float gap = GetDistance(*rear, *front);
+        joined =
+            gap > kJoinedGap || elapsed > kJoinGiveUp || (elapsed > JOIN_TIME && gap < DIAMETER);
+    }
     if (joined) CompleteJoining(*target);
 }
 
@@ -156,7 +175,10 @@ void Sphere::OnNeighbourWhileJoining(Sphere& neighbour) {
         }
         return;
     }
-    if (!jointFollower && &neighbour == GetPrevious()) jointFollower = &neighbour;
+    if (!jointFollower && &neighbour == GetPrevious()) {
+        jointFollower = &neighbour;
+        OutrunRear();
+    }
 }
 
 void Sphere::MyLateUpdate() {

@@ -120,15 +120,16 @@ TEST(Insertion, TheGapAShotSlidesIntoIsNotClosedUnderIt) {
     f.ExpectOneSegment();
 }
 
-TEST(Insertion, AShotWhoseGapClosesInsteadJoinsAfterASecond) {
+TEST(Insertion, AShotWhoseGapClosesInsteadJoinsAtOnceAndNothingRunsThroughIt) {
     MatchFixture f;
     auto chain = f.Lay({Y, R, G, P}, 5, 0.5f);
     Sphere* shot = f.Shoot(B, *chain[2], kAhead);
     ASSERT_TRUE(f.RunUntil([&] { return shot->status == Sphere::Status::Joining; }, 1));
     // Something else sends the part in front back over the gap.
     f.path().DoReverse(*chain[1]);
-    const double from = f.engine().Time();
-    ASSERT_TRUE(f.RunUntil([&] { return shot->status == Sphere::Status::Moving; }, 2));
-    EXPECT_NEAR(f.engine().Time() - from, 1.0, 0.05);
+    ASSERT_TRUE(f.RunUntil([&] { return shot->status == Sphere::Status::Moving; }, 0.2f));
     EXPECT_TRUE(GameState::IsNormal());
+    f.Steps(1);
+    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{Y, R, B, G, P}));
+    f.ExpectOneSegment();
 }

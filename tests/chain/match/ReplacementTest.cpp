@@ -72,6 +72,8 @@ TEST(Replacement, AShotBetweenTheReplacingPartAndThePartInFrontEndsTheReplacemen
     Sphere* shot = f.Shoot(G, *front[1], {-0.15f, 0.56f, 0});
     ASSERT_TRUE(f.RunUntil([&] { return shot->jointFollower.Get() == rear[0]; }, 1));
     EXPECT_EQ(shot->jointLeader.Get(), front[1]);
+    // The part in front is pushed on from the faster rear part's speed, so the gap opens.
+    EXPECT_FLOAT_EQ(front[0]->speed, rear[0]->speed + Sphere::PUSH_SPEED);
     ASSERT_TRUE(f.RunUntil([&] { return shot->status == Sphere::Status::Moving; }, 2));
     EXPECT_FALSE(GameState::IsReplacingPusher());
     EXPECT_FALSE(rear[0]->replacingPusher);
