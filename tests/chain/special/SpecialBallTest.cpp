@@ -115,10 +115,10 @@ TEST(GhostAndTimeBomb, AtTheFrontWithThePusherBehindTheShotTakesThePusherToo) {
     for (SphereKind front : {Gh, T}) {
         SpecialFixture f;
         auto chain = f.Lay({front, P}, 8);
-        Sphere* shot = f.Fire(R, *chain[0]);
+        Ref<Sphere> shot = f.Fire(R, *chain[0]);
         f.Steps(1);
         EXPECT_TRUE(f.Balls().empty());
-        EXPECT_EQ(shot->status, Sphere::Status::Destroyed);
+        EXPECT_FALSE(shot);
         EXPECT_EQ(f.scores, std::vector<int>{SphereController::PUSHER_BONUS});
     }
 }

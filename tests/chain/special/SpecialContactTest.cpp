@@ -99,20 +99,23 @@ TEST(SpecialContact, EachFiredSpecialKindAgainstEachKindOfChainBall) {
         std::vector<SphereKind> row = {G, Y, B, targetKind, R, Y, B, P};
         if (c.target == Target::Pusher) row = {G, Y, B, P};
         auto chain = f.Lay(row, 6);
-        Sphere& target = *chain[3];
-        if (c.target == Target::Iced) SpecialFixture::Ice(target, 2);
+        Sphere& touched = *chain[3];
+        if (c.target == Target::Iced) SpecialFixture::Ice(touched, 2);
+        // Read through handles: a ball that went is removed at the end of the step.
+        Ref<Sphere> target = &touched;
 
-        Sphere* shot = f.Fire(c.fired, target, kRecolour);
+        Ref<Sphere> shot = f.Fire(c.fired, touched, kRecolour);
         f.Steps(2);
 
         EXPECT_EQ(row.size() - f.Balls().size(), static_cast<size_t>(c.removed)) << what;
-        EXPECT_EQ(shot->status == Sphere::Status::Flying, c.fliesOn) << what;
+        EXPECT_EQ(shot && shot->status == Sphere::Status::Flying, c.fliesOn) << what;
         auto kindsNow = f.Kinds();
         EXPECT_EQ(std::count(kindsNow.begin(), kindsNow.end(), kRecolour), c.recoloured) << what;
-        const bool stays = target.status == Sphere::Status::Moving;
+        // Exploding balls shrink away for a moment before they are removed.
+        const bool stays = target && target->status == Sphere::Status::Moving;
         EXPECT_EQ(stays, c.iceLeft >= 0) << what;
         if (stays) {
-            EXPECT_EQ(target.iceLayer, c.iceLeft) << what;
+            EXPECT_EQ(target->iceLayer, c.iceLeft) << what;
         }
     }
 }

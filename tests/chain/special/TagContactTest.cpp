@@ -9,23 +9,25 @@ namespace {
 // What a tagged object left of the ball it touched.
 enum class After { Same, Gone, Black, Hidden, BlackOrHidden, MaybeDarkened, LevelColour };
 
-bool Holds(After expected, SphereKind before, const Sphere& b, int colours) {
-    const bool gone = b.status == Sphere::Status::Destroyed;
+bool Holds(After expected, SphereKind before, const Ref<Sphere>& ball, int colours) {
+    const bool gone = !ball;
+    if (gone) return expected == After::Gone;
+    const Sphere& b = *ball;
     switch (expected) {
         case After::Same:
-            return !gone && b.type == before;
+            return b.type == before;
         case After::Gone:
-            return gone;
+            return false;
         case After::Black:
-            return !gone && b.type == K;
+            return b.type == K;
         case After::Hidden:
-            return !gone && b.type == H;
+            return b.type == H;
         case After::BlackOrHidden:
-            return !gone && (b.type == K || b.type == H);
+            return (b.type == K || b.type == H);
         case After::MaybeDarkened:
-            return !gone && (b.type == K || b.type == H || b.type == before);
+            return (b.type == K || b.type == H || b.type == before);
         case After::LevelColour:
-            return !gone && IsNormalColor(b.type) && static_cast<int>(b.type) < colours;
+            return IsNormalColor(b.type) && static_cast<int>(b.type) < colours;
     }
     return false;
 }
@@ -64,12 +66,11 @@ TEST(TagContact, SmashingAndRecolouringObjectsActOnTheBallsTheirRulesAllow) {
         // The touched ball sits between two of one colour that differs from any it may take.
         const SphereKind side = SphereKind::Sphere6;
         auto chain = f.Lay({side, c.kind, side, P}, 6);
-        Sphere& ball = *chain[1];
-        f.Touch(ball, c.tag);
+        Ref<Sphere> ball = chain[1];
+        f.Touch(*ball, c.tag);
         f.Steps(1);
         EXPECT_TRUE(Holds(c.after, c.kind, ball, SphereController::attacks.colorball))
-            << c.tag << " on kind " << static_cast<int>(c.kind) << ", now "
-            << static_cast<int>(ball.type);
+            << c.tag << " on kind " << static_cast<int>(c.kind);
         // However the ball changed, the tally still counts exactly what is on the field.
         int counted = 0;
         for (int colour = 0; colour < kColorCount; ++colour)
