@@ -105,6 +105,7 @@ void Sphere::OnSegmentContact(Sphere& front) {
         GameState::EndReversing();
         return;
     }
+    path->OnRollBackArrived();
     Ref<Sphere> joint = this;
     Timer::Schedule(*path, 0, [path, joint] {
         GameState::EndReversing();

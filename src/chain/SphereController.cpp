@@ -128,6 +128,7 @@ void SphereController::Update() {
         if (Sphere* s = lateUpdateSpheres.front().Get()) s->MyLateUpdate();
         lateUpdateSpheres.erase(lateUpdateSpheres.begin());
     }
+    WatchRollBack();
 }
 
 void SphereController::Draw(DrawList& out) const {

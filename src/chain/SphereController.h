@@ -95,6 +95,8 @@ public:
     void Reverse(Sphere& tail, bool isExploding);
     void DoReverse(Sphere& tail);
     void Stop(Sphere& tail);
+    // A part this path rolled back has reached the part behind it.
+    void OnRollBackArrived() { rollBack_ = {}; }
     // A hidden ball shows its colour; a missing ball is fine.
     void RevealHiddenSphere(Sphere* sphere);
     static void BreakIceSphere(Sphere* sphere);
@@ -149,6 +151,8 @@ private:
     // Walks a part from its tail to its head, stopping or reversing it.
     void HoldPart(Sphere& tail, float speed, bool reverse);
     void KeepLastPartRolling();
+    // Ends a roll-back that can no longer reach the part behind it.
+    void WatchRollBack();
     void SpawnGuideBall();
     RandomWave BeginRandomWave(const Attack& wave);
     void StepRandomWave(RandomWave& wave);
@@ -156,4 +160,9 @@ private:
     float Now() const;
 
     bool completed_ = false;
+    // The roll-back this path started: the tail of the part, and whether it is under way.
+    struct {
+        Ref<Sphere> tail;
+        bool rolling = false;
+    } rollBack_;
 };

@@ -155,21 +155,43 @@ void SphereController::KeepLastPartRolling() {
 
 void SphereController::Reverse(Sphere& tail, bool isExploding) {
     GameState::BeginReversing();
+    rollBack_.tail = &tail;
     if (!isExploding) {
         DoReverse(tail);
+        rollBack_.rolling = true;
         return;
     }
     // Let the explosion be seen before the front part rolls back.
     Stop(tail);
+    rollBack_.rolling = false;
     Ref<Sphere> waiting = &tail;
     Timer::Schedule(*this, REVERSE_DELAY, [this, waiting] {
         Sphere* t = waiting.Get();
         if (t && t->status == Sphere::Status::Moving && !t->follower()) {
             DoReverse(*t);
+            rollBack_.rolling = true;
         } else {
+            rollBack_ = {};
             GameState::EndReversing();
         }
     });
+}
+
+void SphereController::WatchRollBack() {
+    if (!rollBack_.rolling) return;
+    Sphere* tail = rollBack_.tail.Get();
+    Sphere* head = tail && tail->status == Sphere::Status::Moving ? Sphere::GetHead(tail) : nullptr;
+    const bool atEntry = head && tail->pathIndex == 0 && tail->DistanceToIndex() <= Sphere::RADIUS;
+    if (head && head->direction() == -1 && !atEntry) return;
+    // The part was removed, turned round by something else, or rolled back to the entry with
+    // nothing left behind it: it will meet nothing, so the roll-back ends here.
+    rollBack_ = {};
+    GameState::EndReversing();
+    if (atEntry) {
+        for (Sphere* b = tail; b; b = b->leader())
+            b->SetDirection(1);
+        head->SetSpeedAtOnce(defaultSpeed);
+    }
 }
 
 void SphereController::DoReverse(Sphere& tail) {

@@ -112,3 +112,24 @@ TEST(Gap, AStoppedLastPartRollsOnOnceTheLastWaveIsIn) {
     EXPECT_FLOAT_EQ(part[0]->speed, f.path().defaultSpeed);
     EXPECT_EQ(part[0]->direction(), 1);
 }
+
+TEST(Gap, ARollBackThatCanMeetNothingEndsAndTheFieldComesToRest) {
+    for (bool rearGoes : {false, true}) {
+        MatchFixture f;
+        auto front = f.Lay({Y, R}, 3);
+        auto rear = f.Lay({R, P}, 1.2f);
+        f.path().ArrangeSpheres(false);
+        ASSERT_TRUE(GameState::IsReversing());
+        ASSERT_EQ(front[1]->direction(), -1);
+        f.Steps(2);
+        // An item or special ball takes out one side while the front part is on its way.
+        for (Sphere* b : rearGoes ? rear : front)
+            b->MyDestroy();
+        EXPECT_TRUE(f.RunUntil([] { return GameState::IsNormal(); }, 3)) << rearGoes;
+        if (rearGoes) {
+            // It reached the entry with nothing behind it, and goes on again.
+            EXPECT_EQ(front[0]->direction(), 1);
+            EXPECT_FLOAT_EQ(front[0]->speed, f.path().defaultSpeed);
+        }
+    }
+}
