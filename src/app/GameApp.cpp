@@ -77,13 +77,49 @@ void GameApp::SetUpEngine(Render& render, Audio& audio, bool withArtAndSound) {
     GameScenes::Register(*engine_, render, audio, {.withArtAndSound = withArtAndSound, .bot = options_.bot});
 }
 
+bool GameApp::LoadScript(std::optional<ScriptRunner>& script) const {
+    if (!options_.script) return true;
+    ScriptRunner::ParseResult parsed = ScriptRunner::Load(*options_.script);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "chainshot: %s\n", parsed.error.c_str());
+        return false;
+    }
+    script.emplace(std::move(parsed.commands));
+    return true;
+}
+
+int GameApp::RunHeadlessScript() {
+    std::optional<ScriptRunner> script;
+    if (!LoadScript(script)) return 2;
+    NullRender render;
+    NullAudio audio;
+    SetUpEngine(render, audio, false);
+    script->onScreenshot = [](const std::string& name) {
+        Log::Info("Screenshot " + name + " skipped: a headless run draws nothing");
+    };
+    bool quit = false;
+    Application::quitHandler = [&quit] { quit = true; };
+    engine_->LoadScene(FirstScene());
+    while (!quit && !script->Finished()) {
+        script->BeforeStep(*engine_);
+        engine_->Step();
+    }
+    Application::quitHandler = nullptr;
+    CPlayerPrefs::Save();
+    // The scenes go before the backends they play and draw through.
+    engine_.reset();
+    return 0;
+}
+
 int GameApp::RunHeadless() {
+    if (options_.script) return RunHeadlessScript();
     if (options_.watch) {
         return WatchRunner::RunAndPrint(*options_.level, options_.seed, ContentDir() + "/levels", std::cout,
                                         std::cerr, options_.maxSeconds.value_or(WatchRunner::kDefaultMaxSeconds));
     }
     if (options_.bot) return RunBot();
-    std::fprintf(stderr, "chainshot: --headless needs --level N with --watch or --bot\n%s", Usage());
+    std::fprintf(stderr, "chainshot: --headless needs --level N with --watch or --bot, or --script FILE\n%s",
+                 Usage());
     return 2;
 }
 
@@ -108,14 +144,7 @@ int GameApp::RunBot() {
 int GameApp::RunWindowed() {
     const auto started = Clock::now();
     std::optional<ScriptRunner> script;
-    if (options_.script) {
-        ScriptRunner::ParseResult parsed = ScriptRunner::Load(*options_.script);
-        if (!parsed.error.empty()) {
-            std::fprintf(stderr, "chainshot: %s\n", parsed.error.c_str());
-            return 2;
-        }
-        script.emplace(std::move(parsed.commands));
-    }
+    if (!LoadScript(script)) return 2;
     std::string error;
     auto window = SdlWindow::Open(SdlWindow::Options{}, &error);
     if (!window) {
@@ -179,5 +208,10 @@ int GameApp::RunWindowed() {
     Application::quitHandler = nullptr;
     Application::openUrlHandler = nullptr;
     CPlayerPrefs::Save();
+    if (options_.stats && frames > 0) {
+        std::printf("{\"frames\":%d,\"avg_frame_ms\":%.2f}\n", frames, MillisecondsSince(started) / frames);
+    }
+    // The scenes go before the window, renderer and mixer they draw and play through.
+    engine_.reset();
     return savedAll ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "CommandLine.h"
+#include "shell/ScriptRunner.h"
 
 class Engine;
 class Render;
@@ -22,6 +24,9 @@ private:
     // Builds the engine with the game's scenes; art and sound only where someone sees them.
     void SetUpEngine(Render& render, Audio& audio, bool withArtAndSound);
     int RunBot();
+    int RunHeadlessScript();
+    // Reads --script FILE; false (with the reason printed) when it does not parse.
+    bool LoadScript(std::optional<ScriptRunner>& script) const;
     int FirstScene() const;
 
     Options options_;
