@@ -87,10 +87,12 @@ void Sphere::UpdateJoining() {
     Sphere* rear = jointFollower.Get();
     std::optional<Vec3> target;
     int index = pathIndex;
+    // The slot lies ahead of the rear neighbour and behind the front one along the path, as
+    // the list has them, even when that part is rolling back.
     if (rear) {
-        target = GetPosition(*rear, rear->direction(), DIAMETER, index);
+        target = GetPosition(*rear, 1, DIAMETER, index);
     } else if (front) {
-        target = GetPosition(*front, -front->direction(), RADIUS, index);
+        target = GetPosition(*front, -1, RADIUS, index);
     }
     if (!target) {
         // Nothing left to join, or no room on the path: the ball goes rather than block play.
@@ -127,6 +129,7 @@ void Sphere::CompleteJoining(Vec3 target) {
             replacingPusher = true;
         }
         tweeningTo = rear->tweeningTo;
+        SetDirection(rear->direction());
         SetSpeed(rear->speed);
         if (pendingReplacingPusher) {
             pendingReplacingPusher = false;

@@ -133,3 +133,23 @@ TEST(Insertion, AShotWhoseGapClosesInsteadJoinsAtOnceAndNothingRunsThroughIt) {
     EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{Y, R, B, G, P}));
     f.ExpectOneSegment();
 }
+
+TEST(Insertion, AShotInFrontOfAPartRollingBackLeadsItBack) {
+    MatchFixture f;
+    auto front = f.Lay({Y, R}, 6);
+    auto rear = f.Lay({R, P}, 3);
+    f.path().ArrangeSpheres(false);
+    ASSERT_EQ(front[0]->direction(), -1);
+    // Such a shot only arrives when something else ended its flight early; it must still take
+    // the slot in front of the head, and roll back with the part.
+    // Aimed where the head will be when the slow shot gets there.
+    Sphere* shot = f.Shoot(B, *front[0], kAhead - Vec3{Sphere::REVERSE_SPEED * 4 / 60.0f, 0, 0});
+    ASSERT_TRUE(f.RunUntil([&] { return shot->status == Sphere::Status::Moving; }, 1));
+    EXPECT_EQ(shot->leader(), nullptr);
+    EXPECT_EQ(front[0]->leader(), shot);
+    EXPECT_EQ(shot->direction(), -1);
+    EXPECT_GT(MatchFixture::Along(*shot), MatchFixture::Along(*front[0]));
+    ASSERT_TRUE(f.Settle(3));
+    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{B, Y, R, R, P}));
+    f.ExpectOneSegment();
+}
