@@ -1,7 +1,5 @@
 // Sphere: what a ball does when another object's trigger meets its own. The engine reports a
 // contact to both objects; the rules are written so that only one of the two balls acts.
-#include <memory>
-
 #include "chain/ChainHooks.h"
 #include "chain/ContactRules.h"
 #include "chain/GameState.h"
@@ -110,7 +108,8 @@ void Sphere::OnSegmentContact(Sphere& front) {
     Timer::Schedule(*path, 0, [path, joint] {
         GameState::EndReversing();
         Sphere* b = joint.Get();
-        if (b && b->status == Status::Moving) path->OnListSpheresChanged(*b, 3);
+        if (b && b->status == Status::Moving)
+            path->OnListSpheresChanged(*b, SphereController::kMinGroup);
     });
 }
 
