@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "content/items/FooterPlacement.h"
+#include "content/level/TrackAvoidance.h"
 #include "content/scenes/UiKit.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -20,7 +20,7 @@ namespace BoosterFooter {
 namespace {
 constexpr int kLayer = UiLayers::kHud;
 // Design-area places, like the rest of the level's HUD.
-// The row as it stands at the right; FooterPlacement may slide it along the edge.
+// The row as it stands at the right; it may slide along the edge to the left or the middle.
 constexpr Vec3 kRowRight{5.24f, -2.72f};
 constexpr float kSpacing = 0.74f;
 constexpr float kButtonSize = 0.64f;
@@ -66,9 +66,15 @@ Object& RubyLabel(Scene& scene) {
 
 Parts Build(Scene& scene) {
     Object& row = scene.CreateObject("BoosterFooter");
-    row.AddComponent<FooterPlacement>();
     const int count = static_cast<int>(std::size(kButtons));
     const float left = kRowRight.x - kSpacing * static_cast<float>(count - 1);
+    auto& placement = row.AddComponent<TrackAvoidance>();
+    // The row and everything below it to the screen's edge.
+    const float rowHalf = (kRowRight.x - left + kButtonSize) * 0.5f + 0.1f;
+    const float rowTop = kRowRight.y + kButtonSize * 0.5f + 0.1f;
+    placement.centre = {(left + kRowRight.x) * 0.5f, rowTop - 1.2f};
+    placement.halfSize = {rowHalf, 1.2f};
+    placement.offsets = {{0, 0}, {-2 * placement.centre.x, 0}, {-placement.centre.x, 0}};
     // A dark plate keeps the row readable over the track beneath it.
     UiKit::Shape(row, "Plate", {(left + kRowRight.x) * 0.5f, kRowRight.y},
                  {kSpacing * static_cast<float>(count) + 0.06f, kButtonSize + 0.16f},

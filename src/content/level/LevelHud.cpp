@@ -1,5 +1,6 @@
 #include "content/level/LevelHud.h"
 
+#include "content/level/TrackAvoidance.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "play/BonusText.h"
@@ -36,15 +37,23 @@ void BuildPauseButton(Scene& scene) {
 
 LevelHud::Parts LevelHud::Build(Scene& scene) {
     Parts parts;
+    // Score, bar and stars move together, away from the track where the level's paths pass
+    // under the top-left corner.
+    Object& block = scene.CreateObject("ScoreBlock");
+    auto& placement = block.AddComponent<TrackAvoidance>();
+    placement.centre = {kBarPosition.x + kBarWidth * 0.5f, (kScorePosition.y + kBarPosition.y) * 0.5f};
+    placement.halfSize = {kBarWidth * 0.5f + 0.2f, 0.4f};
+    placement.offsets = {{0, 0}, {-placement.centre.x, 0}, {-placement.centre.x * 0.55f, 0}};
+
     // A dark plate keeps the score readable over the track and balls beneath it.
-    Object& plate = scene.CreateObject("ScorePlate");
+    Object& plate = scene.CreateObject("ScorePlate", &block);
     plate.localPosition = {kBarPosition.x + kBarWidth * 0.5f,
                            (kScorePosition.y + kBarPosition.y) * 0.5f};
     auto& image = plate.AddComponent<UiImage>();
     image.size = {kBarWidth + 0.3f, 0.68f};
-    image.color = Color(14, 18, 34, 190);
+    image.color = Color(14, 18, 34, 150);
     image.cornerRadius = 0.16f;
-    Object& bar = scene.CreateObject("Progress");
+    Object& bar = scene.CreateObject("Progress", &block);
     bar.localPosition = kBarPosition;
     parts.progress = &bar.AddComponent<CProgress>();
     parts.progress->maxWidth = kBarWidth;
@@ -58,12 +67,12 @@ LevelHud::Parts LevelHud::Build(Scene& scene) {
     }
     parts.progress->reachTargets.assign(parts.progress->targetsPercent.size(), false);
 
-    Object& score = scene.CreateObject("ScoreNumber");
+    Object& score = scene.CreateObject("ScoreNumber", &block);
     score.localPosition = kScorePosition;
     parts.score = &score.AddComponent<ScoreNumber>();
     parts.score->progress = parts.progress;
 
-    Object& target = scene.CreateObject("ScoreMoveTarget");
+    Object& target = scene.CreateObject("ScoreMoveTarget", &block);
     target.localPosition = kScorePosition + Vec3(0.5f, 0);
     parts.scoreTarget = &target;
 
