@@ -73,8 +73,8 @@ void Canvas::Sphere(float cx, float cy, float r, const Rgba& base, float gloss) 
             Rgba c = base.Scaled(shade);
             float bounce = std::max(0.f, u * 0.5f + v * 0.75f - 0.25f * nz);
             c = Rgba::Mix(c, base.Lighter(0.25f), std::min(1.f, bounce * bounce * 0.55f));
-            float spec = std::max(0.f, u * hx + v * hy + nz * hz);
-            float s2 = spec * spec, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8;
+            float specular = std::max(0.f, u * hx + v * hy + nz * hz);
+            float s2 = specular * specular, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8;
             float shine = gloss * (0.9f * s16 * s16 * s16 + 0.12f * s8);
             return Rgba::Mix(c, Rgba(1, 1, 1, base.a), std::min(shine, 1.f));
         });
