@@ -47,9 +47,10 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Run() {
-    // Headless runs keep to memory unless a data folder is named, so a bot never touches the
-    // player's progress.
-    if (!options_.headless || options_.dataDir) dataDir_ = ResolveDataDir(options_.dataDir);
+    // Headless and bot runs keep to memory unless a data folder is named, so the bot never
+    // touches the player's progress.
+    const bool playersOwnRun = !options_.headless && !options_.bot;
+    if (playersOwnRun || options_.dataDir) dataDir_ = ResolveDataDir(options_.dataDir);
     Settings::Load(ContentDir(), dataDir_);
     if (!dataDir_.empty()) {
         prefs_ = std::make_unique<PrefsSession>(dataDir_);
