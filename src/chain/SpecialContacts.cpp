@@ -131,7 +131,9 @@ void RemoveBoth(Sphere& fired, Sphere& touched, bool ghost) {
 
 // --- Objects that act on a chain ball, by their tag. ----------------------------------------
 
-// Each rule acts only on a ball that is in a chain.
+// Each rule acts only on a ball that is in a chain. None of them ends the Flying state: these
+// objects (falling bombs, the hammer's blow, projectiles) never began a flight, and ending the
+// player's would let a second shot leave while the first is still in the air.
 ContactRules::TagRule OnChainBall(std::function<void(Sphere&)> rule) {
     return [rule = std::move(rule)](Sphere& ball, Object&) {
         if (ball.status == Sphere::Status::Moving) rule(ball);
@@ -143,7 +145,6 @@ void Freeze(Sphere& ball) {
     // Under four layers already: nothing at all happens.
     if (!IceLayers::Add(ball)) return;
     BallEffects::At(Effect(&MonoUtils::colorExplosion), ball, kTouch);
-    GameState::EndFlying();
     Play(Sound::Others::ChangeColor);
 }
 
@@ -151,7 +152,6 @@ void Thaw(Sphere& ball) {
     if (ball.iceLayer == 0 || IsGhostOrStone(ball)) return;
     IceLayers::Clear(ball);
     BallEffects::At(Effect(&MonoUtils::colorExplosion), ball, kTouch);
-    GameState::EndFlying();
 }
 
 void Smash(Sphere& ball) {
@@ -160,7 +160,6 @@ void Smash(Sphere& ball) {
     IceLayers::Clear(ball);
     ball.MyDestroy();
     BallEffects::Following(Effect(&MonoUtils::colorExplosion), ball, kTouch);
-    GameState::EndFlying();
     Arrange(path, true);
     Play(Sound::Others::ChangeColor);
 }
@@ -181,10 +180,9 @@ void BlackOrHidden(Sphere& ball) {
     }
 }
 
-// The darkening contacts end alike: a burst that follows the ball, the flight ends, a sound.
+// The darkening contacts end alike: a burst that follows the ball and a sound.
 void AfterChange(Sphere& ball, Template MonoUtils::*effect) {
     BallEffects::Following(Effect(effect), ball, kChanged);
-    GameState::EndFlying();
     Play(Sound::Others::ChangeColor);
 }
 

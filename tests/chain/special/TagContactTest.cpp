@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "chain/GameState.h"
+
 #include "chain/special/SpecialFixture.h"
 
 using namespace kinds;
@@ -91,6 +95,20 @@ TEST(TagContact, ObjectsActOnlyOnBallsInAChain) {
     EXPECT_EQ(inFlight->status, Sphere::Status::Flying);
     EXPECT_EQ(inFlight->type, Y);
     EXPECT_EQ(inFlight->iceLayer, 0);
+}
+
+TEST(TagContact, ObjectsActingOnTheChainLeaveAShotInTheAirFlying) {
+    auto flights = [] {
+        return std::count(GameState::states.begin(), GameState::states.end(), GameState::State::Flying);
+    };
+    for (const char* tag : {"Bullet", "xoabang", "bua", "thunder2"}) {
+        SpecialFixture f;
+        auto chain = f.Lay({R, G, R, B, P}, 6);
+        f.Shoot(Y, *chain[0], {0, 2, 0});
+        ASSERT_EQ(flights(), 1);
+        f.Touch(*chain[2], tag);
+        EXPECT_EQ(flights(), 1) << tag << " must not end the flight of a ball it never fired";
+    }
 }
 
 TEST(TagContact, ASmashedBallLeavesAGapThatCloses) {
