@@ -23,6 +23,22 @@ void SinCos(float x, float& s, float& c) {
 
 void RollOrientation::Rotate(Vec3 axis, float degrees) {
     if (degrees == 0 || axis.SqrLength() == 0) return;
+    if (pendingDegrees_ != 0 && axis == pendingAxis_) {
+        pendingDegrees_ += degrees;
+        return;
+    }
+    Flush();
+    pendingAxis_ = axis;
+    pendingDegrees_ = degrees;
+}
+
+void RollOrientation::Flush() {
+    if (pendingDegrees_ == 0) return;
+    Compose(pendingAxis_, pendingDegrees_);
+    pendingDegrees_ = 0;
+}
+
+void RollOrientation::Compose(Vec3 axis, float degrees) {
     float s, qw;
     SinCos(degrees * std::numbers::pi_v<float> / 360.0f, s, qw);
     float qx = axis.x * s, qy = axis.y * s, qz = axis.z * s;
@@ -47,11 +63,14 @@ void RollOrientation::Rotate(Vec3 axis, float degrees) {
 }
 
 Vec3 RollOrientation::Apply(Vec3 v) const {
+    RollOrientation now = *this;
+    now.Flush();
     // v' = v + 2w (q x v) + 2 q x (q x v), with q the vector part.
-    Vec3 q{x_, y_, z_};
+    Vec3 q{now.x_, now.y_, now.z_};
+    const float w = now.w_;
     auto cross = [](Vec3 a, Vec3 b) {
         return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     };
     Vec3 t = cross(q, v) * 2.0f;
-    return v + t * w_ + cross(q, t);
+    return v + t * w + cross(q, t);
 }

@@ -11,5 +11,12 @@ class RollOrientation {
     Vec3 Apply(Vec3 v) const;
 
   private:
+    // Turns about one axis add up, and a ball keeps its axis for many steps along a stretch
+    // of path: they are summed and composed only when the axis changes or someone looks.
+    void Flush();
+    void Compose(Vec3 axis, float degrees);
+
     float w_ = 1, x_ = 0, y_ = 0, z_ = 0;
+    Vec3 pendingAxis_;
+    float pendingDegrees_ = 0;
 };
