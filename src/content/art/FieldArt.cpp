@@ -149,9 +149,7 @@ void Shadow(Canvas& c) {
 
 void FieldArt::Draw(const ArtSink& sink) {
     auto make = [&](const char* name, int w, int h, void (*paint)(Canvas&)) {
-        Canvas c(w, h);
-        paint(c);
-        sink(name, c.ToImage());
+        PaintInto(sink, name, w, h, paint);
     };
     make("hole", 180, 180, Hole);
     make("launcher", 240, 240, Launcher);

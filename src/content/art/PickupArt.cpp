@@ -98,22 +98,15 @@ void PickupArt::Draw(const ArtSink& sink) {
                                            Rgba::Hex(0x2A9D8F), Rgba::Hex(0x3C7DD9),
                                            Rgba::Hex(0x2FA35A), Rgba::Hex(0x8E44C9)};
     for (int i = 0; i < kBoosters; ++i) {
-        Canvas c(96, 96);
-        Booster(c, boosters[i], boosterColors[i]);
-        sink("booster_" + std::to_string(i), c.ToImage());
+        PaintInto(sink, "booster_" + std::to_string(i), 96, 96,
+                  [&](Canvas& c) { Booster(c, boosters[i], boosterColors[i]); });
     }
     const Picture items[kItems] = {Picture::Bomb,  Picture::PaintBall, Picture::Rainbow,
                                    Picture::Clock, Picture::Rewind,    Picture::BombRain,
                                    Picture::Coin};
     for (int i = 0; i < kItems; ++i) {
-        Canvas c(96, 96);
-        Item(c, items[i]);
-        sink("item_" + std::to_string(i), c.ToImage());
+        PaintInto(sink, "item_" + std::to_string(i), 96, 96, [&](Canvas& c) { Item(c, items[i]); });
     }
-    Canvas bomb(96, 128);
-    FallingBomb(bomb);
-    sink("bomb_falling", bomb.ToImage());
-    Canvas hammer(128, 128);
-    Glyphs::Hammer(hammer, 64, 64, 58);
-    sink("hammer", hammer.ToImage());
+    PaintInto(sink, "bomb_falling", 96, 128, FallingBomb);
+    PaintInto(sink, "hammer", 128, 128, [](Canvas& c) { Glyphs::Hammer(c, 64, 64, 58); });
 }

@@ -176,11 +176,7 @@ void Coin(Canvas& c) {
 }  // namespace
 
 void UiArt::Draw(const ArtSink& sink) {
-    auto make = [&](const char* name, int w, int h, auto&& paint) {
-        Canvas c(w, h);
-        paint(c);
-        sink(name, c.ToImage());
-    };
+    auto make = [&](const char* name, int w, int h, auto&& paint) { PaintInto(sink, name, w, h, paint); };
     make("panel", 600, 400, Panel);
     make("button", 240, 80, Button);
     make("button_small", 80, 80, ButtonSmall);
