@@ -37,7 +37,6 @@ public:
     int BuildIndex() const { return buildIndex_; }
     Engine& GetEngine() const { return engine_; }
     const std::vector<std::unique_ptr<Object>>& Objects() const { return objects_; }
-    size_t ComponentCount() const { return components_.size(); }
 
     // The engine's steps.
     void StartPending();
