@@ -1,7 +1,5 @@
 #include "CUtils.h"
 
-#include <ctime>
-
 #include "ScreenFader.h"
 #include "UICamera.h"
 #include "UiElement.h"
