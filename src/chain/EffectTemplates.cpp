@@ -16,6 +16,17 @@ Template BurstOf(std::string name, Burst::Style style) {
 
 }  // namespace
 
+Template EffectTemplates::SphereExplosion() {
+    Burst::Style s;
+    s.color = Color(255, 236, 170);
+    s.flash = Color(255, 248, 220);
+    s.reach = 0.65f;
+    s.sparks = 8;
+    s.sparkSize = 0.12f;
+    s.duration = 0.45f;
+    return BurstOf("SphereExplosion", s);
+}
+
 Template EffectTemplates::BombExplosion() {
     Burst::Style s;
     s.color = Color(255, 120, 30);
@@ -84,6 +95,7 @@ Template EffectTemplates::BreakIce(int layersLeft) {
 }
 
 void EffectTemplates::Fill(MonoUtils& r) {
+    r.sphereExplosion = SphereExplosion();
     r.bombExplosion = BombExplosion();
     r.colorExplosion = ColorExplosion();
     r.hiddenExplosion = HiddenExplosion();

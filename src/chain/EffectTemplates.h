@@ -3,10 +3,13 @@
 
 class MonoUtils;
 
-// Recipes for the effects of special balls and ice: blasts, colour bursts, reveals and ice
-// cracks. Each kind has its own colours and size so a player can tell what happened.
+// Recipes for the effects of exploding balls, special balls and ice: blasts, colour bursts,
+// reveals and ice cracks. Each kind has its own colours and size so a player can tell what
+// happened.
 class EffectTemplates {
 public:
+    // A ball of a group going off.
+    static Template SphereExplosion();
     static Template BombExplosion();
     static Template ColorExplosion();
     static Template HiddenExplosion();

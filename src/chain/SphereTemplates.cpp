@@ -6,7 +6,6 @@
 #include "chain/MonoUtils.h"
 #include "chain/Pusher.h"
 #include "chain/Sphere.h"
-#include "chain/SphereBurst.h"
 #include "chain/SphereDecal.h"
 #include "chain/Trace.h"
 #include "platform/Collider.h"
@@ -104,10 +103,6 @@ Template SphereTemplates::IceCover() {
     return {"IceCover", [picture](Object& o) { o.AddComponent<SphereDecal>(picture, 0.6f, 0.0f); }};
 }
 
-Template SphereTemplates::Explosion() {
-    return {"SphereExplosion", [](Object& o) { o.AddComponent<SphereBurst>(); }};
-}
-
 std::vector<TextureId> SphereTemplates::Materials() {
     std::vector<TextureId> out;
     for (int c = 0; c < kColorCount; ++c)
@@ -150,6 +145,5 @@ void SphereTemplates::Fill(MonoUtils& r) {
     r.ballShadow = Shadow();
     r.iceCover = IceCover();
     r.iceCoverSprites = IcePictures();
-    r.sphereExplosion = Explosion();
     EffectTemplates::Fill(r);
 }

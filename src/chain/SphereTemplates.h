@@ -22,8 +22,6 @@ class SphereTemplates {
     static Template Guide(float speed);
     static Template Shadow();
     static Template IceCover();
-    // The burst where a ball explodes.
-    static Template Explosion();
     // The picture of a kind ("ball_3", "ball_hidden", ...).
     static TextureId Picture(SphereKind kind);
     // One per colour, then black, then hidden.
