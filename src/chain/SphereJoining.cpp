@@ -93,6 +93,12 @@ void Sphere::UpdateJoining() {
         target = GetPosition(*rear, 1, DIAMETER, index);
     } else if (front) {
         target = GetPosition(*front, -1, RADIUS, index);
+        if (!target && !waypoints().empty()) {
+            // The part's last ball has hardly left the entry: the ball joins behind it on the
+            // entry point and waits there for room, as a ball the wave adds does.
+            target = waypoints().front();
+            index = 0;
+        }
     }
     if (!target) {
         // Nothing left to join, or no room on the path: the ball goes rather than block play.
@@ -137,9 +143,10 @@ void Sphere::CompleteJoining(Vec3 target) {
             if (next && next->type == Type::Pusher) BeginReplacingPusher(*next);
         }
     } else {
-        // The front part ran PUSH_SPEED faster than before the push; what is left is the rear
-        // part's speed, or 0 when nothing follows.
-        float s = front->speed - PUSH_SPEED + (rear ? rear->speed : 0) - speedBeforePushing;
+        // The front part ran PUSH_SPEED faster than before the push. With a part behind, that
+        // part now drives the joined one at its speed; with nothing behind, the front part goes
+        // on at the speed it had.
+        float s = front->speed - PUSH_SPEED + (rear ? rear->speed - speedBeforePushing : 0);
         if (rear && rear->replacingPusher) {
             // The rear part was closing a pusher's gap and has now joined the part in front
             // through this ball: the replacement is over and its extra speed goes.

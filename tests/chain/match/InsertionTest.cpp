@@ -9,6 +9,8 @@ namespace {
 // Where a shot coming down onto the path touches a ball: a little ahead or behind its centre.
 const Vec3 kAhead{0.15f, 0.56f, 0};
 const Vec3 kBehind{-0.15f, 0.56f, 0};
+// Already touching, behind the centre: for a target that moves away from a slow shot.
+const Vec3 kTouchingBehind{-0.25f, 0.30f, 0};
 
 }  // namespace
 
@@ -102,6 +104,26 @@ TEST(Insertion, BehindATailTheFrontPartStopsUntilTheRearPartPushesItOn) {
     f.ExpectOneSegment();
     EXPECT_TRUE(f.groups.empty());
     EXPECT_TRUE(GameState::IsNormal());
+}
+
+TEST(Insertion, BehindTheNewestBallAtTheEntryTheShotJoinsAndThePartGoesOnAtItsSpeed) {
+    // The newest ball has hardly left the entry: half a ball behind it the path has not begun.
+    // Either way the shot joins at the tail, the push ends and the part keeps its speed.
+    for (float tailAlong : {0.1f, 0.4f}) {
+        MatchFixture f;
+        auto part = f.Lay({R, G, B}, tailAlong + 2 * Sphere::DIAMETER, 0.5f);
+        ASSERT_LT(MatchFixture::Along(*part[2]), tailAlong + 0.14f);
+        Sphere* shot = f.Shoot(Y, *part[2], kTouchingBehind);
+        ASSERT_TRUE(f.Settle()) << tailAlong;
+        EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{R, G, B, Y})) << tailAlong;
+        EXPECT_EQ(shot->leader(), part[2]) << tailAlong;
+        EXPECT_FALSE(part[0]->pushing) << tailAlong;
+        EXPECT_FLOAT_EQ(part[0]->speed, 0.5f) << tailAlong;
+        // Like a ball the wave adds, it waits on the entry until there is room behind.
+        f.RunFor(1.5f);
+        EXPECT_FLOAT_EQ(part[0]->speed, 0.5f) << tailAlong;
+        f.ExpectOneSegment();
+    }
 }
 
 TEST(Insertion, TheGapAShotSlidesIntoIsNotClosedUnderIt) {
