@@ -385,7 +385,7 @@ void Sphere::OnRemove() {
         f->SetLeader(nullptr);
         if (status == Status::Moving ||
             (status == Status::Exploding && f->status == Status::Moving)) {
-            if (replacingPusher || pendingReplacingPusher) speed -= REPLACE_SPEED;
+            if (replacingPusher || pendingReplacingPusher) speed = WithoutReplaceSpeed(speed);
             // The rear part takes over this ball's motion.
             f->tweeningTo = tweeningTo;
             f->pushing = pushing;

@@ -165,6 +165,9 @@ public:
     // close the gap it leaves.
     void BeginReplacingPusher(Sphere& pusher);
     void EndReplacingPusher();
+    // A speed less the replacement's extra: what it was given may have been lost already
+    // (a stop, a join with a part at rest), and a chain never runs backwards for it.
+    static float WithoutReplaceSpeed(float s) { return s > REPLACE_SPEED ? s - REPLACE_SPEED : 0; }
     // Up to `radius` balls on each side: the front side nearest first, this ball, then the
     // rear side nearest first. Stones end both walks; a pusher ends the rear one.
     std::vector<Sphere*> GetAroundSpheres(int radius);

@@ -73,7 +73,7 @@ void Sphere::OnSegmentContact(Sphere& front) {
         replacingPusher = false;
         GameState::EndReplacingPusher();
         pendingEndReplacingPusher = false;
-        SetSpeed(speed - REPLACE_SPEED);
+        SetSpeed(WithoutReplaceSpeed(speed));
     }
     // The front part takes this part's motion.
     for (Sphere* b = &front; b; b = b->leader()) {

@@ -152,7 +152,7 @@ void Sphere::CompleteJoining(Vec3 target) {
             // through this ball: the replacement is over and its extra speed goes.
             rear->replacingPusher = false;
             GameState::EndReplacingPusher();
-            s -= REPLACE_SPEED;
+            s = WithoutReplaceSpeed(s);
         }
         for (Sphere* b = GetHead(); b; b = b->follower()) {
             if (rear) b->tweeningTo = rear->tweeningTo;
@@ -160,7 +160,7 @@ void Sphere::CompleteJoining(Vec3 target) {
             if (b->isHeader()) {
                 if (b->pendingEndReplacingPusher) {
                     b->pendingEndReplacingPusher = false;
-                    s -= REPLACE_SPEED;
+                    s = WithoutReplaceSpeed(s);
                     GameState::EndReplacingPusher();
                 }
                 b->pushing = false;

@@ -126,6 +126,26 @@ TEST(Insertion, BehindTheNewestBallAtTheEntryTheShotJoinsAndThePartGoesOnAtItsSp
     }
 }
 
+TEST(Insertion, AJoinThatEndsAReplacementNeverLeavesAPartGoingBackwards) {
+    MatchFixture f;
+    auto part = f.Lay({R, G, B}, 5);
+    // Once the last wave is in, no rule stops a lone part, so what the join leaves it is kept.
+    ASSERT_TRUE(f.RunUntil([&] { return f.path().completeSpawning; }, 5));
+    f.Steps(1);
+    // A part at rest whose head was handed the end of a replacement that was pushed.
+    part[0]->SetSpeedAtOnce(0);
+    part[0]->pendingEndReplacingPusher = true;
+    GameState::BeginReplacingPusher();
+    Sphere* shot = f.Shoot(Y, *part[2], kBehind);
+    ASSERT_TRUE(f.Settle());
+    EXPECT_EQ(shot->leader(), part[2]);
+    EXPECT_FALSE(GameState::IsReplacingPusher());
+    EXPECT_GE(part[0]->speed, 0) << "the replacement's extra speed goes, no more";
+    const float headX = part[0]->Position().x;
+    f.RunFor(1);
+    EXPECT_GE(part[0]->Position().x, headX) << "the head never runs back off its path";
+}
+
 TEST(Insertion, TheGapAShotSlidesIntoIsNotClosedUnderIt) {
     MatchFixture f;
     auto chain = f.Lay({Y, R, G, P}, 5, 0.5f);
