@@ -258,13 +258,15 @@ int SphereController::GetNormalRandom() {
     const int colours = std::max(attacks.colorball, 1);
     const std::vector<float> weights = {static_cast<float>(attacks.sameBallCoef), kChangeWeight,
                                         kChangeWeight, kChangeWeight, kChangeWeight};
-    int step = CUtils::ChooseRandomWithProbs(weights);
-    sameSpheres = step == 0 ? sameSpheres + 1 : 1;
+    int colour = (lastSphere + CUtils::ChooseRandomWithProbs(weights)) % colours;
+    // Counted by the colour that comes out, not by the step: with four colours or fewer a
+    // change step can land on the same colour again, and the run goes on.
+    sameSpheres = colour == lastSphere ? sameSpheres + 1 : 1;
     if (sameSpheres > attacks.maxSameBalls) {
         sameSpheres = 1;
-        step = CUtils::Rng().Range(1, colours);
+        colour = (lastSphere + CUtils::Rng().Range(1, colours)) % colours;
     }
-    lastSphere = (lastSphere + step) % colours;
+    lastSphere = colour;
     return lastSphere;
 }
 

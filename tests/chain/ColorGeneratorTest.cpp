@@ -21,40 +21,33 @@ struct GeneratorLevel {
 
 }  // namespace
 
-TEST(ColorGenerator, NeverRunsLongerThanMaxSameBallsWithFiveColours) {
-    for (int maxSame : {1, 2, 4}) {
-        GeneratorLevel level(5, maxSame, 400);
+TEST(ColorGenerator, NeverRunsLongerThanMaxSameBallsAndReachesEveryColour) {
+    struct Case {
+        int colours, maxSame, sameCoef;
+    };
+    // With four colours or fewer some change steps land on the same colour again; the run
+    // goes on all the same.
+    const Case cases[] = {{5, 1, 400}, {5, 2, 400}, {5, 4, 400},  {4, 4, 200},
+                          {3, 4, 200}, {2, 4, 200}, {3, 2, 1000}, {6, 3, 300}};
+    for (const Case& c : cases) {
+        GeneratorLevel level(c.colours, c.maxSame, c.sameCoef);
         int previous = -1, run = 0, longest = 0;
-        std::vector<int> seen(5, 0);
+        std::vector<int> seen(static_cast<size_t>(c.colours), 0);
         for (int i = 0; i < 20000; ++i) {
-            int c = SphereController::GetNormalRandom();
-            ASSERT_GE(c, 0);
-            ASSERT_LT(c, 5);
-            ++seen[static_cast<size_t>(c)];
-            run = c == previous ? run + 1 : 1;
+            int colour = SphereController::GetNormalRandom();
+            ASSERT_GE(colour, 0);
+            ASSERT_LT(colour, c.colours);
+            ++seen[static_cast<size_t>(colour)];
+            run = colour == previous ? run + 1 : 1;
             longest = std::max(longest, run);
-            previous = c;
-            // A repeated colour always continues the run count.
-            EXPECT_EQ(SphereController::sameSpheres, run);
+            previous = colour;
+            ASSERT_EQ(SphereController::sameSpheres, run)
+                << c.colours << " colours, draw " << i << ": the run count is the run";
         }
-        EXPECT_EQ(longest, maxSame);
+        EXPECT_EQ(longest, c.maxSame) << c.colours << " colours";
         for (int count : seen)
-            EXPECT_GT(count, 2000);
+            EXPECT_GT(count, 20000 / c.colours / 2) << c.colours << " colours";
     }
-}
-
-TEST(ColorGenerator, TwoColoursRepeatOnEvenStepsAndRestartTheRun) {
-    GeneratorLevel level(2, 4, 200);
-    int previous = SphereController::GetNormalRandom();
-    int restartedRepeats = 0;
-    for (int i = 0; i < 5000; ++i) {
-        int c = SphereController::GetNormalRandom();
-        ASSERT_TRUE(c == 0 || c == 1);
-        // Steps 2 and 4 land on the same colour again but count as a change.
-        if (c == previous && SphereController::sameSpheres == 1) ++restartedRepeats;
-        previous = c;
-    }
-    EXPECT_GT(restartedRepeats, 500);
 }
 
 TEST(ColorGenerator, GetRandomValuesDrawsDistinctValuesAndRemovesThem) {
