@@ -40,8 +40,10 @@ std::vector<Sphere*> Sphere::GetTheSames() {
 }
 
 std::vector<Sphere*> Sphere::GetTheSamesOfMultiColor() {
-    Sphere* front = newLeader();
-    Sphere* rear = newFollower();
+    // A stone ends a joker's reach as it ends every neighbourhood walk: it never explodes.
+    auto reachable = [](Sphere* s) { return s && s->type != Type::Stone ? s : nullptr; };
+    Sphere* front = reachable(newLeader());
+    Sphere* rear = reachable(newFollower());
     std::vector<std::vector<Sphere*>> candidates;
     auto join = [](std::vector<Sphere*> a, const std::vector<Sphere*>& b) {
         a.insert(a.end(), b.begin(), b.end());
@@ -53,11 +55,11 @@ std::vector<Sphere*> Sphere::GetTheSamesOfMultiColor() {
         candidates.push_back(join({this}, rear->GetTheSames()));
         // With a neighbour on one side only, a joker takes the next two balls whatever their
         // colours.
-        if (Sphere* next = rear->newFollower()) candidates.push_back({this, rear, next});
+        if (Sphere* next = reachable(rear->newFollower())) candidates.push_back({this, rear, next});
     } else if (front) {
         candidates.push_back(join(front->GetTheSames(), {this}));
         // Listed from the hole side like every group, so its first ball is the one in front.
-        if (Sphere* next = front->newLeader()) candidates.push_back({next, front, this});
+        if (Sphere* next = reachable(front->newLeader())) candidates.push_back({next, front, this});
     }
     std::vector<Sphere*> best;
     for (auto& c : candidates) {

@@ -24,7 +24,10 @@ TEST(MatchCheck, GroupsExplodeForTheirSizeUnlessHeadedByAHiddenBallOrAStone) {
         {"joker joins both runs", {R, R, J, G, G, Y, P}, 2, -1, 5, {390}},
         {"joker joins single balls", {Y, J, R, B, P}, 1, -1, 3, {156}},
         {"joker at the front takes the next two", {J, R, G, Y, P}, 0, -1, 3, {156}},
-        {"joker next to stones", {S, S, J, R, Y, P}, 2, -1, 0, {}},
+        // A stone is no neighbour of a joker: it joins the balls on the other side.
+        {"joker next to stones in front", {S, S, J, R, Y, P}, 2, -1, 3, {156}},
+        {"joker next to stones behind", {Y, R, J, S, S, B, P}, 2, -1, 3, {156}},
+        {"joker whose next ball is followed by a stone", {J, R, S, Y, P}, 0, -1, 0, {}},
         // The run in front and the pusher go: the pusher then leads its path and goes too.
         {"the pusher left at the front", {G, G, G, P}, 1, -1, 4, {156, 10000}},
     };
