@@ -8,6 +8,11 @@ bool PlayField::Contains(Vec3 p) {
     return std::fabs(p.x) <= kHalfWidth && std::fabs(p.y) <= kHalfHeight;
 }
 
+bool PlayField::FarOutside(Vec3 p) {
+    return std::fabs(p.x) > kHalfWidth + kFlightMargin ||
+           std::fabs(p.y) > kHalfHeight + kFlightMargin;
+}
+
 float PlayField::DistanceToPolyline(Vec3 p, const std::vector<Vec3>& line, Vec3* nearest) {
     float best = std::numeric_limits<float>::infinity();
     auto consider = [&](Vec3 q) {

@@ -7,6 +7,7 @@
 #include "chain/ChainHooks.h"
 #include "chain/GameState.h"
 #include "chain/MonoUtils.h"
+#include "chain/PlayField.h"
 #include "chain/SphereController.h"
 #include "chain/SphereDecal.h"
 #include "platform/DrawList.h"
@@ -447,6 +448,13 @@ void Sphere::UpdateVisual() {
             break;
         case Status::Flying:
             SetPosition(Position() + flyingDirection * (kDeltaTime * FLYING_SPEED));
+            if (PlayField::FarOutside(Position())) {
+                // Normally the field's edge removes a missed shot; whatever it missed, a
+                // flight always ends, or the launcher would never fire again.
+                MyDestroy();
+                GameState::EndFlying();
+                return;
+            }
             UpdateRotation(aim(), kFlyingRollSpeed);
             break;
         default:

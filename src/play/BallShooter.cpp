@@ -154,9 +154,17 @@ void BallShooter::Shoot(Vec3 touchPoint) {
         skeleton->SetAnimation(1, "ban" + grade, false);
         skeleton->AddAnimation(1, "idle" + grade, true, 0);
     }
+    // A touch beyond the field's edge takes the launcher only to the end of its track: off the
+    // field its shots would start beyond the edge that ends a missed shot.
     Vec3 p = cannon.Position();
-    if (type == Type::Up || type == Type::Down) cannon.SetPosition({touchPoint.x, p.y, p.z});
-    if (type == Type::Left || type == Type::Right) cannon.SetPosition({p.x, touchPoint.y, p.z});
+    if (type == Type::Up || type == Type::Down) {
+        cannon.SetPosition(
+            {std::clamp(touchPoint.x, -TRACK_HALF_WIDTH, TRACK_HALF_WIDTH), p.y, p.z});
+    }
+    if (type == Type::Left || type == Type::Right) {
+        cannon.SetPosition(
+            {p.x, std::clamp(touchPoint.y, -TRACK_HALF_HEIGHT, TRACK_HALF_HEIGHT), p.z});
+    }
 
     // A ball fired while it still slides into place after a swap leaves from where it is;
     // otherwise the slide would keep pulling it back to the launcher while it flies.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "chain/PlayField.h"
 #include "chain/ShooterType.h"
 #include "chain/SphereKind.h"
 #include "platform/Component.h"
@@ -26,6 +27,9 @@ public:
     static constexpr float FIRST_SPAWN_DELAY = 1.2f;
     // Drawn size of the launcher picture, in world units.
     static constexpr float LAUNCHER_SIZE = 1.3f;
+    // How far a sliding launcher may go from the middle: the whole launcher stays on the field.
+    static constexpr float TRACK_HALF_WIDTH = PlayField::kHalfWidth - LAUNCHER_SIZE / 2;
+    static constexpr float TRACK_HALF_HEIGHT = PlayField::kHalfHeight - LAUNCHER_SIZE / 2;
 
     static BallShooter* instance;
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "chain/PlayField.h"
 #include "chain/Sphere.h"
 #include "chain/SphereController.h"
 #include "platform/Object.h"
@@ -25,6 +29,10 @@ struct LauncherFixture : LevelFixture {
         Release(world);
     }
     Vec3 LauncherPosition() { return shooter().Cannon().Position(); }
+    static bool Flying() {
+        return std::count(GameState::states.begin(), GameState::states.end(),
+                          GameState::State::Flying) > 0;
+    }
 };
 
 TEST(Launcher, BothPlacesFillAfterTheFirstSecondsWithWaitingBalls) {
@@ -181,6 +189,46 @@ TEST(Launcher, ASpecialBallAskedForWithoutAFlightNeverEndsTheNextShotsFlight) {
     }
     EXPECT_EQ(waiting, 2);
     EXPECT_TRUE(f.RunUntil([] { return GameState::IsNormal(); }, 3));
+}
+
+TEST(Launcher, ASlidingLauncherStaysOnItsTrackAndItsShotEnds) {
+    struct Case {
+        ShooterType type;
+        Vec3 touch;
+    };
+    // Touches beyond every edge of the field, as a wide window or a bot may give.
+    const Case cases[] = {
+        {ShooterType::Up, {9, 0}},   {ShooterType::Up, {-9, 0}},    {ShooterType::Down, {7, 0}},
+        {ShooterType::Left, {0, 6}}, {ShooterType::Right, {0, -6}},
+    };
+    const float halfWidth = PlayField::kHalfWidth - BallShooter::LAUNCHER_SIZE / 2;
+    const float halfHeight = PlayField::kHalfHeight - BallShooter::LAUNCHER_SIZE / 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "touch " << c.touch.x << ", " << c.touch.y);
+        LauncherFixture f;
+        f.shooter().type = c.type;
+        f.shooter().Shoot(c.touch);
+        Vec3 at = f.LauncherPosition();
+        EXPECT_LE(std::fabs(at.x), halfWidth + 1e-5f);
+        EXPECT_LE(std::fabs(at.y), halfHeight + 1e-5f);
+        // The shot leaves the field through its edge, and the launcher fires again.
+        EXPECT_TRUE(f.RunUntil([] { return GameState::IsNormal(); }, 2));
+        f.RunFor(BallShooter::MOVE_TIME + 0.05f);
+        f.shooter().Shoot(c.touch);
+        EXPECT_EQ(f.level().stats.shots, 2);
+    }
+}
+
+TEST(Launcher, AShotThatNeverCrossesTheFieldsEdgeStillEnds) {
+    LauncherFixture f;
+    // Already beyond the edge when it leaves, so it never crosses the edge's bars.
+    Sphere* ball = f.shooter().CurrentBall();
+    f.shooter().Shoot(f.LauncherPosition() + Vec3(0, 1));
+    ball->SetPosition({PlayField::kHalfWidth + 3, -2.3f});
+    Ref<Sphere> shot = ball;
+    EXPECT_TRUE(f.RunUntil([&] { return !shot; }, 5));
+    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_EQ(f.level().numBallFallHoles, 0);
 }
 
 TEST(Launcher, AWaitingBallWhoseColourLeftTheFieldIsReplacedByOneOnTheField) {
