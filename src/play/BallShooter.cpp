@@ -47,11 +47,6 @@ void CloseSwitchBallsGuide() {
     if (guides && guides->IsShowing(Guide::Type::SwitchBalls))
         guides->Done(Guide::Type::SwitchBalls);
 }
-
-bool FlightInProgress() {
-    return std::find(GameState::states.begin(), GameState::states.end(),
-                     GameState::State::Flying) != GameState::states.end();
-}
 }  // namespace
 
 void BallShooter::Awake() {
@@ -235,21 +230,26 @@ void BallShooter::UpdateBalls() {
     }
     SpawnBalls();
     applyUpdate = nullptr;
+    EndOwedFlights();
 }
 
-void BallShooter::RequestSpecial(SphereKind kind, std::optional<int> number,
-                                 std::optional<bool> endsFlight) {
-    bool ends = endsFlight.value_or(FlightInProgress());
-    applyUpdate = [this, kind, number, ends] { RequestSpecial(kind, number, ends); };
+void BallShooter::RequestSpecial(SphereKind kind, std::optional<int> number, Flight flight) {
+    if (flight == Flight::EndsWithChange) ++owedFlightEnds_;
+    applyUpdate = [this, kind, number] { RequestSpecial(kind, number, Flight::Untouched); };
     if (IsMoving()) return;
-    Timer::Schedule(*this, 0, [this, kind, number, ends] {
+    Timer::Schedule(*this, 0, [this, kind, number] {
         // A shot fired since the request started a replacement: the change waits for it, so
         // the new ball never lands in a place that is being refilled.
         if (IsMoving()) return;
         SpawnBalls(kind, number);
         applyUpdate = nullptr;
-        if (ends) GameState::EndFlying();
+        EndOwedFlights();
     });
+}
+
+void BallShooter::EndOwedFlights() {
+    for (; owedFlightEnds_ > 0; --owedFlightEnds_)
+        GameState::EndFlying();
 }
 
 void BallShooter::RunPendingUpdate() {

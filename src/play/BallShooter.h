@@ -55,12 +55,20 @@ public:
     void OnReplaceBallComplete();
     void UpdateBalls();
     void ExchangeBalls();
-    void CreateMultiColors() { RequestSpecial(SphereKind::MultiColor, std::nullopt); }
-    void CreateBomb() { RequestSpecial(SphereKind::Bomb, 1); }
-    void CreateThunder() { RequestSpecial(SphereKind::Thunder, 1); }
-    void CreateFire() { RequestSpecial(SphereKind::Fire, 1); }
-    void CreateUltimate() { RequestSpecial(SphereKind::Ultimate, 1); }
-    void CreateColor() { RequestSpecial(SphereKind::Color, 1); }
+    // What a special-ball request does to the flight state. Only a request made for a flying
+    // ball that was used up (on an item) ends a flight, once the change is made, so that the
+    // next shot takes the new ball; a booster pressed while a shot flies leaves it alone.
+    enum class Flight { Untouched, EndsWithChange };
+    void CreateMultiColors(Flight f = Flight::Untouched) {
+        RequestSpecial(SphereKind::MultiColor, std::nullopt, f);
+    }
+    void CreateBomb(Flight f = Flight::Untouched) { RequestSpecial(SphereKind::Bomb, 1, f); }
+    void CreateThunder(Flight f = Flight::Untouched) { RequestSpecial(SphereKind::Thunder, 1, f); }
+    void CreateFire(Flight f = Flight::Untouched) { RequestSpecial(SphereKind::Fire, 1, f); }
+    void CreateUltimate(Flight f = Flight::Untouched) {
+        RequestSpecial(SphereKind::Ultimate, 1, f);
+    }
+    void CreateColor(Flight f = Flight::Untouched) { RequestSpecial(SphereKind::Color, 1, f); }
     void OnCannonPointerDown();
     void OnCannonPointerUp();
     void Shoot(Vec3 touchPoint);
@@ -78,12 +86,14 @@ public:
     void Draw(DrawList& out) const override;
 
 private:
-    // `endsFlight` is decided when the request is first made: only a request that consumed a
-    // flying ball (an item or a contact) ends a flight.
-    void RequestSpecial(SphereKind kind, std::optional<int> number,
-                        std::optional<bool> endsFlight = std::nullopt);
+    void RequestSpecial(SphereKind kind, std::optional<int> number, Flight flight);
     void RunPendingUpdate();
+    // Ends the flights of used-up shots whose change has now been made. They are counted
+    // apart from the pending change, because a later request may take that change's place.
+    void EndOwedFlights();
     bool IsMoving() const { return isReplacing || isExchanging; }
     void CheckInput();
     void DropBall(Slot& slot);
+
+    int owedFlightEnds_ = 0;
 };

@@ -5,5 +5,5 @@
 
 void ItemBomb::DoTask() {
     Item::DoTask();
-    LauncherRequest::Run([](BallShooter& launcher) { launcher.CreateBomb(); });
+    LauncherRequest::Run(&BallShooter::CreateBomb);
 }

@@ -5,5 +5,5 @@
 
 void ItemColor::DoTask() {
     Item::DoTask();
-    LauncherRequest::Run([](BallShooter& launcher) { launcher.CreateColor(); });
+    LauncherRequest::Run(&BallShooter::CreateColor);
 }

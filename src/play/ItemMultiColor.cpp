@@ -5,5 +5,5 @@
 
 void ItemMultiColor::DoTask() {
     Item::DoTask();
-    LauncherRequest::Run([](BallShooter& launcher) { launcher.CreateMultiColors(); });
+    LauncherRequest::Run(&BallShooter::CreateMultiColors);
 }

@@ -1,12 +1,11 @@
 #include "play/LauncherRequest.h"
 
 #include "chain/GameState.h"
-#include "play/BallShooter.h"
 
 namespace LauncherRequest {
-void Run(const std::function<void(BallShooter&)>& request) {
+void Run(Create create) {
     if (BallShooter* launcher = BallShooter::instance) {
-        request(*launcher);
+        (launcher->*create)(BallShooter::Flight::EndsWithChange);
     } else {
         GameState::EndFlying();
     }

@@ -231,6 +231,39 @@ TEST(Launcher, AShotThatNeverCrossesTheFieldsEdgeStillEnds) {
     EXPECT_EQ(f.level().numBallFallHoles, 0);
 }
 
+TEST(Launcher, ASpecialBallAskedForDuringAFlightLeavesThatFlightAlone) {
+    LauncherFixture f;
+    f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
+    Ref<Sphere> shot = f.shooter().flyingBall;
+    // A booster pressed while the shot flies.
+    f.shooter().CreateMultiColors();
+    ASSERT_TRUE(f.RunUntil([&] { return !f.shooter().isReplacing; }, 1));
+    f.RunFor(0.05f);
+    ASSERT_EQ(f.shooter().CurrentBall()->type, SphereKind::MultiColor);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->status, Sphere::Status::Flying);
+    EXPECT_TRUE(LauncherFixture::Flying()) << "the shot's flight goes on";
+    f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
+    EXPECT_EQ(f.shooter().flyingBall.Get(), shot.Get()) << "no second ball in the air";
+    EXPECT_EQ(f.level().stats.shots, 1);
+    EXPECT_TRUE(f.RunUntil([] { return GameState::IsNormal(); }, 3));
+}
+
+TEST(Launcher, TheFlightOfAShotUsedUpOnAnItemEndsWithTheChangeEvenWhenAnotherRequestTakesItsPlace) {
+    LauncherFixture f;
+    f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
+    // The shot is used up on a bomb item while the next ball moves into place, and the
+    // player presses a booster before the bomb is made.
+    f.shooter().flyingBall->MyDestroy();
+    f.shooter().CreateBomb(BallShooter::Flight::EndsWithChange);
+    f.shooter().CreateMultiColors();
+    ASSERT_TRUE(LauncherFixture::Flying());
+    ASSERT_TRUE(f.RunUntil([&] { return !f.shooter().isReplacing; }, 1));
+    f.RunFor(0.05f);
+    EXPECT_EQ(f.shooter().CurrentBall()->type, SphereKind::MultiColor);
+    EXPECT_TRUE(GameState::IsNormal()) << "the used-up shot's flight ended once";
+}
+
 TEST(Launcher, AWaitingBallWhoseColourLeftTheFieldIsReplacedByOneOnTheField) {
     LauncherFixture f;
     ASSERT_TRUE(f.RunUntil([] { return SphereController::currentTypes.size() == 2; }, 10));
