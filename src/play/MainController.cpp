@@ -17,6 +17,7 @@
 #include "play/Compliment.h"
 #include "play/ScoreNumber.h"
 #include "play/SpawnAndMoveObjects.h"
+#include "shell/BackKey.h"
 #include "shell/CUtils.h"
 #include "shell/DialogController.h"
 #include "shell/GuideController.h"
@@ -184,7 +185,8 @@ void MainController::Update() {
     // With a dialog open the back key is that dialog's: it closes it. Opening the pause over
     // it instead would leave the player no way to close a dialog with the key.
     bool dialogOpen = DialogController::instance && DialogController::instance->IsDialogShowing();
-    if (engine().input().BackPressedThisStep() && status == Status::Playing && !dialogOpen) {
+    if (BackKey::Unhandled(engine()) && status == Status::Playing && !dialogOpen) {
+        BackKey::MarkHandled(engine());
         ShowPauseDialog();
     }
 }

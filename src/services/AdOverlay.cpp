@@ -6,6 +6,7 @@
 
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
+#include "shell/BackKey.h"
 #include "shell/UiLayers.h"
 
 namespace {
@@ -28,7 +29,23 @@ void Badge(DrawList& out, Vec3 center, float height, int layer) {
 }
 }  // namespace
 
+void AdOverlay::Awake() {
+    BackKey::overlay = [this] { return TakeBackKey(); };
+}
+
+void AdOverlay::OnDestroy() {
+    BackKey::overlay = nullptr;
+}
+
+bool AdOverlay::TakeBackKey() {
+    if (!network_->PlayingVideo()) return false;
+    network_->CloseVideo();
+    return true;
+}
+
 void AdOverlay::Update() {
+    // The press is the video's even when nothing in the scene listens for the key.
+    if (BackKey::TakenByOverlay(engine())) return;
     if (!network_->PlayingVideo()) {
         closePressed_ = false;
         return;

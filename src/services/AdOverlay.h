@@ -8,7 +8,8 @@
 // The face of the simulated advertising network: its banners as clearly labelled
 // placeholders, and the full-screen rewarded "video" with its countdown and close button.
 // While a video is up it catches the pointer everywhere, as a real ad screen would; a banner
-// catches it over its own rectangle.
+// catches it over its own rectangle. The back key is the video's too: it closes it early,
+// which pays nothing, and never reaches the scene behind.
 class AdOverlay : public UiWidget {
 public:
     static constexpr float kCloseButtonRadius = 0.32f;
@@ -17,6 +18,8 @@ public:
         layer = UiLayers::kAd;
     }
 
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void Draw(DrawList& out) const override;
     bool HitTest(Vec3 world) const override;
@@ -26,6 +29,7 @@ public:
     Vec3 BannerCenter(const SimulatedAdNetwork::BannerOnScreen& banner) const;
 
 private:
+    bool TakeBackKey();
     void DrawBanner(DrawList& out, const SimulatedAdNetwork::BannerOnScreen& banner) const;
     void DrawVideo(DrawList& out, const SimulatedAdNetwork::VideoOnScreen& video) const;
 

@@ -3,6 +3,8 @@
 #include "platform/DrawList.h"
 #include "services/ads/AdsWorld.h"
 #include "shell/Dialog.h"
+#include "shell/DialogController.h"
+#include "shell/YesNoDialog.h"
 #include "shell/PointerRouter.h"
 #include "shell/UiLayers.h"
 
@@ -62,4 +64,30 @@ TEST(AdOverlay, VideoCoversTheScreenAndOnlyItsCloseButtonCloses) {
     world.Tap(world.Overlay().CloseButtonCenter());
     EXPECT_FALSE(world.network->PlayingVideo());
     EXPECT_TRUE(DrawsBigBanner(engine)) << "the banner is back once the video is gone";
+}
+
+TEST(AdOverlay, TheBackKeyClosesTheVideoAndNothingBehindIt) {
+    AdsWorld world;
+    world.AddButton<RewardedButton>();
+    Engine& engine = world.fx.engine;
+    auto& dialogs = world.fx.scene().CreateObject("Dialogs").AddComponent<DialogController>();
+    dialogs.baseDialogs.resize(static_cast<size_t>(DialogType::YesNo) + 1);
+    dialogs.baseDialogs[static_cast<size_t>(DialogType::YesNo)] = {
+        "Question", [](Object& o) { o.AddComponent<YesNoDialog>(); }};
+    dialogs.ShowDialog(DialogType::YesNo, DialogShow::REPLACE_CURRENT);
+    engine.RunFor(0.5f);
+    ASSERT_TRUE(RewardedButton::instance->OnClick());
+    engine.RunFor(0.5f);
+    int before = world.Balance();
+
+    engine.input().BackPressed();
+    engine.Step();
+    EXPECT_FALSE(world.network->PlayingVideo()) << "the press was the video's";
+    EXPECT_TRUE(dialogs.IsDialogShowing(DialogType::YesNo)) << "and only the video's";
+    engine.RunFor(AdsWorld::kVideoSeconds);
+    EXPECT_EQ(world.Balance(), before) << "closed early pays nothing";
+
+    engine.input().BackPressed();
+    engine.RunFor(0.5f);
+    EXPECT_FALSE(dialogs.IsDialogShowing()) << "with the video gone the key is the dialog's";
 }
