@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "play/ShopMessages.h"
 #include "shell/Dialog.h"
 
 // The booster shop: packs of boosters for rubies on the first tab, ways to get rubies on the
@@ -12,10 +13,10 @@ public:
     static constexpr std::array<int, 5> BOOSTER_NUMBERS = {1, 3, 4, 5, 5};
     static constexpr int BOOSTERS_TAB = 0;
     static constexpr int RUBIES_TAB = 1;
-    static constexpr float TOAST_TIME = 1.5f;
+    static constexpr float TOAST_TIME = ShopMessages::kSeconds;
     // Lets the dialog finish coming in before the chains stop.
     static constexpr float PAUSE_DELAY = 0.5f;
-    static constexpr const char* kNotEnoughRubies = "Not enough rubies, please buy more.";
+    static constexpr const char* kNotEnoughRubies = ShopMessages::kNotEnoughRubies;
     static constexpr const char* kBought = "Succesful";
 
     void Start() override;

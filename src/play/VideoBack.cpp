@@ -29,8 +29,34 @@ void VideoBack::WatchVideo() {
     // video that cannot start leaves no mark behind: a later ruby video would otherwise push
     // the chains back at some random moment instead of paying.
     CPlayerPrefs::Store().SetInteger(PrefKeys::VIDEO_CLICK, kVideoForContinue);
-    bool started = startRewardedVideo && startRewardedVideo();
-    if (!started) CPlayerPrefs::Store().SetInteger(PrefKeys::VIDEO_CLICK, 0);
+    Ref<VideoBack> self(this);
+    bool started = startRewardedVideo && startRewardedVideo([self](VideoEnd end) {
+                       if (self) self->OnVideoEnded(end);
+                   });
+    if (started) return;
+    CPlayerPrefs::Store().SetInteger(PrefKeys::VIDEO_CLICK, 0);
+    OnVideoEnded(VideoEnd::FailedToShow);
+}
+
+void VideoBack::OnVideoEnded(VideoEnd end) {
+    switch (end) {
+        case VideoEnd::Watched:
+            Continue();
+            break;
+        case VideoEnd::FailedToShow:
+            if (Toast::instance) Toast::instance->ShowMessage(kNoVideo, kToastSeconds);
+            break;
+        case VideoEnd::ClosedEarly:
+            // Nothing bought; the offer is still there to choose again.
+            break;
+    }
+}
+
+void VideoBack::Continue() {
+    if (!isShowing) return;
+    GameState::pauseGame = false;
+    Close();
+    if (pushChainsBack) pushChainsBack();
 }
 
 void VideoBack::RubiesClick() {
@@ -38,9 +64,7 @@ void VideoBack::RubiesClick() {
     UiSound::Click();
     if (CurrencyController::GetBalance() >= kContinueRubies &&
         CurrencyController::DebitBalance(kContinueRubies)) {
-        GameState::pauseGame = false;
-        Close();
-        if (pushChainsBack) pushChainsBack();
+        Continue();
         return;
     }
     if (Toast::instance) Toast::instance->ShowMessage(kNotEnoughRubies, kToastSeconds);

@@ -86,15 +86,19 @@ void AdmobController::Update() {
 
 void AdmobController::CreateAndLoadRewardedAd() {
     rewardedAd = RewardedVideo::Create(sdk_->CreateRewardedAd(rewardedAd_ID));
-    rewardedAd->OnUserEarnedReward.Subscribe(
-        [](const AdReward&) { CurrencyController::CreditBalance(kRewardRubies); });
-    rewardedAd->OnAdClosed.Subscribe([this] { OnVideoEnded(); });
-    rewardedAd->OnAdFailedToShow.Subscribe([this](const std::string&) { OnVideoEnded(); });
+    rewardedAd->OnUserEarnedReward.Subscribe([this](const AdReward&) {
+        rewardEarned_ = true;
+        CurrencyController::CreditBalance(kRewardRubies);
+    });
+    rewardedAd->OnAdClosed.Subscribe(
+        [this] { OnVideoEnded(rewardEarned_ ? VideoEnd::Watched : VideoEnd::ClosedEarly); });
+    rewardedAd->OnAdFailedToShow.Subscribe(
+        [this](const std::string&) { OnVideoEnded(VideoEnd::FailedToShow); });
     // A failed load is not retried; the next request follows the next close or failure.
     rewardedAd->LoadAd();
 }
 
-void AdmobController::OnVideoEnded() {
+void AdmobController::OnVideoEnded(VideoEnd end) {
     if (holdsPause_) {
         holdsPause_ = false;
         GameState::pauseGame = false;
@@ -107,10 +111,14 @@ void AdmobController::OnVideoEnded() {
         RewardedButton::kContinueOfferClick) {
         store.SetInteger(PrefKeys::VIDEO_CLICK, 0);
     }
+    std::function<void(VideoEnd)> ended = std::move(onVideoEnded_);
+    onVideoEnded_ = nullptr;
+    rewardEarned_ = false;
     CreateAndLoadRewardedAd();
+    if (ended) ended(end);
 }
 
-bool AdmobController::ShowRewardedVideo() {
+bool AdmobController::ShowRewardedVideo(std::function<void(VideoEnd)> onEnded) {
     if (!rewardedAd || !rewardedAd->IsLoaded()) {
         Log::Info(kNotReadyLine);
         return false;
@@ -121,6 +129,8 @@ bool AdmobController::ShowRewardedVideo() {
         GameState::pauseGame = true;
         holdsPause_ = true;
     }
+    rewardEarned_ = false;
+    onVideoEnded_ = std::move(onEnded);
     rewardedAd->Show();
     return true;
 }

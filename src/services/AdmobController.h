@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,16 +35,21 @@ public:
     void OnDestroy() override;
 
     // True when the video was asked to show; the network may still fail to show it.
-    bool ShowRewardedVideo();
+    // `onEnded` hears how it ended once it has left the screen, so whatever the video buys
+    // happens in front of the player, never behind the video.
+    bool ShowRewardedVideo(std::function<void(VideoEnd)> onEnded = {});
     void ShowBannerBig();
     void HideBannerBig();
     void ClearBannerAdmobBig();
 
 private:
     void CreateAndLoadRewardedAd();
-    void OnVideoEnded();
+    void OnVideoEnded(VideoEnd end);
 
     std::shared_ptr<AdsSdk> sdk_;
     // Set while a video this controller started holds the chains still.
     bool holdsPause_ = false;
+    // The video on screen: whether it has paid, and who wants to know how it ended.
+    bool rewardEarned_ = false;
+    std::function<void(VideoEnd)> onVideoEnded_;
 };

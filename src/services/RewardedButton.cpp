@@ -1,6 +1,5 @@
 #include "services/RewardedButton.h"
 
-#include "chain/GameState.h"
 #include "platform/store/PrefsStore.h"
 #include "shell/CPlayerPrefs.h"
 #include "shell/CurrencyController.h"
@@ -14,13 +13,8 @@ void RewardedButton::OnDestroy() {
 }
 
 void RewardedButton::OnUserEarnedReward() {
-    PrefsStore& store = CPlayerPrefs::Store();
-    if (store.GetInteger(PrefKeys::VIDEO_CLICK).value_or(0) != kContinueOfferClick) {
-        CurrencyController::CreditBalance(kBonusRubies);
+    // The mark stays until the video ends; the controller clears it then.
+    if (CPlayerPrefs::Store().GetInteger(PrefKeys::VIDEO_CLICK).value_or(0) == kContinueOfferClick)
         return;
-    }
-    if (closeContinueOffer) closeContinueOffer();
-    GameState::pauseGame = false;
-    if (backwardAds) backwardAds();
-    store.SetInteger(PrefKeys::VIDEO_CLICK, 0);
+    CurrencyController::CreditBalance(kBonusRubies);
 }

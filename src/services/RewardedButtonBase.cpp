@@ -17,8 +17,9 @@ void RewardedButtonBase::OnDestroy() {
     heardVideo_.reset();
 }
 
-bool RewardedButtonBase::OnClick() {
-    bool started = AdmobController::instance && AdmobController::instance->ShowRewardedVideo();
+bool RewardedButtonBase::OnClick(std::function<void(VideoEnd)> onEnded) {
+    bool started = AdmobController::instance &&
+                   AdmobController::instance->ShowRewardedVideo(std::move(onEnded));
     UiSound::Click();
     return started;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "platform/Component.h"
@@ -12,8 +13,9 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Bound to the button. True when a video was asked to show.
-    bool OnClick();
+    // Bound to the button. True when a video was asked to show; `onEnded` hears how it
+    // ended once it has left the screen.
+    bool OnClick(std::function<void(VideoEnd)> onEnded = {});
 
 protected:
     virtual void OnUserEarnedReward() = 0;

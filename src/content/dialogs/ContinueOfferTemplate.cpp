@@ -3,7 +3,6 @@
 #include "content/scenes/UiKit.h"
 #include "platform/Object.h"
 #include "play/VideoBack.h"
-#include "services/AdmobController.h"
 #include "services/RewardedButton.h"
 #include "shell/CurrencyBallance.h"
 #include "shell/UiButton.h"
@@ -19,14 +18,11 @@ constexpr Vec3 kCardSize{6.2f, DialogPanel::kCardHeight, 0};
 constexpr Vec3 kOfferSize{2.5f, 0.9f, 0};
 constexpr Vec3 kChoiceSize{1.9f, 0.7f, 0};
 
-// Through the scene's ruby-video button, whose reward handler knows what a continue buys.
-// A video that has not loaded only logs that it is not ready.
-bool StartRewardedVideo() {
+// Through the scene's ruby-video button, whose reward handler knows that a continue is paid
+// for instead of rubies. A video that has not loaded only logs that it is not ready.
+bool StartRewardedVideo(std::function<void(VideoEnd)> onEnded) {
     RewardedButton* button = RewardedButton::instance;
-    AdmobController* ads = AdmobController::instance;
-    bool ready = button && ads && ads->rewardedAd && ads->rewardedAd->IsLoaded();
-    if (button) button->OnClick();
-    return ready;
+    return button && button->OnClick(std::move(onEnded));
 }
 
 void Balance(Object& card, Vec3 at) {

@@ -50,11 +50,6 @@ void Register(DialogController& dialogs, MainController& level,
     level.onContinueOffer = ShowContinueOffer;
     level.onResult = ShowResult;
 
-    // What a video watched for the continue offer buys, when its reward comes.
-    RewardedButton::closeContinueOffer = [] {
-        if (VideoBack::instance) VideoBack::instance->Close();
-    };
-    RewardedButton::backwardAds = PushChainsBack;
     if (!dialogs.scene().FindComponent<RewardedButton>()) {
         dialogs.object().AddComponent<RewardedButton>();
     }

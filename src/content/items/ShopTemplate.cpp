@@ -30,7 +30,6 @@ constexpr float kTabsY = 1.6f;
 constexpr float kTileSpacing = 1.52f;
 constexpr Vec3 kTileSize{1.38f, 2.45f, 0};
 constexpr float kTilesY = -0.22f;
-constexpr const char* kNoVideo = "No video right now, please try again later.";
 
 struct Pack {
     const char* name;
@@ -84,14 +83,20 @@ void WatchVideo(UiButton& watch) {
     if (!levelButton) own = &watch.object().AddComponent<RewardedButtonmap>();
     DialogPanel::OnClick(watch, [own] {
         UiSound::Click();
+        auto sayNoVideo = [] {
+            if (Toast::instance)
+                Toast::instance->ShowMessage(ShopMessages::kNoVideo, ShopMessages::kSeconds);
+        };
+        auto onEnded = [sayNoVideo](VideoEnd end) {
+            if (end == VideoEnd::FailedToShow) sayNoVideo();
+        };
         bool started = false;
         if (RewardedButton* level = RewardedButton::instance) {
-            started = level->OnClick();
+            started = level->OnClick(onEnded);
         } else if (RewardedButtonmap* map = own.Get()) {
-            started = map->OnClick();
+            started = map->OnClick(onEnded);
         }
-        if (!started && Toast::instance)
-            Toast::instance->ShowMessage(kNoVideo, ShopDialog::TOAST_TIME);
+        if (!started) sayNoVideo();
     });
 }
 

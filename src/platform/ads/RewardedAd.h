@@ -7,6 +7,13 @@ struct AdReward {
     double amount = 0;
 };
 
+// How a video the player asked for left the screen.
+enum class VideoEnd {
+    Watched,      // played to its end (the reward was earned), then closed
+    ClosedEarly,  // closed before the end: no reward
+    FailedToShow,
+};
+
 // One rewarded video: loaded once, shown at most once. Its events arrive through the SDK's
 // Poll; a reward is earned only when the video has played to its end.
 class RewardedAd {

@@ -7,29 +7,40 @@
 #include "chain/Sphere.h"
 #include "chain/SphereController.h"
 #include "content/level/LevelScene.h"
+#include "content/services/PersistentServices.h"
 #include "platform/Engine.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "play/CompleteDialog.h"
 #include "play/MainController.h"
 #include "play/PauseDialog.h"
+#include "play/ShopDialog.h"
 #include "play/VideoBack.h"
+#include "services/AdOverlay.h"
+#include "services/AdmobController.h"
+#include "services/RewardedButton.h"
 #include "shell/CPlayerPrefs.h"
 #include "shell/CurrencyController.h"
 #include "shell/DialogController.h"
 #include "shell/LevelController.h"
+#include "shell/Settings.h"
+#include "shell/Toast.h"
 
 namespace {
 
-// The whole level scene, headless, on a small fixture level, with its own dialogs.
+// The whole level scene, headless, on a small fixture level, with its own dialogs; with the
+// game's persistent services (advertising among them) when asked.
 class LevelDialogsWorld {
 public:
-    LevelDialogsWorld() : engine_(render_, audio_, 11) {
+    explicit LevelDialogsWorld(bool withServices = false) : engine_(render_, audio_, 11) {
         ChainHooks::Reset();
         CPlayerPrefs::DeleteAll();
         MainController::overnomore = 0;
         std::string levels = std::string(CHAINSHOT_FIXTURES_DIR) + "/levels/play";
-        RegisterLevelScene(engine_, LevelSceneSettings{.levelsDirectory = levels});
+        LevelSceneSettings settings{.levelsDirectory = levels};
+        if (withServices) settings.services = PersistentServices::Get();
+        RegisterLevelScene(engine_, settings);
         engine_.RegisterScene(1, [](Scene&) {});
         LevelController::SetCurrentLevel(1);
         engine_.LoadSceneNow(LevelScene::kBuildIndex);
@@ -53,6 +64,22 @@ public:
             level().IncreaseFallingHole();
         RunFor(PausingDialog::kPauseDelay + 0.1f);
         return *Current<VideoBack>();
+    }
+    SimulatedAdNetwork& Ads() {
+        return *dynamic_cast<SimulatedAdNetwork*>(AdmobController::instance->Sdk());
+    }
+    // The player's tap on the video screen's close button.
+    void CloseVideo() {
+        AdOverlay* overlay = AdmobController::instance->object().GetComponent<AdOverlay>();
+        Vec3 px = engine_.camera().WorldToScreen(overlay->CloseButtonCenter());
+        engine_.input().PointerDown(px.x, px.y);
+        engine_.Step();
+        engine_.input().PointerUp(px.x, px.y);
+        engine_.Step();
+    }
+    void PressBack() {
+        engine_.input().BackPressed();
+        engine_.Step();
     }
     // Heads of the chains that are rolling back towards the entry.
     int HeadsRollingBack() {
@@ -125,6 +152,87 @@ TEST(LevelDialogs, TheBackKeyOpensThePauseAndClosesItAgain) {
     w.RunFor(0.5f);
     EXPECT_FALSE(w.dialogs().IsDialogShowing());
     EXPECT_FALSE(GameState::pauseGame);
+}
+
+// The simulated network of the game's own services: every video loads in 1.5 s and plays 5 s.
+constexpr float kVideoSeconds = 5;
+
+TEST(LevelDialogsVideo, TheBackKeyDuringTheOffersVideoClosesOnlyTheVideo) {
+    LevelDialogsWorld w(true);
+    w.RunFor(2.0f);
+    VideoBack& offer = w.OfferAfterFiveFallenBalls();
+    int before = CurrencyController::GetBalance();
+    offer.WatchVideo();
+    w.RunFor(1.0f);
+    ASSERT_TRUE(w.Ads().PlayingVideo());
+
+    w.PressBack();
+    EXPECT_FALSE(w.Ads().PlayingVideo());
+    w.RunFor(kVideoSeconds + 3);
+    EXPECT_EQ(w.Current<VideoBack>(), &offer) << "the offer is still there to choose from";
+    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_EQ(w.HeadsRollingBack(), 0) << "a video closed early buys nothing";
+    EXPECT_EQ(CurrencyController::GetBalance(), before);
+    EXPECT_EQ(w.level().status, MainController::Status::Playing);
+}
+
+TEST(LevelDialogsVideo, PlayResumesOnlyWhenTheWatchedVideoHasClosed) {
+    LevelDialogsWorld w(true);
+    w.RunFor(2.0f);
+    VideoBack& offer = w.OfferAfterFiveFallenBalls();
+    offer.WatchVideo();
+    w.RunFor(kVideoSeconds + 4);  // earned, and left open
+    ASSERT_TRUE(w.Ads().PlayingVideo());
+    EXPECT_TRUE(GameState::pauseGame) << "nothing rolls behind the video";
+    EXPECT_EQ(w.Current<VideoBack>(), &offer);
+    EXPECT_EQ(w.HeadsRollingBack(), 0);
+
+    w.CloseVideo();
+    w.RunFor(0.5f);
+    EXPECT_FALSE(w.dialogs().IsDialogShowing());
+    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_GT(w.HeadsRollingBack(), 0);
+    EXPECT_EQ(w.level().status, MainController::Status::Playing);
+}
+
+TEST(LevelDialogsVideo, AVideoWatchedInTheShopLeavesTheOffersVideoWorking) {
+    LevelDialogsWorld w(true);
+    CurrencyController::SetBalance(0);
+    w.RunFor(2.0f);
+    VideoBack& offer = w.OfferAfterFiveFallenBalls();
+    offer.RubiesClick();  // short of rubies: the shop's ruby tab, over the offer
+    ASSERT_NE(w.Current<ShopDialog>(), nullptr);
+    ASSERT_TRUE(RewardedButton::instance->OnClick());  // the shop's Watch video
+    w.RunFor(kVideoSeconds + 0.5f);
+    w.CloseVideo();
+    EXPECT_EQ(CurrencyController::GetBalance(), 16);
+    w.Current<ShopDialog>()->CloseDialog();
+    w.RunFor(2.0f);  // the offer is back and the next video has loaded
+    ASSERT_EQ(w.Current<VideoBack>(), &offer);
+
+    offer.WatchVideo();
+    w.RunFor(kVideoSeconds + 0.5f);
+    w.CloseVideo();
+    w.RunFor(0.5f);
+    EXPECT_FALSE(w.dialogs().IsDialogShowing()) << "the watched video continued the level";
+    EXPECT_GT(w.HeadsRollingBack(), 0);
+    EXPECT_EQ(CurrencyController::GetBalance(), 26);
+}
+
+TEST(LevelDialogsVideo, TheOfferSaysSoWhenNoVideoCanBeShown) {
+    for (const char* network : {R"({"ad_sim_fill": 0})", R"({"ad_sim_fail_to_show": 1})"}) {
+        Settings::Clear();
+        Settings::Merge(network, "test");
+        LevelDialogsWorld w(true);
+        w.RunFor(2.0f);
+        VideoBack& offer = w.OfferAfterFiveFallenBalls();
+        offer.WatchVideo();
+        w.RunFor(0.2f);
+        EXPECT_EQ(Toast::instance->CurrentMessage(), "No video right now, please try again later.")
+            << network;
+        EXPECT_EQ(w.Current<VideoBack>(), &offer) << network;
+        Settings::Clear();
+    }
 }
 
 }  // namespace

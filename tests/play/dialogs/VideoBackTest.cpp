@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/store/PrefsStore.h"
 #include "play/MainController.h"
 #include "play/dialogs/DialogWorld.h"
@@ -84,22 +86,51 @@ TEST(VideoBackRubies, ShortOfRubiesOpensTheRubyTabAndTheOfferComesBack) {
 TEST(VideoBackVideo, AStartedVideoIsMarkedAsPayingForTheContinue) {
     OfferWorld w(0);
     int started = 0;
-    w.offer->startRewardedVideo = [&] {
+    w.offer->startRewardedVideo = [&](std::function<void(VideoEnd)>) {
         ++started;
         return true;
     };
     w.offer->WatchVideo();
     EXPECT_EQ(started, 1);
     EXPECT_EQ(w.VideoClick(), VideoBack::kVideoForContinue);
-    EXPECT_TRUE(w.offer->IsShowing());  // the reward closes it, not the click
+    EXPECT_TRUE(w.offer->IsShowing());  // the end of the video closes it, not the click
 }
 
-TEST(VideoBackVideo, AVideoThatCannotStartLeavesNoMark) {
-    OfferWorld w(0);
-    w.offer->startRewardedVideo = [] { return false; };
-    w.offer->WatchVideo();
-    EXPECT_EQ(w.VideoClick(), 0);
-    EXPECT_TRUE(w.offer->IsShowing());
+TEST(VideoBackVideo, HowTheVideoEndedDecidesWhatTheOfferDoes) {
+    struct Case {
+        const char* name;
+        bool started;
+        VideoEnd end;
+        bool continued;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"watched to the end", true, VideoEnd::Watched, true, ""},
+        {"closed early", true, VideoEnd::ClosedEarly, false, ""},
+        {"failed to show", true, VideoEnd::FailedToShow, false, VideoBack::kNoVideo},
+        {"none ready", false, VideoEnd::FailedToShow, false, VideoBack::kNoVideo},
+    };
+    for (const Case& c : cases) {
+        OfferWorld w(0);
+        std::function<void(VideoEnd)> ended;
+        w.offer->startRewardedVideo = [&](std::function<void(VideoEnd)> onEnded) {
+            ended = std::move(onEnded);
+            return c.started;
+        };
+        w.offer->WatchVideo();
+        if (c.started) {
+            ASSERT_TRUE(ended) << c.name;
+            w.RunFor(1);
+            ended(c.end);
+        } else {
+            EXPECT_EQ(w.VideoClick(), 0) << c.name << ": no mark left behind";
+        }
+        w.RunFor(0.5f);
+        EXPECT_EQ(w.pushes, c.continued ? 1 : 0) << c.name;
+        EXPECT_EQ(w.dialogs->IsDialogShowing(DialogType::PromoteQuit), !c.continued) << c.name;
+        EXPECT_EQ(GameState::pauseGame, !c.continued) << c.name;
+        EXPECT_EQ(w.toast->CurrentMessage(), c.toast) << c.name;
+    }
 }
 
 TEST(VideoBackGiveUp, EndsTheLevelAsLostAtOnce) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,11 @@ namespace {
 enum class From { LevelButton, ContinueOffer, MapButton };
 
 // What the continue offer does when the player chooses the video: the chains are already
-// held, the mark is set, then the video starts.
-void WatchFromContinueOffer(AdsWorld& world) {
+// held, the mark is set, then the video starts; the offer hears how it ended.
+void WatchFromContinueOffer(AdsWorld& world, std::vector<VideoEnd>& ends) {
     GameState::pauseGame = true;
     world.store.SetInteger(PrefKeys::VIDEO_CLICK, RewardedButton::kContinueOfferClick);
-    RewardedButton::instance->OnClick();
+    RewardedButton::instance->OnClick([&ends](VideoEnd end) { ends.push_back(end); });
 }
 
 }  // namespace
@@ -29,13 +30,14 @@ TEST(RewardedVideos, RubiesPaidInOneScene) {
         const char* name;
         std::vector<From> videos;
         int rubies;
-        int pushBacks;
+        int continues;
     };
     const Case cases[] = {
         {"first from the level button", {From::LevelButton}, 16, 0},
         {"second from the level button", {From::LevelButton, From::LevelButton}, 26, 0},
         {"first from the continue offer", {From::ContinueOffer}, 10, 1},
-        {"continue offer after a level video", {From::LevelButton, From::ContinueOffer}, 26, 0},
+        // The level button no longer hears the second video; the offer still gets its due.
+        {"continue offer after a level video", {From::LevelButton, From::ContinueOffer}, 26, 1},
         {"on the map", {From::MapButton}, 10, 0},
         {"second on the map", {From::MapButton, From::MapButton}, 20, 0},
     };
@@ -47,9 +49,10 @@ TEST(RewardedVideos, RubiesPaidInOneScene) {
             world.AddButton<RewardedButton>();
         }
         int before = world.Balance();
+        std::vector<VideoEnd> offerHeard;
         for (From from : c.videos) {
             if (from == From::ContinueOffer) {
-                WatchFromContinueOffer(world);
+                WatchFromContinueOffer(world, offerHeard);
             } else if (from == From::MapButton) {
                 RewardedButtonmap::instance->OnClick();
             } else {
@@ -58,21 +61,55 @@ TEST(RewardedVideos, RubiesPaidInOneScene) {
             world.WatchToTheEnd();
         }
         EXPECT_EQ(world.Balance() - before, c.rubies) << c.name;
-        EXPECT_EQ(world.pushBacks, c.pushBacks) << c.name;
-        EXPECT_EQ(world.offersClosed, c.pushBacks) << c.name;
+        EXPECT_EQ(std::count(offerHeard.begin(), offerHeard.end(), VideoEnd::Watched),
+                  c.continues)
+            << c.name;
         EXPECT_EQ(world.store.GetInteger(PrefKeys::VIDEO_CLICK).value_or(0), 0)
             << c.name << ": the continue mark ends with its video";
     }
 }
 
-TEST(RewardedVideos, ContinueOfferVideoFreesTheChainsAndForgetsTheMark) {
+TEST(RewardedVideos, TheOfferHearsItsVideoEndOnlyOnceTheVideoHasLeftTheScreen) {
     AdsWorld world;
     world.AddButton<RewardedButton>();
-    WatchFromContinueOffer(world);
-    world.fx.engine.RunFor(AdsWorld::kVideoSeconds + 0.1f);
-    EXPECT_FALSE(GameState::pauseGame) << "the reward itself frees the chains";
+    std::vector<VideoEnd> heard;
+    WatchFromContinueOffer(world, heard);
+    world.fx.engine.RunFor(AdsWorld::kVideoSeconds + 3);
+    ASSERT_TRUE(world.network->PlayingVideo()) << "earned, but left open";
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(GameState::pauseGame) << "the chains wait behind the open video";
+    world.Tap(world.Overlay().CloseButtonCenter());
+    world.fx.engine.Step();
+    EXPECT_EQ(heard, std::vector<VideoEnd>{VideoEnd::Watched});
     EXPECT_EQ(world.store.GetInteger(PrefKeys::VIDEO_CLICK), 0);
-    EXPECT_EQ(world.pushBacks, 1);
+}
+
+TEST(RewardedVideos, HowAVideoEndedIsToldToWhoeverAskedForIt) {
+    struct Case {
+        const char* name;
+        SimulatedAdNetwork::Config network;
+        float watchFor;
+        VideoEnd end;
+    };
+    const Case cases[] = {
+        {"watched", {.loadSeconds = AdsWorld::kLoadSeconds}, AdsWorld::kVideoSeconds + 0.1f,
+         VideoEnd::Watched},
+        {"closed early", {.loadSeconds = AdsWorld::kLoadSeconds}, 0.5f, VideoEnd::ClosedEarly},
+        {"failed to show", {.loadSeconds = AdsWorld::kLoadSeconds, .failToShow = 1}, 0.5f,
+         VideoEnd::FailedToShow},
+    };
+    for (const Case& c : cases) {
+        SimulatedAdNetwork::Config config = c.network;
+        config.videoSeconds = AdsWorld::kVideoSeconds;
+        AdsWorld world(config);
+        std::vector<VideoEnd> heard;
+        ASSERT_TRUE(world.ads->ShowRewardedVideo([&](VideoEnd end) { heard.push_back(end); }))
+            << c.name;
+        world.fx.engine.RunFor(c.watchFor);
+        if (world.network->PlayingVideo()) world.Tap(world.Overlay().CloseButtonCenter());
+        world.fx.engine.RunFor(1);
+        EXPECT_EQ(heard, std::vector<VideoEnd>{c.end}) << c.name;
+    }
 }
 
 TEST(RewardedVideos, EachSceneButtonHearsTheFirstVideoAfterItsSceneStarted) {

@@ -12,8 +12,7 @@
 #include "shell/CurrencyController.h"
 
 // A headless game with the persistent advertising controller on a simulated network that
-// loads in half a second and plays two-second videos; a new player's preferences; the
-// continue offer's and the chains' parts replaced by counters.
+// loads in half a second and plays two-second videos, and a new player's preferences.
 struct AdsWorld {
     static constexpr double kLoadSeconds = 0.5;
     static constexpr double kVideoSeconds = 2;
@@ -22,8 +21,6 @@ struct AdsWorld {
                                                            .videoSeconds = kVideoSeconds}) {
         CPlayerPrefs::SetStore(&store, nullptr);
         GameState::pauseGame = false;
-        RewardedButton::closeContinueOffer = [this] { ++offersClosed; };
-        RewardedButton::backwardAds = [this] { ++pushBacks; };
         network = SimulatedAdNetwork::Create(config);
         Object& services = fx.scene().CreateObject("Services");
         fx.engine.DontDestroyOnLoad(services);
@@ -34,8 +31,6 @@ struct AdsWorld {
     }
     ~AdsWorld() {
         CPlayerPrefs::SetStore(nullptr, nullptr);
-        RewardedButton::closeContinueOffer = nullptr;
-        RewardedButton::backwardAds = nullptr;
         GameState::pauseGame = false;
     }
 
@@ -66,6 +61,4 @@ struct AdsWorld {
     EngineFixture fx;
     std::shared_ptr<SimulatedAdNetwork> network;
     AdmobController* ads = nullptr;
-    int offersClosed = 0;
-    int pushBacks = 0;
 };
