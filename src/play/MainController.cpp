@@ -129,8 +129,10 @@ void MainController::StartLevel() {
         status = Status::Completed;
         // The player gets the reason without the file's path, which fills the screen.
         size_t afterFile = loadError.find(": ");
-        std::string reason = afterFile == std::string::npos ? loadError : loadError.substr(afterFile + 2);
-        Toast::ShowOnNextScene("Level " + std::to_string(level) + " could not be loaded: " + reason);
+        std::string reason =
+            afterFile == std::string::npos ? loadError : loadError.substr(afterFile + 2);
+        Toast::ShowOnNextScene("Level " + std::to_string(level) +
+                               " could not be loaded: " + reason);
         CUtils::LoadScene(kMapScene, true);
         return;
     }
@@ -298,8 +300,13 @@ void MainController::GiveCompliment(Vec3 beginPosition, int bonusScore) {
     MonoUtils* registry = MonoUtils::instance;
     Vec3 target = registry && registry->scoreMoveTarget ? registry->scoreMoveTarget->Position()
                                                         : beginPosition;
-    DeliverBonus(beginPosition, target, bonusScore, [bonusScore] {
+    ++bonusesInFlight_;
+    DeliverBonus(beginPosition, target, bonusScore, [this, bonusScore] {
         if (ScoreNumber::instance) ScoreNumber::instance->AddScore(bonusScore);
+        if (--bonusesInFlight_ == 0 && pendingResult_.waiting) {
+            pendingResult_.waiting = false;
+            TakeResult(pendingResult_.win);
+        }
     });
 }
 
@@ -345,14 +352,23 @@ void MainController::OnPreComplete() {
 
 void MainController::OnComplete() {
     if (status == Status::Completed) return;
+    // Play ends now; whether it was won is decided now too, whatever changes later.
     status = Status::Completed;
+    if (bonusesInFlight_ > 0) {
+        pendingResult_ = {.waiting = true, .win = isWin};
+        return;
+    }
+    TakeResult(isWin);
+}
+
+void MainController::TakeResult(bool win) {
     CProgress* bar = progress.Get();
     Result result;
     result.level = level;
-    result.isWin = isWin;
+    result.isWin = win;
     result.numStars = bar ? bar->GetReachedTarget() : 0;
     result.score = bar ? static_cast<int>(bar->Current()) : 0;
-    if (isWin) {
+    if (win) {
         numStars = result.numStars;
         LevelController::SetNumStar(level, numStars);
         if (level == LevelController::GetUnlockLevel()) LevelController::SetUnlockLevel(level + 1);

@@ -93,9 +93,19 @@ public:
 
 private:
     void StartLevel();
+    // Reads the score and stars, saves them on a win and reports the result.
+    void TakeResult(bool win);
     void ShowTutorialHints();
     void DropComboItem();
     // Sparks from `from` to `to` and a floating "+bonus"; `arrive` runs when the sparks land.
     void DeliverBonus(Vec3 from, Vec3 to, int bonusScore, std::function<void()> arrive);
     double Now() const;
+
+    // Bonus points on their way to the score. A level that ends while some fly takes its
+    // result when the last has landed, so the result counts every point the level gave.
+    int bonusesInFlight_ = 0;
+    struct {
+        bool waiting = false;
+        bool win = false;
+    } pendingResult_;
 };

@@ -166,6 +166,43 @@ TEST(LevelRoad, ClearedPathsWinAfterTheBonusRunStoreStarsAndUnlockTheNextLevel) 
     EXPECT_TRUE(GameState::IsNormal());
 }
 
+TEST(LevelRoad, TheResultWaitsForEveryBonusStillFlyingToTheScore) {
+    struct Case {
+        const char* what;
+        bool win;
+    };
+    // The level's end comes while a bonus from far away is still on its way: the result, and
+    // on a win the stars saved, count it once it has landed.
+    for (const Case& c : {Case{"won", true}, Case{"lost", false}}) {
+        SCOPED_TRACE(c.what);
+        ControllerFixture f;
+        LevelController::SetUnlockLevel(2);
+        ScoreNumber::instance->AddScore(1500);  // two stars until the bonus lands
+        const Vec3 target = MonoUtils::instance->scoreMoveTarget->Position();
+        const Vec3 far = target + Vec3(0, -7, 0);
+        f.level().GiveCompliment(far, 1000);
+        const double lands = f.engine().Time() + Vec3::Distance(far, target) / 7.0;
+        if (c.win) {
+            f.level().SetCompleteTime(f.engine().Time() + 0.2);
+            f.level().OnCompletePath(0);
+        } else {
+            f.level().OnComplete();
+        }
+        ASSERT_TRUE(f.RunUntil([&] { return f.result.has_value(); }, 3));
+        EXPECT_GE(f.engine().Time(), lands - 1e-6);
+        EXPECT_EQ(f.result->isWin, c.win);
+        EXPECT_EQ(f.result->score, 2500);
+        EXPECT_EQ(f.Score(), 2500);
+        EXPECT_EQ(f.result->numStars, 3) << "the marks the bar reached";
+        if (c.win) {
+            EXPECT_EQ(LevelController::GetNumStar(2, 0), 3);
+        }
+        EXPECT_EQ(f.level().status, MainController::Status::Completed);
+        f.RunFor(0.5f);
+        EXPECT_EQ(f.results, 1);
+    }
+}
+
 TEST(LevelRoad, TheLevelEndsOnceWhateverReportsItsEnd) {
     ControllerFixture f;
     f.level().OnCompletePath(0);
