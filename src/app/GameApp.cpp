@@ -3,15 +3,16 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <optional>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "DataDir.h"
 #include "FrameClock.h"
 #include "GameScenes.h"
 #include "chain/WatchRunner.h"
 #include "content/ContentDir.h"
+#include "content/level/LevelReport.h"
 #include "content/level/LevelRunner.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/Engine.h"
@@ -22,6 +23,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRender.h"
 #include "platform/sdl/SdlWindow.h"
+#include "play/MainController.h"
 #include "shell/Application.h"
 #include "shell/CPlayerPrefs.h"
 #include "shell/LevelController.h"
@@ -75,7 +77,8 @@ void GameApp::SetUpEngine(Render& render, Audio& audio, bool withArtAndSound) {
     engine_->camera().screenWidth = render.OutputWidth();
     engine_->camera().screenHeight = render.OutputHeight();
     engine_->AddFrameStartHook([] { Http::Shared().DeliverCompleted(); });
-    GameScenes::Register(*engine_, render, audio, {.withArtAndSound = withArtAndSound, .bot = options_.bot});
+    GameScenes::Register(*engine_, render, audio,
+                         {.withArtAndSound = withArtAndSound, .bot = options_.bot});
 }
 
 bool GameApp::LoadScript(std::optional<ScriptRunner>& script) const {
@@ -89,7 +92,20 @@ bool GameApp::LoadScript(std::optional<ScriptRunner>& script) const {
     return true;
 }
 
+void GameApp::ReportScriptedLevel(double wallMs) const {
+    if (!options_.level) return;
+    const MainController* level = MainController::instance;
+    if (!level) {
+        std::fprintf(stderr,
+                     "chainshot: the script left the level, so there is no level to report\n");
+        return;
+    }
+    LevelReport report = LevelReport::Of(level, *engine_, *options_.level, options_.seed, wallMs);
+    std::cout << report.ToJson() << std::endl;
+}
+
 int GameApp::RunHeadlessScript() {
+    const auto started = Clock::now();
     std::optional<ScriptRunner> script;
     if (!LoadScript(script)) return 2;
     NullRender render;
@@ -105,6 +121,7 @@ int GameApp::RunHeadlessScript() {
         script->BeforeStep(*engine_);
         engine_->Step();
     }
+    ReportScriptedLevel(MillisecondsSince(started));
     Application::quitHandler = nullptr;
     CPlayerPrefs::Save();
     // The scenes go before the backends they play and draw through.
@@ -115,12 +132,14 @@ int GameApp::RunHeadlessScript() {
 int GameApp::RunHeadless() {
     if (options_.script) return RunHeadlessScript();
     if (options_.watch) {
-        return WatchRunner::RunAndPrint(*options_.level, options_.seed, ContentDir() + "/levels", std::cout,
-                                        std::cerr, options_.maxSeconds.value_or(WatchRunner::kDefaultMaxSeconds));
+        return WatchRunner::RunAndPrint(
+            *options_.level, options_.seed, ContentDir() + "/levels", std::cout, std::cerr,
+            options_.maxSeconds.value_or(WatchRunner::kDefaultMaxSeconds));
     }
     if (options_.bot) return RunBot();
-    std::fprintf(stderr, "chainshot: --headless needs --level N with --watch or --bot, or --script FILE\n%s",
-                 Usage());
+    std::fprintf(
+        stderr, "chainshot: --headless needs --level N with --watch or --bot, or --script FILE\n%s",
+        Usage());
     return 2;
 }
 
@@ -200,17 +219,21 @@ int GameApp::RunWindowed() {
         }
         if (options_.screenshot && frames >= options_.frames) {
             bool saved = render->SaveScreenshot(*options_.screenshot);
-            if (!saved) std::fprintf(stderr, "chainshot: could not save %s\n", options_.screenshot->c_str());
+            if (!saved)
+                std::fprintf(stderr, "chainshot: could not save %s\n",
+                             options_.screenshot->c_str());
             savedAll &= saved;
             break;
         }
         if (script && script->Finished()) break;
     }
+    if (script) ReportScriptedLevel(MillisecondsSince(started));
     Application::quitHandler = nullptr;
     Application::openUrlHandler = nullptr;
     CPlayerPrefs::Save();
     if (options_.stats && frames > 0) {
-        std::printf("{\"frames\":%d,\"avg_frame_ms\":%.2f}\n", frames, MillisecondsSince(started) / frames);
+        std::printf("{\"frames\":%d,\"avg_frame_ms\":%.2f}\n", frames,
+                    MillisecondsSince(started) / frames);
     }
     // The scenes go before the window, renderer and mixer they draw and play through.
     engine_.reset();

@@ -25,6 +25,8 @@ private:
     void SetUpEngine(Render& render, Audio& audio, bool withArtAndSound);
     int RunBot();
     int RunHeadlessScript();
+    // A script run inside a level ends with the same JSON line as a bot run.
+    void ReportScriptedLevel(double wallMs) const;
     // Reads --script FILE; false (with the reason printed) when it does not parse.
     bool LoadScript(std::optional<ScriptRunner>& script) const;
     int FirstScene() const;

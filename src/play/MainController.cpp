@@ -363,18 +363,19 @@ void MainController::OnComplete() {
 
 void MainController::TakeResult(bool win) {
     CProgress* bar = progress.Get();
-    Result result;
-    result.level = level;
-    result.isWin = win;
-    result.numStars = bar ? bar->GetReachedTarget() : 0;
-    result.score = bar ? static_cast<int>(bar->Current()) : 0;
+    Result taken;
+    taken.level = level;
+    taken.isWin = win;
+    taken.numStars = bar ? bar->GetReachedTarget() : 0;
+    taken.score = bar ? static_cast<int>(bar->Current()) : 0;
     if (win) {
-        numStars = result.numStars;
+        numStars = taken.numStars;
         LevelController::SetNumStar(level, numStars);
         if (level == LevelController::GetUnlockLevel()) LevelController::SetUnlockLevel(level + 1);
         PlayEffect(Effect::Win);
     } else {
         PlayEffect(Effect::Fail);
     }
-    if (onResult) onResult(result);
+    result = taken;
+    if (onResult) onResult(taken);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ public:
     } stats;
     // Why the level could not start; empty when it did.
     std::string loadError;
+    // The level's result, once taken.
+    std::optional<Result> result;
 
     void OnCannonShoot();
     void GiveCompliment(const std::vector<Sphere*>& explodedBalls);

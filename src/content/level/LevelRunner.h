@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
+
+#include "content/level/LevelReport.h"
 
 class Engine;
 
@@ -22,23 +23,8 @@ public:
         std::string levelsDirectory;  // empty: the shipped levels
     };
 
-    struct Report {
-        int level = 0;
-        uint64_t seed = 0;
-        std::string result;  // "won", "lost", "timeout", "stuck" or "error"
-        int score = 0;
-        int stars = 0;
-        int shots = 0;
-        int explosions = 0;
-        int maxCombo = 0;
-        int fallen = 0;
-        double simSeconds = 0;
-        int64_t frames = 0;
-        double wallMs = 0;
-        std::string error;
+    struct Report : LevelReport {
         int exitCode = kFinished;
-
-        std::string ToJson() const;
     };
 
     // The engine should be fresh: the runner registers and loads the level scene on it.
