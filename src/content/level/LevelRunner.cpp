@@ -2,24 +2,12 @@
 
 #include <chrono>
 
-#include "chain/GameState.h"
-#include "chain/Sphere.h"
 #include "content/ContentDir.h"
 #include "content/level/LevelScene.h"
+#include "content/level/StuckWatch.h"
 #include "platform/Engine.h"
-#include "play/BallShooter.h"
 #include "play/MainController.h"
 #include "shell/LevelController.h"
-
-namespace {
-
-bool BallInFlight() {
-    BallShooter* shooter = BallShooter::instance;
-    Sphere* ball = shooter ? shooter->flyingBall.Get() : nullptr;
-    return ball && ball->status == Sphere::Status::Flying;
-}
-
-}  // namespace
 
 LevelRunner::Report LevelRunner::Run(Engine& engine, const Options& options) {
     auto started = std::chrono::steady_clock::now();
@@ -34,15 +22,13 @@ LevelRunner::Report LevelRunner::Run(Engine& engine, const Options& options) {
     engine.LoadSceneNow(LevelScene::kBuildIndex);
 
     const int64_t maxFrames = GameTime::StepsFor(options.maxSeconds);
-    const int stuckFrames = GameTime::StepsFor(kStuckSeconds);
-    int unsettledFrames = 0;
+    StuckWatch watch(engine, options.bot);
     bool stuck = false;
     while (engine.frame() < maxFrames) {
         engine.Step();
         const MainController* level = MainController::instance;
         if (!level || !level->loadError.empty() || level->result) break;
-        unsettledFrames = (!GameState::IsNormal() && !BallInFlight()) ? unsettledFrames + 1 : 0;
-        if (unsettledFrames > stuckFrames) {
+        if (watch.Stuck(*level)) {
             stuck = true;
             break;
         }

@@ -6,12 +6,11 @@
 
 class Engine;
 
-// Plays one level headless until it ends and reports it as one JSON line.
+// Plays one level headless until it ends and reports it as one JSON line. A level that can
+// no longer be played (StuckWatch) is reported as stuck rather than left to the time limit.
 class LevelRunner {
 public:
     static constexpr float kDefaultMaxSeconds = 1800.0f;
-    // A field that stays out of its calm state this long with no ball in flight is stuck.
-    static constexpr float kStuckSeconds = 10.0f;
 
     enum ExitCode { kFinished = 0, kTimeout = 1, kLoadFailed = 2, kStuck = 3 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/level/LevelRunner.h"
+#include "content/level/StuckWatch.h"
 #include "platform/Engine.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
@@ -43,6 +44,41 @@ TEST(LevelRunner, ALevelThatDoesNotLoadIsAnErrorWithItsReason) {
     EXPECT_EQ(r.result, "error");
     EXPECT_EQ(r.exitCode, LevelRunner::kLoadFailed);
     EXPECT_NE(r.error.find("77"), std::string::npos) << r.error;
+}
+
+TEST(StuckWatch, ALevelWhereNoShotLeavesForTooLongIsStuck) {
+    // A shorter window than a real run's, so that the fixture level is still going.
+    constexpr float kWindow = 20;
+    struct Case {
+        const char* what;
+        bool expectsShots;
+        float shotAt;      // below zero: no shot
+        float stuckAfter;  // below zero: never while the level runs
+    };
+    const Case cases[] = {
+        {"no shot at all", true, -1, kWindow},
+        {"one shot at 10 s", true, 10, 10 + kWindow},
+        {"nobody meant to shoot", false, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelFixture f(2);
+        StuckWatch watch(f.engine(), c.expectsShots, kWindow);
+        double stuckAt = -1;
+        while (stuckAt < 0 && !f.result) {
+            if (c.shotAt >= 0 && f.engine().frame() == GameTime::StepsFor(c.shotAt)) {
+                f.shooter().Shoot(f.shooter().Cannon().Position() + Vec3(-3, 1));
+                ASSERT_EQ(f.level().stats.shots, 1);
+            }
+            f.engine().Step();
+            if (watch.Stuck(f.level())) stuckAt = f.engine().Time();
+        }
+        if (c.stuckAfter < 0) {
+            EXPECT_LT(stuckAt, 0);
+        } else {
+            EXPECT_NEAR(stuckAt, c.stuckAfter, 2.0 / 60);
+        }
+    }
 }
 
 }  // namespace
