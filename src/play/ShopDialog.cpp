@@ -12,9 +12,13 @@
 #include "shell/Toast.h"
 #include "shell/UiSound.h"
 
-void ShopDialog::Start() {
+void ShopDialog::Awake() {
+    Dialog::Awake();
     // The shop fills the screen's middle; the banner that comes with dialogs would cover it.
-    if (hideBannerBig) hideBannerBig();
+    showsBanner = false;
+}
+
+void ShopDialog::Start() {
     Dialog::Start();
     started_ = true;
     PauseAfterDelay();

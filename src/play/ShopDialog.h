@@ -19,6 +19,7 @@ public:
     static constexpr const char* kNotEnoughRubies = ShopMessages::kNotEnoughRubies;
     static constexpr const char* kBought = "Succesful";
 
+    void Awake() override;
     void Start() override;
     void Show() override;
     void Close() override;

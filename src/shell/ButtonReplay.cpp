@@ -13,7 +13,7 @@ void ButtonReplay::OnButtonClick() {
     Ref<ButtonReplay> self(this);
     bool fader = useScreenFader;
     DialogController::instance->ShowYesNoDialog(
-        "", kConfirmMessage,
+        kConfirmTitle, kConfirmMessage,
         [self, fader] {
             if (self) SceneNavigation::Reload(*self, fader);
         },

@@ -74,7 +74,9 @@ void Dialog::Show() {
         AnimateScale();
         onDialogOpened.Invoke(*this);
     }
-    if (showBannerBig) showBannerBig();
+    // Also when the dialog comes back from under another: the banner follows the one in front.
+    const auto& banner = showsBanner ? showBannerBig : hideBannerBig;
+    if (banner) banner();
 }
 
 void Dialog::Close() {

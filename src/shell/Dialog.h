@@ -27,6 +27,10 @@ public:
     Animator* anim = nullptr;
     // Length in seconds of the closing animation; 0 closes at once.
     float hidingAnimation = 0;
+    // Whether the centre banner comes with this dialog. A dialog that comes with it keeps
+    // everything to read or press clear of the banner's band; one whose controls fill the
+    // middle of the screen (the shop, the settings) goes without.
+    bool showsBanner = true;
     // Objects carrying the title and message labels; either may be empty.
     Ref<Object> title;
     Ref<Object> message;

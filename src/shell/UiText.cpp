@@ -7,6 +7,14 @@
 #include "platform/Object.h"
 #include "platform/Render.h"
 
+namespace {
+// A mark standing alone ("replay the game ?") belongs to the word before it: a line that
+// starts with it reads as broken.
+bool IsLoneMark(const std::string& word) {
+    return word.find_first_not_of("?!:;.,") == std::string::npos;
+}
+}  // namespace
+
 float UiText::ScaledSize() const {
     return textSize * std::fabs(object().LossyScale().y);
 }
@@ -35,7 +43,8 @@ const std::vector<std::string>& UiText::Lines() const {
         std::string word, line;
         while (words >> word) {
             std::string candidate = line.empty() ? word : line + " " + word;
-            if (!line.empty() && render.MeasureText(candidate, height) > width) {
+            if (!line.empty() && !IsLoneMark(word) &&
+                render.MeasureText(candidate, height) > width) {
                 lines_.push_back(line);
                 line = word;
             } else {

@@ -55,7 +55,7 @@ void Build(Object& root) {
         }
         UiSound::Click();
         dialogs->ShowYesNoDialog(
-            "", ButtonReplay::kConfirmMessage,
+            ButtonReplay::kConfirmTitle, ButtonReplay::kConfirmMessage,
             [self] {
                 if (self) self->ReplayClick();
             },

@@ -15,9 +15,13 @@
 
 namespace {
 constexpr int kLayer = UiLayers::kDialog;
-constexpr Vec3 kPanelSize{6.0f, 3.9f};
+// The message sits above the band of the banner that comes with dialogs, the answers below
+// it, so the player reads the question whether or not an ad is showing.
+constexpr Vec3 kPanelSize{6.2f, 5.1f};
+constexpr float kTitleY = 1.98f;
+constexpr float kMessageY = 1.06f;
 constexpr Vec3 kButtonSize{2.1f, 0.72f};
-constexpr float kButtonsY = -1.22f;
+constexpr float kButtonsY = -1.5f;
 
 // The panel, its title and its message; `D` is the dialog's behaviour.
 template <class D>
@@ -25,13 +29,13 @@ D& Frame(Object& root, const char* title, const char* message) {
     auto& dialog = root.AddComponent<D>();
     auto& panel = UiKit::Picture(root, "Panel", {}, kPanelSize, "panel", kLayer);
     panel.blocksPointer = true;  // taps on the panel stay on the panel
-    UiKit::Shape(root, "TitleBand", {0, 1.18f}, {kPanelSize.x - 0.5f, 0.02f},
+    UiKit::Shape(root, "TitleBand", {0, kTitleY - 0.36f}, {kPanelSize.x - 0.5f, 0.02f},
                  UiPalette::kGold.WithAlpha(120), 0, kLayer);
     auto& titleText =
-        UiKit::Label(root, "Title", {0, 1.5f}, title, 0.42f, UiPalette::kGold, kLayer);
+        UiKit::Label(root, "Title", {0, kTitleY}, title, 0.42f, UiPalette::kGold, kLayer);
     titleText.shadow = true;
     auto& messageText =
-        UiKit::Label(root, "Message", {0, 0.2f}, message, 0.3f, UiPalette::kText, kLayer);
+        UiKit::Label(root, "Message", {0, kMessageY}, message, 0.28f, UiPalette::kText, kLayer);
     messageText.maxWidth = kPanelSize.x - 0.9f;
     dialog.title = &titleText.object();
     dialog.message = &messageText.object();
@@ -87,8 +91,10 @@ Template QuitGame() {
 Template Settings() {
     return {"SettingsDialog", [](Object& root) {
                 auto& d = Frame<OkDialog>(root, "Settings", "");
-                SettingRow<ButtonMusicToggle>(root, 0.62f, "icon_music", "Music");
-                SettingRow<ButtonSoundToggle>(root, -0.28f, "icon_sound", "Sound");
+                // Its rows fill the middle, where the banner would sit.
+                d.showsBanner = false;
+                SettingRow<ButtonMusicToggle>(root, 0.85f, "icon_music", "Music");
+                SettingRow<ButtonSoundToggle>(root, -0.15f, "icon_sound", "Sound");
                 OkButton(d, "Done");
             }};
 }
@@ -107,11 +113,11 @@ Template Rate() {
                 auto& d =
                     Frame<RateDialog>(root, "Enjoying Chainshot?",
                                       "A rating in the store helps a lot and takes a moment.");
-                d.message->localPosition.y = -0.05f;
+                // Only a decoration: when the banner comes it covers the row whole.
                 for (int i = 0; i < 5; ++i) {
                     float x = (i - 2) * 0.62f;
-                    UiKit::Picture(root, "Star", {x, 0.68f + (i == 2 ? 0.08f : 0.f)},
-                                   {0.52f, 0.52f}, "star", kLayer);
+                    UiKit::Picture(root, "Star", {x, i == 2 ? 0.08f : 0.f}, {0.52f, 0.52f}, "star",
+                                   kLayer);
                 }
                 Answers(d, "Rate now", "Later");
             }};

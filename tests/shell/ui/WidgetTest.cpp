@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "UiFixture.h"
 #include "shell/AspectCorrection.h"
 #include "shell/BackgroundChanger.h"
@@ -101,6 +104,31 @@ TEST(UiButton, NotInteractableOrDraggedAwayMeansNoClick) {
     EXPECT_EQ(clicks, 0) << "a drag took the press";
     f.Tap(Vec3{0, 0});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(UiText, WrapsAtWordsAndNeverStartsALineWithALoneMark) {
+    // The headless renderer measures 0.55 of the height per character: 10 characters at size
+    // 0.2 take 1.1 units.
+    struct Case {
+        const char* text;
+        float maxWidth;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"short", 0, {"short"}},
+        {"one two three four", 1.1f, {"one two", "three four"}},
+        {"replay the ?", 1.1f, {"replay the ?"}},
+        {"play on ! go", 0.9f, {"play on !", "go"}},
+        {"first\nsecond", 5, {"first", "second"}},
+    };
+    for (const Case& c : cases) {
+        UiFixture f;
+        auto& label = f.scene().CreateObject("label").AddComponent<UiText>();
+        label.textSize = 0.2f;
+        label.maxWidth = c.maxWidth;
+        label.SetText(c.text);
+        EXPECT_EQ(label.Lines(), c.lines) << c.text;
+    }
 }
 
 TEST(CButton, TheTwoLooksSwapPicturesColourAndClickability) {
