@@ -4,8 +4,8 @@
 
 class TButton;
 
-// The pause dialog: music and sound switches, and the choice between going on, replaying and
-// leaving to the map. Yes leaves to the map, no continues.
+// The pause dialog: music and sound switches, the way to the settings, and the choice between
+// going on, replaying and leaving to the map. Yes leaves to the map, no continues.
 class PauseDialog : public PausingDialog {
 public:
     static constexpr int kMapScene = 1;
@@ -14,6 +14,9 @@ public:
     Ref<TButton> sound;
 
     void Start() override;
+    // Back in front (after the settings or the replay question): the switches show the
+    // settings as they are now.
+    void Show() override;
     // Every way out keeps what the switches show, the back key included.
     void Close() override;
 
@@ -22,4 +25,9 @@ public:
     void ContinueClick();
     // Stores the switches: music starts or stops, sound is muted or not.
     void SaveSetting();
+    // The settings dialog over this one; it starts from what the switches show.
+    void OpenSettings();
+
+private:
+    void ShowSwitches();
 };

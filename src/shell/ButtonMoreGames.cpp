@@ -1,12 +1,12 @@
 #include "shell/ButtonMoreGames.h"
 
+#include "platform/Object.h"
 #include "shell/CUtils.h"
 #include "shell/Settings.h"
-#include "shell/UiButton.h"
 
 void ButtonMoreGames::Start() {
     MyButton::Start();
-    if (button) button->interactable = !Settings::String(urlSetting).empty();
+    if (Settings::String(urlSetting).empty()) object().SetActive(false);
 }
 
 void ButtonMoreGames::OnButtonClick() {

@@ -1,13 +1,14 @@
 #include "shell/ButtonRate.h"
 
+#include "platform/Object.h"
 #include "shell/CUtils.h"
 #include "shell/Settings.h"
 #include "shell/ShellSettings.h"
-#include "shell/UiButton.h"
 
 void ButtonRate::Start() {
     MyButton::Start();
-    if (button) button->interactable = !Settings::String(ShellSettings::kRateUrl).empty();
+    // Without a store page there is nothing to do: the button is not shown at all.
+    if (Settings::String(ShellSettings::kRateUrl).empty()) object().SetActive(false);
 }
 
 void ButtonRate::OnButtonClick() {

@@ -1,7 +1,7 @@
 #pragma once
 #include "shell/MyButton.h"
 
-// Sends the player to this game's store page; off when no page is configured.
+// Sends the player to this game's store page; hidden when no page is configured.
 class ButtonRate : public MyButton {
 public:
     void Start() override;

@@ -129,6 +129,20 @@ float More(float x, float y) {
     return d;
 }
 
+float Gear(float x, float y) {
+    // A wheel with eight teeth and a hole, each tooth a rounded box turned into place.
+    const float dx = x - kMid, dy = y - kMid;
+    const float radius = std::hypot(dx, dy);
+    float teeth = 1e9f;
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 0.785398f;
+        const float along = dx * std::cos(a) + dy * std::sin(a);
+        const float across = -dx * std::sin(a) + dy * std::cos(a);
+        teeth = std::min(teeth, Sdf::Box(along, across, 33, 0, 9, 7.5f, 3));
+    }
+    return std::max(std::min(radius - 27, teeth), 11 - radius);
+}
+
 void Star(Canvas& c) {
     Glyphs::GoldStar(c, c.width() * 0.5f, c.height() * 0.5f, c.width() * 0.47f);
 }
@@ -176,7 +190,9 @@ void Coin(Canvas& c) {
 }  // namespace
 
 void UiArt::Draw(const ArtSink& sink) {
-    auto make = [&](const char* name, int w, int h, auto&& paint) { PaintInto(sink, name, w, h, paint); };
+    auto make = [&](const char* name, int w, int h, auto&& paint) {
+        PaintInto(sink, name, w, h, paint);
+    };
     make("panel", 600, 400, Panel);
     make("button", 240, 80, Button);
     make("button_small", 80, 80, ButtonSmall);
@@ -189,10 +205,11 @@ void UiArt::Draw(const ArtSink& sink) {
         const char* name;
         float (*shape)(float, float);
     };
-    for (NamedIcon icon : {NamedIcon{"icon_music", Note}, NamedIcon{"icon_sound", Speaker},
-                           NamedIcon{"icon_pause", Pause}, NamedIcon{"icon_back", Back},
-                           NamedIcon{"icon_shop", Shop}, NamedIcon{"icon_play", Play},
-                           NamedIcon{"icon_rate", Rate}, NamedIcon{"icon_more", More}}) {
+    for (NamedIcon icon :
+         {NamedIcon{"icon_music", Note}, NamedIcon{"icon_sound", Speaker},
+          NamedIcon{"icon_pause", Pause}, NamedIcon{"icon_back", Back},
+          NamedIcon{"icon_shop", Shop}, NamedIcon{"icon_play", Play}, NamedIcon{"icon_rate", Rate},
+          NamedIcon{"icon_more", More}, NamedIcon{"icon_settings", Gear}}) {
         make(icon.name, 96, 96, [&](Canvas& c) { Icon(c, icon.shape); });
     }
 }

@@ -18,12 +18,17 @@ namespace {
 constexpr int kLayer = UiLayers::kDialog;
 constexpr Vec3 kCardSize{5.4f, DialogPanel::kCardHeight, 0};
 
-TButton& SettingSwitch(Object& card, const std::string& name, Vec3 at, const char* icon) {
+UiButton& WellButton(Object& card, const std::string& name, Vec3 at, const char* icon) {
     UiButton& body = UiKit::IconButton(card, name, at, 0.9f, icon, kLayer);
-    auto& toggle = body.object().AddComponent<TButton>();
-    toggle.offMark = &UiKit::OffMark(body, kLayer);
     UiKit::Label(card, name + "Label", at + Vec3(0, -0.7f, 0), name, 0.26f, UiPalette::kTextDim,
                  kLayer);
+    return body;
+}
+
+TButton& SettingSwitch(Object& card, const std::string& name, Vec3 at, const char* icon) {
+    UiButton& body = WellButton(card, name, at, icon);
+    auto& toggle = body.object().AddComponent<TButton>();
+    toggle.offMark = &UiKit::OffMark(body, kLayer);
     return toggle;
 }
 
@@ -34,10 +39,14 @@ void Build(Object& root) {
         &DialogPanel::Ribbon(card, kCardSize.y, 3.2f, "Paused", UiPalette::kTeal).object();
 
     DialogPanel::Well(card, {0, 1.3f, 0}, {4.6f, 1.5f, 0});
-    pause.music = &SettingSwitch(card, "Music", {-0.95f, 1.48f, 0}, "icon_music");
-    pause.sound = &SettingSwitch(card, "Sound", {0.95f, 1.48f, 0}, "icon_sound");
-
+    pause.music = &SettingSwitch(card, "Music", {-1.45f, 1.48f, 0}, "icon_music");
+    pause.sound = &SettingSwitch(card, "Sound", {0, 1.48f, 0}, "icon_sound");
     Ref<PauseDialog> self(pause);
+    UiButton& settings = WellButton(card, "Settings", {1.45f, 1.48f, 0}, "icon_settings");
+    DialogPanel::OnClick(settings, [self] {
+        if (self) self->OpenSettings();
+    });
+
     UiButton& resume =
         UiKit::MainButton(card, "Continue", {0, -1.0f, 0}, {3.4f, 0.92f, 0}, "Continue", kLayer);
     DialogPanel::OnClick(resume, [self] {

@@ -9,6 +9,7 @@
 #include "shell/AspectCorrection.h"
 #include "shell/ButtonMoreGames.h"
 #include "shell/ButtonMusicToggle.h"
+#include "shell/ButtonOpenDialog.h"
 #include "shell/ButtonPlay.h"
 #include "shell/ButtonRate.h"
 #include "shell/ButtonSoundToggle.h"
@@ -18,6 +19,7 @@
 #include "shell/UiButton.h"
 #include "shell/UiImage.h"
 #include "shell/UiPalette.h"
+#include "shell/UiRow.h"
 #include "shell/UiText.h"
 
 namespace {
@@ -74,14 +76,18 @@ void Toggles(Object& root) {
     sound.object().AddComponent<ButtonSoundToggle>().offMark = &UiKit::OffMark(sound, kHud);
 }
 
-// Store pages at the top right, mirroring the toggles.
-void StoreButtons(Object& root) {
+// The settings and the store pages at the top right, mirroring the toggles. A store button
+// without an address hides itself and the row closes up.
+void CornerButtons(Object& root) {
     Object& corner = Anchored(root, "TopRight", {1, 1}, {0, -0.77f});
-    UiButton& rate = UiKit::IconButton(corner, "ButtonRate", {-2.35f, 0}, 0.9f, "icon_rate", kHud);
-    rate.object().AddComponent<ButtonRate>();
-    UiButton& more =
-        UiKit::IconButton(corner, "ButtonMoreGames", {-1.3f, 0}, 0.9f, "icon_more", kHud);
+    Object& row = UiKit::Group(corner, "Row", {-1.3f, 0});
+    row.AddComponent<UiRow>().spacing = 1.05f;
+    UiButton& settings = UiKit::IconButton(row, "ButtonSettings", {}, 0.9f, "icon_settings", kHud);
+    settings.object().AddComponent<ButtonOpenDialog>().dialogType = DialogType::Settings;
+    UiButton& more = UiKit::IconButton(row, "ButtonMoreGames", {}, 0.9f, "icon_more", kHud);
     more.object().AddComponent<ButtonMoreGames>();
+    UiButton& rate = UiKit::IconButton(row, "ButtonRate", {}, 0.9f, "icon_rate", kHud);
+    rate.object().AddComponent<ButtonRate>();
 }
 
 void Footer(Object& root) {
@@ -106,7 +112,7 @@ void HomeScene::Build(Scene& scene, const ShellSceneSettings& settings) {
                            Title(root);
                            Play(root);
                            Toggles(root);
-                           StoreButtons(root);
+                           CornerButtons(root);
                            Footer(root);
                        }});
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "content/ContentDir.h"
 #include "content/scenes/MapScene.h"
 #include "content/scenes/ShellDialogs.h"
@@ -11,6 +16,7 @@
 #include "shell/DonotDestroyOnLoad.h"
 #include "shell/LevelButton.h"
 #include "shell/LevelController.h"
+#include "shell/Settings.h"
 #include "shell/UICamera.h"
 #include "shell/UiButton.h"
 
@@ -106,4 +112,52 @@ TEST(ShellScenario, TheShopButtonOpensTheBoosterShop) {
     g.engine.Step();
     g.Tap("ButtonShop");
     EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Shop));
+}
+
+TEST(ShellScenario, TheSettingsOpenFromTheHomeScreen) {
+    Game g;
+    g.Tap("ButtonSettings");
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Settings));
+    g.Back();
+    g.engine.RunFor(0.5f);
+    EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+}
+
+TEST(ShellScenario, TheHomeScreenShowsOnlyButtonsThatDoSomething) {
+    struct Case {
+        const char* settings;
+        std::vector<std::string> shown;  // the top-right row, from the corner inwards
+    };
+    const Case cases[] = {
+        {R"({})", {"ButtonSettings"}},
+        {R"({"rate_url_android": "https://example.com/rate"})", {"ButtonSettings", "ButtonRate"}},
+        {R"({"more_games_url_1": "https://example.com/more"})",
+         {"ButtonSettings", "ButtonMoreGames"}},
+        {R"({"rate_url_android": "https://example.com/rate",
+             "more_games_url_1": "https://example.com/more"})",
+         {"ButtonSettings", "ButtonMoreGames", "ButtonRate"}},
+    };
+    for (const Case& c : cases) {
+        Settings::Clear();
+        Settings::Merge(c.settings, "test");
+        Game g;
+        std::vector<std::pair<float, std::string>> row;
+        for (const char* name : {"ButtonSettings", "ButtonMoreGames", "ButtonRate"}) {
+            Object* o = g.scene().Find(name);
+            ASSERT_NE(o, nullptr) << name;
+            if (!o->ActiveInHierarchy()) continue;
+            EXPECT_TRUE(o->GetComponent<UiButton>()->interactable) << c.settings << " " << name;
+            row.push_back({-o->Position().x, name});
+        }
+        std::sort(row.begin(), row.end());
+        std::vector<std::string> shown;
+        for (size_t i = 0; i < row.size(); ++i) {
+            shown.push_back(row[i].second);
+            if (i > 0) {
+                EXPECT_NEAR(row[i].first - row[i - 1].first, 1.05f, 1e-3f) << c.settings;
+            }
+        }
+        EXPECT_EQ(shown, c.shown) << c.settings;
+    }
+    Settings::Clear();
 }

@@ -9,9 +9,9 @@
 #include "content/level/LevelScene.h"
 #include "content/services/PersistentServices.h"
 #include "platform/Engine.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
-#include "platform/ads/SimulatedAdNetwork.h"
 #include "play/CompleteDialog.h"
 #include "play/MainController.h"
 #include "play/PauseDialog.h"
@@ -20,12 +20,16 @@
 #include "services/AdOverlay.h"
 #include "services/AdmobController.h"
 #include "services/RewardedButton.h"
+#include "shell/ButtonMusicToggle.h"
 #include "shell/CPlayerPrefs.h"
 #include "shell/CurrencyController.h"
 #include "shell/DialogController.h"
 #include "shell/LevelController.h"
+#include "shell/Music.h"
 #include "shell/Settings.h"
+#include "shell/TButton.h"
 #include "shell/Toast.h"
+#include "shell/UiButton.h"
 
 namespace {
 
@@ -76,6 +80,19 @@ public:
         engine_.Step();
         engine_.input().PointerUp(px.x, px.y);
         engine_.Step();
+    }
+    // Clicks the button of that name on the dialog in front.
+    void Click(const std::string& name) {
+        Object* found = Find(dialogs().current->object(), name);
+        ASSERT_NE(found, nullptr) << name;
+        found->GetComponent<UiButton>()->Click();
+    }
+    static Object* Find(Object& root, const std::string& name) {
+        if (root.name == name && root.GetComponent<UiButton>()) return &root;
+        for (Object* child : root.Children()) {
+            if (Object* o = Find(*child, name)) return o;
+        }
+        return nullptr;
     }
     void PressBack() {
         engine_.input().BackPressed();
@@ -233,6 +250,35 @@ TEST(LevelDialogsVideo, TheOfferSaysSoWhenNoVideoCanBeShown) {
         EXPECT_EQ(w.Current<VideoBack>(), &offer) << network;
         Settings::Clear();
     }
+}
+
+TEST(LevelDialogs, ThePauseOpensTheSettingsAndShowsWhatWasChangedThere) {
+    LevelDialogsWorld w;
+    Music::SetEnabled(true, false);
+    w.RunFor(1.0f);
+    w.PressBack();
+    w.RunFor(PausingDialog::kPauseDelay + 0.1f);
+    auto* pause = w.Current<PauseDialog>();
+    ASSERT_NE(pause, nullptr);
+    pause->music->OnButtonClick();  // music off on the pause's own switch
+
+    w.Click("Settings");
+    w.RunFor(0.5f);
+    ASSERT_TRUE(w.dialogs().IsDialogShowing(DialogType::Settings));
+    EXPECT_FALSE(Music::IsEnabled()) << "the settings start from what the pause showed";
+    EXPECT_TRUE(GameState::pauseGame);
+    auto* toggle = w.dialogs().current->object().GetComponentInChildren<ButtonMusicToggle>();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_FALSE(toggle->isOn);
+    toggle->OnButtonClick();  // and on again in the settings
+    w.PressBack();
+    w.RunFor(0.5f);
+
+    ASSERT_EQ(w.Current<PauseDialog>(), pause);
+    EXPECT_TRUE(pause->music->isOn);
+    pause->OnNoClick();  // Continue
+    EXPECT_TRUE(Music::IsEnabled());
+    EXPECT_FALSE(GameState::pauseGame);
 }
 
 }  // namespace
