@@ -67,6 +67,9 @@ void BallShooter::OnDestroy() {
 }
 
 void BallShooter::Start() {
+    // Only a pointer that moves after the level started turns the launcher.
+    lastPointerX_ = engine().input().PointerX();
+    lastPointerY_ = engine().input().PointerY();
     if (UIEvent* area = uiEvent.Get()) {
         area->onMouseDown = [this] { OnCannonPointerDown(); };
         area->onMouseUp = [this] { OnCannonPointerUp(); };
@@ -98,58 +101,59 @@ void BallShooter::Update() {
 void BallShooter::CheckInput() {
     Engine& e = engine();
     const Input& in = e.input();
-    if (!in.PointerHeld()) return;
+    const bool held = in.PointerHeld();
+    const bool moved = in.PointerX() != lastPointerX_ || in.PointerY() != lastPointerY_;
+    lastPointerX_ = in.PointerX();
+    lastPointerY_ = in.PointerY();
+    if (!held && !moved) return;
     // The touch area must have seen this step's press first, or a press on the launcher
     // would also fire.
-    if (UIEvent* area = uiEvent.Get()) area->Poll();
+    if (held)
+        if (UIEvent* area = uiEvent.Get()) area->Poll();
     if (isCannonPointerDown) return;
     if (CUtils::IsPointerOverUIObject()) return;
     if (DialogShowing()) return;
     MainController* level = MainController::instance;
     if (level && level->status != MainController::Status::Playing) return;
+    Vec3 pointer = e.camera().ScreenToWorld(in.PointerX(), in.PointerY());
+    pointer.z = 0;
+    if (!held) {
+        // The launcher follows the pointer as it moves, so the player sees where a ball
+        // will go before firing it.
+        Aim(pointer);
+        return;
+    }
     if (MonoUtils::instance && MonoUtils::instance->numDroppingBomb != 0) return;
-    Vec3 touch = e.camera().ScreenToWorld(in.PointerX(), in.PointerY());
-    touch.z = 0;
-    Shoot(touch);
+    Shoot(pointer);
 }
 
-void BallShooter::Shoot(Vec3 touchPoint) {
-    Sphere* ball = CurrentBall();
-    if (!ball || !GameState::IsNormal() || !canShoot) return;
-    flyingBall = ball;
+void BallShooter::Aim(Vec3 touchPoint) {
     Object& cannon = Cannon();
     Vec3 at = object().Position();
     switch (type) {
-        case Type::Rotate:
-            currentDirection = (touchPoint - cannon.Position()).Normalized();
-            ball->flyingDirection = currentDirection;
+        case Type::Rotate: {
+            Vec3 towards = (touchPoint - cannon.Position()).Normalized();
+            // A point on the launcher itself gives no direction; the aim stays as it was.
+            if (towards.SqrLength() > 0) currentDirection = towards;
             break;
+        }
         case Type::Up:
             currentDirection = Vec3(at.x, kFarAway, 0).Normalized();
-            ball->flyingDirection = Vec3(0, 1, 0) * tocBan;
             break;
         case Type::Down:
             currentDirection = Vec3(at.x, -kFarAway, 0).Normalized();
-            ball->flyingDirection = Vec3(0, -1, 0) * tocBan;
             break;
         case Type::Left:
             currentDirection = Vec3(-kFarAway, at.y, 0).Normalized();
-            ball->flyingDirection = Vec3(-1, 0, 0) * tocBan;
             break;
         case Type::Right:
             currentDirection = Vec3(kFarAway, at.y, 0).Normalized();
-            ball->flyingDirection = Vec3(1, 0, 0) * tocBan;
             break;
     }
     if (currentDirection.SqrLength() > 0) {
         cannon.SetRotation(std::atan2(currentDirection.y, currentDirection.x) * kRadToDeg - 90.f);
     }
-    if (SkeletonAnimation* skeleton = skeletonAnimation.Get()) {
-        std::string grade = std::to_string(GetCanonData::i);
-        skeleton->SetAnimation(1, "ban" + grade, false);
-        skeleton->AddAnimation(1, "idle" + grade, true, 0);
-    }
-    // A touch beyond the field's edge takes the launcher only to the end of its track: off the
+    // A point beyond the field's edge takes the launcher only to the end of its track: off the
     // field its shots would start beyond the edge that ends a missed shot.
     Vec3 p = cannon.Position();
     if (type == Type::Up || type == Type::Down) {
@@ -159,6 +163,35 @@ void BallShooter::Shoot(Vec3 touchPoint) {
     if (type == Type::Left || type == Type::Right) {
         cannon.SetPosition(
             {p.x, std::clamp(touchPoint.y, -TRACK_HALF_HEIGHT, TRACK_HALF_HEIGHT), p.z});
+    }
+}
+
+Vec3 BallShooter::FlightDirection() const {
+    switch (type) {
+        case Type::Rotate:
+            return currentDirection;
+        case Type::Up:
+            return Vec3(0, 1, 0) * tocBan;
+        case Type::Down:
+            return Vec3(0, -1, 0) * tocBan;
+        case Type::Left:
+            return Vec3(-1, 0, 0) * tocBan;
+        case Type::Right:
+            return Vec3(1, 0, 0) * tocBan;
+    }
+    return currentDirection;
+}
+
+void BallShooter::Shoot(Vec3 touchPoint) {
+    Sphere* ball = CurrentBall();
+    if (!ball || !GameState::IsNormal() || !canShoot) return;
+    flyingBall = ball;
+    Aim(touchPoint);
+    ball->flyingDirection = FlightDirection();
+    if (SkeletonAnimation* skeleton = skeletonAnimation.Get()) {
+        std::string grade = std::to_string(GetCanonData::i);
+        skeleton->SetAnimation(1, "ban" + grade, false);
+        skeleton->AddAnimation(1, "idle" + grade, true, 0);
     }
 
     // A ball fired while it still slides into place after a swap leaves from where it is;

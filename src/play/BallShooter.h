@@ -72,6 +72,8 @@ public:
     void OnCannonPointerDown();
     void OnCannonPointerUp();
     void Shoot(Vec3 touchPoint);
+    // Turns (or slides, in the fixed modes) the launcher towards a point without firing.
+    void Aim(Vec3 touchPoint);
 
     // The object that carries the launcher: it is placed, turned and slid; waiting balls and
     // the place anchors are its children.
@@ -94,6 +96,11 @@ private:
     bool IsMoving() const { return isReplacing || isExchanging; }
     void CheckInput();
     void DropBall(Slot& slot);
+    // The fired ball's velocity factor for the current aim and mode.
+    Vec3 FlightDirection() const;
+
+    // Where the pointer was at the last check, so the aim follows only real movement.
+    float lastPointerX_ = -1, lastPointerY_ = -1;
 
     int owedFlightEnds_ = 0;
 };

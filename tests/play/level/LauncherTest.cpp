@@ -24,6 +24,11 @@ struct LauncherFixture : LevelFixture {
         engine().input().PointerUp(s.x, s.y);
         engine().Step();
     }
+    void Move(Vec3 world) {
+        Vec3 s = engine().camera().WorldToScreen(world);
+        engine().input().PointerMoved(s.x, s.y);
+        engine().Step();
+    }
     void Tap(Vec3 world) {
         Press(world);
         Release(world);
@@ -96,6 +101,53 @@ TEST(Launcher, EachAimingModeSetsTheFlightAndTheLauncherMove) {
         EXPECT_FLOAT_EQ(after.x, c.slidesX ? touch.x : before.x);
         EXPECT_FLOAT_EQ(after.y, c.slidesY ? touch.y : before.y);
     }
+}
+
+// The player sees where a ball will go before firing it.
+TEST(Launcher, MovingThePointerAimsInTheLevelsModeWithoutFiring) {
+    struct Case {
+        ShooterType type;
+        float rotation;
+        bool slidesX, slidesY;
+    };
+    const Case cases[] = {
+        {ShooterType::Rotate, -36.87f, false, false}, {ShooterType::Up, 0, true, false},
+        {ShooterType::Down, 180, true, false},        {ShooterType::Left, 90, false, true},
+        {ShooterType::Right, -90, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        LauncherFixture f;
+        f.shooter().type = c.type;
+        Vec3 before = f.LauncherPosition();
+        Vec3 pointer = before + Vec3(1.5f, 2.0f);
+        f.Move(pointer);
+        EXPECT_EQ(f.level().stats.shots, 0);
+        EXPECT_TRUE(GameState::IsNormal());
+        float turn = std::remainder(f.shooter().Cannon().Rotation() - c.rotation, 360.f);
+        EXPECT_NEAR(turn, 0, 0.01f);
+        Vec3 after = f.LauncherPosition();
+        EXPECT_FLOAT_EQ(after.x, c.slidesX ? pointer.x : before.x);
+        EXPECT_FLOAT_EQ(after.y, c.slidesY ? pointer.y : before.y);
+    }
+}
+
+TEST(Launcher, APointerThatRestsOrHoversOverTheHudLeavesTheAimAlone) {
+    LauncherFixture f;
+    f.Move(f.LauncherPosition() + Vec3(3, 4));
+    const float aimed = f.shooter().Cannon().Rotation();
+    // A shot aimed elsewhere by a press (the bot's, or a tap) is not pulled back by a
+    // pointer that has not moved since.
+    f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
+    const float fired = f.shooter().Cannon().Rotation();
+    ASSERT_NE(fired, aimed);
+    f.RunFor(0.2f);
+    EXPECT_FLOAT_EQ(f.shooter().Cannon().Rotation(), fired);
+    // Over the pause button the pointer is the HUD's.
+    Object* pause = f.engine().scene().Find("ButtonPause");
+    ASSERT_NE(pause, nullptr);
+    f.Move(pause->Position());
+    EXPECT_FLOAT_EQ(f.shooter().Cannon().Rotation(), fired);
 }
 
 TEST(Launcher, RotateAimsAtTheTouchAtFullSpeedWhateverTheSlowdown) {
