@@ -193,6 +193,12 @@ void MainController::Update() {
     }
 }
 
+void MainController::OnApplicationPause(bool paused) {
+    BaseController::OnApplicationPause(paused);
+    bool dialogOpen = DialogController::instance && DialogController::instance->IsDialogShowing();
+    if (paused && status == Status::Playing && !dialogOpen) ShowPauseDialog();
+}
+
 void MainController::OnCannonShoot() {
     // The count survives a shot only when the latest explosion came in the very frame of the
     // previous shot, so in play every shot starts a new run of chain reactions.

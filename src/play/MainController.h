@@ -93,6 +93,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // Losing focus or being minimised pauses the level, so no ball rolls in unseen.
+    void OnApplicationPause(bool paused) override;
 
 private:
     void StartLevel();

@@ -281,4 +281,29 @@ TEST(LevelDialogs, ThePauseOpensTheSettingsAndShowsWhatWasChangedThere) {
     EXPECT_FALSE(GameState::pauseGame);
 }
 
+// Switching to another window or minimising must not leave the chains rolling unseen.
+TEST(LevelDialogs, LosingFocusOpensThePauseOnceAndLeavesAnOpenDialogInFront) {
+    {
+        LevelDialogsWorld w;
+        w.RunFor(1.0f);
+        w.level().engine().ApplicationPause(true);
+        w.RunFor(PausingDialog::kPauseDelay + 0.2f);
+        PauseDialog* pause = w.Current<PauseDialog>();
+        ASSERT_NE(pause, nullptr);
+        EXPECT_TRUE(GameState::pauseGame);
+        // Coming back, then leaving again, keeps the one pause dialog.
+        w.level().engine().ApplicationPause(false);
+        w.level().engine().ApplicationPause(true);
+        w.RunFor(0.2f);
+        EXPECT_EQ(w.Current<PauseDialog>(), pause);
+        EXPECT_EQ(w.dialogs().dialogs.size(), 1u);
+    }
+    LevelDialogsWorld offered;
+    offered.RunFor(2.0f);
+    VideoBack& offer = offered.OfferAfterFiveFallenBalls();
+    offered.level().engine().ApplicationPause(true);
+    offered.RunFor(0.2f);
+    EXPECT_EQ(offered.Current<VideoBack>(), &offer) << "the offer stays in front";
+}
+
 }  // namespace
