@@ -6,9 +6,11 @@
 #include "chain/SphereController.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/Scene.h"
 #include "play/BallShooter.h"
 #include "play/MainController.h"
 #include "shell/DialogController.h"
+#include "shell/UiWidget.h"
 
 namespace {
 const std::vector<Ref<SphereController>>* LevelPaths() {
@@ -98,6 +100,11 @@ FieldView Bot::Observe(const Positions& before) const {
     const Camera& cam = engine().camera();
     view.halfWidth = cam.HalfWidth();
     view.halfHeight = cam.HalfHeight();
+    // The HUD as the player sees it: the bot never presses a button when it means to aim.
+    for (UiWidget* w : scene().FindComponents<UiWidget>()) {
+        if (!w->blocksPointer || !w->enabled || !w->object().ActiveInHierarchy()) continue;
+        view.controls.push_back({w->object().Position(), w->WorldSize() * 0.5f});
+    }
     if (const auto* paths = LevelPaths()) {
         for (const auto& path : *paths) {
             if (!path) continue;

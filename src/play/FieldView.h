@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <vector>
 
 #include "chain/ShooterType.h"
@@ -35,4 +36,13 @@ struct FieldView {
     bool shotsClearBlockers = false;
     // Half extents of the visible field.
     float halfWidth = 5.68f, halfHeight = 3.2f;
+    // The HUD's buttons and panels on screen: a press there belongs to them, not to the
+    // launcher.
+    struct Box {
+        Vec3 centre, half;
+        bool Contains(Vec3 p) const {
+            return std::fabs(p.x - centre.x) <= half.x && std::fabs(p.y - centre.y) <= half.y;
+        }
+    };
+    std::vector<Box> controls;
 };

@@ -7,8 +7,11 @@
 namespace {
 constexpr float kRadToDeg = 57.2957795f;
 constexpr float kPi = 3.14159265f;
-// Where the bot presses, along the aim: clear of the launcher's own touch area.
+// Where the bot presses, along the aim: clear of the launcher's own touch area, in steps
+// along the aim past any HUD block in the way, and not at the screen's very edge.
 constexpr float kPressDistance = 1.6f;
+constexpr float kPressStep = 0.25f;
+constexpr float kPressMargin = 0.05f;
 // How close to the hole a chain must be before it counts as urgent.
 constexpr float kDangerRange = 9.0f;
 // What a swap must gain to be worth the time it takes.
@@ -38,13 +41,38 @@ bool Solid(SphereKind k) {
 }
 }  // namespace
 
+std::optional<Vec3> ShotPlanner::PressPoint(const FieldView& v, Vec3 from, Vec3 direction) {
+    // Out from the launcher's touch area first, then the other way for the fixed modes, whose
+    // presses fire the same shot on either side of the launcher.
+    const bool bothWays = v.mode != ShooterType::Rotate;
+    const float reach = 2 * std::max(v.halfWidth, v.halfHeight);
+    for (float t = kPressDistance; t < reach; t += kPressStep) {
+        for (float side : {1.f, -1.f}) {
+            if (side < 0 && !bothWays) continue;
+            Vec3 p = from + direction * (t * side);
+            if (std::fabs(p.x) > v.halfWidth - kPressMargin ||
+                std::fabs(p.y) > v.halfHeight - kPressMargin)
+                continue;
+            bool onHud = std::any_of(v.controls.begin(), v.controls.end(),
+                                     [&](const FieldView::Box& b) { return b.Contains(p); });
+            if (!onHud) return p;
+        }
+    }
+    return std::nullopt;
+}
+
 ShotPlanner::Shot ShotPlanner::ShotTowards(const FieldView& v, Vec3 aim) {
     Shot s;
     Vec3 c = v.cannon;
+    auto press = [&](Vec3 from) {
+        std::optional<Vec3> at = PressPoint(v, from, s.direction);
+        s.pressable = at.has_value();
+        s.touch = at.value_or(from + s.direction * kPressDistance);
+    };
     switch (v.mode) {
         case ShooterType::Rotate:
             s.direction = (aim - c).Normalized();
-            s.touch = c + s.direction * kPressDistance;
+            press(c);
             s.start = c + s.direction * v.launchOffset;
             return s;
         case ShooterType::Up:
@@ -63,7 +91,7 @@ ShotPlanner::Shot ShotPlanner::ShotTowards(const FieldView& v, Vec3 aim) {
     // The fixed modes slide the launcher along one axis to the press and fire along the other.
     bool vertical = v.mode == ShooterType::Up || v.mode == ShooterType::Down;
     Vec3 carrier = vertical ? Vec3(aim.x, c.y) : Vec3(c.x, aim.y);
-    s.touch = carrier + s.direction * kPressDistance;
+    press(carrier);
     s.start = carrier + s.direction * v.launchOffset;
     s.speed = kFlightSpeed * v.tocBan;
     return s;
@@ -196,7 +224,7 @@ std::optional<ShotPlanner::Shot> ShotPlanner::MissShot(const FieldView& v) const
             aim = vertical ? Vec3(along, v.cannon.y) : Vec3(v.cannon.x, along);
         }
         Shot s = ShotTowards(v, aim);
-        if (!Trace(v, s)) return s;
+        if (s.pressable && !Trace(v, s)) return s;
     }
     return std::nullopt;
 }
@@ -221,6 +249,7 @@ ShotPlanner::Plan ShotPlanner::Choose(const FieldView& v) const {
             aim = aimNow + aimVelocity * t;
         }
         shot = ShotTowards(v, aim);
+        if (!shot.pressable) return;
         std::optional<Hit> hit = Trace(v, shot);
         if (!hit) return;
         Candidate c{shot, *hit,

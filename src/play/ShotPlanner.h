@@ -23,10 +23,12 @@ public:
         float value = 0;
     };
 
-    // One way to fire: where to press, and how the ball will travel.
+    // One way to fire: where to press, and how the ball will travel. A shot is pressable
+    // when some point that fires it lies on the open field, clear of the HUD.
     struct Shot {
         Vec3 touch, start, direction;
         float speed = kFlightSpeed;
+        bool pressable = true;
     };
     struct Hit {
         int chain = -1, index = -1;
@@ -39,6 +41,9 @@ public:
     Plan Choose(const FieldView& view) const;
 
     static Shot ShotTowards(const FieldView& view, Vec3 aim);
+    // The first point along the line of presses that all fire the same shot that lies on the
+    // open field, clear of the HUD; none when the HUD covers all of them.
+    static std::optional<Vec3> PressPoint(const FieldView& view, Vec3 from, Vec3 direction);
     static std::optional<Hit> Trace(const FieldView& view, const Shot& shot);
     // Whether a shot touching the ball at `hit` joins in front of it (nearer the hole).
     static bool JoinsInFront(const FieldView::Chain& chain, const Hit& hit, Vec3 direction);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,50 @@ TEST(ShotPlanner, ChoosesAGroupSwapsForOneOrShootsAwayAColourThatFitsNowhere) {
             EXPECT_FALSE(hit) << "blue fits nowhere and is shot away";
         }
     }
+}
+
+// The bot presses where a player would aim, never on a HUD button: the press slides along
+// the line of presses that fire the same shot, past any HUD block in the way, in every mode.
+TEST(ShotPlanner, PressesForAShotLieClearOfTheHudOrTheShotIsNotTaken) {
+    struct Case {
+        ShooterType mode;
+        Vec3 aim;
+        FieldView::Box hud;
+        bool pressable;
+    };
+    const Case cases[] = {
+        // Rotate: a block just past the launcher's touch area, along the aim.
+        {ShooterType::Rotate, {3, 1}, {{0.9f, -1.1f}, {0.6f, 0.6f}}, true},
+        // Rotate: a wall across the whole aim leaves no press that fires it.
+        {ShooterType::Rotate, {3, 1}, {{1.5f, -0.5f}, {5, 5}}, false},
+        // Up: the press may go above or below the blocked stretch of the line.
+        {ShooterType::Up, {2, 1}, {{2, -0.4f}, {0.5f, 0.3f}}, true},
+        {ShooterType::Left, {-3, 1}, {{-1.6f, 1}, {0.4f, 0.4f}}, true},
+    };
+    for (const Case& c : cases) {
+        FieldView v = RowView("RGB", R, R);
+        v.mode = c.mode;
+        ShotPlanner::Shot free = ShotPlanner::ShotTowards(v, c.aim);
+        ASSERT_TRUE(free.pressable);
+        ASSERT_TRUE(c.hud.Contains(free.touch)) << "the case must block the usual press";
+        v.controls.push_back(c.hud);
+        ShotPlanner::Shot shot = ShotPlanner::ShotTowards(v, c.aim);
+        EXPECT_EQ(shot.pressable, c.pressable) << static_cast<int>(c.mode);
+        if (!c.pressable) continue;
+        EXPECT_FALSE(c.hud.Contains(shot.touch));
+        EXPECT_LE(std::fabs(shot.touch.x), v.halfWidth);
+        EXPECT_LE(std::fabs(shot.touch.y), v.halfHeight);
+        // Pressing there fires the very same shot.
+        ShotPlanner::Shot again = ShotPlanner::ShotTowards(v, shot.touch);
+        EXPECT_NEAR(again.direction.x, free.direction.x, 1e-4f);
+        EXPECT_NEAR(again.direction.y, free.direction.y, 1e-4f);
+        EXPECT_NEAR(again.start.x, free.start.x, 1e-4f);
+        EXPECT_NEAR(again.start.y, free.start.y, 1e-4f);
+    }
+    // With every press of a chain covered, the planner fires nowhere near it.
+    FieldView v = RowView("GGBRRB", R, B);
+    v.controls.push_back({{0, 0}, {6, 6}});
+    EXPECT_NE(ShotPlanner().Choose(v).action, ShotPlanner::Plan::Action::Fire);
 }
 
 }  // namespace
