@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "chain/JsonFieldReader.h"
+#include "chain/LevelHudBlocks.h"
 #include "chain/Paths.h"
 #include "chain/PlayField.h"
 #include "chain/SphereKind.h"
@@ -34,7 +35,7 @@ const std::string kInsideField = "a point inside x -5.68..5.68, y -3.20..3.20";
 // Walks one level document; every check reports through the reader and reading goes on, so
 // one run lists all the problems of a file.
 class LevelReader {
-  public:
+public:
     LevelReader(const std::string& fileName, std::vector<std::string>& errors)
         : in_(fileName, errors) {}
 
@@ -69,7 +70,7 @@ class LevelReader {
         return a;
     }
 
-  private:
+private:
     // False only when the field is present and wrong.
     bool ReadRange(const Json& obj, const char* key, int& out, int min, int max) {
         if (!obj.contains(key)) return true;
@@ -279,6 +280,11 @@ LevelLoadResult LevelLoader::Parse(std::string_view text, const std::string& fil
         return result;
     }
     Attacks attacks = LevelReader(fileName, result.errors).Read(root);
+    // Asked of an otherwise sound level: its paths must leave the HUD room on the screen.
+    if (result.errors.empty()) {
+        if (std::string missing = LevelHudBlocks::MissingRoom(attacks); !missing.empty())
+            file.Error("paths", missing);
+    }
     if (result.errors.empty()) result.attacks = std::move(attacks);
     return result;
 }

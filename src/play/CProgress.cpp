@@ -36,22 +36,24 @@ int CProgress::GetReachedTarget() const {
 
 Vec3 CProgress::MarkPosition(size_t i) const {
     float f = i < targetsPercent.size() ? targetsPercent[i] : 0.f;
-    return object().Position() + Vec3(f * maxWidth, 0);
+    return object().Position() + Vec3(f * maxWidth * object().LossyScale().x, 0);
 }
 
 void CProgress::Draw(DrawList& out) const {
-    // The object's position is the left end of the bar.
+    // The object's position is the left end of the bar; sizes follow the HUD block's scale.
+    const float k = object().LossyScale().x;
+    const float width = maxWidth * k, thick = height * k, fill = fillWidth * k;
     Vec3 left = object().Position();
-    Vec3 centre = left + Vec3(maxWidth * 0.5f, 0);
-    out.Rect(centre, {maxWidth + 0.06f, height + 0.06f}, Color(20, 18, 40, 210), UiLayers::kHud,
-             height * 0.5f);
-    if (fillWidth > 0) {
-        out.Rect(left + Vec3(fillWidth * 0.5f, 0), {fillWidth, height}, Color(120, 220, 110),
-                 UiLayers::kHud, height * 0.4f);
+    Vec3 centre = left + Vec3(width * 0.5f, 0);
+    out.Rect(centre, {width + 0.06f * k, thick + 0.06f * k}, Color(20, 18, 40, 210), UiLayers::kHud,
+             thick * 0.5f);
+    if (fill > 0) {
+        out.Rect(left + Vec3(fill * 0.5f, 0), {fill, thick}, Color(120, 220, 110), UiLayers::kHud,
+                 thick * 0.4f);
     }
     // Unlit marks; the star objects draw themselves over them once lit.
     static const TextureId kUnlit = TextureId::Named("star_empty");
     for (size_t i = 0; i < targetsPercent.size(); ++i) {
-        out.Sprite(kUnlit, MarkPosition(i), {0.32f, 0.32f}, 0, Color(), UiLayers::kHud);
+        out.Sprite(kUnlit, MarkPosition(i), {0.32f * k, 0.32f * k}, 0, Color(), UiLayers::kHud);
     }
 }

@@ -138,6 +138,7 @@ void MainController::StartLevel() {
     }
     attacks = *loaded.attacks;
     numPaths = attacks.numPaths;
+    if (onLevelLoaded) onLevelLoaded(attacks);
     if (onLevelStart) onLevelStart(level);
     SphereController::ResetShared();
     SphereController::attacks = attacks;

@@ -40,9 +40,11 @@ public:
         int score = 0;
     };
 
-    // Set by the level scene. The callbacks reach the layers above play: the level-start
-    // analytics event, the ultimate gauge's charge, the continue offer and the result.
+    // Set by the level scene. The callbacks reach the layers above play: the HUD's layout, the
+    // level-start analytics event, the ultimate gauge's charge, the continue offer and the result.
     std::function<void(int level)> onLevelStart;
+    // The level's definition is known: the HUD is laid out round its paths.
+    std::function<void(const Attacks& level)> onLevelLoaded;
     std::function<void(int charge)> onUltimateCharge;
     std::function<void()> onContinueOffer;
     std::function<void(const Result&)> onResult;

@@ -32,8 +32,9 @@ void ScoreNumber::AddScore(int value) {
 
 void ScoreNumber::Draw(DrawList& out) const {
     Vec3 at = object().Position();
+    const float k = object().LossyScale().y;
     // A dark copy one pixel down keeps the number readable over any background.
-    out.Text(shown_, at + Vec3(0.02f, -0.02f), textHeight, Color(20, 16, 30, 200), TextAlign::Left,
-             UiLayers::kHud);
-    out.Text(shown_, at, textHeight, Color(255, 236, 170), TextAlign::Left, UiLayers::kHud);
+    out.Text(shown_, at + Vec3(0.02f, -0.02f) * k, textHeight * k, Color(20, 16, 30, 200),
+             TextAlign::Left, UiLayers::kHud);
+    out.Text(shown_, at, textHeight * k, Color(255, 236, 170), TextAlign::Left, UiLayers::kHud);
 }

@@ -6,6 +6,6 @@
 
 void StarMark::Draw(DrawList& out) const {
     Vec3 at = object().Position();
-    out.Sprite(TextureId::Named("star"), at, {radius * 2.6f, radius * 2.6f}, 0, Color(),
-               UiLayers::kHud);
+    const float size = radius * 2.6f * object().LossyScale().x;
+    out.Sprite(TextureId::Named("star"), at, {size, size}, 0, Color(), UiLayers::kHud);
 }

@@ -3,7 +3,9 @@
 #include "platform/Object.h"
 #include "shell/CurrencyController.h"
 
-void CurrencyBallance::Awake() { instance = this; }
+void CurrencyBallance::Awake() {
+    instance = this;
+}
 
 void CurrencyBallance::Start() {
     UpdateBalance();
@@ -15,8 +17,10 @@ void CurrencyBallance::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void CurrencyBallance::UpdateBalance() { text_ = std::to_string(CurrencyController::GetBalance()); }
+void CurrencyBallance::UpdateBalance() {
+    text_ = std::to_string(CurrencyController::GetBalance());
+}
 
 void CurrencyBallance::Draw(DrawList& out) const {
-    out.Text(text_, object().Position(), textSize, color, align, layer);
+    out.Text(text_, object().Position(), textSize * object().LossyScale().y, color, align, layer);
 }

@@ -110,6 +110,9 @@ TEST(LevelLoader, NamesFileFieldAndExpectationForEveryKindOfBadData) {
          ": shooterType: expected one of Rotate, Up, Down, Left, Right, got \"Sideways\""},
         {"point_one_number", ": paths[0][1]: expected a point [x, y], got [1]"},
         {"item_config_text", ": itemConfig.maxItems: expected an integer, got \"five\""},
+        {"hud_no_room",
+         ": paths: expected room for the HUD's score clear of every path, hole and the "
+         "launcher, got none at any size"},
     };
     for (const auto& c : cases) {
         std::filesystem::path file = kLevels / "broken" / (std::string(c.file) + ".json");

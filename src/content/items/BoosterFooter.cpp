@@ -1,9 +1,11 @@
 #include "content/items/BoosterFooter.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
-#include "content/level/TrackAvoidance.h"
+#include "chain/LevelHudBlocks.h"
+#include "content/level/BoosterRow.h"
 #include "content/scenes/UiKit.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -19,17 +21,12 @@ namespace BoosterFooter {
 
 namespace {
 constexpr int kLayer = UiLayers::kHud;
-// Design-area places, like the rest of the level's HUD.
-// The row as it stands at the right; it may slide along the edge to the left or the middle.
-constexpr Vec3 kRowRight{5.24f, -2.72f};
-constexpr float kSpacing = 0.74f;
-constexpr float kButtonSize = 0.64f;
 constexpr Vec3 kBadgeOffset{0.23f, -0.19f};
-constexpr Vec3 kRubyPill{4.18f, 2.86f};
 
-void BoosterButton(Object& row, int boosterID, Vec3 at) {
-    auto& button =
-        UiKit::RoundButton(row, "Booster" + std::to_string(boosterID), at, kButtonSize, kLayer);
+void BoosterButton(Object& holder, int boosterID) {
+    using LevelHudBlocks::kBoosterButtonSize;
+    auto& button = UiKit::RoundButton(holder, "Booster" + std::to_string(boosterID), {},
+                                      kBoosterButtonSize, kLayer);
     button.texture = TextureId::Named("booster_" + std::to_string(boosterID));
     button.color = {240, 240, 240};
     Object& badge = UiKit::Group(button.object(), "Number", kBadgeOffset);
@@ -47,11 +44,12 @@ void BoosterButton(Object& row, int boosterID, Vec3 at) {
 }
 
 // The ruby label; the picture is returned, as coins fly into it.
-Object& RubyLabel(Scene& scene) {
+Object& RubyLabel(Scene& scene, const HudLayout::Block& block) {
     Object& root = scene.CreateObject("RubyLabel");
-    root.localPosition = kRubyPill;
-    auto& pill =
-        UiKit::Shape(root, "Pill", {}, {1.36f, 0.5f}, Color(14, 18, 34, 190), 0.25f, kLayer);
+    root.localPosition = block.home;
+    root.AddComponent<HudBlock>().index = LevelHudBlocks::kRubies;
+    auto& pill = UiKit::Shape(root, "Pill", {}, LevelHudBlocks::kRubiesSize, Color(14, 18, 34, 190),
+                              0.25f, kLayer);
     pill.outline = 0.025f;
     pill.outlineColor = UiPalette::kPanelEdge;
     auto& ruby = UiKit::Picture(root, "Ruby", {-0.4f, 0.01f}, {0.46f, 0.42f}, "ruby", kLayer);
@@ -65,24 +63,31 @@ Object& RubyLabel(Scene& scene) {
 }  // namespace
 
 Parts Build(Scene& scene) {
-    Object& row = scene.CreateObject("BoosterFooter");
-    const int count = static_cast<int>(std::size(kButtons));
-    const float left = kRowRight.x - kSpacing * static_cast<float>(count - 1);
-    auto& placement = row.AddComponent<TrackAvoidance>();
-    // The row and everything below it to the screen's edge.
-    const float rowHalf = (kRowRight.x - left + kButtonSize) * 0.5f + 0.1f;
-    const float rowTop = kRowRight.y + kButtonSize * 0.5f + 0.1f;
-    placement.centre = {(left + kRowRight.x) * 0.5f, rowTop - 1.2f};
-    placement.halfSize = {rowHalf, 1.2f};
-    placement.offsets = {{0, 0}, {-2 * placement.centre.x, 0}, {-placement.centre.x, 0}};
-    // A dark plate keeps the row readable over the track beneath it.
-    UiKit::Shape(row, "Plate", {(left + kRowRight.x) * 0.5f, kRowRight.y},
-                 {kSpacing * static_cast<float>(count) + 0.06f, kButtonSize + 0.16f},
-                 Color(14, 18, 34, 170), (kButtonSize + 0.16f) * 0.5f, kLayer);
-    for (int i = 0; i < count; ++i) {
-        BoosterButton(row, kButtons[i], {left + kSpacing * static_cast<float>(i), kRowRight.y});
+    using namespace LevelHudBlocks;
+    const std::vector<HudLayout::Block> blocks = Blocks();
+    Object& root = scene.CreateObject("BoosterFooter");
+    auto& row = root.AddComponent<BoosterRow>();
+    row.index = kBoosters;
+    // A dark plate under each piece keeps the buttons readable over the field.
+    size_t pieces = 0;
+    for (const auto& split : kBoosterSplits)
+        pieces = std::max(pieces, split.size());
+    for (size_t k = 0; k < pieces; ++k) {
+        row.plates.emplace_back(&UiKit::Shape(root, "Plate", {}, BoosterPlateSize(1),
+                                              Color(14, 18, 34, 170), kBoosterPlateHeight * 0.5f,
+                                              kLayer));
     }
-    return {&RubyLabel(scene)};
+    static_assert(std::size(kButtons) == kBoosterButtons);
+    for (int i = 0; i < static_cast<int>(std::size(kButtons)); ++i) {
+        Object& holder = UiKit::Group(root, "BoosterHolder", {});
+        BoosterButton(holder, kButtons[i]);
+        row.holders.emplace_back(&holder);
+    }
+    // Where the row stands until the level's layout is known.
+    HudLayout::Placement whole;
+    whole.pieces.push_back({blocks[kBoosters].home});
+    row.Place(whole);
+    return {&RubyLabel(scene, blocks[kRubies])};
 }
 
 }  // namespace BoosterFooter

@@ -1,11 +1,15 @@
 #include "content/level/LevelHud.h"
 
-#include "content/level/TrackAvoidance.h"
+#include <algorithm>
+
+#include "chain/LevelHudBlocks.h"
+#include "content/level/HudBlock.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "play/BonusText.h"
 #include "play/CProgress.h"
 #include "play/Compliment.h"
+#include "play/FallenBallCount.h"
 #include "play/ScoreNumber.h"
 #include "play/Spark.h"
 #include "play/StarMark.h"
@@ -14,16 +18,34 @@
 #include "shell/UiImage.h"
 
 namespace {
-// Top-left corner of the design area, clear of the launcher.
-constexpr Vec3 kScorePosition{-5.45f, 2.9f};
-constexpr Vec3 kBarPosition{-5.45f, 2.58f};
-constexpr float kBarWidth = 1.9f;
-constexpr Vec3 kPausePosition{5.3f, 2.86f};
-constexpr Vec3 kPraisePosition{0, 0.9f};
+using namespace LevelHudBlocks;
 
-void BuildPauseButton(Scene& scene) {
-    Object& o = scene.CreateObject("ButtonPause");
-    o.localPosition = kPausePosition;
+// Within the score block, round the plate's centre: the score above the bar and its stars.
+constexpr float kBarWidth = 1.9f;
+constexpr Vec3 kScoreOffset{-kBarWidth * 0.5f, 0.16f};
+constexpr Vec3 kBarOffset{-kBarWidth * 0.5f, -0.16f};
+constexpr Vec3 kPraisePosition{0, 0.9f};
+const Color kPlate(14, 18, 34, 150);
+
+Object& Block(Scene& scene, const char* name, const HudLayout::Block& block, size_t index) {
+    Object& root = scene.CreateObject(name);
+    root.localPosition = block.home;
+    root.AddComponent<HudBlock>().index = index;
+    return root;
+}
+
+// A dark plate keeps the block readable over the field's art.
+void Plate(Object& block, Vec3 size, Color color) {
+    Object& plate = block.GetScene().CreateObject("Plate", &block);
+    auto& image = plate.AddComponent<UiImage>();
+    image.size = size;
+    image.color = color;
+    image.cornerRadius = std::min(size.y * 0.5f, 0.16f);
+}
+
+void BuildPauseButton(Scene& scene, const HudLayout::Block& block) {
+    Object& root = Block(scene, "PauseBlock", block, kPause);
+    Object& o = scene.CreateObject("ButtonPause", &root);
     auto& button = o.AddComponent<UiButton>();
     button.size = {0.56f, 0.56f};
     button.cornerRadius = 0.14f;
@@ -33,28 +55,21 @@ void BuildPauseButton(Scene& scene) {
     image.texture = TextureId::Named("icon_pause");
     image.size = {0.36f, 0.36f};
 }
+
+void BuildFallenCount(Scene& scene, const HudLayout::Block& block) {
+    Object& root = Block(scene, "FallenBlock", block, kFallen);
+    Plate(root, kFallenSize, kPlate);
+    scene.CreateObject("FallenBallCount", &root).AddComponent<FallenBallCount>();
+}
 }  // namespace
 
 LevelHud::Parts LevelHud::Build(Scene& scene) {
     Parts parts;
-    // Score, bar and stars move together, away from the track where the level's paths pass
-    // under the top-left corner.
-    Object& block = scene.CreateObject("ScoreBlock");
-    auto& placement = block.AddComponent<TrackAvoidance>();
-    placement.centre = {kBarPosition.x + kBarWidth * 0.5f, (kScorePosition.y + kBarPosition.y) * 0.5f};
-    placement.halfSize = {kBarWidth * 0.5f + 0.2f, 0.4f};
-    placement.offsets = {{0, 0}, {-placement.centre.x, 0}, {-placement.centre.x * 0.55f, 0}};
-
-    // A dark plate keeps the score readable over the track and balls beneath it.
-    Object& plate = scene.CreateObject("ScorePlate", &block);
-    plate.localPosition = {kBarPosition.x + kBarWidth * 0.5f,
-                           (kScorePosition.y + kBarPosition.y) * 0.5f};
-    auto& image = plate.AddComponent<UiImage>();
-    image.size = {kBarWidth + 0.3f, 0.68f};
-    image.color = Color(14, 18, 34, 150);
-    image.cornerRadius = 0.16f;
+    const std::vector<HudLayout::Block> blocks = Blocks();
+    Object& block = Block(scene, "ScoreBlock", blocks[kScore], kScore);
+    Plate(block, kScoreSize, kPlate);
     Object& bar = scene.CreateObject("Progress", &block);
-    bar.localPosition = kBarPosition;
+    bar.localPosition = kBarOffset;
     parts.progress = &bar.AddComponent<CProgress>();
     parts.progress->maxWidth = kBarWidth;
     parts.progress->targetsPercent.assign(std::begin(kStarMarks), std::end(kStarMarks));
@@ -68,20 +83,31 @@ LevelHud::Parts LevelHud::Build(Scene& scene) {
     parts.progress->reachTargets.assign(parts.progress->targetsPercent.size(), false);
 
     Object& score = scene.CreateObject("ScoreNumber", &block);
-    score.localPosition = kScorePosition;
+    score.localPosition = kScoreOffset;
     parts.score = &score.AddComponent<ScoreNumber>();
     parts.score->progress = parts.progress;
 
     Object& target = scene.CreateObject("ScoreMoveTarget", &block);
-    target.localPosition = kScorePosition + Vec3(0.5f, 0);
+    target.localPosition = kScoreOffset + Vec3(0.5f, 0);
     parts.scoreTarget = &target;
 
     Object& praise = scene.CreateObject("Compliment");
     praise.localPosition = kPraisePosition;
     parts.compliment = &praise.AddComponent<Compliment>();
 
-    BuildPauseButton(scene);
+    BuildPauseButton(scene, blocks[kPause]);
+    BuildFallenCount(scene, blocks[kFallen]);
     return parts;
+}
+
+void LevelHud::Arrange(Scene& scene, const Attacks& level) {
+    HudLayout::Result placed = HudLayout::Place(level, Blocks());
+    // A level that loaded has room for every block; one made by hand for a test may not,
+    // and keeps the usual places.
+    if (!placed) return;
+    for (HudBlock* block : scene.FindComponents<HudBlock>()) {
+        if (block->index < placed.blocks.size()) block->Place(placed.blocks[block->index]);
+    }
 }
 
 Template LevelHud::BonusTextTemplate() {

@@ -2,13 +2,16 @@
 #include "platform/Template.h"
 
 class Scene;
+struct Attacks;
 class CProgress;
 class Compliment;
 class Object;
 class ScoreNumber;
 
-// The level's heads-up display: score, progress bar with its star marks, the praise word
-// and the pause button, plus the floating texts and sparks that bonuses use.
+// The level's heads-up display: score, progress bar with its star marks, the praise word,
+// the pause button and the fallen-ball count, plus the floating texts and sparks that
+// bonuses use. Every block is built at its usual place and moved, once the level is known,
+// to where it hides none of the level's track.
 class LevelHud {
 public:
     // Fractions of the level's score target at which the three stars light.
@@ -22,6 +25,8 @@ public:
         Object* scoreTarget = nullptr;
     };
     static Parts Build(Scene& scene);
+    // Lays out every HUD block of the scene for the level's geometry.
+    static void Arrange(Scene& scene, const Attacks& level);
 
     static Template BonusTextTemplate();
     static Template SparkTemplate();

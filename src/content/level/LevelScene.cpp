@@ -77,6 +77,9 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
         level.progress = hud.progress;
         level.compliment = hud.compliment;
         level.onLevelStart = [](int number) { CFirebase::LogEvent(number); };
+        level.onLevelLoaded = [&scene](const Attacks& attacks) {
+            LevelHud::Arrange(scene, attacks);
+        };
     };
     Object& controllerObject = scene.Instantiate(Template{"MainController", makeController});
     auto& level = *controllerObject.GetComponent<MainController>();

@@ -4,7 +4,6 @@
 
 #include "chain/MonoUtils.h"
 #include "chain/SphereController.h"
-#include "content/level/TrackAvoidance.h"
 #include "play/BoosterNumber.h"
 #include "play/FooterBooster.h"
 #include "play/ShopDialog.h"
@@ -157,34 +156,6 @@ TEST(Boosters, EveryCountOnScreenShowsTheNewStock) {
         } else if (n->boosterID == FooterBooster::BombBall) {
             EXPECT_EQ(n->text(), "2") << "a change of another stock does not redraw it";
         }
-    }
-}
-
-}  // namespace
-
-namespace {
-
-TEST(TrackAvoidance, AHudBlockStandsWhereItHidesTheLeastTrackAndNeverTheLauncher) {
-    // A footer-like block: right, left or middle of the bottom edge.
-    const Vec3 centre{3.76f, -3.4f}, half{1.95f, 1.1f};
-    const std::vector<Vec3> offsets{{0, 0}, {-7.52f, 0}, {-3.76f, 0}};
-    const std::vector<Vec3> acrossTheTop{{-5, 2.5f}, {5, 2.5f}};
-    const std::vector<Vec3> bottomRight{{2, -2.8f}, {5.5f, -2.8f}};
-    const std::vector<Vec3> bottomLeft{{-5.5f, -2.8f}, {-2, -2.8f}};
-    const Vec3 high{0, 0}, low{0, -2.4f}, lowLeft{-3.5f, -2.5f};
-    struct Case {
-        std::vector<std::vector<Vec3>> paths;
-        Vec3 launcher;
-        size_t place;
-    };
-    const size_t right = 0, left = 1, middle = 2;
-    const Case cases[] = {
-        {{acrossTheTop}, low, right},   {{acrossTheTop, bottomRight}, low, left},
-        {{bottomRight}, high, left},    {{bottomRight, bottomLeft}, high, middle},
-        {{bottomRight}, lowLeft, middle},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(TrackAvoidance::BestPlace(centre, half, offsets, c.paths, c.launcher), c.place);
     }
 }
 
