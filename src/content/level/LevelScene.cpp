@@ -15,6 +15,7 @@
 #include "play/Bound.h"
 #include "play/CProgress.h"
 #include "play/Compliment.h"
+#include "play/HoleWarning.h"
 #include "play/MainController.h"
 #include "play/SpawnAndMoveObjects.h"
 #include "services/CFirebase.h"
@@ -91,6 +92,7 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
     LevelDialogs::Register(dialogs, level, settings.levelsDirectory);
     LevelItems::Build(scene, dialogs);
     scene.CreateObject("GuideController").AddComponent<GuideController>();
+    scene.CreateObject("HoleWarning").AddComponent<HoleWarning>();
     if (settings.bot) scene.CreateObject("Bot").AddComponent<Bot>();
 }
 

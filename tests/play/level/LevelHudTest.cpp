@@ -5,8 +5,11 @@
 #include "chain/PlayField.h"
 #include "chain/Sphere.h"
 #include "chain/SphereController.h"
+#include "platform/DrawList.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "play/FallenBallCount.h"
+#include "play/HoleWarning.h"
 #include "play/level/LevelFixture.h"
 #include "shell/PointerRouter.h"
 #include "shell/UiLayers.h"
@@ -50,4 +53,54 @@ TEST(LevelHud, NoHudElementCoversTheTrackAndEveryBallIsTheLaunchersToAimAt) {
             << ") would work a HUD button";
     }
     EXPECT_GT(balls, 5);
+}
+
+namespace {
+int CirclesOf(const DrawList& list, Color color) {
+    int n = 0;
+    for (const DrawCommand& c : list.Commands()) {
+        n += c.kind == DrawCommand::Kind::Circle && c.color.r == color.r && c.color.g == color.g &&
+             c.color.b == color.b;
+    }
+    return n;
+}
+}  // namespace
+
+// The offer comes at the fifth fallen ball and the loss at the eighth: the count shows both.
+TEST(LevelHud, TheFallenBallCountFillsOnePipPerFallenBallOfEight) {
+    LevelFixture f(2);
+    const Color filled(232, 70, 60), empty(30, 28, 48);
+    for (int fallen : {0, 3, 5, 8}) {
+        while (f.level().numBallFallHoles < fallen)
+            f.level().IncreaseFallingHole();
+        f.engine().Draw();
+        EXPECT_EQ(CirclesOf(f.engine().LastDrawList(), filled), fallen);
+        EXPECT_EQ(CirclesOf(f.engine().LastDrawList(), empty),
+                  MainController::LOSING_BALLS - fallen);
+    }
+}
+
+TEST(LevelHud, TheHolePulsesAndTheWarningSoundsOncePerApproach) {
+    LevelFixture f(2);
+    auto* warning = f.engine().scene().FindComponent<HoleWarning>();
+    ASSERT_NE(warning, nullptr);
+    SphereController& path = *f.level().sphereControllers[0];
+    auto near = [&] { return path.KhoangCachLo() < HoleApproach::kNear; };
+    ASSERT_TRUE(f.RunUntil(near, 120));
+    f.engine().Step();
+    EXPECT_EQ(warning->warnings, 1);
+    f.RunFor(1.0f);
+    EXPECT_EQ(warning->warnings, 1) << "once per approach, however long the ball stays near";
+    f.engine().Draw();
+    EXPECT_GT(CirclesOf(f.engine().LastDrawList(), Color(255, 60, 50)), 0) << "the hole pulses";
+
+    // Pushed back past the clear distance and rolling in again: a new approach.
+    SphereController::BackwardAds();
+    ASSERT_TRUE(f.RunUntil([&] { return path.KhoangCachLo() > HoleApproach::kClear; }, 6));
+    f.engine().Step();
+    f.engine().Draw();
+    EXPECT_EQ(CirclesOf(f.engine().LastDrawList(), Color(255, 60, 50)), 0);
+    ASSERT_TRUE(f.RunUntil(near, 60));
+    f.engine().Step();
+    EXPECT_EQ(warning->warnings, 2);
 }
