@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/ArtProbe.h"
 #include "content/art/IceArt.h"
 
@@ -63,6 +66,87 @@ TEST_F(BallArtTest, SixColoursCarryDifferentSymbols) {
             }
             EXPECT_LT(static_cast<float>(both) / either, 0.7f) << "ball_" << i << " vs ball_" << j;
         }
+    }
+}
+
+// The symbol of colour `index` as a mask on a fine grid, straight from its shape.
+constexpr int kGrid = 131;
+std::vector<bool> SymbolShape(int index) {
+    std::vector<bool> mask(kGrid * kGrid);
+    for (int y = 0; y < kGrid; ++y) {
+        for (int x = 0; x < kGrid; ++x) {
+            float px = (x - kGrid / 2) * 0.02f, py = (y - kGrid / 2) * 0.02f;
+            mask[y * kGrid + x] = BallArt::SymbolDistance(index, px, py, 0, 0, 1) < 0;
+        }
+    }
+    return mask;
+}
+
+// How far the symbol reaches from its middle along each of `kRays` directions, relative to
+// its mean reach. Turning a symbol only shifts this profile round.
+std::vector<float> Outline(const std::vector<bool>& mask) {
+    constexpr int kRays = 180;
+    double cx = 0, cy = 0;
+    int n = 0;
+    for (int y = 0; y < kGrid; ++y) {
+        for (int x = 0; x < kGrid; ++x) {
+            if (!mask[y * kGrid + x]) continue;
+            cx += x + 0.5, cy += y + 0.5, ++n;
+        }
+    }
+    cx /= std::max(n, 1), cy /= std::max(n, 1);
+    std::vector<float> reach(kRays, 0);
+    float mean = 0;
+    for (int k = 0; k < kRays; ++k) {
+        const double a = 2 * M_PI * k / kRays;
+        for (double r = 0; r < kGrid * 0.5; r += 0.25) {
+            int x = static_cast<int>(cx + std::cos(a) * r),
+                y = static_cast<int>(cy + std::sin(a) * r);
+            if (x >= 0 && y >= 0 && x < kGrid && y < kGrid && mask[y * kGrid + x])
+                reach[k] = static_cast<float>(r);
+        }
+        mean += reach[k] / kRays;
+    }
+    for (float& r : reach)
+        r /= mean;
+    return reach;
+}
+
+// A symbol that is another one turned (a diamond is a square on its corner) tells nothing to a
+// player who cannot see the hue: every pair's outlines must differ however one is turned, and
+// a ring is told from a disc by its hole.
+TEST_F(BallArtTest, NoSymbolIsAnotherOneTurned) {
+    std::vector<std::vector<float>> outlines;
+    for (int i = 0; i < 6; ++i)
+        outlines.push_back(Outline(SymbolShape(i)));
+    const size_t rays = outlines[0].size();
+    for (int i = 0; i < 6; ++i) {
+        for (int j = i + 1; j < 6; ++j) {
+            float closest = 1e9f;
+            for (size_t shift = 0; shift < rays; ++shift) {
+                float sum = 0;
+                for (size_t k = 0; k < rays; ++k) {
+                    float d = outlines[i][k] - outlines[j][(k + shift) % rays];
+                    sum += d * d;
+                }
+                closest = std::min(closest, std::sqrt(sum / rays));
+            }
+            EXPECT_GT(closest, 0.05f) << "ball_" << i << " looks like ball_" << j << " turned";
+        }
+    }
+}
+
+// The red ring must read at a glance, not as a thin outline: no symbol covers much less of
+// its ball than the boldest.
+TEST_F(BallArtTest, EverySymbolIsBoldEnoughToSee) {
+    std::vector<int> areas;
+    for (int i = 0; i < 6; ++i) {
+        auto mask = SymbolShape(i);
+        areas.push_back(static_cast<int>(std::count(mask.begin(), mask.end(), true)));
+    }
+    const int largest = *std::max_element(areas.begin(), areas.end());
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_GE(areas[i] * 10, largest * 6) << "ball_" << i << " has a faint symbol";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/art/Canvas.h"
 #include "content/art/Glyphs.h"
@@ -218,10 +219,27 @@ void ColourChanger(Canvas& c, int index) {
 }
 }  // namespace
 
+namespace {
+// A heart with its point down, about two units across, centred on the origin (canvas y down).
+Path HeartPath() {
+    std::vector<Path::Point> points;
+    constexpr int kSteps = 48;
+    for (int i = 0; i < kSteps; ++i) {
+        float t = 2 * kPi * static_cast<float>(i) / kSteps;
+        float x = 16 * std::pow(std::sin(t), 3.f);
+        float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
+        points.push_back({x / 16.f, -(y + 2.5f) / 15.f});
+    }
+    return Path(std::move(points), true);
+}
+}  // namespace
+
 float BallArt::SymbolDistance(int index, float x, float y, float cx, float cy, float s) {
+    // Six shapes that no turn makes alike: a thick ring, a triangle, a square, a heart, a
+    // star and a plus. The ball's art is never drawn turned, but a player may tilt the screen.
     switch (index) {
         case 0:
-            return Sdf::Ring(x, y, cx, cy, s * 0.62f, s * 0.34f);
+            return Sdf::Ring(x, y, cx, cy, s * 0.56f, s * 0.5f);
         case 1: {
             static const Path tri = Path::Regular(0, 0, 1.f, 3, 0);
             return tri.Distance((x - cx) / s, (y - cy - s * 0.14f) / s) * s - s * 0.1f;
@@ -229,8 +247,9 @@ float BallArt::SymbolDistance(int index, float x, float y, float cx, float cy, f
         case 2:
             return Sdf::Box(x, y, cx, cy, s * 0.62f, s * 0.62f, s * 0.14f);
         case 3: {
-            static const Path diamond = Path::Regular(0, 0, 1.f, 4, 0);
-            return diamond.Distance((x - cx) / s, (y - cy) / s) * s * 0.95f - s * 0.08f;
+            static const Path heart = HeartPath();
+            const float k = s * 0.82f;
+            return heart.Distance((x - cx) / k, (y - cy) / k) * k - s * 0.04f;
         }
         case 4: {
             static const Path star = Path::Star(0, 0, 1.1f, 0.5f, 5, 0);

@@ -6,6 +6,7 @@
 #include "chain/PlayField.h"
 #include "chain/Sphere.h"
 #include "chain/SphereController.h"
+#include "platform/DrawList.h"
 #include "platform/Object.h"
 #include "play/level/LevelFixture.h"
 
@@ -130,6 +131,24 @@ TEST(Launcher, MovingThePointerAimsInTheLevelsModeWithoutFiring) {
         EXPECT_FLOAT_EQ(after.x, c.slidesX ? pointer.x : before.x);
         EXPECT_FLOAT_EQ(after.y, c.slidesY ? pointer.y : before.y);
     }
+}
+
+// The colour symbols are read upright, whatever a ball's roll or the launcher's turn.
+TEST(Launcher, BallsAreDrawnUprightOnTheTurnedLauncherAndRollingOnTheChain) {
+    LauncherFixture f;
+    f.Move(f.LauncherPosition() + Vec3(3, 1));
+    ASSERT_GT(std::fabs(f.shooter().Cannon().Rotation()), 30.f);
+    f.RunFor(3.0f);
+    f.engine().Draw();
+    int balls = 0;
+    for (const DrawCommand& c : f.engine().LastDrawList().Commands()) {
+        if (c.kind != DrawCommand::Kind::Sprite || c.texture.Name().rfind("ball_", 0) != 0)
+            continue;
+        ++balls;
+        EXPECT_EQ(c.rotation, 0.f)
+            << c.texture.Name() << " at (" << c.position.x << ", " << c.position.y << ")";
+    }
+    EXPECT_GT(balls, 4) << "the launcher's two and the chain's rolling balls";
 }
 
 TEST(Launcher, APointerThatRestsOrHoversOverTheHudLeavesTheAimAlone) {
