@@ -3,13 +3,14 @@
 #include <filesystem>
 
 #include "chain/LevelLoader.h"
+#include "platform/Object.h"
 #include "shell/LevelController.h"
 #include "shell/SceneNavigation.h"
-#include "shell/UiButton.h"
+#include "shell/UiText.h"
 
 void ButtonNextLevel::Start() {
     MyButton::Start();
-    if (button && !NextLevelExists()) button->interactable = false;
+    if (auto* label = object().GetComponentInChildren<UiText>()) label->SetText(Label());
 }
 
 bool ButtonNextLevel::NextLevelExists() const {
@@ -20,10 +21,19 @@ bool ButtonNextLevel::NextLevelExists() const {
         std::filesystem::path(levelsDirectory) / (LevelLoader::AssetName(next) + ".json"), error);
 }
 
+std::string ButtonNextLevel::Label() const {
+    if (!NextLevelExists()) return kFinishLabel;
+    return "Level " + std::to_string(LevelController::GetCurrentLevel() + 1);
+}
+
 void ButtonNextLevel::OnButtonClick() {
     MyButton::OnButtonClick();
     // The chosen level changes only with a change of scene that is really going to happen.
     if (SceneNavigation::IsPending()) return;
+    if (!NextLevelExists()) {
+        SceneNavigation::Load(*this, kMapScene, true);
+        return;
+    }
     LevelController::SetCurrentLevel(LevelController::GetCurrentLevel() + 1);
     SceneNavigation::Reload(*this, true);
 }

@@ -3,14 +3,18 @@
 
 #include "shell/MyButton.h"
 
-// Goes on to the level after the one just played, through the screen fade. Greyed out when
-// there is no such level, so the last level never leads into a level that cannot start.
+// The way on after a won level, through the screen fade, labelled with where it leads: the
+// next level by its number, or, after the last level, back to the map to see it all done.
 class ButtonNextLevel : public MyButton {
 public:
+    static constexpr const char* kFinishLabel = "Finish";
+    static constexpr int kMapScene = 1;
+
     // Where the level files are; empty skips the check.
     std::string levelsDirectory;
 
     void Start() override;
     void OnButtonClick() override;
     bool NextLevelExists() const;
+    std::string Label() const;
 };

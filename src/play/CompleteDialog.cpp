@@ -19,6 +19,7 @@ void CompleteDialog::Start() {
     StartRoutine(CountUp());
     if (complete) complete->SetActive(isWin);
     if (fail) fail->SetActive(!isWin);
+    ShowBestAndReward();
     if (showBannerBig) showBannerBig();
 }
 
@@ -42,4 +43,12 @@ Routine CompleteDialog::CountUp() {
 
 void CompleteDialog::ShowScore(int value) {
     if (scoreText) scoreText->SetText(std::to_string(value));
+}
+
+void CompleteDialog::ShowBestAndReward() {
+    if (best) best->SetActive(bestScore > 0);
+    if (bestCaption) bestCaption->SetText(newBest ? kNewBestCaption : kBestCaption);
+    if (bestText) bestText->SetText(std::to_string(bestScore));
+    if (reward) reward->SetActive(rubies > 0);
+    if (rewardText) rewardText->SetText("+" + std::to_string(rubies));
 }

@@ -8,8 +8,8 @@ class Routine;
 class UiText;
 
 // The level result, shown once when the level ends: the headline of a win or a loss, the
-// stars earned (a win only) and the score counting up from 0. The level controller sets
-// numStars, score and isWin before showing it.
+// stars earned (a win only), the score counting up from 0, the level's best score and the
+// rubies the win paid. The level controller sets the values before showing it.
 class CompleteDialog : public Dialog {
 public:
     static constexpr float kStarsDelay = 0.7f;
@@ -19,6 +19,8 @@ public:
     // Star triggers by count, and the score's trigger once the count is done.
     static constexpr const char* kStarTriggers[] = {"one", "two", "three"};
     static constexpr const char* kScoreTrigger = "animate";
+    static constexpr const char* kBestCaption = "BEST";
+    static constexpr const char* kNewBestCaption = "NEW BEST!";
 
     // On child objects: the dialog's own show/hide animator sits on its root.
     Ref<Animator> starsAnim;  // triggers "one", "two", "three"
@@ -26,10 +28,20 @@ public:
     Ref<UiText> scoreText;
     Ref<Object> complete;
     Ref<Object> fail;
+    // The best score, under a caption that cheers a new one; hidden while there is none.
+    Ref<Object> best;
+    Ref<UiText> bestCaption;
+    Ref<UiText> bestText;
+    // The rubies paid, hidden when none.
+    Ref<Object> reward;
+    Ref<UiText> rewardText;
 
     int numStars = 0;
     int score = 0;
     bool isWin = false;
+    int bestScore = 0;
+    bool newBest = false;
+    int rubies = 0;
 
     void Start() override;
 
@@ -40,4 +52,5 @@ private:
     Routine AnimateStars();
     Routine CountUp();
     void ShowScore(int value);
+    void ShowBestAndReward();
 };

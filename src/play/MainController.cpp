@@ -28,6 +28,7 @@
 #include "shell/Timer.h"
 #include "shell/Toast.h"
 #include "shell/UICamera.h"
+#include "shell/WinRecord.h"
 
 MainController* MainController::instance = nullptr;
 int MainController::overnomore = 0;
@@ -377,12 +378,14 @@ void MainController::TakeResult(bool win) {
     taken.score = bar ? static_cast<int>(bar->Current()) : 0;
     if (win) {
         numStars = taken.numStars;
-        LevelController::SetNumStar(level, numStars);
-        if (level == LevelController::GetUnlockLevel()) LevelController::SetUnlockLevel(level + 1);
+        WinRecord record = WinRecord::Record(level, numStars, taken.score);
+        taken.newBest = record.newBest;
+        taken.rubies = record.rubies;
         PlayEffect(Effect::Win);
     } else {
         PlayEffect(Effect::Fail);
     }
+    taken.bestScore = LevelController::GetBestScore(level);
     result = taken;
     if (onResult) onResult(taken);
 }

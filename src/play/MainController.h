@@ -38,6 +38,11 @@ public:
         bool isWin = false;
         int numStars = 0;
         int score = 0;
+        // The level's best score after this play (0 if never won), whether this play set
+        // it, and the rubies the win paid.
+        int bestScore = 0;
+        bool newBest = false;
+        int rubies = 0;
     };
 
     // Set by the level scene. The callbacks reach the layers above play: the HUD's layout, the

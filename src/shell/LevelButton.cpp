@@ -47,6 +47,11 @@ void LevelButton::Start() {
         for (int i = 0; i < 3; ++i) {
             if (*each[i]) (*each[i])->SetActive(i < shown);
         }
+        int best = LevelController::GetBestScore(level);
+        if (bestScoreText && best > 0) {
+            bestScoreText->SetText(std::to_string(best));
+            bestScoreText->object().SetActive(true);
+        }
     } else {
         if (starEffect)
             scene().Instantiate(starEffect, object().Position() + Vec3(0, 0, -1), 0, &object());

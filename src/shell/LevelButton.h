@@ -7,8 +7,8 @@ class CButton;
 class Object;
 class UiText;
 
-// One level on the map: locked (greyed, not clickable), completed (with its stars) or the
-// newest playable level (marked by the star effect). A click plays the level.
+// One level on the map: locked (greyed, not clickable), completed (with its stars and best
+// score) or the newest playable level (marked by the star effect). A click plays the level.
 class LevelButton : public MyButton {
 public:
     static LevelButton* instance;
@@ -19,6 +19,8 @@ public:
     UiText* levelText = nullptr;
     Ref<Object> stars;
     Ref<Object> star1, star2, star3;
+    // Shown under a completed level that has a best score.
+    Ref<UiText> bestScoreText;
     Template starEffect;
 
     void Awake() override;

@@ -5,13 +5,17 @@
 #include "shell/CPlayerPrefs.h"
 #include "shell/PrefKeys.h"
 
-int LevelController::GetCurrentLevel() { return CPlayerPrefs::GetInt(PrefKeys::CURRENT_LEVEL, 1); }
+int LevelController::GetCurrentLevel() {
+    return CPlayerPrefs::GetInt(PrefKeys::CURRENT_LEVEL, 1);
+}
 
 void LevelController::SetCurrentLevel(int level) {
     CPlayerPrefs::SetInt(PrefKeys::CURRENT_LEVEL, level);
 }
 
-int LevelController::GetUnlockLevel() { return CPlayerPrefs::GetInt(PrefKeys::UNLOCKED_LEVEL, 1); }
+int LevelController::GetUnlockLevel() {
+    return CPlayerPrefs::GetInt(PrefKeys::UNLOCKED_LEVEL, 1);
+}
 
 void LevelController::SetUnlockLevel(int level) {
     CPlayerPrefs::SetInt(PrefKeys::UNLOCKED_LEVEL, level);
@@ -23,4 +27,16 @@ int LevelController::GetNumStar(int level, int defaultStar) {
 
 void LevelController::SetNumStar(int level, int value) {
     CPlayerPrefs::SetInt(PrefKeys::NumStarLevel(level), std::max(GetNumStar(level, 0), value));
+}
+
+bool LevelController::HasWon(int level) {
+    return CPlayerPrefs::HasKey(PrefKeys::NumStarLevel(level));
+}
+
+int LevelController::GetBestScore(int level) {
+    return CPlayerPrefs::GetInt(PrefKeys::BestScoreLevel(level), 0);
+}
+
+void LevelController::SetBestScore(int level, int score) {
+    if (score > GetBestScore(level)) CPlayerPrefs::SetInt(PrefKeys::BestScoreLevel(level), score);
 }

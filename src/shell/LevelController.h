@@ -1,7 +1,7 @@
 #pragma once
 
 // The player's progress: the level chosen on the map, the highest level unlocked and the best
-// stars of each level.
+// stars and score of each level.
 class LevelController {
 public:
     static int GetCurrentLevel();
@@ -11,4 +11,9 @@ public:
     static int GetNumStar(int level, int defaultStar);
     // Stars are only ever raised.
     static void SetNumStar(int level, int value);
+    // True once the level has been won (its stars are stored on every win, 0 stars too).
+    static bool HasWon(int level);
+    // 0 for a level never won. Only ever raised.
+    static int GetBestScore(int level);
+    static void SetBestScore(int level, int score);
 };

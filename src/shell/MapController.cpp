@@ -12,6 +12,7 @@
 #include "shell/ShellSettings.h"
 #include "shell/TabBehaviour.h"
 #include "shell/TavlonUtils.h"
+#include "shell/UiText.h"
 
 MapController* MapController::instance = nullptr;
 
@@ -33,10 +34,19 @@ bool MapController::ShouldAskRate(int unlockLevel, bool rated, double now, doubl
     return milestone && now - askRateTime > kRateWaitSeconds;
 }
 
+std::string MapController::FooterHint(int unlockLevel, int levels) {
+    if (unlockLevel > levels) {
+        return "All " + std::to_string(levels) + " levels cleared. Well done!";
+    }
+    return kMoreLevelsHint;
+}
+
 void MapController::Awake() {
     instance = this;
     BaseController::Awake();
     unlockLevel = LevelController::GetUnlockLevel();
+    int levels = levelButtons ? static_cast<int>(levelButtons->Children().size()) : 0;
+    if (footerHint) footerHint->SetText(FooterHint(unlockLevel, levels));
     auto* scroll = content ? content->GetComponent<MapScroll>() : nullptr;
     if (!scroll || !levelButtons || levelButtons->Children().empty()) return;
     const auto& buttons = levelButtons->Children();

@@ -27,6 +27,7 @@ constexpr KeyPattern kTable[] = {
     {"ask_rate_time", "", true, E::PlainNumber},
     {"videoclick", "", true, E::PlainInt},
     {"num_star_level_", "", false, E::EncryptedInt},
+    {"best_score_level_", "", false, E::EncryptedInt},
     {"num_attempt_level_", "", false, E::EncryptedInt},
     {"show_tip_level_", "", false, E::EncryptedBool},
     {"booster_", "_number", false, E::EncryptedInt},
@@ -46,23 +47,36 @@ bool Matches(const KeyPattern& pattern, std::string_view key) {
 
 }  // namespace
 
-std::string PrefKeys::NumStarLevel(int level) { return "num_star_level_" + std::to_string(level); }
+std::string PrefKeys::NumStarLevel(int level) {
+    return "num_star_level_" + std::to_string(level);
+}
+std::string PrefKeys::BestScoreLevel(int level) {
+    return "best_score_level_" + std::to_string(level);
+}
 std::string PrefKeys::NumAttemptLevel(int level) {
     return "num_attempt_level_" + std::to_string(level);
 }
-std::string PrefKeys::ShowTipLevel(int level) { return "show_tip_level_" + std::to_string(level); }
+std::string PrefKeys::ShowTipLevel(int level) {
+    return "show_tip_level_" + std::to_string(level);
+}
 std::string PrefKeys::BoosterNumber(int boosterId) {
     return "booster_" + std::to_string(boosterId) + "_number";
 }
 std::string PrefKeys::GuideDone(const std::string& guideTypeName) {
     return "is_guide_" + guideTypeName + "_done";
 }
-std::string PrefKeys::ActionTime(const std::string& action) { return action + "_time"; }
+std::string PrefKeys::ActionTime(const std::string& action) {
+    return action + "_time";
+}
 std::string PrefKeys::GameConfig(const std::string& versionApi) {
     return "game_config_" + versionApi;
 }
-std::string PrefKeys::Promotes(const std::string& versionApi) { return "promotes_" + versionApi; }
-std::string PrefKeys::Rewarded(const std::string& package) { return package + "_rewarded"; }
+std::string PrefKeys::Promotes(const std::string& versionApi) {
+    return "promotes_" + versionApi;
+}
+std::string PrefKeys::Rewarded(const std::string& package) {
+    return package + "_rewarded";
+}
 std::string PrefKeys::ClickedInstall(const std::string& package) {
     return package + "_clicked_install";
 }

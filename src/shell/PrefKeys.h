@@ -28,6 +28,7 @@ public:
     static constexpr const char* LEVEL_CANON = "levelCanon";
 
     static std::string NumStarLevel(int level);
+    static std::string BestScoreLevel(int level);
     static std::string NumAttemptLevel(int level);
     static std::string ShowTipLevel(int level);
     static std::string BoosterNumber(int boosterId);

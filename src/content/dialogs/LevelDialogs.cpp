@@ -30,6 +30,9 @@ void ShowResult(const MainController::Result& result) {
     dialog->numStars = result.numStars;
     dialog->score = result.score;
     dialog->isWin = result.isWin;
+    dialog->bestScore = result.bestScore;
+    dialog->newBest = result.newBest;
+    dialog->rubies = result.rubies;
     dialogs->ShowDialog(dialog, DialogShow::REPLACE_CURRENT);
 }
 

@@ -19,10 +19,15 @@ namespace LevelDialogs {
 
 namespace {
 constexpr int kLayer = UiLayers::kDialog;
-constexpr Vec3 kCardSize{6.4f, DialogPanel::kCardHeight, 0};
+constexpr Vec3 kCardSize{7.4f, DialogPanel::kCardHeight, 0};
 constexpr float kButtonsY = -2.06f;
-constexpr Vec3 kButtonSize{1.9f, 0.8f, 0};
+constexpr float kButtonsX = 2.35f;
+constexpr Vec3 kButtonSize{2.1f, 0.8f, 0};
 constexpr int kMapScene = 1;
+// The best score and the rubies paid sit either side of the stars.
+constexpr float kSideX = 2.75f;
+constexpr float kCaptionY = 1.66f;
+constexpr float kValueY = 1.2f;
 
 void Replay(Object& row, Vec3 at, const std::string& text, bool main) {
     UiButton& b = main ? UiKit::MainButton(row, "Replay", at, kButtonSize, text, kLayer)
@@ -39,10 +44,10 @@ void Map(Object& row, Vec3 at) {
 Object& WinGroup(Object& card, const std::string& levelsDirectory) {
     Object& group = UiKit::Group(card, "Complete", {});
     DialogPanel::Ribbon(group, kCardSize.y, 4.4f, "Level Complete!", UiPalette::kGold);
-    Replay(group, {-2.05f, kButtonsY, 0}, "Replay", false);
+    Replay(group, {-kButtonsX, kButtonsY, 0}, "Replay", false);
     Map(group, {0, kButtonsY, 0});
     UiButton& next =
-        UiKit::MainButton(group, "Next", {2.05f, kButtonsY, 0}, kButtonSize, "Next", kLayer);
+        UiKit::MainButton(group, "Next", {kButtonsX, kButtonsY, 0}, kButtonSize, "Next", kLayer);
     next.object().AddComponent<ButtonNextLevel>().levelsDirectory = levelsDirectory;
     return group;
 }
@@ -56,10 +61,34 @@ Object& LossGroup(Object& card) {
     return group;
 }
 
+void Best(Object& card, CompleteDialog& result) {
+    Object& best = UiKit::Group(card, "Best", {-kSideX, 0, 0});
+    result.bestCaption =
+        &UiKit::Label(best, "Caption", {0, kCaptionY, 0}, CompleteDialog::kBestCaption, 0.22f,
+                      UiPalette::kTextDim, kLayer);
+    result.bestText =
+        &UiKit::Label(best, "Value", {0, kValueY, 0}, "0", 0.34f, UiPalette::kText, kLayer);
+    result.best = &best;
+    best.SetActive(false);
+}
+
+void Reward(Object& card, CompleteDialog& result) {
+    Object& reward = UiKit::Group(card, "Reward", {kSideX, 0, 0});
+    UiKit::Label(reward, "Caption", {0, kCaptionY, 0}, "EARNED", 0.22f, UiPalette::kTextDim,
+                 kLayer);
+    UiKit::Picture(reward, "Ruby", {-0.42f, kValueY, 0}, {0.4f, 0.36f, 0}, "ruby", kLayer);
+    UiText& amount =
+        UiKit::Label(reward, "Value", {0.12f, kValueY, 0}, "", 0.34f, UiPalette::kGold, kLayer);
+    amount.shadow = true;
+    result.rewardText = &amount;
+    result.reward = &reward;
+    reward.SetActive(false);
+}
+
 void Build(Object& root, const std::string& levelsDirectory) {
     auto& result = root.AddComponent<CompleteDialog>();
     Object& card = DialogPanel::Card(root, kCardSize);
-    DialogPanel::Well(card, {0, 1.36f, 0}, {5.6f, 1.5f, 0});
+    DialogPanel::Well(card, {0, 1.36f, 0}, {kCardSize.x - 0.6f, 1.5f, 0});
 
     auto& stars = UiKit::Group(card, "Stars", {0, 1.28f, 0}).AddComponent<ResultStars>();
     auto& starsAnim = stars.object().AddComponent<Animator>();
@@ -79,6 +108,9 @@ void Build(Object& root, const std::string& levelsDirectory) {
     score.object().AddComponent<StatePulse>().anim = &scoreAnim;
     result.scoreText = &score;
     result.scoreAnim = &scoreAnim;
+
+    Best(card, result);
+    Reward(card, result);
 
     // Both wait hidden until the dialog knows which result it shows.
     result.complete = &WinGroup(card, levelsDirectory);

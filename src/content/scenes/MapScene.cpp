@@ -72,6 +72,10 @@ void LevelButtonAt(Object& parent, int index) {
         *slots[i] =
             &UiKit::Picture(stars, "Star", at, {0.34f, 0.34f}, "star", kButtonLayer).object();
     }
+    auto& best = UiKit::Label(o, "Best", {0, -0.7f}, "", 0.2f, UiPalette::kGold, kButtonLayer);
+    best.shadow = true;
+    best.object().SetActive(false);
+    level.bestScoreText = &best;
 }
 
 void Header(Object& root) {
@@ -115,15 +119,15 @@ void Header(Object& root) {
     });
 }
 
-void Footer(Object& root) {
+UiText& Footer(Object& root) {
     Object& bottom = UiKit::Group(root, "Bottom", {});
     auto& anchor = bottom.AddComponent<UiAnchor>();
     anchor.anchor = {0, -1};
     anchor.offset = {0, 0.32f};
     Object& footer = UiKit::Group(bottom, "MapFooter", {});
     footer.AddComponent<AspectCorrection>().kind = AspectCorrection::Kind::MapFooter;
-    UiKit::Label(footer, "Hint", {}, "Drag or scroll to see more levels", 0.22f,
-                 UiPalette::kTextDim.WithAlpha(190), kHud);
+    return UiKit::Label(footer, "Hint", {}, MapController::kMoreLevelsHint, 0.22f,
+                        UiPalette::kTextDim.WithAlpha(190), kHud);
 }
 }  // namespace
 
@@ -162,7 +166,7 @@ void Build(Scene& scene, const ShellSceneSettings& settings) {
                                LevelButtonAt(buttons, i);
 
                            Header(root);
-                           Footer(root);
+                           UiText& hint = Footer(root);
 
                            auto& map = root.AddComponent<MapController>();
                            map.sceneName = "Map";
@@ -170,6 +174,7 @@ void Build(Scene& scene, const ShellSceneSettings& settings) {
                            map.donotDestroyOnLoad = settings.services;
                            map.levelButtons = &buttons;
                            map.content = &content;
+                           map.footerHint = &hint;
                        }});
 }
 

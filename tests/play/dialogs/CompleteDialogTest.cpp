@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "platform/Animator.h"
+#include "play/ButtonNextLevel.h"
 #include "play/ResultStars.h"
 #include "play/StatePulse.h"
 #include "play/dialogs/DialogWorld.h"
+#include "shell/LevelController.h"
+#include "shell/UiButton.h"
 #include "shell/UiText.h"
 
 namespace {
@@ -145,6 +148,34 @@ TEST(CompleteDialogHeadline, TheBackKeyDoesNotDismissTheResult) {
     w.engine.Step();
     w.PressBack();
     EXPECT_TRUE(d.IsShowing());
+}
+
+TEST(ButtonNextLevel, SaysWhereItLeadsAndGoesThere) {
+    // The fixture folder holds levels 1 and 2.
+    struct Case {
+        int current;
+        const char* label;
+        int sceneAfter;  // 0 is the level scene again, 1 the map
+        int currentAfter;
+    };
+    for (Case c : {Case{1, "Level 2", 0, 2}, Case{2, ButtonNextLevel::kFinishLabel, 1, 2}}) {
+        DialogWorld w;
+        LevelController::SetCurrentLevel(c.current);
+        Object& o = w.scene().CreateObject("Next");
+        o.AddComponent<UiButton>();
+        auto& label = w.scene().CreateObject("Label", &o).AddComponent<UiText>();
+        label.SetText("Next");
+        auto& next = o.AddComponent<ButtonNextLevel>();
+        next.levelsDirectory = std::string(CHAINSHOT_FIXTURES_DIR) + "/levels/good";
+        Ref<Object> marker = &w.scene().CreateObject("marker");
+        w.engine.Step();
+        EXPECT_EQ(label.text, c.label) << c.current;
+        o.GetComponent<UiButton>()->Click();
+        w.RunFor(1.5f);
+        EXPECT_EQ(w.engine.SceneIndex(), c.sceneAfter) << c.current;
+        EXPECT_FALSE(marker) << c.current << ": a new scene";
+        EXPECT_EQ(LevelController::GetCurrentLevel(), c.currentAfter) << c.current;
+    }
 }
 
 }  // namespace

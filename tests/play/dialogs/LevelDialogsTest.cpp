@@ -12,9 +12,11 @@
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
+#include "play/CProgress.h"
 #include "play/CompleteDialog.h"
 #include "play/MainController.h"
 #include "play/PauseDialog.h"
+#include "play/ScoreNumber.h"
 #include "play/ShopDialog.h"
 #include "play/VideoBack.h"
 #include "services/AdOverlay.h"
@@ -30,6 +32,7 @@
 #include "shell/TButton.h"
 #include "shell/Toast.h"
 #include "shell/UiButton.h"
+#include "shell/UiText.h"
 
 namespace {
 
@@ -37,9 +40,11 @@ namespace {
 // game's persistent services (advertising among them) when asked.
 class LevelDialogsWorld {
 public:
-    explicit LevelDialogsWorld(bool withServices = false) : engine_(render_, audio_, 11) {
+    // `freshPlayer` false keeps what earlier worlds stored.
+    explicit LevelDialogsWorld(bool withServices = false, bool freshPlayer = true)
+        : engine_(render_, audio_, 11) {
         ChainHooks::Reset();
-        CPlayerPrefs::DeleteAll();
+        if (freshPlayer) CPlayerPrefs::DeleteAll();
         MainController::overnomore = 0;
         std::string levels = std::string(CHAINSHOT_FIXTURES_DIR) + "/levels/play";
         LevelSceneSettings settings{.levelsDirectory = levels};
@@ -156,6 +161,46 @@ TEST(LevelDialogs, AWonLevelShowsItsStarsAndScoreInTheResult) {
     w.RunFor(0.2f);
     EXPECT_TRUE(result->complete->activeSelf());
     EXPECT_FALSE(result->fail->activeSelf());
+}
+
+TEST(LevelDialogs, TheResultShowsTheBestScoreAndTheRubiesTheWinPaid) {
+    struct Play {
+        const char* name;
+        bool win;
+        int score;
+        int rubies;  // credited, and shown unless 0
+        int best;    // shown; 0 hides it
+        const char* bestCaption;
+    };
+    // Level 1 of the fixtures: a first win pays 5, each new star 2 (the default settings).
+    const Play plays[] = {
+        {"first win", true, 800, 5, 800, CompleteDialog::kNewBestCaption},
+        {"a loss with a higher score", false, 2000, 0, 800, CompleteDialog::kBestCaption},
+        {"a better win", true, 1200, 0, 1200, CompleteDialog::kNewBestCaption},
+        {"a poorer win", true, 300, 0, 1200, CompleteDialog::kBestCaption},
+    };
+    Settings::Clear();
+    CPlayerPrefs::DeleteAll();
+    int balance = CurrencyController::GetBalance();
+    for (const Play& p : plays) {
+        LevelDialogsWorld w(false, false);
+        w.level().progress->maxProgress = 1e6f;  // no star reached: only the first win pays
+        ScoreNumber::instance->AddScore(p.score);
+        w.level().isWin = p.win;
+        w.level().OnComplete();
+        w.RunFor(0.2f);
+        auto* result = w.Current<CompleteDialog>();
+        ASSERT_NE(result, nullptr) << p.name;
+        balance += p.rubies;
+        EXPECT_EQ(CurrencyController::GetBalance(), balance) << p.name;
+        EXPECT_EQ(result->reward->activeSelf(), p.rubies > 0) << p.name;
+        if (p.rubies > 0) {
+            EXPECT_EQ(result->rewardText->text, "+5") << p.name;  // only the first win pays
+        }
+        ASSERT_EQ(result->best->activeSelf(), p.best > 0) << p.name;
+        EXPECT_EQ(result->bestText->text, std::to_string(p.best)) << p.name;
+        EXPECT_EQ(result->bestCaption->text, p.bestCaption) << p.name;
+    }
 }
 
 TEST(LevelDialogs, TheBackKeyOpensThePauseAndClosesItAgain) {

@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { LevelController::SetUnlockLevel(6); }, "6"},
         KeyCase{"num_star_level_12", PrefEncoding::EncryptedInt,
                 [] { LevelController::SetNumStar(12, 3); }, "3"},
+        KeyCase{"best_score_level_12", PrefEncoding::EncryptedInt,
+                [] { LevelController::SetBestScore(12, 45678); }, "45678"},
         KeyCase{"num_attempt_level_12", PrefEncoding::EncryptedInt,
                 [] { Tavlon::Utils::IncreaseNumAttempts(12); }, "1"},
         KeyCase{"show_tip_level_12", PrefEncoding::EncryptedBool,
@@ -78,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { CPlayerPrefs::SetBool("is_guide_Booster_done", true); }, "1"},
         KeyCase{"rate_game", PrefEncoding::EncryptedBool,
                 [] { CPlayerPrefs::SetBool("rate_game", true); }, "1"},
-        KeyCase{"remove_ads", PrefEncoding::EncryptedBool, [] { CUtils::SetRemoveAds(true); },
-                "1"},
+        KeyCase{"remove_ads", PrefEncoding::EncryptedBool, [] { CUtils::SetRemoveAds(true); }, "1"},
         KeyCase{"levelCanon", PrefEncoding::EncryptedInt,
                 [] { CPlayerPrefs::SetInt("levelCanon", 1); }, "1"},
         KeyCase{"com.example.other_rewarded", PrefEncoding::EncryptedBool,
@@ -108,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "[]"}),
     [](const auto& info) {
         std::string name;
-        for (unsigned char ch : info.param.key) name += std::isalnum(ch) ? char(ch) : '_';
+        for (unsigned char ch : info.param.key)
+            name += std::isalnum(ch) ? char(ch) : '_';
         return name;
     });
 

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/EngineFixture.h"
+#include "platform/Log.h"
 #include "shell/CurrencyBallance.h"
 #include "shell/CurrencyController.h"
 #include "shell/DevelopmentOnly.h"
 #include "shell/LevelController.h"
+#include "shell/Settings.h"
 #include "shell/TavlonUtils.h"
+#include "shell/WinRecord.h"
 #include "shell/prefs/PrefsFixture.h"
 
 namespace {
@@ -16,7 +22,8 @@ TEST_F(Progression, NewPlayerStartsAtLevelOneWithTenRubiesAndTwoOfEachBooster) {
     EXPECT_EQ(LevelController::GetCurrentLevel(), 1);
     EXPECT_EQ(LevelController::GetUnlockLevel(), 1);
     EXPECT_EQ(CurrencyController::GetBalance(), 10);
-    for (int id = 0; id <= 5; ++id) EXPECT_EQ(Tavlon::Utils::GetBoosterNumber(id), 2) << id;
+    for (int id = 0; id <= 5; ++id)
+        EXPECT_EQ(Tavlon::Utils::GetBoosterNumber(id), 2) << id;
     EXPECT_EQ(LevelController::GetNumStar(3, 1), 1);
     EXPECT_EQ(LevelController::GetNumStar(3, 0), 0);
     EXPECT_EQ(Tavlon::Utils::GetNumAttempts(3), 0);
@@ -44,8 +51,8 @@ TEST_F(Progression, PerLevelRecordsAndBoosterStock) {
     EXPECT_TRUE(Tavlon::Utils::IsTipShown(2));
 
     std::vector<int> changed;
-    auto handle = Tavlon::Utils::onBoosterNumberChanged.Subscribe(
-        [&](int id) { changed.push_back(id); });
+    auto handle =
+        Tavlon::Utils::onBoosterNumberChanged.Subscribe([&](int id) { changed.push_back(id); });
     Tavlon::Utils::SetBoosterNumber(1, 5);
     Tavlon::Utils::ChangeBoosterNumber(1, -1);
     Tavlon::Utils::ChangeBoosterNumber(4, 3);
@@ -89,8 +96,8 @@ TEST_F(Currency, DebitRefusesWhenTheBalanceIsShort) {
         int debit;
         bool ok;
         int after;
-    } const cases[] = {{5, 6, false, 5}, {6, 6, true, 0}, {10, 3, true, 7}, {0, 0, true, 0},
-                       {10, -5, false, 10}};
+    } const cases[] = {
+        {5, 6, false, 5}, {6, 6, true, 0}, {10, 3, true, 7}, {0, 0, true, 0}, {10, -5, false, 10}};
     for (const Case& c : cases) {
         CurrencyController::SetBalance(c.balance);
         notifications = 0;
@@ -157,6 +164,69 @@ TEST_F(Progression, DevelopmentSwitchboardClearsLast) {
         EXPECT_EQ(CPlayerPrefs::HasKey("num_star_level_1"), !c.clear);
         EXPECT_GE(store.saves, 1) << "the switchboard flushes";
     }
+}
+
+TEST_F(Progression, AWinRaisesTheBestsUnlocksTheNextLevelAndPaysForFirstsOnly) {
+    // Rubies: 5 for the first win of a level, 2 for each star above its best so far.
+    struct Win {
+        int level, stars, score;
+        bool firstWin;
+        int rubies;
+        int bestScore;
+        bool newBest;
+        int unlocked;
+    };
+    const Win wins[] = {
+        {1, 0, 900, true, 5, 900, true, 2},      // a first win with no star still pays
+        {1, 2, 700, false, 4, 900, false, 2},    // two new stars, a lower score
+        {1, 2, 1500, false, 0, 1500, true, 2},   // the same stars again pay nothing
+        {1, 1, 400, false, 0, 1500, false, 2},   // fewer stars neither pay nor lower
+        {2, 3, 3000, true, 11, 3000, true, 3},   // first win with three stars
+        {1, 3, 1200, false, 2, 1500, false, 3},  // the last star of an earlier level
+        {2, 3, 3000, false, 0, 3000, false, 3},  // equalling the best is no new best
+    };
+    Settings::Clear();
+    int balance = CurrencyController::GetBalance();
+    for (const Win& w : wins) {
+        WinRecord record = WinRecord::Record(w.level, w.stars, w.score);
+        SCOPED_TRACE("level " + std::to_string(w.level) + ", " + std::to_string(w.stars) +
+                     " stars, " + std::to_string(w.score));
+        EXPECT_EQ(record.firstWin, w.firstWin);
+        EXPECT_EQ(record.rubies, w.rubies);
+        EXPECT_EQ(record.newBest, w.newBest);
+        EXPECT_EQ(record.bestScore, w.bestScore);
+        EXPECT_EQ(LevelController::GetBestScore(w.level), w.bestScore);
+        EXPECT_EQ(LevelController::GetUnlockLevel(), w.unlocked);
+        balance += w.rubies;
+        EXPECT_EQ(CurrencyController::GetBalance(), balance);
+    }
+    EXPECT_EQ(LevelController::GetNumStar(1, 0), 3);
+    EXPECT_EQ(LevelController::GetBestScore(3), 0) << "a level never won has no best";
+}
+
+TEST_F(Progression, TheRubiesOfAWinAreSettingsWithSaneFallbacks) {
+    struct Case {
+        const char* settings;
+        int firstWin, perStar;
+        int logged;
+    };
+    const Case cases[] = {
+        {R"({})", 5, 2, 0},
+        {R"({"rubies_first_win": 8, "rubies_per_new_star": 0})", 8, 0, 0},
+        {R"({"rubies_first_win": -3, "rubies_per_new_star": 1.5})", 5, 2, 2},
+        {R"({"rubies_first_win": "ten", "rubies_per_new_star": 1e9})", 5, 2, 2},
+    };
+    for (const Case& c : cases) {
+        Settings::Clear();
+        Settings::Merge(c.settings, "test");
+        std::vector<std::string> lines;
+        Log::Sink previous = Log::SetSink([&](const std::string& l) { lines.push_back(l); });
+        EXPECT_EQ(WinRecord::FirstWinRubies(), c.firstWin) << c.settings;
+        EXPECT_EQ(WinRecord::NewStarRubies(), c.perStar) << c.settings;
+        Log::SetSink(previous);
+        EXPECT_EQ(static_cast<int>(lines.size()), c.logged) << c.settings;
+    }
+    Settings::Clear();
 }
 
 TEST(MulticastTest, ListenerRemovedDuringACallIsNotCalled) {

@@ -48,6 +48,8 @@ struct MapFixture : UiFixture {
                                  map = &root.AddComponent<MapController>();
                                  map->content = &content;
                                  map->levelButtons = &parent;
+                                 map->footerHint =
+                                     &s.CreateObject("hint", &root).AddComponent<UiText>();
                              }});
     }
     void AddButton(Object& parent, int index) {
@@ -136,6 +138,43 @@ TEST(LevelButton, LocksStarsAndTheNewestLevelFollowTheStoredProgress) {
     EXPECT_EQ(f.StarsOf(4), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(LevelButton::StarsShown(0), 0);
     EXPECT_EQ(LevelButton::StarsShown(7), 0);
+}
+
+TEST(LevelButton, CompletedLevelsShowTheirBestScore) {
+    MapFixture f;
+    LevelController::SetUnlockLevel(4);
+    LevelController::SetNumStar(1, 3);
+    LevelController::SetBestScore(1, 23456);
+    LevelController::SetNumStar(2, 1);      // won before best scores were kept
+    LevelController::SetBestScore(4, 999);  // not won yet: nothing to show
+    f.Build(6);
+    std::vector<UiText*> labels;
+    for (LevelButton* b : f.buttons) {
+        Object& label = f.scene().CreateObject("best");
+        label.SetActive(false);
+        b->bestScoreText = labels.emplace_back(&label.AddComponent<UiText>());
+    }
+    f.engine.Step();
+    EXPECT_TRUE(labels[0]->object().activeSelf());
+    EXPECT_EQ(labels[0]->text, "23456");
+    for (int level : {2, 3, 4, 5, 6}) {
+        EXPECT_FALSE(labels[level - 1]->object().activeSelf()) << level;
+    }
+}
+
+TEST(MapController, TheFooterInvitesToLookForMoreUntilTheLastLevelIsWon) {
+    struct Case {
+        int unlock;
+        const char* hint;
+    };
+    for (Case c : {Case{1, MapController::kMoreLevelsHint}, Case{6, MapController::kMoreLevelsHint},
+                   Case{7, "All 6 levels cleared. Well done!"}}) {
+        MapFixture f;
+        LevelController::SetUnlockLevel(c.unlock);
+        f.Build(6);
+        f.engine.Step();
+        EXPECT_EQ(f.map->footerHint->text, c.hint) << c.unlock;
+    }
 }
 
 TEST(LevelButton, AClickPlaysTheLevelAndSetsTheRubySwitchOnlyForTheNewest) {
