@@ -1,6 +1,9 @@
 #include "chain/JsonFieldReader.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +15,11 @@ std::string Shown(const nlohmann::json& value) {
     std::string text = value.dump();
     if (text.size() > kMaxShown) text = text.substr(0, kMaxShown - 3) + "...";
     return text;
+}
+
+float ToFloat(double value) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -kLargest, kLargest));
 }
 
 }  // namespace
@@ -41,30 +49,42 @@ const nlohmann::json* JsonFieldReader::Field(const Json& object, const char* key
 }
 
 bool JsonFieldReader::Int(const Json& object, const char* key, const std::string& path, int& out,
-                          bool required) {
+                          Range<int> range, bool required) {
     const Json* v = Field(object, key, path, required, "an integer");
     if (!v) return false;
-    bool fits = v->is_number_integer() &&
-                (v->is_number_unsigned()
-                     ? v->get<uint64_t>() <= INT32_MAX
-                     : v->get<int64_t>() >= INT32_MIN && v->get<int64_t>() <= INT32_MAX);
-    if (!fits) {
+    if (!v->is_number_integer()) {
         Error(Join(path, key), "an integer", *v);
         return false;
     }
-    out = v->get<int>();
+    // Unsigned values above the signed range would wrap; no range of ours reaches that far.
+    bool fits = !v->is_number_unsigned() ||
+                v->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    int64_t value = fits ? v->get<int64_t>() : 0;
+    if (!fits || value < range.min || value > range.max) {
+        Error(Join(path, key),
+              "an integer from " + std::to_string(range.min) + " to " + std::to_string(range.max),
+              *v);
+        return false;
+    }
+    out = static_cast<int>(value);
     return true;
 }
 
 bool JsonFieldReader::Float(const Json& object, const char* key, const std::string& path,
-                            float& out, bool required) {
+                            float& out, Range<double> range, bool required) {
     const Json* v = Field(object, key, path, required, "a number");
     if (!v) return false;
     if (!v->is_number()) {
         Error(Join(path, key), "a number", *v);
         return false;
     }
-    out = v->get<float>();
+    double value = v->get<double>();
+    if (!(value >= range.min && value <= range.max)) {
+        Error(Join(path, key), "a number from " + Number(range.min) + " to " + Number(range.max),
+              *v);
+        return false;
+    }
+    out = ToFloat(value);
     return true;
 }
 
@@ -90,8 +110,8 @@ bool JsonFieldReader::Point(const Json& value, const std::string& path, Vec3& ou
         Error(path, "a point [x, y]", value);
         return false;
     }
-    out = {value[0].get<float>(), value[1].get<float>(),
-           value.size() == 3 ? value[2].get<float>() : 0.0f};
+    out = {ToFloat(value[0].get<double>()), ToFloat(value[1].get<double>()),
+           value.size() == 3 ? ToFloat(value[2].get<double>()) : 0.0f};
     return true;
 }
 
@@ -115,4 +135,10 @@ std::string JsonFieldReader::Join(const std::string& path, std::string_view key)
 
 std::string JsonFieldReader::Index(const std::string& path, size_t index) {
     return path + "[" + std::to_string(index) + "]";
+}
+
+std::string JsonFieldReader::Number(double value) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, end);
 }

@@ -1,9 +1,9 @@
 #include "chain/LevelLoader.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +13,7 @@
 #include "chain/PlayField.h"
 #include "chain/SphereKind.h"
 #include "chain/WaveToken.h"
+#include "platform/json/StrictJson.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ const std::string kInsideField = "a point inside x -5.68..5.68, y -3.20..3.20";
 // one run lists all the problems of a file.
 class LevelReader {
 public:
+    using Ints = JsonFieldReader::Range<int>;
+
     LevelReader(const std::string& fileName, std::vector<std::string>& errors)
         : in_(fileName, errors) {}
 
@@ -45,20 +48,18 @@ public:
             root, "",
             {"speed", "numPaths", "maxSameBalls", "sameBallCoef", "itemConfig", "colorball",
              "attacks", "shooterType", "cannonPosition", "quad", "paths", "score"});
-        if (in_.Float(root, "speed", "", a.speed) && !(a.speed > 0)) {
-            in_.Error("speed", "a number above 0", root["speed"]);
-        }
-        bool numPathsOk = ReadRange(root, "numPaths", a.numPaths, 1, Paths::kMaxPaths);
-        ReadAtLeast(root, "", "maxSameBalls", a.maxSameBalls, 1);
-        ReadAtLeast(root, "", "sameBallCoef", a.sameBallCoef, 0);
+        in_.Float(root, "speed", "", a.speed, {LevelLoader::kMinSpeed, LevelLoader::kMaxSpeed});
+        bool numPathsOk = Optional(root, "numPaths", a.numPaths, {1, Paths::kMaxPaths});
+        in_.Int(root, "maxSameBalls", "", a.maxSameBalls, {1, LevelLoader::kMaxWaveBalls});
+        in_.Int(root, "sameBallCoef", "", a.sameBallCoef, {0, LevelLoader::kMaxColourWeight});
         ReadItemConfig(root, a.itemConfig);
-        ReadRange(root, "colorball", a.colorball, 1, kColorCount);
+        in_.Int(root, "colorball", "", a.colorball, {1, kColorCount});
         ReadWaves(root, a.attacks);
         ReadShooterType(root, a.shooterType);
         bool hasCannon = ReadCannon(root, a.cannonPosition);
-        ReadRange(root, "quad", a.quad, 0, LevelLoader::kBackgroundCount - 1);
+        in_.Int(root, "quad", "", a.quad, {0, LevelLoader::kBackgroundCount - 1});
         bool pathsOk = ReadPaths(root, a.paths);
-        ReadAtLeast(root, "", "score", a.score, 1);
+        in_.Int(root, "score", "", a.score, {1, LevelLoader::kMaxScore});
 
         if (pathsOk && numPathsOk && a.numPaths > static_cast<int>(a.paths.size())) {
             in_.Error("numPaths",
@@ -72,27 +73,8 @@ public:
 
 private:
     // False only when the field is present and wrong.
-    bool ReadRange(const Json& obj, const char* key, int& out, int min, int max) {
-        if (!obj.contains(key)) return true;
-        if (!in_.Int(obj, key, "", out)) return false;
-        if (out >= min && out <= max) return true;
-        in_.Error(key, "an integer from " + std::to_string(min) + " to " + std::to_string(max),
-                  obj[key]);
-        return false;
-    }
-
-    void ReadAtLeast(const Json& obj, const std::string& path, const char* key, int& out, int min,
-                     bool required = false) {
-        if (in_.Int(obj, key, path, out, required) && out < min) {
-            in_.Error(JsonFieldReader::Join(path, key), "an integer >= " + std::to_string(min),
-                      obj[key]);
-        }
-    }
-
-    void ReadNonNegative(const Json& obj, const std::string& path, const char* key, float& out) {
-        if (in_.Float(obj, key, path, out) && !(out >= 0)) {
-            in_.Error(JsonFieldReader::Join(path, key), "a number >= 0", obj[key]);
-        }
+    bool Optional(const Json& obj, const char* key, int& out, Ints range) {
+        return !obj.contains(key) || in_.Int(obj, key, "", out, range);
     }
 
     void ReadItemConfig(const Json& root, ItemConfig& items) {
@@ -101,19 +83,23 @@ private:
         const std::string path = "itemConfig";
         if (!it->is_object()) return in_.Error(path, "an object", *it);
         in_.OnlyKeys(*it, path, {"maxItems", "randomCoef", "minExplodeBalls", "gapTime"});
-        ReadAtLeast(*it, path, "maxItems", items.maxItems, 0);
-        if (in_.Float(*it, "randomCoef", path, items.randomCoef) &&
-            !(items.randomCoef >= 0 && items.randomCoef <= 100)) {
-            in_.Error(path + ".randomCoef", "a percentage from 0 to 100", (*it)["randomCoef"]);
-        }
-        ReadAtLeast(*it, path, "minExplodeBalls", items.minExplodeBalls, 0);
-        ReadNonNegative(*it, path, "gapTime", items.gapTime);
+        in_.Int(*it, "maxItems", path, items.maxItems, {0, LevelLoader::kMaxItems});
+        in_.Float(*it, "randomCoef", path, items.randomCoef, {0, 100});
+        in_.Int(*it, "minExplodeBalls", path, items.minExplodeBalls,
+                {0, LevelLoader::kMaxWaveBalls});
+        in_.Float(*it, "gapTime", path, items.gapTime, {0, LevelLoader::kMaxItemGap});
     }
 
     void ReadWaves(const Json& root, std::vector<Attack>& waves) {
         auto it = root.find("attacks");
         if (it == root.end()) return in_.Error("attacks", "a list of waves (required field)");
         if (!it->is_array()) return in_.Error("attacks", "a list of waves", *it);
+        // A level without waves would be won before the first shot.
+        if (it->empty() || it->size() > static_cast<size_t>(LevelLoader::kMaxWaves)) {
+            return in_.Error("attacks",
+                             "a list of 1 to " + std::to_string(LevelLoader::kMaxWaves) + " waves",
+                             *it);
+        }
         for (size_t i = 0; i < it->size(); ++i) {
             waves.push_back(ReadWave((*it)[i], JsonFieldReader::Index("attacks", i)));
         }
@@ -129,19 +115,19 @@ private:
                      {"listBalls", "ballFrom", "ballTo", "delay", "numHidden", "numBlack",
                       "numGhost", "numStone"});
         in_.Text(w, "listBalls", path, a.listBalls);
-        ReadNonNegative(w, path, "delay", a.delay);
-        ReadAtLeast(w, path, "numHidden", a.numHidden, 0);
-        ReadAtLeast(w, path, "numBlack", a.numBlack, 0);
-        ReadAtLeast(w, path, "numGhost", a.numGhost, 0);
-        ReadAtLeast(w, path, "numStone", a.numStone, 0);
+        in_.Float(w, "delay", path, a.delay, {0, LevelLoader::kMaxDelay});
+        const Ints count{0, LevelLoader::kMaxWaveBalls};
+        in_.Int(w, "numHidden", path, a.numHidden, count);
+        in_.Int(w, "numBlack", path, a.numBlack, count);
+        in_.Int(w, "numGhost", path, a.numGhost, count);
+        in_.Int(w, "numStone", path, a.numStone, count);
         if (a.IsListed()) {
             CheckTokens(a.listBalls, path + ".listBalls");
             return a;
         }
-        bool hasFrom = false;
-        ReadAtLeast(w, path, "ballFrom", a.ballFrom, 1, true);
-        hasFrom = w.contains("ballFrom") && a.ballFrom >= 1;
-        if (in_.Int(w, "ballTo", path, a.ballTo, true) && hasFrom && a.ballTo < a.ballFrom) {
+        const Ints size{1, LevelLoader::kMaxWaveBalls};
+        bool hasFrom = in_.Int(w, "ballFrom", path, a.ballFrom, size, true);
+        if (in_.Int(w, "ballTo", path, a.ballTo, size, true) && hasFrom && a.ballTo < a.ballFrom) {
             in_.Error(path + ".ballTo",
                       "an integer >= ballFrom (" + std::to_string(a.ballFrom) + ")", w["ballTo"]);
         }
@@ -153,6 +139,10 @@ private:
             return in_.Error(path, "ball tokens, or no listBalls for a random wave");
         }
         std::vector<std::string> tokens = WaveToken::Split(list);
+        if (tokens.size() > static_cast<size_t>(LevelLoader::kMaxWaveBalls)) {
+            return in_.Error(path, "at most " + std::to_string(LevelLoader::kMaxWaveBalls) +
+                                       " ball tokens, got " + std::to_string(tokens.size()));
+        }
         for (size_t k = 0; k < tokens.size(); ++k) {
             std::string problem = WaveToken::Problem(tokens[k]);
             if (!problem.empty()) in_.Error(JsonFieldReader::Index(path, k), problem, tokens[k]);
@@ -182,9 +172,18 @@ private:
 
     bool ReadFieldPoint(const Json& value, const std::string& path, Vec3& out) {
         if (!in_.Point(value, path, out)) return false;
-        if (PlayField::Contains(out)) return true;
-        in_.Error(path, kInsideField, value);
-        return false;
+        if (!PlayField::Contains(out)) {
+            in_.Error(path, kInsideField, value);
+            return false;
+        }
+        if (std::fabs(out.z) > LevelLoader::kMaxDepth) {
+            in_.Error(path,
+                      "a depth z from " + Num(-LevelLoader::kMaxDepth) + " to " +
+                          Num(LevelLoader::kMaxDepth),
+                      value);
+            return false;
+        }
+        return true;
     }
 
     bool ReadPaths(const Json& root, std::vector<std::vector<Vec3>>& paths) {
@@ -203,6 +202,12 @@ private:
             const Json& list = (*it)[i];
             if (!list.is_array() || list.size() < 2) {
                 in_.Error(path, "a list of at least 2 nodes [x, y]", list);
+                ok = false;
+                continue;
+            }
+            if (list.size() > static_cast<size_t>(LevelLoader::kMaxPathNodes)) {
+                in_.Error(path, "a list of at most " + std::to_string(LevelLoader::kMaxPathNodes) +
+                                    " nodes, got " + std::to_string(list.size()));
                 ok = false;
                 continue;
             }
@@ -227,6 +232,14 @@ private:
                                         Where(p));
                     break;
                 }
+            }
+            float length = 0;
+            for (size_t k = 0; k + 1 < waypoints.size(); ++k) {
+                length += Vec3::Distance(waypoints[k], waypoints[k + 1]);
+            }
+            if (length < LevelLoader::kMinPathLength) {
+                in_.Error(path, "a path at least " + Num(LevelLoader::kMinPathLength) +
+                                    " long; it is " + Num(length));
             }
             if (!hasCannon || static_cast<int>(i) >= a.numPaths) continue;
             Vec3 nearest;
@@ -254,27 +267,39 @@ LevelLoadResult LevelLoader::Load(int level, const std::filesystem::path& levels
 }
 
 LevelLoadResult LevelLoader::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        LevelLoadResult result;
+    LevelLoadResult result;
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
+    if (!in.is_open()) {
         result.errors.push_back(file.string() + ": expected a readable level file");
         return result;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    // One byte more than allowed is enough to know the file is too large.
+    std::string text(kMaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    return Parse(text, file.string());
 }
 
 LevelLoadResult LevelLoader::Parse(std::string_view text, const std::string& fileName) {
     LevelLoadResult result;
     JsonFieldReader file(fileName, result.errors);
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        file.FileError(std::string("valid JSON (") + e.what() + ")");
+    if (text.size() > kMaxFileBytes) {
+        file.FileError("a level file of at most " + std::to_string(kMaxFileBytes) + " bytes");
         return result;
     }
+    StrictJson::Result parsed = StrictJson::Parse(text);
+    if (!parsed) {
+        const StrictJson::Problem& problem = *parsed.problem;
+        if (problem.field.empty()) {
+            file.FileError(problem.expected);
+        } else {
+            file.Error(problem.field, problem.expected);
+        }
+        return result;
+    }
+    const Json& root = parsed.document;
     if (!root.is_object()) {
         file.FileError("a JSON object holding the level's fields");
         return result;

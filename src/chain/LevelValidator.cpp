@@ -1,6 +1,7 @@
 #include "chain/LevelValidator.h"
 
 #include <algorithm>
+#include <exception>
 #include <ostream>
 #include <set>
 #include <string>
@@ -58,6 +59,16 @@ std::vector<std::string> NumberingProblems(const std::filesystem::path& director
     return problems;
 }
 
+// The loader reports bad data itself; this catches what no check foresaw (memory running
+// out), so one file can never cost the report of the others.
+std::vector<std::string> FileProblems(const std::filesystem::path& file) {
+    try {
+        return LevelLoader::LoadFile(file).errors;
+    } catch (const std::exception& e) {
+        return {file.string() + ": expected a level file the loader can read (" + e.what() + ")"};
+    }
+}
+
 }  // namespace
 
 int ValidateLevelsDirectory(const std::filesystem::path& directory, std::ostream& out) {
@@ -74,10 +85,12 @@ int ValidateLevelsDirectory(const std::filesystem::path& directory, std::ostream
     }
     size_t problems = 0;
     for (const auto& file : files) {
-        for (const std::string& line : LevelLoader::LoadFile(file).errors) {
+        for (const std::string& line : FileProblems(file)) {
             out << line << '\n';
             ++problems;
         }
+        // Each file's lines are out before the next file is read, whatever that one holds.
+        out.flush();
     }
     for (const std::string& line : NumberingProblems(directory, files)) {
         out << line << '\n';

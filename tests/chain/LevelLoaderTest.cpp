@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "chain/LevelLoader.h"
 #include "chain/LevelValidator.h"
+#include "store/TempDir.h"
 
 namespace {
 
@@ -23,7 +25,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST(LevelLoader, MinimalFileKeepsEveryDefault) {
     LevelLoadResult r = LevelLoader::Parse(
-        R"({"attacks": [], "cannonPosition": [0, -2.5], "paths": [[[-5, 2], [5, 2]]]})",
+        R"({"attacks": [{"ballFrom": 5, "ballTo": 6}], "cannonPosition": [0, -2.5],
+            "paths": [[[-5, 2], [5, 2]]]})",
         "minimal.json");
     ASSERT_TRUE(r) << Joined(r.errors);
     const Attacks& a = *r.attacks;
@@ -89,7 +92,7 @@ TEST(LevelLoader, NamesFileFieldAndExpectationForEveryKindOfBadData) {
         {"num_paths_above_lists",
          ": numPaths: expected at most the number of node lists in paths (1), got 2"},
         {"single_node_path", ": paths[0]: expected a list of at least 2 nodes [x, y], got"},
-        {"ball_from_zero", ": attacks[1].ballFrom: expected an integer >= 1, got 0"},
+        {"ball_from_zero", ": attacks[1].ballFrom: expected an integer from 1 to 200, got 0"},
         {"ball_from_above_to", ": attacks[2].ballTo: expected an integer >= ballFrom (8), got 5"},
         {"ball_to_fraction", ": attacks[0].ballTo: expected an integer, got 12.5"},
         {"ball_to_missing", ": attacks[0].ballTo: expected an integer (required field)"},
@@ -113,6 +116,23 @@ TEST(LevelLoader, NamesFileFieldAndExpectationForEveryKindOfBadData) {
         {"hud_no_room",
          ": paths: expected room for the HUD's score clear of every path, hole and the "
          "launcher, got none at any size"},
+        // Numbers beyond a double, or beyond what play can take.
+        {"speed_overflow",
+         ": expected valid JSON ([json.exception.out_of_range.406] number "
+         "overflow parsing '1e400')"},
+        {"delay_overflow",
+         ": expected valid JSON ([json.exception.out_of_range.406] number "
+         "overflow parsing '1e400')"},
+        {"speed_beyond_float", ": speed: expected a number from 0.05 to 5, got 1e+39"},
+        {"ball_from_huge",
+         ": attacks[0].ballFrom: expected an integer from 1 to 200, got 2000000000"},
+        {"ball_to_int_max",
+         ": attacks[0].ballTo: expected an integer from 1 to 200, got 2147483647"},
+        // Levels that would load but could not be played.
+        {"identical_nodes", ": paths[0]: expected a path at least 2.00 long; it is 0.00"},
+        {"node_depth", ": paths[0][1]: expected a depth z from -0.25 to 0.25, got [0,2.5,1e+30]"},
+        {"no_waves", ": attacks: expected a list of 1 to 100 waves, got []"},
+        {"duplicate_key", ": speed: expected the field once, got it twice"},
     };
     for (const auto& c : cases) {
         std::filesystem::path file = kLevels / "broken" / (std::string(c.file) + ".json");
@@ -121,6 +141,57 @@ TEST(LevelLoader, NamesFileFieldAndExpectationForEveryKindOfBadData) {
         ASSERT_EQ(r.errors.size(), 1u) << Joined(r.errors);
         EXPECT_EQ(r.errors[0].rfind(file.string() + c.message, 0), 0u)
             << "got: " << r.errors[0] << "\nwanted: " << c.message;
+    }
+}
+
+// Hostile texts too large to keep as files: each is refused with one line, never a crash.
+TEST(LevelLoader, RefusesHostileTextsWithOneLine) {
+    const std::string good = R"("attacks": [{"ballFrom": 5, "ballTo": 6}],
+        "cannonPosition": [0, -2.5], "paths": [[[-5, 2], [5, 2]]])";
+    auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    std::string tokens;
+    for (int i = 0; i < 201; ++i)
+        tokens += "1 ";
+    std::string nodes = "[-5, 2]";
+    for (int i = 0; i < 1000; ++i)
+        nodes += ", [5, 2]";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"deep attacks",
+         R"({"attacks": )" + nested(100000) +
+             R"(, "cannonPosition": [0, -2.5], "paths": [[[-5, 2], [5, 2]]]})",
+         ": attacks: expected a value nested at most 64 deep"},
+        {"deep speed", R"({"speed": )" + nested(100000) + ", " + good + "}",
+         ": speed: expected a value nested at most 64 deep"},
+        {"deep paths", R"({"paths": [)" + nested(50000) + "], " + good + "}",
+         ": paths: expected a value nested at most 64 deep"},
+        {"deep root", nested(100000), ": expected a value nested at most 64 deep"},
+        {"nested duplicate",
+         R"({"attacks": [{"ballFrom": 5, "ballTo": 6}, {"ballFrom": 5, "ballTo": 6, "ballTo": 7}],
+             "cannonPosition": [0, -2.5], "paths": [[[-5, 2], [5, 2]]]})",
+         ": attacks[1].ballTo: expected the field once, got it twice"},
+        {"too many tokens",
+         R"({"attacks": [{"listBalls": ")" + tokens +
+             R"("}], "cannonPosition": [0, -2.5], "paths": [[[-5, 2], [5, 2]]]})",
+         ": attacks[0].listBalls: expected at most 200 ball tokens, got 201"},
+        {"too many nodes",
+         R"({"attacks": [{"ballFrom": 5, "ballTo": 6}], "cannonPosition": [0, -2.5],
+             "paths": [[)" +
+             nodes + "]]}",
+         ": paths[0]: expected a list of at most 1000 nodes, got 1001"},
+        {"too large", std::string(LevelLoader::kMaxFileBytes + 1, ' '),
+         ": expected a level file of at most 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        LevelLoadResult r = LevelLoader::Parse(c.text, "hostile.json");
+        EXPECT_FALSE(r) << c.name;
+        ASSERT_EQ(r.errors.size(), 1u) << c.name << "\n" << Joined(r.errors);
+        EXPECT_EQ(r.errors[0].rfind(std::string("hostile.json") + c.message, 0), 0u)
+            << c.name << ": got " << r.errors[0];
     }
 }
 
@@ -151,6 +222,23 @@ TEST(LevelValidator, ReportsEveryBrokenFileAndFails) {
     }
     // One problem line per broken file, then the summary.
     EXPECT_EQ(lines, files + 1) << out.str();
+}
+
+// A file that once crashed the loader must not cost the other files their report.
+TEST(LevelValidator, EveryFileGetsItsLinesWhateverAnotherHolds) {
+    TempDir dir;
+    std::filesystem::copy_file(kLevels / "good" / "Level_1.json", dir.File("Level_1.json"));
+    std::filesystem::copy_file(kLevels / "broken" / "speed_text.json", dir.File("Level_3.json"));
+    std::ofstream(dir.File("Level_2.json"))
+        << R"({"speed": )" << std::string(100000, '[') << std::string(100000, ']') << "}";
+    std::ofstream(dir.File("Level_4.json")) << R"({"speed": 1e400})";
+    std::ostringstream out;
+    EXPECT_EQ(ValidateLevelsDirectory(dir.path(), out), 1);
+    EXPECT_NE(out.str().find("Level_2.json: speed: expected a value nested"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("Level_3.json: speed: expected a number"), std::string::npos);
+    EXPECT_NE(out.str().find("Level_4.json: expected valid JSON"), std::string::npos);
+    EXPECT_EQ(out.str().find("Level_1.json"), std::string::npos) << "a good file has no problem";
 }
 
 TEST(LevelValidator, ReportsAMissingLevelNumber) {
