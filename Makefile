@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 GAME := build/release/src/app/chainshot
 
-.PHONY: all bootstrap build run demo test test-asan bench format lint clean
+.PHONY: all bootstrap build run demo test test-asan bench fuzz format lint clean
 
 all: build
 
@@ -34,6 +34,18 @@ bench: bootstrap
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
 	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Runs the level loader's fuzz target for FUZZ_SECONDS on one core; the corpus it grows is
+# kept in build/fuzz/corpus, and any crash is saved there as crash-* to become a fixture.
+FUZZ_SECONDS ?= 60
+fuzz: bootstrap
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_level_loader
+	@mkdir -p build/fuzz/corpus build/fuzz/seeds
+	@for f in content/levels/*.json tests/fixtures/levels/*/*.json; do \
+	    cp "$$f" "build/fuzz/seeds/$$(echo "$$f" | tr / _)"; done
+	build/fuzz/fuzz/fuzz_level_loader -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	    -dict=fuzz/level.dict -artifact_prefix=build/fuzz/ build/fuzz/corpus build/fuzz/seeds
 
 format:
 	@scripts/bootstrap --dev

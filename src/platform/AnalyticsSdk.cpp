@@ -21,8 +21,9 @@ void AnalyticsSdk::LogEvent(const std::string& name, Parameters parameters) {
     recorded_.push_back({name, parameters});
     if (file_.empty()) return;
     nlohmann::json params = nlohmann::json::object();
-    for (const auto& [key, value] : parameters) {
-        std::visit([&params, &key](const auto& v) { params[key] = v; }, value);
+    for (const auto& parameter : parameters) {
+        const std::string& key = parameter.first;
+        std::visit([&params, &key](const auto& v) { params[key] = v; }, parameter.second);
     }
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                   std::chrono::system_clock::now().time_since_epoch())

@@ -49,6 +49,7 @@ private:
 
 // Waits `seconds` of game time (at least one step).
 struct Wait {
+    explicit Wait(float seconds) : seconds(seconds) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
