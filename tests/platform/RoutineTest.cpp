@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -30,6 +32,28 @@ TEST(Routine, WaitResumesAfterTheGivenGameTime) {
     f.engine.Step();
     ASSERT_EQ(w.resumedAt.size(), 1u);
     EXPECT_EQ(w.resumedAt[0], start + 60);
+}
+
+TEST(GameTime, StepsForRoundsUpAndSaturates) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        float seconds;
+        int steps;
+    } cases[] = {
+        {0, 1},
+        {-5, 1},
+        {std::nanf(""), 1},
+        {1.0f / 60, 1},
+        {1, 60},
+        {1.01f, 61},
+        {3.5e7f, 2100000000},
+        {1e9f, kMost},
+        {1e30f, kMost},
+        {std::numeric_limits<float>::infinity(), kMost},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GameTime::StepsFor(c.seconds), c.steps) << c.seconds << " s";
+    }
 }
 
 TEST(Routine, NextFrameResumesOnEachFollowingStep) {

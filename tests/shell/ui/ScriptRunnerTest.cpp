@@ -97,6 +97,13 @@ TEST(ScriptRunner, FeedsInputAtTheRightStepsInScreenPixels) {
     EXPECT_TRUE(runner.Finished());
 }
 
+TEST(ScriptRunner, AWaitLongerThanAnyRunNeverEnds) {
+    EngineFixture f;
+    ScriptRunner runner(ScriptRunner::Parse("wait 1e9\nback\n").commands);
+    EXPECT_TRUE(Replay(f, runner, 600).empty());
+    EXPECT_FALSE(runner.Finished());
+}
+
 TEST(ScriptRunner, ScreenshotsAreAskedForInOrderBetweenSteps) {
     EngineFixture f;
     std::vector<std::pair<std::string, int64_t>> shots;
