@@ -32,7 +32,9 @@ const PrefsCipher& SessionCipher() {
     return *S().sessionCipher;
 }
 
-const PrefsCipher& Cipher() { return S().cipher ? *S().cipher : SessionCipher(); }
+const PrefsCipher& Cipher() {
+    return S().cipher ? *S().cipher : SessionCipher();
+}
 
 void ReportOnce(const std::string& key, const std::string& problem) {
     if (!S().reported.insert(key).second) return;
@@ -76,13 +78,20 @@ PrefsStore& CPlayerPrefs::Store() {
     return *S().memoryStore;
 }
 
-bool CPlayerPrefs::HasKey(const std::string& key) { return Store().Has(key); }
+bool CPlayerPrefs::HasKey(const std::string& key) {
+    return Store().Has(key);
+}
 
 std::optional<std::string> CPlayerPrefs::ReadText(const std::string& key) {
     auto stored = Store().Get(key);
     if (!stored) return std::nullopt;
-    // A native integer was never sealed; read it as its digits.
-    if (auto* number = std::get_if<int64_t>(&*stored)) return std::to_string(*number);
+    if (auto* number = std::get_if<int64_t>(&*stored)) {
+        // A native integer was never sealed: a sealed key refuses it, or anyone with the
+        // database tool could set the rubies.
+        if (!S().encrypt) return std::to_string(*number);
+        ReportOnce(key, "is not sealed");
+        return std::nullopt;
+    }
     auto& text = std::get<std::string>(*stored);
     if (!S().encrypt) return std::move(text);
     auto plain = Cipher().Open(key, text);
@@ -149,11 +158,17 @@ double CPlayerPrefs::StringToDouble(const std::string& text) {
     return ParseWhole<double>(text).value_or(0);
 }
 
-void CPlayerPrefs::useRijndael(bool on) { S().encrypt = on; }
+void CPlayerPrefs::useRijndael(bool on) {
+    S().encrypt = on;
+}
 
-bool CPlayerPrefs::IsRijndaelOn() { return S().encrypt; }
+bool CPlayerPrefs::IsRijndaelOn() {
+    return S().encrypt;
+}
 
-void CPlayerPrefs::Save() { Store().Save(); }
+void CPlayerPrefs::Save() {
+    Store().Save();
+}
 
 void CPlayerPrefs::DeleteAll() {
     Store().DeleteAll();

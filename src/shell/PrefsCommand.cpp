@@ -20,9 +20,15 @@ json IntegerOrText(const std::string& text) {
 }
 
 json Decode(const std::string& key, const PrefsStore::Value& stored) {
-    if (auto* number = std::get_if<int64_t>(&stored)) return *number;
-    const auto& raw = std::get<std::string>(stored);
     PrefEncoding encoding = PrefKeys::EncodingOf(key);
+    if (auto* number = std::get_if<int64_t>(&stored)) {
+        // What the game reads: a sealed key does not take a number that was never sealed.
+        bool sealed = encoding == PrefEncoding::EncryptedInt ||
+                      encoding == PrefEncoding::EncryptedBool ||
+                      encoding == PrefEncoding::EncryptedText;
+        return sealed ? json(nullptr) : json(*number);
+    }
+    const auto& raw = std::get<std::string>(stored);
     switch (encoding) {
         case PrefEncoding::PlainText:
             return raw;

@@ -42,8 +42,9 @@ TEST_F(PlayerPrefs, BoolIsTrueOnlyForAStoredOne) {
         std::optional<int> stored;
         bool defaultValue;
         bool expected;
-    } const cases[] = {{std::nullopt, true, true}, {std::nullopt, false, false}, {0, true, false},
-                       {1, false, true},           {2, true, false},             {-1, true, false}};
+    } const cases[] = {{std::nullopt, true, true}, {std::nullopt, false, false},
+                       {0, true, false},           {1, false, true},
+                       {2, true, false},           {-1, true, false}};
     for (const Case& c : cases) {
         CPlayerPrefs::DeleteAll();
         if (c.stored) CPlayerPrefs::SetInt("sound_enabled", *c.stored);
@@ -125,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                    PrefsCipher other(PrefsCipher::Key{9});
                    s.SetText("coins", *other.Seal("coins", "999"));
                }},
-        Damage{"PlainDigits", [](PrefsStore& s) { s.SetText("coins", "999"); }}),
+        Damage{"PlainDigits", [](PrefsStore& s) { s.SetText("coins", "999"); }},
+        // As the sqlite3 tool writes a number: a native integer, which was never sealed.
+        Damage{"PlainInteger", [](PrefsStore& s) { s.SetInteger("coins", 999999); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerPrefs, DeleteAllRemovesEveryKey) {
