@@ -20,7 +20,7 @@ public:
             (std::filesystem::temp_directory_path() / "chainshot-bench-XXXXXX").string();
         dir_ = mkdtemp(pattern.data());
         store_.emplace(dir_);
-        cipher_.emplace(PrefsCipher::ForStore(*store_, "bench password"));
+        cipher_ = PrefsCipher::ForStore(*store_, "bench password");
         CPlayerPrefs::SetStore(&*store_, &*cipher_);
     }
     ~PrefsOnDisk() {

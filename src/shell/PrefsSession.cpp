@@ -5,6 +5,23 @@
 #include "platform/store/SqlitePrefsStore.h"
 #include "shell/CPlayerPrefs.h"
 #include "shell/Settings.h"
+#include "shell/Toast.h"
+
+namespace {
+
+// Long enough to be read once; the log keeps the details.
+constexpr float kNoticeSeconds = 5.0f;
+
+void ShowOnScreen(const std::string& problem) {
+    std::string text = "Progress cannot be saved: " + problem + ".";
+    if (Toast::instance) {
+        Toast::instance->ShowMessage(text, kNoticeSeconds);
+    } else {
+        Toast::ShowOnNextScene(text);
+    }
+}
+
+}  // namespace
 
 PrefsSession::PrefsSession(const std::string& dataDir)
     : PrefsSession(dataDir, Settings::String("prefs_password")) {}
@@ -13,13 +30,24 @@ PrefsSession::PrefsSession(const std::string& dataDir, const std::string& passwo
     if (password.empty()) {
         // Sealing under a wrong key would make the player's file unreadable later; leave it
         // untouched and play from memory.
-        Log::Error("Preferences: the setting prefs_password is missing; progress will not be "
-                   "loaded or saved this run");
+        Log::Error(
+            "Preferences: the setting prefs_password is missing; progress will not be "
+            "loaded or saved this run");
         return;
     }
     store_ = std::make_unique<SqlitePrefsStore>(dataDir);
-    cipher_ = std::make_unique<PrefsCipher>(PrefsCipher::ForStore(*store_, password));
+    std::optional<PrefsCipher> cipher = PrefsCipher::ForStore(*store_, password);
+    if (!cipher) {
+        // This password can never open those values, and sealing new ones beside them would
+        // mix two keys in one file: keep the file whole for the password that can.
+        store_->SetAside("holds values sealed under another password");
+        cipher = PrefsCipher::ForStore(*store_, password);
+    }
+    cipher_ = std::make_unique<PrefsCipher>(cipher ? *cipher : PrefsCipher::WithRandomKey());
     CPlayerPrefs::SetStore(store_.get(), cipher_.get());
+    // Said once, on screen as well as in the log: at start-up, or when writing first fails.
+    if (!store_->SaveProblem().empty()) ShowOnScreen(store_->SaveProblem());
+    store_->onSaveProblem = ShowOnScreen;
 }
 
 PrefsSession::~PrefsSession() {
@@ -28,4 +56,6 @@ PrefsSession::~PrefsSession() {
     CPlayerPrefs::SetStore(nullptr, nullptr);
 }
 
-bool PrefsSession::IsPersistent() const { return store_ && store_->IsPersistent(); }
+bool PrefsSession::IsPersistent() const {
+    return store_ && store_->IsPersistent();
+}

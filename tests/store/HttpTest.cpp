@@ -102,7 +102,8 @@ TEST(Http, SilentServerNeverHoldsUpTheFrameLoop) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         ASSERT_EQ(server.RequestsSeen(), 1);
-        for (int more = 0; more < 120; ++more) EXPECT_EQ(http.DeliverCompleted(), 0);
+        for (int more = 0; more < 120; ++more)
+            EXPECT_EQ(http.DeliverCompleted(), 0);
         EXPECT_EQ(http.Pending(), 1u);
     }  // shutting down abandons the request without waiting for the timeout
     EXPECT_FALSE(delivered);

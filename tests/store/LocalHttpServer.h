@@ -91,7 +91,8 @@ private:
             Answer(client, reply);
             close(client);
         }
-        for (int client : held) close(client);
+        for (int client : held)
+            close(client);
     }
 
     static std::string ReadPath(int client) {

@@ -46,13 +46,62 @@ TEST(PrefsCipher, AnyChangedCharacterMakesTheValueUnreadable) {
 
 TEST(PrefsCipher, StoreKeepsItsSaltSoThePasswordOpensLaterRuns) {
     MemoryPrefsStore store;
-    auto sealed = *PrefsCipher::ForStore(store, "secret").Seal("coins", "7");
+    auto sealed = *PrefsCipher::ForStore(store, "secret")->Seal("coins", "7");
     EXPECT_TRUE(store.GetMeta(PrefsCipher::kSaltName));
-    EXPECT_EQ(PrefsCipher::ForStore(store, "secret").Open("coins", sealed), "7");
-    EXPECT_EQ(PrefsCipher::ForStore(store, "another").Open("coins", sealed), std::nullopt);
+    EXPECT_EQ(PrefsCipher::ForStore(store, "secret")->Open("coins", sealed), "7");
+    EXPECT_FALSE(PrefsCipher::ForStore(store, "another")) << "the check value tells";
     MemoryPrefsStore otherInstall;
-    EXPECT_EQ(PrefsCipher::ForStore(otherInstall, "secret").Open("coins", sealed), std::nullopt)
+    EXPECT_EQ(PrefsCipher::ForStore(otherInstall, "secret")->Open("coins", sealed), std::nullopt)
         << "each installation has its own salt";
+}
+
+// A store whose key cannot be confirmed must not be used: its values would read as defaults
+// and every new write would be sealed under a second key in the same file.
+TEST(PrefsCipher, StoreSealedUnderAnotherKeyIsRefused) {
+    using Meta = std::optional<std::string>;
+    struct Case {
+        const char* name;
+        void (*edit)(Meta& salt, Meta& check);
+        const char* password;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"same password", [](Meta&, Meta&) {}, "secret", false},
+        {"other password", [](Meta&, Meta&) {}, "another", true},
+        {"salt missing", [](Meta& salt, Meta&) { salt.reset(); }, "secret", true},
+        {"salt not hex", [](Meta& salt, Meta&) { salt = "zz"; }, "secret", true},
+        {"check damaged", [](Meta&, Meta& check) { check = "g1:AAAA"; }, "secret", true},
+        // Stores written before the check value: a value that opens confirms the key.
+        {"no check, same password", [](Meta&, Meta& check) { check.reset(); }, "secret", false},
+        {"no check, other password", [](Meta&, Meta& check) { check.reset(); }, "another", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryPrefsStore made;
+        auto sealed = *PrefsCipher::ForStore(made, "secret")->Seal("coins", "7");
+        Meta salt = made.GetMeta(PrefsCipher::kSaltName);
+        Meta check = made.GetMeta(PrefsCipher::kCheckName);
+        c.edit(salt, check);
+        MemoryPrefsStore store;
+        store.SetText("coins", sealed);
+        if (salt) store.SetMeta(PrefsCipher::kSaltName, *salt);
+        if (check) store.SetMeta(PrefsCipher::kCheckName, *check);
+
+        auto cipher = PrefsCipher::ForStore(store, c.password);
+        EXPECT_EQ(!cipher, c.refused);
+        if (cipher) {
+            EXPECT_EQ(cipher->Open("coins", sealed), "7");
+            EXPECT_TRUE(store.GetMeta(PrefsCipher::kCheckName)) << "the key is recorded";
+        }
+    }
+}
+
+TEST(PrefsCipher, StoreWithoutSealedValuesTakesAFreshKey) {
+    MemoryPrefsStore store;
+    store.SetText("ask_rate_time", "12.5");
+    store.SetInteger("videoclick", 3);
+    EXPECT_TRUE(PrefsCipher::ForStore(store, "secret"));
+    EXPECT_TRUE(store.GetMeta(PrefsCipher::kSaltName));
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST(SqliteDurability, KillingTheWriterLosesNoReturnedWrite) {
     }
     kill(child, SIGKILL);
     // Reports already in the pipe were writes that had returned too.
-    while (read(pipeFds[0], &index, sizeof index) == sizeof index) lastReported = index;
+    while (read(pipeFds[0], &index, sizeof index) == sizeof index)
+        lastReported = index;
     close(pipeFds[0]);
     int status = 0;
     waitpid(child, &status, 0);

@@ -19,7 +19,9 @@ constexpr std::string_view kPrefix = "g1:";
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-CipherContext NewContext() { return CipherContext(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free); }
+CipherContext NewContext() {
+    return CipherContext(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+}
 
 const unsigned char* Bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
@@ -75,7 +77,9 @@ std::optional<std::string> FromHex(std::string_view hex) {
 
 }  // namespace
 
-PrefsCipher::~PrefsCipher() { OPENSSL_cleanse(key_.data(), key_.size()); }
+PrefsCipher::~PrefsCipher() {
+    OPENSSL_cleanse(key_.data(), key_.size());
+}
 
 PrefsCipher::Key PrefsCipher::DeriveKey(std::string_view password, std::string_view salt,
                                         int iterations) {
@@ -97,17 +101,53 @@ std::string PrefsCipher::RandomBytes(size_t count) {
     return bytes;
 }
 
-PrefsCipher PrefsCipher::ForStore(PrefsStore& store, std::string_view password) {
+namespace {
+
+constexpr std::string_view kCheckText = "chainshot preferences";
+
+bool HoldsSealedValue(const PrefsStore& store) {
+    for (const std::string& key : store.Keys()) {
+        auto text = store.GetText(key);
+        if (text && PrefsCipher::LooksSealed(*text)) return true;
+    }
+    return false;
+}
+
+// For stores written before the check value existed: the key is right when a value opens.
+bool OpensAnyValue(const PrefsStore& store, const PrefsCipher& cipher) {
+    for (const std::string& key : store.Keys()) {
+        auto text = store.GetText(key);
+        if (text && cipher.Open(key, *text)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<PrefsCipher> PrefsCipher::ForStore(PrefsStore& store, std::string_view password) {
     std::optional<std::string> salt;
     if (auto stored = store.GetMeta(kSaltName)) salt = FromHex(*stored);
-    if (!salt || salt->size() != kSaltBytes) {
-        if (store.GetMeta(kSaltName)) {
-            Log::Error("Preferences: the stored salt is damaged; earlier values will not open");
+    if (salt && salt->size() == kSaltBytes) {
+        PrefsCipher cipher(DeriveKey(password, *salt));
+        if (auto check = store.GetMeta(kCheckName)) {
+            if (cipher.Open(kCheckName, *check) != kCheckText) return std::nullopt;
+            return cipher;
         }
-        salt = RandomBytes(kSaltBytes);
-        store.SetMeta(kSaltName, ToHex(*salt));
+        if (HoldsSealedValue(store) && !OpensAnyValue(store, cipher)) return std::nullopt;
+        if (auto check = cipher.Seal(kCheckName, kCheckText)) store.SetMeta(kCheckName, *check);
+        return cipher;
     }
-    return PrefsCipher(DeriveKey(password, *salt));
+    // Sealed values without their salt can never be opened again.
+    if (HoldsSealedValue(store)) return std::nullopt;
+    salt = RandomBytes(kSaltBytes);
+    PrefsCipher cipher(DeriveKey(password, *salt));
+    store.SetMeta(kSaltName, ToHex(*salt));
+    if (auto check = cipher.Seal(kCheckName, kCheckText)) store.SetMeta(kCheckName, *check);
+    return cipher;
+}
+
+bool PrefsCipher::LooksSealed(std::string_view text) {
+    return text.starts_with(kPrefix);
 }
 
 PrefsCipher PrefsCipher::WithRandomKey() {
@@ -126,16 +166,16 @@ std::optional<std::string> PrefsCipher::Seal(std::string_view keyName,
     auto* cipherText = reinterpret_cast<unsigned char*>(out.data()) + kNonceBytes;
     int len = 0;
     int finalLen = 0;
-    bool ok = ctx &&
-              EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key_.data(),
-                                 Bytes(nonce)) == 1 &&
-              EVP_EncryptUpdate(ctx.get(), nullptr, &len, Bytes(keyName),
-                                static_cast<int>(keyName.size())) == 1 &&
-              EVP_EncryptUpdate(ctx.get(), cipherText, &len, Bytes(plain),
-                                static_cast<int>(plain.size())) == 1 &&
-              EVP_EncryptFinal_ex(ctx.get(), cipherText + len, &finalLen) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagBytes,
-                                  cipherText + plain.size()) == 1;
+    bool ok =
+        ctx &&
+        EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key_.data(), Bytes(nonce)) == 1 &&
+        EVP_EncryptUpdate(ctx.get(), nullptr, &len, Bytes(keyName),
+                          static_cast<int>(keyName.size())) == 1 &&
+        EVP_EncryptUpdate(ctx.get(), cipherText, &len, Bytes(plain),
+                          static_cast<int>(plain.size())) == 1 &&
+        EVP_EncryptFinal_ex(ctx.get(), cipherText + len, &finalLen) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagBytes,
+                            cipherText + plain.size()) == 1;
     if (!ok) return std::nullopt;
     return std::string(kPrefix) + Base64(out);
 }

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 
@@ -35,8 +37,7 @@ std::string UtcStamp() {
 }
 
 void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
-                      SQLITE_STATIC);
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
 void BindValue(sqlite3_stmt* statement, int index, const PrefsStore::Value& value) {
@@ -53,76 +54,124 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
                 : std::string();
 }
 
+// A URI for sqlite3_open_v2, so that options can go with the path; every byte that could
+// be read as part of the URI's syntax is escaped.
+std::string FileUri(const std::string& path, const std::string& query) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += digits[c >> 4];
+            uri += digits[c & 15];
+        }
+    }
+    return uri + "?" + query;
+}
+
+// What a player is told when changes cannot be kept.
+std::string InPlayersWords(int code, int systemError) {
+    int primary = code & 0xff;
+    if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT ||
+        systemError == EFBIG) {
+        return "the disk is full";
+    }
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        return "another program is using the save file";
+    }
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || systemError == EROFS ||
+        systemError == EACCES || systemError == EPERM) {
+        return "the data folder is read-only";
+    }
+    return "the save file cannot be written";
+}
+
 }  // namespace
 
 SqlitePrefsStore::SqlitePrefsStore(const std::string& directory)
     : path_((fs::path(directory) / kFileName).string()) {
     std::error_code ec;
     fs::create_directories(directory, ec);
+    Open();
+}
 
-    std::string reason;
-    OpenResult result = TryOpen(reason);
+SqlitePrefsStore::~SqlitePrefsStore() {
+    Close();
+}
+
+void SqlitePrefsStore::Open() {
+    OpenResult result = TryOpen();
     if (result == OpenResult::Corrupt) {
-        std::string aside;
-        if (MoveAside(aside)) {
-            Log::Error("Preferences: " + path_ + " is not a usable store (" + reason +
-                       "); moved it to " + aside + " and starting with defaults");
-            result = TryOpen(reason);
-        } else {
-            Log::Error("Preferences: " + path_ + " is not a usable store (" + reason +
-                       ") and could not be moved aside; starting with defaults");
-            return;
-        }
+        if (!MoveAsideAndSay("is not a usable store (" + failure_.message + ")")) return;
+        result = TryOpen();
     }
     if (result == OpenResult::Unavailable) {
-        Log::Error("Preferences: cannot write " + path_ + " (" + reason +
+        Log::Error("Preferences: cannot write " + path_ + " (" + failure_.message +
                    "); this session's changes will not be saved");
+        StopSaving(failure_);
         LoadReadOnlyCopy();
     } else if (result == OpenResult::Corrupt) {
-        Log::Error("Preferences: a fresh store at " + path_ + " failed too (" + reason +
+        Log::Error("Preferences: a fresh store at " + path_ + " failed too (" + failure_.message +
                    "); this session's changes will not be saved");
-        Close();
+        StopSaving(failure_);
     }
 }
 
-SqlitePrefsStore::~SqlitePrefsStore() { Close(); }
+void SqlitePrefsStore::SetAside(const std::string& reason) {
+    Close(/*checkpoint=*/false);
+    cache_ = MemoryPrefsStore();
+    if (!MoveAsideAndSay(reason)) return;
+    saveProblem_.clear();
+    writesFailing_ = false;
+    Open();
+}
 
-SqlitePrefsStore::OpenResult SqlitePrefsStore::TryOpen(std::string& reason) {
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
-    if (rc != SQLITE_OK) {
-        reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-        Close();
-        return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Unavailable;
+SqlitePrefsStore::OpenResult SqlitePrefsStore::TryOpen() {
+    // A folder (or anything else) in the file's place would fail the same way every run.
+    std::error_code ec;
+    fs::file_status status = fs::status(path_, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        failure_ = {"it is not a file", 0, 0};
+        return OpenResult::Corrupt;
     }
+    int rc =
+        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc);
+    sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
     // The layout is checked before anything is written, so a foreign file is moved aside
     // exactly as it was found.
-    OpenResult result = PrepareSchema(reason);
+    OpenResult result = PrepareSchema();
     if (result == OpenResult::Ok) {
         rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr,
                           nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            reason = sqlite3_errmsg(db_);
-            result = IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Unavailable;
-        }
+        if (rc != SQLITE_OK) return Fail(rc);
+        result = LoadRows();
     }
-    if (result == OpenResult::Ok) result = LoadRows(reason);
-    if (result != OpenResult::Ok) Close();
+    if (result != OpenResult::Ok) Close(/*checkpoint=*/false);
     return result;
 }
 
-SqlitePrefsStore::OpenResult SqlitePrefsStore::PrepareSchema(std::string& reason) {
+SqlitePrefsStore::OpenResult SqlitePrefsStore::Fail(int rc) {
+    failure_ = {db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc),
+                db_ ? sqlite3_extended_errcode(db_) : rc, db_ ? sqlite3_system_errno(db_) : 0};
+    Close(/*checkpoint=*/false);
+    return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Unavailable;
+}
+
+SqlitePrefsStore::OpenResult SqlitePrefsStore::PrepareSchema() {
     sqlite3_stmt* check = nullptr;
     int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(check);
-    std::string verdict = rc == SQLITE_ROW ? ColumnText(check, 0) : sqlite3_errmsg(db_);
+    std::string verdict = rc == SQLITE_ROW ? ColumnText(check, 0) : "";
     sqlite3_finalize(check);
-    if (rc != SQLITE_ROW || verdict != "ok") {
-        reason = verdict;
-        return rc == SQLITE_ROW || IsCorruption(rc) ? OpenResult::Corrupt
-                                                    : OpenResult::Unavailable;
+    if (rc != SQLITE_ROW) return Fail(rc);
+    if (verdict != "ok") {
+        failure_ = {verdict, SQLITE_CORRUPT, 0};
+        return OpenResult::Corrupt;
     }
 
     sqlite3_stmt* count = nullptr;
@@ -130,16 +179,10 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::PrepareSchema(std::string& reason
     if (rc == SQLITE_OK) rc = sqlite3_step(count);
     bool empty = rc == SQLITE_ROW && sqlite3_column_int(count, 0) == 0;
     sqlite3_finalize(count);
-    if (rc != SQLITE_ROW) {
-        reason = sqlite3_errmsg(db_);
-        return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Unavailable;
-    }
+    if (rc != SQLITE_ROW) return Fail(rc);
     if (empty) {
         rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            reason = sqlite3_errmsg(db_);
-            return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Unavailable;
-        }
+        if (rc != SQLITE_OK) return Fail(rc);
     }
     // These fail to compile against missing tables or tables of another shape, which is how
     // a foreign file shows itself.
@@ -157,18 +200,18 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::PrepareSchema(std::string& reason
          "ON CONFLICT(name) DO UPDATE SET value = excluded.value"},
     };
     for (const auto& statement : statements) {
-        rc = sqlite3_prepare_v3(db_, statement.sql, -1, SQLITE_PREPARE_PERSISTENT,
-                                statement.slot, nullptr);
-        if (rc != SQLITE_OK) {
-            reason = std::string("unexpected layout: ") + sqlite3_errmsg(db_);
-            return rc == SQLITE_ERROR || IsCorruption(rc) ? OpenResult::Corrupt
-                                                          : OpenResult::Unavailable;
+        rc = sqlite3_prepare_v3(db_, statement.sql, -1, SQLITE_PREPARE_PERSISTENT, statement.slot,
+                                nullptr);
+        if (rc == SQLITE_ERROR) {
+            failure_ = {std::string("unexpected layout: ") + sqlite3_errmsg(db_), rc, 0};
+            return OpenResult::Corrupt;
         }
+        if (rc != SQLITE_OK) return Fail(rc);
     }
     return OpenResult::Ok;
 }
 
-SqlitePrefsStore::OpenResult SqlitePrefsStore::LoadRows(std::string& reason) {
+SqlitePrefsStore::OpenResult SqlitePrefsStore::LoadRows() {
     struct {
         const char* sql;
         bool meta;
@@ -188,50 +231,81 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::LoadRows(std::string& reason) {
             }
             rc = SQLITE_OK;
         }
-        if (rc != SQLITE_DONE) reason = sqlite3_errmsg(db_);
         sqlite3_finalize(select);
         if (rc != SQLITE_DONE) {
             cache_ = MemoryPrefsStore();
-            return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Unavailable;
+            return Fail(rc);
         }
     }
     return OpenResult::Ok;
 }
 
-// A read-only disk still holds the player's progress: play on with it, saving nothing.
+// A read-only or full disk still holds the player's progress: play on with it, saving nothing.
+// In place, the file opens read-only only when its journal's index can be used; otherwise the
+// file is read as it stands, which is the whole store unless a journal with later writes lies
+// beside it (those stay on disk for a run that can write).
 void SqlitePrefsStore::LoadReadOnlyCopy() {
-    Close();
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        std::string reason;
-        if (LoadRows(reason) != OpenResult::Ok) {
-            Log::Error("Preferences: could not read " + path_ + " either (" + reason + ")");
+    std::error_code ec;
+    if (!fs::exists(path_, ec)) return;
+    if (LoadReadOnly("mode=ro")) return;
+    if (LoadReadOnly("immutable=1")) {
+        if (fs::file_size(path_ + "-wal", ec) > 0 && !ec) {
+            Log::Error("Preferences: the latest changes, in " + path_ +
+                       "-wal, cannot be read while the folder cannot be written");
         }
+        return;
     }
-    Close();
+    Log::Error("Preferences: could not read " + path_ + " either (" + failure_.message + ")");
 }
 
-bool SqlitePrefsStore::MoveAside(std::string& asidePath) {
-    Close();
+bool SqlitePrefsStore::LoadReadOnly(const std::string& query) {
+    int rc = sqlite3_open_v2(FileUri(path_, query).c_str(), &db_,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) {
+        Fail(rc);
+        return false;
+    }
+    bool loaded = LoadRows() == OpenResult::Ok;
+    Close(/*checkpoint=*/false);
+    return loaded;
+}
+
+bool SqlitePrefsStore::MoveAsideAndSay(const std::string& why) {
+    Close(/*checkpoint=*/false);
     std::string base = path_ + ".corrupt-" + UtcStamp();
-    asidePath = base;
+    std::string aside = base;
     std::error_code ec;
-    for (int n = 2; fs::exists(asidePath, ec); ++n) asidePath = base + "-" + std::to_string(n);
-    fs::rename(path_, asidePath, ec);
-    if (ec) return false;
+    for (int n = 2; fs::exists(aside, ec); ++n)
+        aside = base + "-" + std::to_string(n);
+    fs::rename(path_, aside, ec);
+    if (ec) {
+        Log::Error("Preferences: " + path_ + " " + why + " and could not be moved aside (" +
+                   ec.message() + "); starting with defaults, and this session's changes will " +
+                   "not be saved");
+        StopSaving({ec.message(), 0, ec.value()});
+        return false;
+    }
     // The journal belongs to the bad file; a fresh file must not replay it.
-    fs::rename(path_ + "-wal", asidePath + "-wal", ec);
+    fs::rename(path_ + "-wal", aside + "-wal", ec);
     fs::remove(path_ + "-shm", ec);
+    Log::Error("Preferences: " + path_ + " " + why + "; moved it to " + aside +
+               " and starting with defaults");
     return true;
 }
 
-void SqlitePrefsStore::Close() {
-    for (sqlite3_stmt** slot : {&statements_.upsert, &statements_.remove,
-                                &statements_.removeAll, &statements_.upsertMeta}) {
+void SqlitePrefsStore::Close(bool checkpoint) {
+    for (sqlite3_stmt** slot : {&statements_.upsert, &statements_.remove, &statements_.removeAll,
+                                &statements_.upsertMeta}) {
         sqlite3_finalize(*slot);
         *slot = nullptr;
     }
+    if (db_ && !checkpoint) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+}
+
+void SqlitePrefsStore::StopSaving(const Failure& failure) {
+    if (saveProblem_.empty()) saveProblem_ = InPlayersWords(failure.code, failure.systemError);
 }
 
 bool SqlitePrefsStore::Finish(sqlite3_stmt* statement, const std::string& what) {
@@ -241,12 +315,17 @@ bool SqlitePrefsStore::Finish(sqlite3_stmt* statement, const std::string& what) 
     if (rc == SQLITE_DONE) {
         if (writesFailing_) Log::Info("Preferences: writing to " + path_ + " works again");
         writesFailing_ = false;
+        saveProblem_.clear();
         return true;
     }
     if (!writesFailing_) {
-        Log::Error("Preferences: could not " + what + " in " + path_ + ": " +
-                   sqlite3_errmsg(db_) + " (disk full or read-only?); keeping it for this " +
-                   "session only");
+        saveProblem_ = InPlayersWords(sqlite3_extended_errcode(db_), sqlite3_system_errno(db_));
+        Log::Error("Preferences: could not " + what + " in " + path_ + ": " + sqlite3_errmsg(db_) +
+                   " (" + saveProblem_ + "); keeping it for this " + "session only");
+        if (!toldSaveProblem_ && onSaveProblem) {
+            toldSaveProblem_ = true;
+            onSaveProblem(saveProblem_);
+        }
     }
     writesFailing_ = true;
     return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/store/MemoryPrefsStore.h"
@@ -13,9 +14,10 @@ class SqlitePrefsStore : public PrefsStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite";
 
-    // Opens or creates <directory>/prefs.sqlite. A file that is not a sound store is moved aside
-    // as prefs.sqlite.corrupt-<time> and a fresh one is made; when no file can be written the
-    // store runs from memory for this session. Both are reported in the log.
+    // Opens or creates <directory>/prefs.sqlite. Anything there that is not a sound store is
+    // moved aside, exactly as found, as prefs.sqlite.corrupt-<time>, and a fresh one is made.
+    // When the file cannot be written (read-only folder or disk, full disk) its values are
+    // still read and the session plays on from memory. Each case is reported in the log.
     explicit SqlitePrefsStore(const std::string& directory);
     ~SqlitePrefsStore() override;
     SqlitePrefsStore(const SqlitePrefsStore&) = delete;
@@ -24,6 +26,15 @@ public:
     // False when this session's writes cannot reach disk.
     bool IsPersistent() const { return db_ != nullptr; }
     const std::string& Path() const { return path_; }
+    // Why changes are not being saved, in words for the player ("the disk is full"); empty
+    // while they are.
+    const std::string& SaveProblem() const { return saveProblem_; }
+    // Told the first time a write fails in a session that could save until then.
+    std::function<void(const std::string& problem)> onSaveProblem;
+
+    // Moves the store aside as it is (for a file whose values this game cannot use) and
+    // starts a fresh one; when it cannot be moved, the session plays from an empty memory.
+    void SetAside(const std::string& reason);
 
     std::optional<Value> Get(const std::string& key) const override { return cache_.Get(key); }
     bool Set(const std::string& key, const Value& value) override;
@@ -38,6 +49,11 @@ public:
 
 private:
     enum class OpenResult { Ok, Corrupt, Unavailable };
+    struct Failure {
+        std::string message;
+        int code = 0;         // SQLite's extended result code
+        int systemError = 0;  // errno of the failing call, when the OS refused
+    };
     struct Statements {
         sqlite3_stmt* upsert = nullptr;
         sqlite3_stmt* remove = nullptr;
@@ -45,12 +61,19 @@ private:
         sqlite3_stmt* upsertMeta = nullptr;
     };
 
-    OpenResult TryOpen(std::string& reason);
-    OpenResult PrepareSchema(std::string& reason);
-    OpenResult LoadRows(std::string& reason);
+    void Open();
+    OpenResult TryOpen();
+    OpenResult PrepareSchema();
+    OpenResult LoadRows();
+    OpenResult Fail(int rc);
+    bool LoadReadOnly(const std::string& uri);
     void LoadReadOnlyCopy();
-    bool MoveAside(std::string& asidePath);
-    void Close();
+    // False, with the session left unsaved, when the file cannot be moved.
+    bool MoveAsideAndSay(const std::string& why);
+    // A store being set aside is closed without folding its journal into it, so the file
+    // kept is the one that was found.
+    void Close(bool checkpoint = true);
+    void StopSaving(const Failure& failure);
     // Steps a bound statement to completion; reports the first failure of a run of them.
     bool Finish(sqlite3_stmt* statement, const std::string& what);
 
@@ -58,5 +81,8 @@ private:
     sqlite3* db_ = nullptr;
     Statements statements_;
     MemoryPrefsStore cache_;
+    Failure failure_;
+    std::string saveProblem_;
     bool writesFailing_ = false;
+    bool toldSaveProblem_ = false;
 };

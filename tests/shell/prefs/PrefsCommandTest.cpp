@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/EngineFixture.h"
 #include "shell/CurrencyController.h"
 #include "shell/LevelController.h"
 #include "shell/PrefsSession.h"
 #include "shell/TavlonUtils.h"
+#include "shell/Toast.h"
 #include "shell/prefs/PrefsFixture.h"
+#include "store/Confined.h"
 #include "store/LogCapture.h"
 #include "store/TempDir.h"
 
@@ -68,6 +74,22 @@ TEST_F(PrefsDump, FreshStoreIsAnEmptyObject) {
     EXPECT_EQ(json::parse(out.str()), json::object());
 }
 
+std::string Bytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> AsideStores(const std::string& dir) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with("prefs.sqlite.corrupt-") && !name.ends_with("-wal"))
+            files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 // The whole path the game takes: a file in the data folder and a key from the password.
 TEST(PrefsSessionTest, ValuesOpenInALaterRunOnlyWithTheSamePassword) {
     TempDir data;
@@ -76,16 +98,55 @@ TEST(PrefsSessionTest, ValuesOpenInALaterRunOnlyWithTheSamePassword) {
         ASSERT_TRUE(session.IsPersistent());
         CurrencyController::SetBalance(33);
         LevelController::SetNumStar(1, 2);
+        LevelController::SetUnlockLevel(5);
     }
     {
         PrefsSession session(data.path(), "first password");
         EXPECT_EQ(CurrencyController::GetBalance(), 33);
         EXPECT_EQ(LevelController::GetNumStar(1, 0), 2);
     }
-    LogCapture log;
-    PrefsSession other(data.path(), "another password");
-    EXPECT_EQ(CurrencyController::GetBalance(), 10);
-    EXPECT_EQ(log.Count("does not open"), 1);
+    const std::string progress = Bytes(data.File("prefs.sqlite"));
+
+    // A changed password can read nothing; the store is set aside whole, not written into.
+    {
+        LogCapture log;
+        PrefsSession other(data.path(), "another password");
+        EXPECT_TRUE(other.IsPersistent());
+        EXPECT_EQ(CurrencyController::GetBalance(), 10);
+        EXPECT_EQ(log.Count("sealed under another password"), 1);
+        CurrencyController::SetBalance(20);
+    }
+    auto aside = AsideStores(data.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Bytes(aside[0]), progress) << "set aside exactly as it was";
+
+    // Changing the password back loses nothing: the progress is whole in the file set aside.
+    { PrefsSession back(data.path(), "first password"); }
+    TempDir restored;
+    std::filesystem::copy_file(aside[0], restored.File("prefs.sqlite"));
+    PrefsSession session(restored.path(), "first password");
+    EXPECT_EQ(CurrencyController::GetBalance(), 33);
+    EXPECT_EQ(LevelController::GetNumStar(1, 0), 2);
+    EXPECT_EQ(LevelController::GetUnlockLevel(), 5);
+}
+
+// On a folder the game cannot write, the player still plays with their progress, and is told
+// once, on screen, that it will not be saved.
+TEST(PrefsSessionTest, ReadOnlyFolderKeepsTheProgressAndSaysSoOnScreen) {
+    TempDir data;
+    {
+        PrefsSession session(data.path(), "pw");
+        LevelController::SetUnlockLevel(6);
+    }
+    std::string seen = RunConfined(data.path(), Confinement::ReadOnlyFolder, [&] {
+        PrefsSession session(data.path(), "pw");
+        EngineFixture f;
+        auto& toast = f.scene().CreateObject("toast").AddComponent<Toast>();
+        f.engine.Step();
+        return "level " + std::to_string(LevelController::GetUnlockLevel()) + ": " +
+               toast.CurrentMessage();
+    });
+    EXPECT_EQ(seen, "level 6: Progress cannot be saved: the data folder is read-only.");
 }
 
 TEST(PrefsSessionTest, MissingPasswordLeavesTheFileAlone) {
