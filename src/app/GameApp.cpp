@@ -23,6 +23,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRender.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/store/DataFolderLock.h"
 #include "play/MainController.h"
 #include "shell/Application.h"
 #include "shell/CPlayerPrefs.h"
@@ -46,6 +47,7 @@ GameApp::~GameApp() {
     // The engine's scenes may still write preferences while they are torn down.
     engine_.reset();
     prefs_.reset();
+    folderLock_.reset();
 }
 
 int GameApp::Run() {
@@ -55,6 +57,8 @@ int GameApp::Run() {
     if (playersOwnRun || options_.dataDir) dataDir_ = ResolveDataDir(options_.dataDir);
     Settings::Load(ContentDir(), dataDir_);
     if (!dataDir_.empty()) {
+        folderLock_ = std::make_unique<DataFolderLock>(dataDir_);
+        if (folderLock_->HeldElsewhere()) return RefuseSecondCopy();
         prefs_ = std::make_unique<PrefsSession>(dataDir_);
         AnalyticsSdk::Instance().SetOutputFile(dataDir_ + "/analytics.jsonl");
     }
@@ -64,6 +68,19 @@ int GameApp::Run() {
     }
     if (options_.headless) return RunHeadless();
     return RunWindowed();
+}
+
+int GameApp::RefuseSecondCopy() const {
+    const std::string message = folderLock_->Message();
+    std::fprintf(stderr, "chainshot: %s\n", message.c_str());
+    // A player who started the game twice sees no terminal; scripted and picture runs are
+    // someone's automation, which must not wait on a dialog.
+    const bool playerAtTheWindow = !options_.headless && options_.prefsCommand.empty() &&
+                                   !options_.script && !options_.screenshot;
+    if (playerAtTheWindow) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Chainshot", message.c_str(), nullptr);
+    }
+    return kExitFolderInUse;
 }
 
 int GameApp::FirstScene() const {

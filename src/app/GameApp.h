@@ -10,10 +10,14 @@ class Engine;
 class Render;
 class Audio;
 class PrefsSession;
+class DataFolderLock;
 
 // One run of the game as the command line asked: in a window, headless, or for a picture.
 class GameApp {
 public:
+    // Another copy of the game is using the data folder.
+    static constexpr int kExitFolderInUse = 4;
+
     explicit GameApp(Options options);
     ~GameApp();
     int Run();
@@ -30,9 +34,13 @@ private:
     // Reads --script FILE; false (with the reason printed) when it does not parse.
     bool LoadScript(std::optional<ScriptRunner>& script) const;
     int FirstScene() const;
+    // Says that another copy holds the data folder, and gives the exit code.
+    int RefuseSecondCopy() const;
 
     Options options_;
     std::string dataDir_;
+    // Held for the whole run, from before the store opens until after it is flushed.
+    std::unique_ptr<DataFolderLock> folderLock_;
     std::unique_ptr<PrefsSession> prefs_;
     std::unique_ptr<Engine> engine_;
 };
