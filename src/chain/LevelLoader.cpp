@@ -7,12 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "chain/JsonFieldReader.h"
 #include "chain/LevelHudBlocks.h"
 #include "chain/Paths.h"
 #include "chain/PlayField.h"
 #include "chain/SphereKind.h"
 #include "chain/WaveToken.h"
+#include "platform/json/JsonFieldReader.h"
 #include "platform/json/StrictJson.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "chain/JsonFieldReader.h"
+#include "platform/json/JsonFieldReader.h"
 
 #include <algorithm>
 #include <charconv>
