@@ -2,15 +2,16 @@
 
 #include "shell/CPlayerPrefs.h"
 #include "shell/PrefKeys.h"
+#include "shell/Settings.h"
 
-const GameConfig& ConfigController::Config() {
-    static const GameConfig defaults;
-    return instance ? instance->config : defaults;
+GameConfig ConfigController::Config() {
+    if (instance) return instance->config;
+    return Stored(Settings::String("versionAPI")).value_or(GameConfig{});
 }
 
 void ConfigController::Awake() {
     instance = this;
-    ApplyStored();
+    if (auto stored = Stored(versionAPI)) config = *stored;
 }
 
 void ConfigController::Start() {
@@ -24,20 +25,21 @@ void ConfigController::OnDestroy() {
 }
 
 void ConfigController::OnGetDataSuccess(const std::string& text) {
-    // Stored before parsing: the document is kept as sent even if this build cannot read it.
+    // Checked before it is stored: a broken or hostile document must not replace the last
+    // good one, which would leave the next start on the defaults.
+    auto fresh = GameConfig::FromJson(text);
+    if (!fresh) return;
     CPlayerPrefs::useRijndael(false);
-    CPlayerPrefs::SetString(StorageKey(), text);
+    CPlayerPrefs::SetString(PrefKeys::GameConfig(versionAPI), text);
     CPlayerPrefs::useRijndael(true);
-    ApplyStored();
+    config = *fresh;
 }
 
-void ConfigController::ApplyStored() {
-    std::string key = StorageKey();
-    if (!CPlayerPrefs::HasKey(key)) return;
+std::optional<GameConfig> ConfigController::Stored(const std::string& versionApi) {
+    const std::string key = PrefKeys::GameConfig(versionApi);
+    if (!CPlayerPrefs::HasKey(key)) return std::nullopt;
     CPlayerPrefs::useRijndael(false);
     std::string text = CPlayerPrefs::GetString(key);
     CPlayerPrefs::useRijndael(true);
-    if (auto stored = GameConfig::FromJson(text)) config = *stored;
+    return GameConfig::FromJson(text);
 }
-
-std::string ConfigController::StorageKey() const { return PrefKeys::GameConfig(versionAPI); }

@@ -41,11 +41,54 @@ TEST(GameConfigJson, ReadsItsMembersAndRejectsWhatItCannotRead) {
     }
 }
 
+// Every value is checked for its type and range before anything converts it; one bad member
+// refuses the whole document, and says which and why.
+TEST(GameConfigJson, RefusesValuesOutOfRange) {
+    const struct {
+        std::string text;
+        const char* problem;
+    } cases[] = {
+        {R"({"adPeriod": -5})",
+         "GameConfig: adPeriod: expected an integer from 0 to 86400, got -5"},
+        {R"({"rewardedVideoPeriod": 1e12})",
+         "GameConfig: rewardedVideoPeriod: expected an integer, got 1000000000000.0"},
+        {R"({"rewardedVideoAmount": 18446744073709551615})",
+         "GameConfig: rewardedVideoAmount: expected an integer from 0 to 100, got "
+         "18446744073709551615"},
+        {R"({"rewardedVideoAmount": 2147483648})",
+         "GameConfig: rewardedVideoAmount: expected an integer from 0 to 100, got 2147483648"},
+        {R"({"androidPackageID": "../../../etc/passwd"})",
+         "GameConfig: androidPackageID: expected a package name such as com.example.game"},
+        {R"({"macAppID": "../../../etc/passwd"})", "GameConfig: macAppID: expected an identifier"},
+        {R"({"facebookPageID": "a/b"})", "GameConfig: facebookPageID: expected an identifier"},
+        {R"({"admob": {"androidBanner": "x; rm -rf /"}})",
+         "GameConfig: admob.androidBanner: expected an ad unit"},
+        {R"({"admob": "units"})", "GameConfig: admob: expected an object, got \"units\""},
+        {R"({"adPeriod": 5, "adPeriod": 6})", "GameConfig: adPeriod: expected the field once"},
+        {R"({"adPeriod": 1e400})", "GameConfig: expected valid JSON ("},
+        {R"({"x": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "GameConfig: x: expected a value nested at most 64 deep"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(GameConfig::FromJson(c.text)) << c.text.substr(0, 60);
+        ASSERT_EQ(log.lines.size(), 1u) << c.text.substr(0, 60);
+        EXPECT_EQ(log.lines[0].find(c.problem), 0u) << log.lines[0];
+    }
+    auto fine = GameConfig::FromJson(R"({"adPeriod": 86400, "rewardedVideoAmount": 100,
+        "androidPackageID": "com.example.game_2", "iosAppID": "id1234", "macAppID": null,
+        "admob": {"androidBanner": "ca-app-pub-3940256099942544/6300978111", "iosBanner": null}})");
+    ASSERT_TRUE(fine) << "the largest values allowed, and nulls for members left unset";
+    EXPECT_EQ(fine->RubiesPerVideo(10), 100);
+    EXPECT_EQ(GameConfig().RubiesPerVideo(10), 10);
+}
+
 // The controller against a server on this machine: the frame loop is played by calling
 // DeliverCompleted, as the engine does at the start of every frame.
 class ConfigDownload : public PrefsTest {
 protected:
     ConfigDownload() {
+        Settings::Merge(R"({"versionAPI": "v1"})", "test settings");
         options.totalTimeoutMs = 3000;
         http = std::make_unique<Http>(options);
         controller.http = http.get();
@@ -65,6 +108,7 @@ protected:
         }
         ASSERT_EQ(http->Pending(), 0u);
     }
+    ~ConfigDownload() override { Settings::Clear(); }
     std::optional<std::string> StoredDocument() const { return store.GetText("game_config_v1"); }
 
     Http::Options options;
@@ -108,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "com.example.fresh", 0},
         DownloadCase{"NotFound", Reply::Status(404, "missing"), false, "editor default", 1},
         DownloadCase{"EmptyBody", Reply::Ok(""), false, "editor default", 0},
-        DownloadCase{"NotJson", Reply::Ok("<html>oops</html>"), true, "editor default", 0}),
+        DownloadCase{"NotJson", Reply::Ok("<html>oops</html>"), false, "editor default", 0},
+        DownloadCase{"BadMember", Reply::Ok(R"({"adPeriod": -5, "androidPackageID": "com.x.y"})"),
+                     false, "editor default", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigDownload, SilentServerLeavesTheFrameLoopRunning) {
@@ -121,7 +167,8 @@ TEST_F(ConfigDownload, SilentServerLeavesTheFrameLoopRunning) {
     }
     ASSERT_EQ(server->RequestsSeen(), 1);
     // A second of frames at full rate while the server says nothing.
-    for (int frame = 0; frame < 60; ++frame) EXPECT_EQ(http->DeliverCompleted(), 0);
+    for (int frame = 0; frame < 60; ++frame)
+        EXPECT_EQ(http->DeliverCompleted(), 0);
     EXPECT_EQ(http->Pending(), 1u);
     EXPECT_EQ(ConfigController::Config().androidPackageID, "editor default");
     EXPECT_FALSE(StoredDocument());
@@ -134,7 +181,26 @@ TEST_F(ConfigDownload, StoredDocumentAppliesAtCreation) {
     EXPECT_EQ(ConfigController::Config().androidPackageID, "com.example.stored");
     EXPECT_TRUE(CPlayerPrefs::IsRijndaelOn());
     controller.OnDestroy();
-    EXPECT_EQ(ConfigController::Config().androidPackageID, "") << "no controller: defaults";
+    EXPECT_EQ(ConfigController::Config().androidPackageID, "com.example.stored")
+        << "away from the home screen the stored document is in force";
+    store.SetText("game_config_v1", "{broken");
+    LogCapture log;
+    EXPECT_EQ(ConfigController::Config().androidPackageID, "") << "without a good one, defaults";
+}
+
+// A bad document never replaces the last good one, so the next start keeps it too.
+TEST_F(ConfigDownload, ABadDownloadKeepsTheLastGoodDocument) {
+    const std::string good = R"({"androidPackageID": "com.example.good"})";
+    store.SetText("game_config_v1", good);
+    Serve(Reply::Ok(R"({"androidPackageID": "../../../etc/passwd"})"));
+    LogCapture log;
+    controller.Awake();
+    controller.Start();
+    RunFramesUntilDone();
+    EXPECT_EQ(StoredDocument(), good);
+    EXPECT_EQ(ConfigController::Config().androidPackageID, "com.example.good");
+    EXPECT_EQ(log.Count("GameConfig: androidPackageID"), 1);
+    controller.OnDestroy();
 }
 
 TEST_F(ConfigDownload, BrokenStoredDocumentKeepsTheEditorDefault) {
