@@ -10,6 +10,7 @@
 #include "services/AdOverlay.h"
 #include "services/RewardedButton.h"
 #include "shell/CPlayerPrefs.h"
+#include "shell/ConfigController.h"
 #include "shell/CurrencyController.h"
 #include "shell/Dialog.h"
 #include "shell/PrefKeys.h"
@@ -88,7 +89,7 @@ void AdmobController::CreateAndLoadRewardedAd() {
     rewardedAd = RewardedVideo::Create(sdk_->CreateRewardedAd(rewardedAd_ID));
     rewardedAd->OnUserEarnedReward.Subscribe([this](const AdReward&) {
         rewardEarned_ = true;
-        CurrencyController::CreditBalance(kRewardRubies);
+        CurrencyController::CreditBalance(ConfigController::Config().RubiesPerVideo(kRewardRubies));
     });
     rewardedAd->OnAdClosed.Subscribe(
         [this] { OnVideoEnded(rewardEarned_ ? VideoEnd::Watched : VideoEnd::ClosedEarly); });

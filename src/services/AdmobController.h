@@ -9,8 +9,9 @@
 #include "services/RewardedVideo.h"
 
 // Owns the advertising objects: the large centre banner that accompanies dialogs and the
-// current rewarded video, which pays 10 rubies and is replaced by a fresh one after every
-// close or failure to show. Lives on the persistent services object.
+// current rewarded video, which pays 10 rubies (or what the remote configuration says) and
+// is replaced by a fresh one after every close or failure to show. Lives on the persistent
+// services object.
 class AdmobController : public Component {
 public:
     static constexpr AdSize kBannerBigSize{320, 100};

@@ -13,6 +13,7 @@
 #include "shell/ButtonPlay.h"
 #include "shell/ButtonRate.h"
 #include "shell/ButtonSoundToggle.h"
+#include "shell/ConfigController.h"
 #include "shell/FirstSceneController.h"
 #include "shell/HomeController.h"
 #include "shell/UiAnchor.h"
@@ -108,6 +109,7 @@ void HomeScene::Build(Scene& scene, const ShellSceneSettings& settings) {
                            controller.music = Music::Type::Home;
                            controller.donotDestroyOnLoad = settings.services;
                            root.AddComponent<FirstSceneController>();
+                           root.AddComponent<ConfigController>();
                            Background(root);
                            Title(root);
                            Play(root);

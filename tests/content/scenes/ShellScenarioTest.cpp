@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -10,8 +12,10 @@
 #include "content/scenes/ShellDialogs.h"
 #include "content/scenes/ShellScenes.h"
 #include "platform/EngineFixture.h"
+#include "platform/net/Http.h"
 #include "shell/ButtonGotoScene.h"
 #include "shell/CPlayerPrefs.h"
+#include "shell/ConfigController.h"
 #include "shell/DialogController.h"
 #include "shell/DonotDestroyOnLoad.h"
 #include "shell/LevelButton.h"
@@ -19,6 +23,7 @@
 #include "shell/Settings.h"
 #include "shell/UICamera.h"
 #include "shell/UiButton.h"
+#include "store/LocalHttpServer.h"
 
 namespace {
 // Until the level's pause dialog answers the back key, a level scene goes back to the map
@@ -159,5 +164,31 @@ TEST(ShellScenario, TheHomeScreenShowsOnlyButtonsThatDoSomething) {
         }
         EXPECT_EQ(shown, c.shown) << c.settings;
     }
+    Settings::Clear();
+}
+
+// The home screen reads the stored configuration and refreshes it from the server; what it
+// carries stays in force on the other screens.
+TEST(ShellScenario, TheHomeScreenFetchesTheConfigurationAndAppliesIt) {
+    LocalHttpServer server([](const std::string& path) {
+        return path == "/api/v1/config.txt"
+                   ? LocalHttpServer::Reply::Ok(R"({"rewardedVideoAmount": 25})")
+                   : LocalHttpServer::Reply::Status(404, "");
+    });
+    Settings::Merge(R"({"versionAPI": "v1", "rootUrl": ")" + server.Url("/api/") + "\"}",
+                    "test settings");
+    Game g;
+    ASSERT_NE(ConfigController::instance, nullptr) << "the home screen holds the configuration";
+    for (int frame = 0; frame < 400 && Http::Shared().Pending() > 0; ++frame) {
+        Http::Shared().DeliverCompleted();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(server.RequestsSeen(), 1);
+    EXPECT_EQ(ConfigController::Config().RubiesPerVideo(10), 25);
+    g.Tap("ButtonPlay");
+    g.engine.RunFor(1);
+    ASSERT_EQ(g.engine.SceneIndex(), ShellScenes::kMap);
+    EXPECT_EQ(ConfigController::instance, nullptr);
+    EXPECT_EQ(ConfigController::Config().RubiesPerVideo(10), 25) << "kept for the next screens";
     Settings::Clear();
 }

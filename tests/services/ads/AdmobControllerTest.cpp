@@ -69,6 +69,29 @@ TEST(RewardedVideos, RubiesPaidInOneScene) {
     }
 }
 
+// The remote configuration sets what a video pays; without a good one the game's own amount.
+TEST(RewardedVideos, AVideoPaysTheConfiguredAmount) {
+    const struct {
+        const char* stored;
+        int rubies;
+    } cases[] = {{nullptr, 10},
+                 {R"({"rewardedVideoAmount": 25})", 25},
+                 {R"({"rewardedVideoAmount": 0})", 10},
+                 {R"({"rewardedVideoAmount": 18446744073709551615})", 10}};
+    Settings::Merge(R"({"versionAPI": "v1"})", "test settings");
+    for (const auto& c : cases) {
+        AdsWorld world;
+        if (c.stored) world.store.SetText(PrefKeys::GameConfig("v1"), c.stored);
+        world.AddButton<RewardedButtonmap>();
+        int before = world.Balance();
+        LogCapture quiet;
+        RewardedButtonmap::instance->OnClick();
+        world.WatchToTheEnd();
+        EXPECT_EQ(world.Balance() - before, c.rubies) << (c.stored ? c.stored : "none");
+    }
+    Settings::Clear();
+}
+
 TEST(RewardedVideos, TheOfferHearsItsVideoEndOnlyOnceTheVideoHasLeftTheScreen) {
     AdsWorld world;
     world.AddButton<RewardedButton>();
