@@ -1,6 +1,8 @@
 #include "platform/store/SqlitePrefsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
@@ -69,6 +71,17 @@ std::string FileUri(const std::string& path, const std::string& query) {
         }
     }
     return uri + "?" + query;
+}
+
+// The errno of writing one byte into a new file in `directory`, or 0 when that works.
+int WriteProbe(const std::string& directory) {
+    std::string probe = directory + "/.write-probe-" + std::to_string(getpid());
+    int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return errno;
+    int error = write(fd, "x", 1) == 1 ? 0 : errno;
+    close(fd);
+    unlink(probe.c_str());
+    return error;
 }
 
 // What a player is told when changes cannot be kept.
@@ -305,7 +318,11 @@ void SqlitePrefsStore::Close(bool checkpoint) {
 }
 
 void SqlitePrefsStore::StopSaving(const Failure& failure) {
-    if (saveProblem_.empty()) saveProblem_ = InPlayersWords(failure.code, failure.systemError);
+    if (!saveProblem_.empty()) return;
+    // SQLite often reports only that a journal file would not open; writing a byte beside the
+    // store shows whether the folder is read-only or the disk full.
+    int folderError = WriteProbe(fs::path(path_).parent_path().string());
+    saveProblem_ = InPlayersWords(failure.code, folderError ? folderError : failure.systemError);
 }
 
 bool SqlitePrefsStore::Finish(sqlite3_stmt* statement, const std::string& what) {
