@@ -21,6 +21,18 @@ void ShowOnScreen(const std::string& problem) {
     }
 }
 
+// Each look costs a key derivation; a password changed back is found among the newest.
+constexpr size_t kMostStoresLookedAt = 4;
+
+std::string EarlierStoreSealedWith(const SqlitePrefsStore& store, const std::string& password) {
+    std::vector<std::string> aside = store.AsideStores();
+    if (aside.size() > kMostStoresLookedAt) aside.resize(kMostStoresLookedAt);
+    for (const std::string& file : aside) {
+        if (PrefsCipher::IsSealedWith(*SqlitePrefsStore::ReadOnly(file), password)) return file;
+    }
+    return "";
+}
+
 }  // namespace
 
 PrefsSession::PrefsSession(const std::string& dataDir)
@@ -39,8 +51,10 @@ PrefsSession::PrefsSession(const std::string& dataDir, const std::string& passwo
     std::optional<PrefsCipher> cipher = PrefsCipher::ForStore(*store_, password);
     if (!cipher) {
         // This password can never open those values, and sealing new ones beside them would
-        // mix two keys in one file: keep the file whole for the password that can.
-        store_->SetAside("holds values sealed under another password");
+        // mix two keys in one file: keep the file whole for the password that can. A store
+        // this password sealed, set aside when the password last changed, comes back.
+        store_->SetAside("holds values sealed under another password",
+                         EarlierStoreSealedWith(*store_, password));
         cipher = PrefsCipher::ForStore(*store_, password);
     }
     cipher_ = std::make_unique<PrefsCipher>(cipher ? *cipher : PrefsCipher::WithRandomKey());

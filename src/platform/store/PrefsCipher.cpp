@@ -146,6 +146,14 @@ std::optional<PrefsCipher> PrefsCipher::ForStore(PrefsStore& store, std::string_
     return cipher;
 }
 
+bool PrefsCipher::IsSealedWith(const PrefsStore& store, std::string_view password) {
+    auto stored = store.GetMeta(kSaltName);
+    auto salt = stored ? FromHex(*stored) : std::nullopt;
+    auto check = store.GetMeta(kCheckName);
+    if (!salt || salt->size() != kSaltBytes || !check) return false;
+    return PrefsCipher(DeriveKey(password, *salt)).Open(kCheckName, *check) == kCheckText;
+}
+
 bool PrefsCipher::LooksSealed(std::string_view text) {
     return text.starts_with(kPrefix);
 }

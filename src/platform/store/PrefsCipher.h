@@ -31,6 +31,8 @@ public:
     // another key (another password, or a salt that is missing or damaged): its values can
     // then never be read, and writing beside them would mix two keys in one file.
     static std::optional<PrefsCipher> ForStore(PrefsStore& store, std::string_view password);
+    // Whether the store's check value shows it was sealed with this password.
+    static bool IsSealedWith(const PrefsStore& store, std::string_view password);
     // Whether a stored text has the form of a sealed value.
     static bool LooksSealed(std::string_view text);
     // For stores that do not outlive the process.

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <ctime>
@@ -14,6 +15,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kAsideMark = ".corrupt-";
 
 // A frame must never wait long on the file; another process holding it is a failed write.
 constexpr int kBusyTimeoutMs = 50;
@@ -132,13 +135,44 @@ void SqlitePrefsStore::Open() {
     }
 }
 
-void SqlitePrefsStore::SetAside(const std::string& reason) {
+SqlitePrefsStore::SqlitePrefsStore(const std::string& file, ReadOnlyTag) : path_(file) {
+    saveProblem_ = "the store is only being read";
+    LoadReadOnlyCopy();
+}
+
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::ReadOnly(const std::string& file) {
+    return std::unique_ptr<SqlitePrefsStore>(new SqlitePrefsStore(file, ReadOnlyTag{}));
+}
+
+void SqlitePrefsStore::SetAside(const std::string& reason, const std::string& replacement) {
     Close(/*checkpoint=*/false);
     cache_ = MemoryPrefsStore();
     if (!MoveAsideAndSay(reason)) return;
+    if (!replacement.empty()) {
+        std::error_code ec;
+        fs::rename(replacement, path_, ec);
+        if (!ec) fs::rename(replacement + "-wal", path_ + "-wal", ec);
+        Log::Info("Preferences: brought back " + replacement + " as " + path_);
+    }
     saveProblem_.clear();
     writesFailing_ = false;
     Open();
+}
+
+std::vector<std::string> SqlitePrefsStore::AsideStores() const {
+    const std::string prefix = fs::path(path_).filename().string() + kAsideMark;
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(path_).parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+            found.push_back(it->path().string());
+        }
+    }
+    // The names carry the time they were set aside: in reverse order the newest comes first.
+    std::sort(found.rbegin(), found.rend());
+    return found;
 }
 
 SqlitePrefsStore::OpenResult SqlitePrefsStore::TryOpen() {
@@ -285,7 +319,7 @@ bool SqlitePrefsStore::LoadReadOnly(const std::string& query) {
 
 bool SqlitePrefsStore::MoveAsideAndSay(const std::string& why) {
     Close(/*checkpoint=*/false);
-    std::string base = path_ + ".corrupt-" + UtcStamp();
+    std::string base = path_ + kAsideMark + UtcStamp();
     std::string aside = base;
     std::error_code ec;
     for (int n = 2; fs::exists(aside, ec); ++n)

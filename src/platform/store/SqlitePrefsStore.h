@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/store/MemoryPrefsStore.h"
 
@@ -33,8 +35,13 @@ public:
     std::function<void(const std::string& problem)> onSaveProblem;
 
     // Moves the store aside as it is (for a file whose values this game cannot use) and
-    // starts a fresh one; when it cannot be moved, the session plays from an empty memory.
-    void SetAside(const std::string& reason);
+    // carries on with `replacement`, a store set aside earlier, or else with a fresh one; when
+    // it cannot be moved, the session plays from an empty memory.
+    void SetAside(const std::string& reason, const std::string& replacement = "");
+    // The stores set aside in this folder, newest first.
+    std::vector<std::string> AsideStores() const;
+    // The values of a store file, read without changing anything on disk.
+    static std::unique_ptr<SqlitePrefsStore> ReadOnly(const std::string& file);
 
     std::optional<Value> Get(const std::string& key) const override { return cache_.Get(key); }
     bool Set(const std::string& key, const Value& value) override;
@@ -48,6 +55,9 @@ public:
     bool SetMeta(const std::string& name, const std::string& value) override;
 
 private:
+    struct ReadOnlyTag {};
+    SqlitePrefsStore(const std::string& file, ReadOnlyTag);
+
     enum class OpenResult { Ok, Corrupt, Unavailable };
     struct Failure {
         std::string message;

@@ -91,7 +91,7 @@ std::vector<std::string> AsideStores(const std::string& dir) {
 }
 
 // The whole path the game takes: a file in the data folder and a key from the password.
-TEST(PrefsSessionTest, ValuesOpenInALaterRunOnlyWithTheSamePassword) {
+TEST(PrefsSessionTest, EachPasswordKeepsItsOwnProgressWholeAndNeverMixesKeys) {
     TempDir data;
     {
         PrefsSession session(data.path(), "first password");
@@ -120,14 +120,16 @@ TEST(PrefsSessionTest, ValuesOpenInALaterRunOnlyWithTheSamePassword) {
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(Bytes(aside[0]), progress) << "set aside exactly as it was";
 
-    // Changing the password back loses nothing: the progress is whole in the file set aside.
-    { PrefsSession back(data.path(), "first password"); }
-    TempDir restored;
-    std::filesystem::copy_file(aside[0], restored.File("prefs.sqlite"));
-    PrefsSession session(restored.path(), "first password");
-    EXPECT_EQ(CurrencyController::GetBalance(), 33);
-    EXPECT_EQ(LevelController::GetNumStar(1, 0), 2);
-    EXPECT_EQ(LevelController::GetUnlockLevel(), 5);
+    // Changing the password back loses nothing: the store it sealed comes back whole, and
+    // the other one is set aside in turn.
+    {
+        PrefsSession back(data.path(), "first password");
+        EXPECT_EQ(CurrencyController::GetBalance(), 33);
+        EXPECT_EQ(LevelController::GetNumStar(1, 0), 2);
+        EXPECT_EQ(LevelController::GetUnlockLevel(), 5);
+    }
+    PrefsSession again(data.path(), "another password");
+    EXPECT_EQ(CurrencyController::GetBalance(), 20) << "each password keeps its own progress";
 }
 
 // On a folder the game cannot write, the player still plays with their progress, and is told
