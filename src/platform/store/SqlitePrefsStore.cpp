@@ -137,7 +137,15 @@ void SqlitePrefsStore::Open() {
 
 SqlitePrefsStore::SqlitePrefsStore(const std::string& file, ReadOnlyTag) : path_(file) {
     saveProblem_ = "the store is only being read";
+    // Even a read-only connection makes the journal's index files where it can; those it made
+    // go again, so the folder is left as it was.
+    std::error_code ec;
+    std::vector<std::string> made;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (!fs::exists(path_ + suffix, ec)) made.push_back(path_ + suffix);
+    }
     LoadReadOnlyCopy();
+    for (const std::string& extra : made) fs::remove(extra, ec);
 }
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::ReadOnly(const std::string& file) {
@@ -152,6 +160,7 @@ void SqlitePrefsStore::SetAside(const std::string& reason, const std::string& re
         std::error_code ec;
         fs::rename(replacement, path_, ec);
         if (!ec) fs::rename(replacement + "-wal", path_ + "-wal", ec);
+        fs::remove(replacement + "-shm", ec);
         Log::Info("Preferences: brought back " + replacement + " as " + path_);
     }
     saveProblem_.clear();
@@ -332,8 +341,13 @@ bool SqlitePrefsStore::MoveAsideAndSay(const std::string& why) {
         StopSaving({ec.message(), 0, ec.value()});
         return false;
     }
-    // The journal belongs to the bad file; a fresh file must not replay it.
-    fs::rename(path_ + "-wal", aside + "-wal", ec);
+    // The journal belongs to the bad file; a fresh file must not replay it. An empty one
+    // holds nothing to keep.
+    if (fs::file_size(path_ + "-wal", ec) == 0 && !ec) {
+        fs::remove(path_ + "-wal", ec);
+    } else {
+        fs::rename(path_ + "-wal", aside + "-wal", ec);
+    }
     fs::remove(path_ + "-shm", ec);
     Log::Error("Preferences: " + path_ + " " + why + "; moved it to " + aside +
                " and starting with defaults");
