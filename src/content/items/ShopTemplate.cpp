@@ -20,6 +20,7 @@
 #include "shell/UiPalette.h"
 #include "shell/UiSound.h"
 #include "shell/UiText.h"
+#include "shell/WinRecord.h"
 
 namespace ShopTemplate {
 
@@ -106,15 +107,22 @@ Object& RubiesTab(Object& card) {
     UiKit::Shape(content, "Well", {0, kTilesY}, {7.3f, kTileSize.y}, Color(255, 255, 255, 16),
                  0.24f, kLayer);
     UiKit::Picture(content, "Ruby", {-2.3f, kTilesY}, {1.5f, 1.36f}, "ruby", kLayer);
-    UiKit::Label(content, "Title", {-1.1f, 0.55f}, "Free rubies", 0.38f, kGold, kLayer,
+    UiKit::Label(content, "Title", {-1.1f, 0.75f}, "Free rubies", 0.38f, kGold, kLayer,
                  TextAlign::Left)
         .shadow = true;
     auto& text =
-        UiKit::Label(content, "Text", {-1.1f, -0.05f}, "Watch a short video and rubies are yours.",
+        UiKit::Label(content, "Text", {-1.1f, 0.2f}, "Watch a short video and rubies are yours.",
                      0.24f, kText, kLayer, TextAlign::Left);
     text.maxWidth = 4.2f;
+    // Short of rubies, the player learns that playing well pays as well.
+    const std::string wins = "Wins pay too: " + std::to_string(WinRecord::FirstWinRubies()) +
+                             " for a level's first win, " +
+                             std::to_string(WinRecord::NewStarRubies()) + " for each new star.";
+    auto& winsText = UiKit::Label(content, "Wins", {-1.1f, -0.36f}, wins, 0.18f, kTextDim, kLayer,
+                                  TextAlign::Left);
+    winsText.maxWidth = 4.2f;
     UiButton& watch =
-        UiKit::MainButton(content, "Watch", {0.9f, -0.8f}, {2.6f, 0.66f}, "Watch video", kLayer);
+        UiKit::MainButton(content, "Watch", {0.9f, -1.0f}, {2.6f, 0.62f}, "Watch video", kLayer);
     WatchVideo(watch);
     content.SetActive(false);
     return content;

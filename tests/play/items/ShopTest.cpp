@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "chain/GameState.h"
 #include "content/items/ShopTemplate.h"
 #include "platform/EngineFixture.h"
@@ -9,9 +11,11 @@
 #include "shell/CPlayerPrefs.h"
 #include "shell/CurrencyController.h"
 #include "shell/DialogController.h"
+#include "shell/Settings.h"
 #include "shell/TabBehaviour.h"
 #include "shell/TavlonUtils.h"
 #include "shell/Toast.h"
+#include "shell/UiText.h"
 
 namespace {
 
@@ -106,6 +110,23 @@ TEST(Shop, HidesTheBannerHoldsTheChainsAfterHalfASecondAndFreesThemOnAnyClose) {
         }
         EXPECT_FALSE(GameState::pauseGame);
     }
+}
+
+TEST(Shop, TheRubiesTabSaysWhatWinsPay) {
+    Settings::Clear();
+    Settings::Merge(R"({"rubies_first_win": 7, "rubies_per_new_star": 3})", "test");
+    ShopWorld w(0);
+    Object* wins = nullptr;
+    std::function<void(Object&)> find = [&](Object& o) {
+        if (o.name == "Wins") wins = &o;
+        for (Object* child : o.Children())
+            find(*child);
+    };
+    find(w.shop->object());
+    ASSERT_NE(wins, nullptr);
+    EXPECT_EQ(wins->GetComponent<UiText>()->text,
+              "Wins pay too: 7 for a level's first win, 3 for each new star.");
+    Settings::Clear();
 }
 
 }  // namespace
