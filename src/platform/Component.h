@@ -26,6 +26,9 @@ public:
     virtual void OnSceneLoaded(int /*buildIndex*/) {}
     virtual void OnDestroy() {}
     virtual void Draw(DrawList& /*out*/) const {}
+    // Components that can catch the pointer are indexed by their scene, so asking which one
+    // is under the pointer never walks every component.
+    virtual bool IsPointerTarget() const { return false; }
 
     // Disabled components get no Update and draw nothing; their routines go on.
     bool enabled = true;
@@ -47,6 +50,7 @@ private:
     Object* object_ = nullptr;
     bool started_ = false;
     bool awoken_ = false;
+    uint32_t indexInObject_ = 0;
     uint32_t routineEpoch_ = 0;
     std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };

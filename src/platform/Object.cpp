@@ -17,7 +17,9 @@ Vec3 Rotate(Vec3 v, float degrees) {
 
 Object::~Object() = default;
 
-Engine& Object::GetEngine() const { return scene_->GetEngine(); }
+Engine& Object::GetEngine() const {
+    return scene_->GetEngine();
+}
 
 Vec3 Object::TransformPoint(Vec3 local) const {
     Vec3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
@@ -25,7 +27,9 @@ Vec3 Object::TransformPoint(Vec3 local) const {
     return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
-Vec3 Object::Position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+Vec3 Object::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
 
 void Object::SetPosition(Vec3 world) {
     if (!parent_) {
@@ -34,10 +38,13 @@ void Object::SetPosition(Vec3 world) {
     }
     Vec3 rel = Rotate(world - parent_->Position(), -parent_->Rotation());
     Vec3 s = parent_->LossyScale();
-    localPosition = {s.x != 0 ? rel.x / s.x : 0, s.y != 0 ? rel.y / s.y : 0, s.z != 0 ? rel.z / s.z : 0};
+    localPosition = {s.x != 0 ? rel.x / s.x : 0, s.y != 0 ? rel.y / s.y : 0,
+                     s.z != 0 ? rel.z / s.z : 0};
 }
 
-float Object::Rotation() const { return parent_ ? parent_->Rotation() + localRotation : localRotation; }
+float Object::Rotation() const {
+    return parent_ ? parent_->Rotation() + localRotation : localRotation;
+}
 
 void Object::SetRotation(float worldDegrees) {
     localRotation = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;
@@ -76,11 +83,14 @@ void Object::SetActive(bool active) {
 }
 
 void Object::BumpRoutineEpoch() {
-    for (auto& c : components_) ++c->routineEpoch_;
-    for (Object* child : children_) child->BumpRoutineEpoch();
+    for (auto& c : components_)
+        ++c->routineEpoch_;
+    for (Object* child : children_)
+        child->BumpRoutineEpoch();
 }
 
 void Object::Attach(Component& c) {
     c.object_ = this;
+    c.indexInObject_ = static_cast<uint32_t>(components_.size() - 1);
     scene_->RegisterComponent(c);
 }

@@ -11,7 +11,8 @@ class Scene;
 // Trigger contacts between the scene's volumes. Each step compares the overlaps of the
 // positions the objects have now (the result of the previous step) with the last step's,
 // and reports each start and end once, to both objects. A uniform grid keeps the pair tests
-// near linear in the number of volumes.
+// near linear in the number of volumes; volumes much larger than a cell (the field's edges)
+// stay out of it and are tested against what lies in the cells they cover.
 class Physics {
 public:
     explicit Physics(float cellSize = 1.0f) : cellSize_(cellSize) {}
@@ -22,26 +23,50 @@ public:
 private:
     struct Body {
         Object* object;
+        uint64_t id;
         Collider::Shape shape;
         float cx, cy, radius, hx, hy;
         float minX, minY, maxX, maxY;
         uint32_t layer, mask;
+        bool large;
     };
     struct Contact {
         uint64_t a, b;  // object ids, a < b
         Ref<Object> refA, refB;
     };
-    static bool Overlaps(const Body& a, const Body& b);
-
-    float cellSize_;
-    std::vector<Contact> overlaps_;  // sorted by (a, b)
-    // Scratch space kept between steps to avoid allocations.
-    std::vector<Body> bodies_;
-    std::vector<uint32_t> cellStart_;  // counting-sort buckets of the grid
-    std::vector<uint32_t> cellBodies_;
     struct Found {
         uint64_t a, b;
         uint32_t ia, ib;
     };
-    std::vector<Found> found_;
+    // The grid's cell range of a box, clamped to the grid.
+    struct CellRange {
+        int col0, col1, row0, row1;
+    };
+    static bool Overlaps(const Body& a, const Body& b);
+    static bool MayTouch(const Body& a, const Body& b);
+
+    void CollectBodies(Scene& scene);
+    void BuildGrid();
+    void FindOverlaps();
+    void MergeWithLastStep();
+    void Report();
+    int Col(float x) const;
+    int Row(float y) const;
+    CellRange CellsOf(float minX, float minY, float maxX, float maxY) const;
+
+    float cellSize_;
+    std::vector<Contact> overlaps_;  // sorted by (a, b)
+
+    // Scratch space kept between steps, so a step allocates nothing once it has warmed up.
+    std::vector<Body> bodies_;  // in object id order
+    std::vector<uint32_t> largeBodies_;
+    float gridMinX_ = 0, gridMinY_ = 0, cell_ = 1;
+    int cols_ = 0, rows_ = 0;
+    std::vector<uint32_t> cellCount_;  // non-zero only in the cells of `usedCells_`
+    std::vector<uint32_t> cellStart_;
+    std::vector<uint32_t> usedCells_;
+    std::vector<uint32_t> cellBodies_;
+    std::vector<uint32_t> candidates_;
+    std::vector<Found> found_;  // sorted by (a, b) as it is made
+    std::vector<Contact> now_, entered_, exited_;
 };

@@ -10,7 +10,8 @@ std::atomic<uint64_t> nextObjectId{1};
 
 void ForSubtree(Object& o, const auto& fn) {
     fn(o);
-    for (Object* child : o.Children()) ForSubtree(*child, fn);
+    for (Object* child : o.Children())
+        ForSubtree(*child, fn);
 }
 }  // namespace
 
@@ -20,13 +21,27 @@ Scene::~Scene() {
     }
     for (auto& o : objects_) {
         o->life_.reset();
-        for (auto& c : o->components_) c->life_.reset();
+        for (auto& c : o->components_)
+            c->life_.reset();
     }
+}
+
+bool Scene::ListedBefore(const Component* a, const Component* b) {
+    uint64_t ia = a->object().Id(), ib = b->object().Id();
+    return ia != ib ? ia < ib : a->indexInObject_ < b->indexInObject_;
+}
+
+void Scene::AddPointerTarget(Component& c) {
+    // Kept in the order a walk over the objects and their components would meet them, so the
+    // element drawn last still wins a tie.
+    auto at = std::upper_bound(pointerTargets_.begin(), pointerTargets_.end(), &c, ListedBefore);
+    pointerTargets_.insert(at, &c);
 }
 
 void Scene::RegisterComponent(Component& c) {
     components_.push_back(&c);
     unstarted_.push_back(&c);
+    if (c.IsPointerTarget()) AddPointerTarget(c);
     if (buildingDepth_ > 0) {
         pendingAwake_.push_back(&c);
     } else {
@@ -86,15 +101,14 @@ void Scene::Destroy(Object& object, float delay) {
 void Scene::Remove(Object& o) {
     // Children first, so a parent's OnDestroy still sees a consistent world.
     std::vector<Object*> children = o.children_;
-    for (Object* child : children) Remove(*child);
+    for (Object* child : children)
+        Remove(*child);
     for (auto& c : o.components_) {
         if (c->life_) c->OnDestroy();
     }
-    for (auto& c : o.components_) {
+    // The scene's lists drop the components once, at the end of the flush.
+    for (auto& c : o.components_)
         c->life_.reset();
-        std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
-        std::replace(unstarted_.begin(), unstarted_.end(), c.get(), static_cast<Component*>(nullptr));
-    }
     if (o.parent_) std::erase(o.parent_->children_, &o);
     o.parent_ = nullptr;
     o.life_.reset();
@@ -111,16 +125,16 @@ void Scene::FlushDestroyed(int64_t now) {
         MarkDestroyed(*o);
         Remove(*o);
         removedAny = true;
-        // Later entries may point at objects removed with this one.
-        for (auto& r : removals_) {
-            if (r.object && !r.object->life_) r.object = nullptr;
-        }
     }
-    std::erase_if(removals_, [](const PendingRemoval& r) { return !r.object; });
+    // Objects stay allocated until the end of the flush, so entries for objects removed with
+    // a parent can be recognised here and dropped, together with the handled ones.
+    std::erase_if(removals_, [](const PendingRemoval& r) { return !r.object || !r.object->life_; });
     if (!removedAny) return;
+    auto removed = [](const Component* c) { return !c || !c->life_; };
+    std::erase_if(components_, removed);
+    std::erase_if(unstarted_, removed);
+    std::erase_if(pointerTargets_, removed);
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->life_; });
-    std::erase(components_, nullptr);
-    std::erase(unstarted_, nullptr);
 }
 
 void Scene::StartPending() {
@@ -145,7 +159,8 @@ void Scene::UpdateAll() {
 
 void Scene::DrawAll(DrawList& out) const {
     for (Component* c : components_) {
-        if (!c || !c->enabled || c->object().destroyed_ || !c->object().ActiveInHierarchy()) continue;
+        if (!c || !c->enabled || c->object().destroyed_ || !c->object().ActiveInHierarchy())
+            continue;
         c->Draw(out);
     }
 }
@@ -166,7 +181,8 @@ void Scene::NotifyLoaded() {
 
 void Scene::MarkPersistent(Object& object) {
     Object* root = &object;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     ForSubtree(*root, [](Object& x) { x.persistent_ = true; });
 }
 
@@ -176,10 +192,16 @@ void Scene::MovePersistentTo(Scene& next) {
         o->scene_ = &next;
         for (auto& c : o->components_) {
             next.components_.push_back(c.get());
-            std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+            std::replace(components_.begin(), components_.end(), c.get(),
+                         static_cast<Component*>(nullptr));
             if (!c->started_) {
                 next.unstarted_.push_back(c.get());
-                std::replace(unstarted_.begin(), unstarted_.end(), c.get(), static_cast<Component*>(nullptr));
+                std::replace(unstarted_.begin(), unstarted_.end(), c.get(),
+                             static_cast<Component*>(nullptr));
+            }
+            if (c->IsPointerTarget()) {
+                std::erase(pointerTargets_, c.get());
+                next.AddPointerTarget(*c);
             }
         }
         next.objects_.push_back(std::move(o));

@@ -37,6 +37,9 @@ public:
     int BuildIndex() const { return buildIndex_; }
     Engine& GetEngine() const { return engine_; }
     const std::vector<std::unique_ptr<Object>>& Objects() const { return objects_; }
+    // Components that can catch the pointer, in the order of their objects' creation and then
+    // of their own. Entries of objects already marked for removal stay until the flush.
+    const std::vector<Component*>& PointerTargets() const { return pointerTargets_; }
 
     // The engine's steps.
     void StartPending();
@@ -54,6 +57,8 @@ private:
     void RegisterComponent(Component& c);
     void MarkDestroyed(Object& o);
     void Remove(Object& o);
+    void AddPointerTarget(Component& c);
+    static bool ListedBefore(const Component* a, const Component* b);
 
     Engine& engine_;
     int buildIndex_;
@@ -65,6 +70,7 @@ private:
     };
     std::vector<PendingRemoval> removals_;
     std::vector<Component*> unstarted_;
+    std::vector<Component*> pointerTargets_;
     // While a template's recipe runs, Awake waits so the recipe can finish setting values.
     int buildingDepth_ = 0;
     std::vector<Component*> pendingAwake_;

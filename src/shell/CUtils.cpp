@@ -1,13 +1,15 @@
 #include "CUtils.h"
 
+#include "PointerRouter.h"
 #include "ScreenFader.h"
 #include "UICamera.h"
-#include "UiElement.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "shell/WallClock.h"
 
-int CUtils::RngIndex(size_t count) { return Rng().Range(0, static_cast<int>(count)); }
+int CUtils::RngIndex(size_t count) {
+    return Rng().Range(0, static_cast<int>(count));
+}
 
 int CUtils::ChooseRandomWithProbs(const std::vector<float>& weights) {
     return ChooseRandomWithProbs(weights, Rng().Value());
@@ -16,7 +18,8 @@ int CUtils::ChooseRandomWithProbs(const std::vector<float>& weights) {
 int CUtils::ChooseRandomWithProbs(const std::vector<float>& weights, float r) {
     if (weights.empty()) return -1;
     float sum = 0;
-    for (float w : weights) sum += w;
+    for (float w : weights)
+        sum += w;
     float x = sum * r;
     for (size_t i = 0; i < weights.size(); ++i) {
         if (x < weights[i]) return static_cast<int>(i);
@@ -55,25 +58,29 @@ void CUtils::LoadScene(int sceneIndex, bool useScreenFader) {
     }
 }
 
-void CUtils::DoLoadScene(int sceneIndex) { Engine::Instance().LoadScene(sceneIndex); }
+void CUtils::DoLoadScene(int sceneIndex) {
+    Engine::Instance().LoadScene(sceneIndex);
+}
 
-void CUtils::ReloadScene(bool useScreenFader) { LoadScene(Engine::Instance().SceneIndex(), useScreenFader); }
+void CUtils::ReloadScene(bool useScreenFader) {
+    LoadScene(Engine::Instance().SceneIndex(), useScreenFader);
+}
 
 bool CUtils::IsPointerOverUIObject() {
     Engine& e = Engine::Instance();
     Vec3 p = e.camera().ScreenToWorld(e.input().PointerX(), e.input().PointerY());
-    for (UiElement* ui : e.scene().FindComponents<UiElement>()) {
-        if (ui->blocksPointer && ui->enabled && ui->object().ActiveInHierarchy() && ui->HitTest(p)) return true;
-    }
-    return false;
+    return PointerRouter::AnyAt(e.scene(), p);
 }
 
 bool CUtils::IsOutOfScreen(Vec3 pos, float padding) {
     float w = UICamera::instance->width, h = UICamera::instance->height;
-    return pos.x < -(w + padding) || pos.x > w + padding || pos.y < -(h + padding) || pos.y > h + padding;
+    return pos.x < -(w + padding) || pos.x > w + padding || pos.y < -(h + padding) ||
+           pos.y > h + padding;
 }
 
-std::vector<Object*> CUtils::GetChildren(Object& parent) { return parent.Children(); }
+std::vector<Object*> CUtils::GetChildren(Object& parent) {
+    return parent.Children();
+}
 
 std::vector<Object*> CUtils::GetActiveChildren(Object& parent) {
     std::vector<Object*> out;

@@ -13,6 +13,8 @@ public:
     // The element drawn on top at `world` among those that catch the pointer, or null.
     static UiElement* TopmostAt(const Scene& scene, Vec3 world);
     static bool IsTopmost(const Scene& scene, const UiElement& element, Vec3 world);
+    // Whether any element that catches the pointer lies at `world`.
+    static bool AnyAt(const Scene& scene, Vec3 world);
 
     // A drag has taken over: presses begun before this call end without a click.
     static void CancelPress() { ++epoch_; }

@@ -11,6 +11,7 @@ public:
     int layer = UiLayers::kHud;
 
     bool HitTest(Vec3 world) const override;
+    int PointerLayer() const override { return layer; }
     // The rectangle's size on screen, after the scale of the object and its parents.
     Vec3 WorldSize() const;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,8 +33,10 @@ TEST(Physics, EnterAndExitAreReportedOnceToBothObjects) {
     f.engine.Steps(5);
     b.localPosition = {3, 0, 0};
     f.engine.Steps(5);
-    EXPECT_EQ(a.GetComponent<ContactLog>()->events, (std::vector<std::string>{"enter:b", "exit:b"}));
-    EXPECT_EQ(b.GetComponent<ContactLog>()->events, (std::vector<std::string>{"enter:a", "exit:a"}));
+    EXPECT_EQ(a.GetComponent<ContactLog>()->events,
+              (std::vector<std::string>{"enter:b", "exit:b"}));
+    EXPECT_EQ(b.GetComponent<ContactLog>()->events,
+              (std::vector<std::string>{"enter:a", "exit:a"}));
 }
 
 TEST(Physics, ContactsSeeThePreviousStepsPositions) {
@@ -77,6 +82,105 @@ TEST(Physics, ManyBodiesAcrossCellsReportEachPairOnce) {
     f.engine.Step();
     for (size_t i = 1; i + 1 < row.size(); ++i) {
         // Spacing 0.25 with radius 0.26: neighbours and next-neighbours overlap (0.25, 0.5 < 0.52).
-        EXPECT_EQ(row[i]->GetComponent<ContactLog>()->events.size(), i == 1 || i + 2 == row.size() ? 3u : 4u) << i;
+        EXPECT_EQ(row[i]->GetComponent<ContactLog>()->events.size(),
+                  i == 1 || i + 2 == row.size() ? 3u : 4u)
+            << i;
+    }
+}
+
+namespace {
+// Every contact event of a scene, in the order they were reported.
+struct SharedLog : Component {
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter(Object& other) override {
+        log->push_back("enter " + object().name + " " + other.name);
+    }
+    void OnTriggerExit(Object& other) override {
+        log->push_back("exit " + object().name + " " + other.name);
+    }
+};
+
+// Overlap of two volumes by their plain geometry, tested pair by pair.
+bool Touching(const Object& a, const Object& b) {
+    const Collider &ca = *a.collider, &cb = *b.collider;
+    if (!(ca.layer & cb.mask) && !(cb.layer & ca.mask)) return false;
+    Vec3 pa = a.Position(), pb = b.Position();
+    if (ca.shape == Collider::Shape::Sphere && cb.shape == Collider::Shape::Sphere) {
+        float r = ca.radius + cb.radius, dx = pa.x - pb.x, dy = pa.y - pb.y;
+        return dx * dx + dy * dy < r * r;
+    }
+    if (ca.shape == Collider::Shape::Box && cb.shape == Collider::Shape::Box) {
+        return std::fabs(pa.x - pb.x) < ca.halfSize.x + cb.halfSize.x &&
+               std::fabs(pa.y - pb.y) < ca.halfSize.y + cb.halfSize.y;
+    }
+    const bool aIsBox = ca.shape == Collider::Shape::Box;
+    const Vec3 box = aIsBox ? pa : pb, ball = aIsBox ? pb : pa;
+    const Collider& boxShape = aIsBox ? ca : cb;
+    const float radius = aIsBox ? cb.radius : ca.radius;
+    float nx = std::clamp(ball.x, box.x - boxShape.halfSize.x, box.x + boxShape.halfSize.x);
+    float ny = std::clamp(ball.y, box.y - boxShape.halfSize.y, box.y + boxShape.halfSize.y);
+    return (ball.x - nx) * (ball.x - nx) + (ball.y - ny) * (ball.y - ny) < radius * radius;
+}
+}  // namespace
+
+// The grid must find exactly the pairs a test of every pair finds, and report them in id
+// order (exits first), however the volumes are spread: balls in a chain, blasts several cells
+// wide, the field's long edges, a volume far away, masks, volumes switched on and off.
+TEST(Physics, ReportsWhatTestingEveryPairFindsInIdOrder) {
+    EngineFixture f;
+    Random rng(11);
+    std::vector<std::string> log;
+    std::vector<Object*> bodies;
+    auto add = [&](Collider c, Vec3 at) {
+        Object& o = f.scene().CreateObject("o" + std::to_string(bodies.size()));
+        o.localPosition = at;
+        o.collider = c;
+        o.AddComponent<SharedLog>().log = &log;
+        bodies.push_back(&o);
+    };
+    for (int i = 0; i < 120; ++i)
+        add(Collider::MakeSphere(0.27f), {-5.f + 0.5f * (i % 24), -2.f + (i / 24), 0});
+    for (int i = 0; i < 6; ++i)
+        add(Collider::MakeSphere(0.4f + 0.5f * i), {rng.Range(-5.f, 5.f), rng.Range(-3.f, 3.f), 0});
+    add(Collider::MakeBox({0.4f, 3.6f, 5}), {-6.f, 0, 0});
+    add(Collider::MakeBox({0.4f, 3.6f, 5}), {6.f, 0, 0});
+    add(Collider::MakeBox({6.4f, 0.4f, 5}), {0, 3.6f, 0});
+    add(Collider::MakeBox({6.4f, 0.4f, 5}), {0, -3.6f, 0});
+    add(Collider::MakeBox({0.3f, 0.3f, 5}), {0, 0, 0});
+    add(Collider::MakeSphere(0.3f), {40.f, 25.f, 0});
+    bodies[3]->collider->layer = 2;
+    bodies[3]->collider->mask = 2;
+
+    std::set<std::pair<size_t, size_t>> before;
+    for (int step = 0; step < 240; ++step) {
+        std::set<std::pair<size_t, size_t>> now;
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            for (size_t j = i + 1; j < bodies.size(); ++j) {
+                if (bodies[i]->collider->enabled && bodies[j]->collider->enabled &&
+                    Touching(*bodies[i], *bodies[j]))
+                    now.insert({i, j});
+            }
+        }
+        std::vector<std::string> expected;
+        auto both = [&](const char* what, std::pair<size_t, size_t> p) {
+            expected.push_back(std::string(what) + " " + bodies[p.first]->name + " " +
+                               bodies[p.second]->name);
+            expected.push_back(std::string(what) + " " + bodies[p.second]->name + " " +
+                               bodies[p.first]->name);
+        };
+        for (auto p : before)
+            if (!now.count(p)) both("exit", p);
+        for (auto p : now)
+            if (!before.count(p)) both("enter", p);
+        log.clear();
+        f.engine.Step();
+        ASSERT_EQ(log, expected) << "step " << step;
+        before = now;
+        for (Object* o : bodies) {
+            if (o->collider->shape == Collider::Shape::Box && o->collider->halfSize.x > 1) continue;
+            o->localPosition.x += rng.Range(-0.12f, 0.12f);
+            o->localPosition.y += rng.Range(-0.12f, 0.12f);
+        }
+        bodies[static_cast<size_t>(rng.Range(0, 126))]->collider->enabled ^= (step % 7 == 0);
     }
 }
