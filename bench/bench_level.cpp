@@ -1,5 +1,6 @@
 // A whole level played headless by the bot: the measure of how much faster than real time a
-// level simulates. The counter "speedup" is game seconds per wall second.
+// level simulates. The counter "speedup" is game seconds per wall second. Every shipped level
+// is swept, so a change that slows the busiest ones (11 and 12) shows.
 #include <benchmark/benchmark.h>
 
 #include "content/level/LevelRunner.h"
@@ -28,7 +29,7 @@ void BM_BotPlaysLevel(benchmark::State& state) {
     state.counters["speedup"] = wallMs > 0 ? simSeconds * 1000.0 / wallMs : 0;
     state.counters["sim_s"] = benchmark::Counter(simSeconds, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_BotPlaysLevel)->Arg(1)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BotPlaysLevel)->DenseRange(1, 12)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

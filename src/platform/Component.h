@@ -7,6 +7,7 @@ class Scene;
 class Engine;
 class DrawList;
 class Routine;
+class PointerTarget;
 
 // A behaviour on a scene object. The engine calls the hooks; `Draw` only records what the
 // component shows and must not change game state.
@@ -26,9 +27,9 @@ public:
     virtual void OnSceneLoaded(int /*buildIndex*/) {}
     virtual void OnDestroy() {}
     virtual void Draw(DrawList& /*out*/) const {}
-    // Components that can catch the pointer are indexed by their scene, so asking which one
-    // is under the pointer never walks every component.
-    virtual bool IsPointerTarget() const { return false; }
+    // Components that can catch the pointer return themselves here; their scene keeps them in
+    // an index, so asking which one is under the pointer never walks every component.
+    virtual PointerTarget* AsPointerTarget() { return nullptr; }
 
     // Disabled components get no Update and draw nothing; their routines go on.
     bool enabled = true;
@@ -42,6 +43,8 @@ public:
     void StartRoutine(Routine routine);
 
     std::weak_ptr<const void> LifeToken() const { return life_; }
+    // Its place among its object's components.
+    uint32_t IndexInObject() const { return indexInObject_; }
     uint32_t RoutineEpoch() const { return routineEpoch_; }
 
 private:

@@ -17,6 +17,13 @@ Vec3 Rotate(Vec3 v, float degrees) {
 
 Object::~Object() = default;
 
+ColliderSlot& ColliderSlot::operator=(const Collider& collider) {
+    const bool added = !value_;
+    value_ = collider;
+    if (added) owner_.GetScene().AddObjectWithVolume(owner_);
+    return *this;
+}
+
 Engine& Object::GetEngine() const {
     return scene_->GetEngine();
 }
@@ -63,22 +70,26 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    RefreshActiveInHierarchy();
     if (keepWorld) {
         SetPosition(world);
         SetRotation(worldRot);
     }
 }
 
-bool Object::ActiveInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_) {
-        if (!o->active_) return false;
-    }
-    return true;
+void Object::RefreshActiveInHierarchy() {
+    bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (Object* child : children_)
+        child->RefreshActiveInHierarchy();
 }
 
 void Object::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    RefreshActiveInHierarchy();
+    scene_->ObjectShownOrHidden();
     if (!active) BumpRoutineEpoch();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Collider.h"
+#include "ColliderSlot.h"
 #include "Component.h"
 #include "Vec3.h"
 
@@ -22,7 +23,7 @@ public:
 
     std::string name;
     std::string tag;
-    std::optional<Collider> collider;
+    ColliderSlot collider{*this};
 
     // Transform, relative to the parent.
     Vec3 localPosition;
@@ -43,7 +44,7 @@ public:
     void SetParent(Object* parent, bool keepWorld = true);
 
     bool activeSelf() const { return active_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     // Deactivating ends the routines of every component of this object and its children.
     void SetActive(bool active);
 
@@ -68,6 +69,8 @@ private:
     Object(Scene& scene, uint64_t id) : scene_(&scene), id_(id) {}
     void Attach(Component& c);
     void BumpRoutineEpoch();
+    // Kept up to date by SetActive and SetParent, since every step asks it of every component.
+    void RefreshActiveInHierarchy();
 
     Scene* scene_;
     uint64_t id_;
@@ -75,6 +78,7 @@ private:
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;
     std::shared_ptr<const int> life_ = std::make_shared<const int>(0);

@@ -19,6 +19,26 @@ bool PairLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) {
 }
 }  // namespace
 
+Physics::Body Physics::BodyOf(Object& o, float largeExtent) {
+    const Collider& c = *o.collider;
+    Vec3 s = o.LossyScale();
+    float sx = std::fabs(s.x), sy = std::fabs(s.y);
+    Vec3 center = o.Position() + Vec3{c.offset.x * s.x, c.offset.y * s.y, 0};
+    Body b{};
+    b.object = &o;
+    b.id = o.Id();
+    b.shape = c.shape;
+    b.cx = center.x, b.cy = center.y;
+    b.radius = c.radius * std::max(sx, sy);
+    b.hx = c.halfSize.x * sx, b.hy = c.halfSize.y * sy;
+    float ex = b.shape == Collider::Shape::Sphere ? b.radius : b.hx;
+    float ey = b.shape == Collider::Shape::Sphere ? b.radius : b.hy;
+    b.minX = b.cx - ex, b.maxX = b.cx + ex, b.minY = b.cy - ey, b.maxY = b.cy + ey;
+    b.layer = c.layer, b.mask = c.mask;
+    b.large = 2 * ex > largeExtent || 2 * ey > largeExtent;
+    return b;
+}
+
 bool Physics::Overlaps(const Body& a, const Body& b) {
     if (a.shape == Collider::Shape::Sphere && b.shape == Collider::Shape::Sphere) {
         float r = a.radius + b.radius;
@@ -49,10 +69,6 @@ int Physics::Row(float y) const {
     return std::clamp(static_cast<int>((y - gridMinY_) / cell_), 0, rows_ - 1);
 }
 
-Physics::CellRange Physics::CellsOf(float minX, float minY, float maxX, float maxY) const {
-    return {Col(minX), Col(maxX), Row(minY), Row(maxY)};
-}
-
 void Physics::Step(Scene& scene) {
     CollectBodies(scene);
     BuildGrid();
@@ -64,42 +80,18 @@ void Physics::Step(Scene& scene) {
 void Physics::CollectBodies(Scene& scene) {
     bodies_.clear();
     largeBodies_.clear();
-    const float largeExtent = kLargeInCells * cellSize_;
     bool inIdOrder = true;
-    for (const auto& owned : scene.Objects()) {
-        Object& o = *owned;
-        if (!Active(o)) continue;
-        const Collider& c = *o.collider;
-        Vec3 s = o.LossyScale();
-        float sx = std::fabs(s.x), sy = std::fabs(s.y);
-        Vec3 center = o.Position() + Vec3{c.offset.x * s.x, c.offset.y * s.y, 0};
-        Body b{&o,
-               o.Id(),
-               c.shape,
-               center.x,
-               center.y,
-               c.radius * std::max(sx, sy),
-               c.halfSize.x * sx,
-               c.halfSize.y * sy,
-               0,
-               0,
-               0,
-               0,
-               c.layer,
-               c.mask,
-               false};
-        float ex = b.shape == Collider::Shape::Sphere ? b.radius : b.hx;
-        float ey = b.shape == Collider::Shape::Sphere ? b.radius : b.hy;
-        b.minX = b.cx - ex, b.maxX = b.cx + ex, b.minY = b.cy - ey, b.maxY = b.cy + ey;
-        b.large = 2 * ex > largeExtent || 2 * ey > largeExtent;
-        if (!bodies_.empty() && bodies_.back().id > b.id) inIdOrder = false;
-        bodies_.push_back(b);
+    for (Object* o : scene.ObjectsWithVolumes()) {
+        if (!Active(*o)) continue;
+        if (!bodies_.empty() && bodies_.back().id > o->Id()) inIdOrder = false;
+        bodies_.push_back(BodyOf(*o, kLargeInCells * cellSize_));
     }
-    // Scenes keep their objects in creation order, so this is only a safeguard: pairs are
-    // found in id order, which is the order contacts are reported in.
-    if (!inIdOrder)
+    // Pairs are found in id order, which is the order contacts are reported in. The scene
+    // already lists its objects so; this is only a safeguard.
+    if (!inIdOrder) {
         std::sort(bodies_.begin(), bodies_.end(),
                   [](const Body& x, const Body& y) { return x.id < y.id; });
+    }
     for (uint32_t i = 0; i < bodies_.size(); ++i) {
         if (bodies_[i].large) largeBodies_.push_back(i);
     }
@@ -113,14 +105,9 @@ void Physics::BuildGrid() {
     cols_ = rows_ = 0;
     const size_t gridBodies = bodies_.size() - largeBodies_.size();
     if (gridBodies == 0) return;
-    bool first = true;
-    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
     for (const Body& b : bodies_) {
         if (b.large) continue;
-        if (first) {
-            minX = b.minX, minY = b.minY, maxX = b.maxX, maxY = b.maxY;
-            first = false;
-        }
         minX = std::min(minX, b.minX), minY = std::min(minY, b.minY);
         maxX = std::max(maxX, b.maxX), maxY = std::max(maxY, b.maxY);
     }
@@ -137,19 +124,24 @@ void Physics::BuildGrid() {
         cellCount_.resize(cells, 0);
         cellStart_.resize(cells, 0);
     }
+    for (Body& b : bodies_) {
+        b.col0 = Col(b.minX), b.col1 = Col(b.maxX), b.row0 = Row(b.minY), b.row1 = Row(b.maxY);
+    }
 
-    // Counting sort into the cells that are in use.
+    // Counting sort into the cells in use.
+    auto forCells = [&](const Body& b, auto&& visit) {
+        for (int cy = b.row0; cy <= b.row1; ++cy) {
+            for (int cx = b.col0; cx <= b.col1; ++cx)
+                visit(static_cast<uint32_t>(cy * cols_ + cx));
+        }
+    };
     size_t entries = 0;
     for (const Body& b : bodies_) {
         if (b.large) continue;
-        CellRange r = CellsOf(b.minX, b.minY, b.maxX, b.maxY);
-        for (int cy = r.row0; cy <= r.row1; ++cy) {
-            for (int cx = r.col0; cx <= r.col1; ++cx) {
-                uint32_t index = static_cast<uint32_t>(cy * cols_ + cx);
-                if (cellCount_[index]++ == 0) usedCells_.push_back(index);
-                ++entries;
-            }
-        }
+        forCells(b, [&](uint32_t index) {
+            if (cellCount_[index]++ == 0) usedCells_.push_back(index);
+            ++entries;
+        });
     }
     uint32_t offset = 0;
     for (uint32_t index : usedCells_) {
@@ -159,45 +151,32 @@ void Physics::BuildGrid() {
     }
     cellBodies_.resize(entries);
     for (uint32_t i = 0; i < bodies_.size(); ++i) {
-        const Body& b = bodies_[i];
-        if (b.large) continue;
-        CellRange r = CellsOf(b.minX, b.minY, b.maxX, b.maxY);
-        for (int cy = r.row0; cy <= r.row1; ++cy) {
-            for (int cx = r.col0; cx <= r.col1; ++cx) {
-                uint32_t index = static_cast<uint32_t>(cy * cols_ + cx);
-                cellBodies_[cellStart_[index] + cellCount_[index]++] = i;
-            }
-        }
+        if (bodies_[i].large) continue;
+        forCells(bodies_[i],
+                 [&](uint32_t index) { cellBodies_[cellStart_[index] + cellCount_[index]++] = i; });
     }
 }
 
 void Physics::FindOverlaps() {
     found_.clear();
+    const float gridMaxX = gridMinX_ + cols_ * cell_, gridMaxY = gridMinY_ + rows_ * cell_;
     for (uint32_t i = 0; i < bodies_.size(); ++i) {
         const Body& a = bodies_[i];
         candidates_.clear();
-        if (cols_ > 0) {
-            CellRange r = CellsOf(a.minX, a.minY, a.maxX, a.maxY);
-            // Skip a large volume that lies wholly outside the grid.
-            bool reaches = !a.large || (a.maxX >= gridMinX_ && a.maxY >= gridMinY_ &&
-                                        a.minX <= gridMinX_ + cols_ * cell_ &&
-                                        a.minY <= gridMinY_ + rows_ * cell_);
-            for (int cy = r.row0; reaches && cy <= r.row1; ++cy) {
-                for (int cx = r.col0; cx <= r.col1; ++cx) {
-                    const uint32_t index = static_cast<uint32_t>(cy * cols_ + cx);
-                    const uint32_t begin = cellStart_[index], end = begin + cellCount_[index];
-                    for (uint32_t k = begin; k < end; ++k) {
-                        const uint32_t j = cellBodies_[k];
-                        if (j <= i) continue;
-                        const Body& b = bodies_[j];
-                        if (!MayTouch(a, b)) continue;
-                        // A pair sharing several cells is taken only in the cell holding the
-                        // corner of their common box.
-                        if (Row(std::max(a.minY, b.minY)) != cy ||
-                            Col(std::max(a.minX, b.minX)) != cx)
-                            continue;
-                        if (Overlaps(a, b)) candidates_.push_back(j);
-                    }
+        // A large volume wholly outside the grid meets nothing in it.
+        const bool inGrid = cols_ > 0 && (!a.large || (a.maxX >= gridMinX_ && a.maxY >= gridMinY_ &&
+                                                       a.minX <= gridMaxX && a.minY <= gridMaxY));
+        for (int cy = a.row0; inGrid && cy <= a.row1; ++cy) {
+            for (int cx = a.col0; cx <= a.col1; ++cx) {
+                const uint32_t index = static_cast<uint32_t>(cy * cols_ + cx);
+                const uint32_t begin = cellStart_[index], end = begin + cellCount_[index];
+                for (uint32_t k = begin; k < end; ++k) {
+                    const uint32_t j = cellBodies_[k];
+                    if (j <= i) continue;
+                    const Body& b = bodies_[j];
+                    // A pair sharing several cells is taken only in the first cell both cover.
+                    if (std::max(a.row0, b.row0) != cy || std::max(a.col0, b.col0) != cx) continue;
+                    if (MayTouch(a, b) && Overlaps(a, b)) candidates_.push_back(j);
                 }
             }
         }

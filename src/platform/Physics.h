@@ -29,6 +29,7 @@ private:
         float minX, minY, maxX, maxY;
         uint32_t layer, mask;
         bool large;
+        int col0, col1, row0, row1;  // grid cells covered, clamped to the grid
     };
     struct Contact {
         uint64_t a, b;  // object ids, a < b
@@ -38,10 +39,7 @@ private:
         uint64_t a, b;
         uint32_t ia, ib;
     };
-    // The grid's cell range of a box, clamped to the grid.
-    struct CellRange {
-        int col0, col1, row0, row1;
-    };
+    static Body BodyOf(Object& o, float largeExtent);
     static bool Overlaps(const Body& a, const Body& b);
     static bool MayTouch(const Body& a, const Body& b);
 
@@ -52,7 +50,6 @@ private:
     void Report();
     int Col(float x) const;
     int Row(float y) const;
-    CellRange CellsOf(float minX, float minY, float maxX, float maxY) const;
 
     float cellSize_;
     std::vector<Contact> overlaps_;  // sorted by (a, b)

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "Engine.h"
+#include "PointerTarget.h"
 
 namespace {
 std::atomic<uint64_t> nextObjectId{1};
@@ -26,22 +27,16 @@ Scene::~Scene() {
     }
 }
 
-bool Scene::ListedBefore(const Component* a, const Component* b) {
-    uint64_t ia = a->object().Id(), ib = b->object().Id();
-    return ia != ib ? ia < ib : a->indexInObject_ < b->indexInObject_;
-}
-
-void Scene::AddPointerTarget(Component& c) {
-    // Kept in the order a walk over the objects and their components would meet them, so the
-    // element drawn last still wins a tie.
-    auto at = std::upper_bound(pointerTargets_.begin(), pointerTargets_.end(), &c, ListedBefore);
-    pointerTargets_.insert(at, &c);
+void Scene::AddObjectWithVolume(Object& o) {
+    auto byId = [](const Object* a, const Object* b) { return a->Id() < b->Id(); };
+    auto at = std::lower_bound(withVolumes_.begin(), withVolumes_.end(), &o, byId);
+    if (at == withVolumes_.end() || *at != &o) withVolumes_.insert(at, &o);
 }
 
 void Scene::RegisterComponent(Component& c) {
     components_.push_back(&c);
     unstarted_.push_back(&c);
-    if (c.IsPointerTarget()) AddPointerTarget(c);
+    if (PointerTarget* target = c.AsPointerTarget()) pointerTargets_.Add(c, *target);
     if (buildingDepth_ > 0) {
         pendingAwake_.push_back(&c);
     } else {
@@ -85,6 +80,15 @@ Object& Scene::Instantiate(const Template& recipe, Vec3 position, float rotation
 
 void Scene::MarkDestroyed(Object& o) {
     ForSubtree(o, [](Object& x) { x.destroyed_ = true; });
+    pointerTargets_.Changed();
+}
+
+Component* Scene::PointerTargetAt(Vec3 world) {
+    return pointerTargets_.TopmostAt(world, engine_.frame());
+}
+
+void Scene::ObjectShownOrHidden() {
+    pointerTargets_.Changed();
 }
 
 void Scene::Destroy(Object& object, float delay) {
@@ -133,7 +137,8 @@ void Scene::FlushDestroyed(int64_t now) {
     auto removed = [](const Component* c) { return !c || !c->life_; };
     std::erase_if(components_, removed);
     std::erase_if(unstarted_, removed);
-    std::erase_if(pointerTargets_, removed);
+    pointerTargets_.DropRemoved();
+    std::erase_if(withVolumes_, [](const Object* o) { return !o->life_; });
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->life_; });
 }
 
@@ -199,10 +204,11 @@ void Scene::MovePersistentTo(Scene& next) {
                 std::replace(unstarted_.begin(), unstarted_.end(), c.get(),
                              static_cast<Component*>(nullptr));
             }
-            if (c->IsPointerTarget()) {
-                std::erase(pointerTargets_, c.get());
-                next.AddPointerTarget(*c);
-            }
+            pointerTargets_.MoveTo(next.pointerTargets_, *c);
+        }
+        if (o->collider) {
+            std::erase(withVolumes_, o.get());
+            next.AddObjectWithVolume(*o);
         }
         next.objects_.push_back(std::move(o));
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Object.h"
+#include "PointerTargets.h"
 #include "Template.h"
 #include "Vec3.h"
 
@@ -37,9 +38,12 @@ public:
     int BuildIndex() const { return buildIndex_; }
     Engine& GetEngine() const { return engine_; }
     const std::vector<std::unique_ptr<Object>>& Objects() const { return objects_; }
-    // Components that can catch the pointer, in the order of their objects' creation and then
-    // of their own. Entries of objects already marked for removal stay until the flush.
-    const std::vector<Component*>& PointerTargets() const { return pointerTargets_; }
+    // The component on top at `world` among those that catch the pointer, or null.
+    Component* PointerTargetAt(Vec3 world);
+    const PointerTargets& pointerTargets() const { return pointerTargets_; }
+    // Objects that have been given a trigger volume, in creation order. Entries of objects
+    // already marked for removal stay until the flush.
+    const std::vector<Object*>& ObjectsWithVolumes() const { return withVolumes_; }
 
     // The engine's steps.
     void StartPending();
@@ -54,11 +58,12 @@ public:
 
 private:
     friend class Object;
+    friend class ColliderSlot;
+    void AddObjectWithVolume(Object& o);
+    void ObjectShownOrHidden();
     void RegisterComponent(Component& c);
     void MarkDestroyed(Object& o);
     void Remove(Object& o);
-    void AddPointerTarget(Component& c);
-    static bool ListedBefore(const Component* a, const Component* b);
 
     Engine& engine_;
     int buildIndex_;
@@ -70,7 +75,8 @@ private:
     };
     std::vector<PendingRemoval> removals_;
     std::vector<Component*> unstarted_;
-    std::vector<Component*> pointerTargets_;
+    PointerTargets pointerTargets_;
+    std::vector<Object*> withVolumes_;
     // While a template's recipe runs, Awake waits so the recipe can finish setting values.
     int buildingDepth_ = 0;
     std::vector<Component*> pendingAwake_;

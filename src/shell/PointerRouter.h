@@ -10,11 +10,12 @@ class UiElement;
 // map under it, and lets a drag (the map's scrolling) take a press away from the buttons.
 class PointerRouter {
 public:
-    // The element drawn on top at `world` among those that catch the pointer, or null.
-    static UiElement* TopmostAt(const Scene& scene, Vec3 world);
-    static bool IsTopmost(const Scene& scene, const UiElement& element, Vec3 world);
+    // The element drawn on top at `world` among those that catch the pointer, or null. The
+    // scene works it out once per step (see PointerTargets).
+    static UiElement* TopmostAt(Scene& scene, Vec3 world);
+    static bool IsTopmost(Scene& scene, const UiElement& element, Vec3 world);
     // Whether any element that catches the pointer lies at `world`.
-    static bool AnyAt(const Scene& scene, Vec3 world);
+    static bool AnyAt(Scene& scene, Vec3 world);
 
     // A drag has taken over: presses begun before this call end without a click.
     static void CancelPress() { ++epoch_; }

@@ -1,19 +1,17 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/PointerTarget.h"
 #include "platform/Vec3.h"
 #include "shell/UiLayers.h"
 
 // An interface element that catches the pointer (buttons, panels). The launcher asks whether
-// the pointer is over any of them before it fires.
-class UiElement : public Component {
+// the pointer is over any of them before it fires. These are the game's only pointer targets.
+class UiElement : public Component, public PointerTarget {
 public:
-    // Whether a world point lies on this element.
-    virtual bool HitTest(Vec3 world) const = 0;
-    // The layer it is drawn in: the higher one gets the pointer.
-    virtual int PointerLayer() const { return UiLayers::kHud; }
-    bool IsPointerTarget() const final { return true; }
-    // Whether it takes the pointer now: it blocks it, is enabled and shown, and stays.
-    bool CatchesPointer() const;
+    PointerTarget* AsPointerTarget() final { return this; }
+    // It blocks the pointer, is enabled and shown, and is not on its way out.
+    bool CatchesPointer() const override;
+    int PointerLayer() const override { return UiLayers::kHud; }
     // Elements that only decorate can opt out of catching the pointer.
     bool blocksPointer = true;
 };

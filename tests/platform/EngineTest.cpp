@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "platform/PointerTarget.h"
 #include "platform/Ref.h"
 
 namespace {
@@ -147,6 +148,46 @@ TEST(Engine, PersistentObjectsSurviveASceneLoad) {
     EXPECT_NE(f.scene().Find("fresh"), nullptr);
 }
 
+// The scene's indexes of volumes and pointer targets follow objects into the next scene and
+// drop them when they go, so contacts and the pointer work on what is really there.
+TEST(Engine, KeptObjectsStayInTheIndexesOfTheNextScene) {
+    struct Target : Component, PointerTarget {
+        PointerTarget* AsPointerTarget() override { return this; }
+        bool CatchesPointer() const override { return true; }
+        bool HitTest(Vec3) const override { return true; }
+        int PointerLayer() const override { return 0; }
+        std::vector<std::string> met;
+        void OnTriggerEnter(Object& other) override { met.push_back(other.name); }
+    };
+    EngineFixture f;
+    f.engine.RegisterScene(1, [](Scene& s) {
+        Object& fresh = s.CreateObject("fresh");
+        fresh.collider = Collider::MakeSphere(0.5f);
+        fresh.AddComponent<Target>();
+    });
+    Object& keep = f.scene().CreateObject("keep");
+    keep.collider = Collider::MakeSphere(0.5f);
+    Target& kept = keep.AddComponent<Target>();
+    Object& gone = f.scene().CreateObject("gone");
+    gone.collider = Collider::MakeSphere(0.5f);
+    gone.AddComponent<Target>();
+    f.engine.DontDestroyOnLoad(keep);
+    f.engine.LoadScene(1);
+    f.engine.Step();
+    f.engine.Step();
+    EXPECT_EQ(kept.met, (std::vector<std::string>{"fresh"}));
+    const auto& targets = f.scene().pointerTargets().Entries();
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_EQ(&targets[0].component->object(), &keep);
+    EXPECT_EQ(targets[1].component->object().name, "fresh");
+    EXPECT_EQ(f.scene().PointerTargetAt({0, 0}), targets[1].component) << "the later one is on top";
+    ASSERT_EQ(f.scene().ObjectsWithVolumes().size(), 2u);
+    f.scene().Destroy(keep);
+    f.engine.Step();
+    EXPECT_EQ(f.scene().pointerTargets().Entries().size(), 1u);
+    EXPECT_EQ(f.scene().ObjectsWithVolumes().size(), 1u);
+}
+
 TEST(Engine, FindByTag) {
     EngineFixture f;
     f.scene().CreateObject("a").tag = "Sphere";
@@ -173,7 +214,8 @@ Vec3 RunWanderers(uint64_t seed) {
     NullAudio audio;
     Engine engine(render, audio, seed);
     engine.RegisterScene(0, [](Scene& s) {
-        for (int i = 0; i < 10; ++i) s.CreateObject("w").AddComponent<Wanderer>();
+        for (int i = 0; i < 10; ++i)
+            s.CreateObject("w").AddComponent<Wanderer>();
     });
     engine.LoadSceneNow(0);
     for (int step = 0; step < 600; ++step) {
@@ -182,7 +224,8 @@ Vec3 RunWanderers(uint64_t seed) {
         engine.Step();
     }
     Vec3 sum;
-    for (const auto& o : engine.scene().Objects()) sum += o->localPosition;
+    for (const auto& o : engine.scene().Objects())
+        sum += o->localPosition;
     return sum;
 }
 }  // namespace

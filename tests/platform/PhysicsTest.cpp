@@ -125,7 +125,8 @@ bool Touching(const Object& a, const Object& b) {
 
 // The grid must find exactly the pairs a test of every pair finds, and report them in id
 // order (exits first), however the volumes are spread: balls in a chain, blasts several cells
-// wide, the field's long edges, a volume far away, masks, volumes switched on and off.
+// wide, the field's long edges, a volume far away, masks, volumes switched on and off, and
+// one given to an object long after it was made.
 TEST(Physics, ReportsWhatTestingEveryPairFindsInIdOrder) {
     EngineFixture f;
     Random rng(11);
@@ -150,9 +151,17 @@ TEST(Physics, ReportsWhatTestingEveryPairFindsInIdOrder) {
     add(Collider::MakeSphere(0.3f), {40.f, 25.f, 0});
     bodies[3]->collider->layer = 2;
     bodies[3]->collider->mask = 2;
+    // Given its volume only later on, in the middle of the crowd.
+    Object& late = f.scene().CreateObject("late");
+    late.localPosition = {0.2f, 0.1f, 0};
+    late.AddComponent<SharedLog>().log = &log;
 
     std::set<std::pair<size_t, size_t>> before;
     for (int step = 0; step < 240; ++step) {
+        if (step == 120) {
+            late.collider = Collider::MakeSphere(0.6f);
+            bodies.push_back(&late);
+        }
         std::set<std::pair<size_t, size_t>> now;
         for (size_t i = 0; i < bodies.size(); ++i) {
             for (size_t j = i + 1; j < bodies.size(); ++j) {

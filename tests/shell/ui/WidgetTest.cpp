@@ -88,6 +88,40 @@ TEST(UiButton, OnlyTheTopmostButtonUnderThePointerGetsTheClick) {
     EXPECT_EQ(below, 1);
 }
 
+// The element on top is worked out once per step, but an overlay shown in the middle of a step
+// still shields the buttons that update after it, as it would on screen.
+TEST(UiButton, AnOverlayShownDuringTheStepShieldsTheButtonsThatUpdateLater) {
+    struct AskFirst : Component {
+        void Update() override {
+            Input& in = engine().input();
+            PointerRouter::TopmostAt(scene(),
+                                     engine().camera().ScreenToWorld(in.PointerX(), in.PointerY()));
+        }
+    };
+    struct ShowOnPress : Component {
+        Object* overlay = nullptr;
+        void Update() override {
+            if (engine().input().PointerPressedThisStep()) overlay->SetActive(true);
+        }
+    };
+    UiFixture f;
+    f.scene().CreateObject("asks").AddComponent<AskFirst>();
+    Object& shade = f.scene().CreateObject("shade");
+    auto& img = shade.AddComponent<UiImage>();
+    img.size = {20, 20};
+    img.layer = UiLayers::kDialogOverlay;
+    img.blocksPointer = true;
+    shade.SetActive(false);
+    f.scene().CreateObject("opener").AddComponent<ShowOnPress>().overlay = &shade;
+    int clicks = 0;
+    UiButton& button = MakeButton(f.scene(), {0, 0}, UiLayers::kHud, &clicks);
+    f.engine.Step();
+    Press(f, {0, 0});
+    EXPECT_FALSE(button.IsPressed());
+    Release(f, {0, 0});
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST(UiButton, NotInteractableOrDraggedAwayMeansNoClick) {
     UiFixture f;
     int clicks = 0;

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "Vec3.h"
+
+class Component;
+class PointerTarget;
+
+// A scene's pointer targets, in the order a walk over its objects (by creation) and their
+// components would meet them, and the one on top under the pointer. That answer is worked out
+// once per step for a point, and again only when targets come or go or objects are shown or
+// hidden, since every button asks it every step.
+class PointerTargets {
+public:
+    struct Entry {
+        Component* component;
+        PointerTarget* target;
+    };
+
+    void Add(Component& component, PointerTarget& target);
+    // Moves the entry of `component` (if it has one) to `next`.
+    void MoveTo(PointerTargets& next, Component& component);
+    // Drops the entries of components that have been removed.
+    void DropRemoved();
+    // Something that may change the answer happened: targets came or went, objects were shown
+    // or hidden, or an object was marked for removal.
+    void Changed() { ++version_; }
+
+    // The component on top at `world` among the targets that catch the pointer; in a tie of
+    // layers the one listed later (drawn later) wins. Null when none is there.
+    Component* TopmostAt(Vec3 world, int64_t step);
+    const std::vector<Entry>& Entries() const { return entries_; }
+
+private:
+    Component* Search(Vec3 world) const;
+
+    std::vector<Entry> entries_;
+    uint64_t version_ = 0;
+    struct Answer {
+        bool valid = false;
+        int64_t step = 0;
+        uint64_t version = 0;
+        float x = 0, y = 0;
+        Component* top = nullptr;
+    };
+    Answer last_;
+};
