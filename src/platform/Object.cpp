@@ -89,7 +89,7 @@ void Object::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
     RefreshActiveInHierarchy();
-    scene_->ObjectShownOrHidden();
+    scene_->ObjectShownOrHidden(*this);
     if (!active) BumpRoutineEpoch();
 }
 

@@ -9,6 +9,8 @@
 namespace {
 // A volume wider or taller than this many cells stays out of the grid.
 constexpr float kLargeInCells = 4.f;
+// Up to this many volumes, testing every pair costs less than building the grid.
+constexpr size_t kMostWithoutGrid = 48;
 
 bool Active(const Object& o) {
     return o.collider && o.collider->enabled && !o.IsDestroyed() && o.ActiveInHierarchy();
@@ -71,10 +73,27 @@ int Physics::Row(float y) const {
 
 void Physics::Step(Scene& scene) {
     CollectBodies(scene);
-    BuildGrid();
-    FindOverlaps();
+    if (bodies_.size() <= kMostWithoutGrid) {
+        TestEveryPair();
+    } else {
+        BuildGrid();
+        FindOverlaps();
+    }
     MergeWithLastStep();
     Report();
+}
+
+void Physics::TestEveryPair() {
+    found_.clear();
+    const uint32_t count = static_cast<uint32_t>(bodies_.size());
+    for (uint32_t i = 0; i < count; ++i) {
+        for (uint32_t j = i + 1; j < count; ++j) {
+            // Bodies are in id order, so the pairs come out sorted.
+            if (MayTouch(bodies_[i], bodies_[j]) && Overlaps(bodies_[i], bodies_[j])) {
+                found_.push_back({bodies_[i].id, bodies_[j].id, i, j});
+            }
+        }
+    }
 }
 
 void Physics::CollectBodies(Scene& scene) {

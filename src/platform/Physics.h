@@ -11,8 +11,8 @@ class Scene;
 // Trigger contacts between the scene's volumes. Each step compares the overlaps of the
 // positions the objects have now (the result of the previous step) with the last step's,
 // and reports each start and end once, to both objects. A uniform grid keeps the pair tests
-// near linear in the number of volumes; volumes much larger than a cell (the field's edges)
-// stay out of it and are tested against what lies in the cells they cover.
+// near linear in the number of volumes once there are many; volumes much larger than a cell
+// (the field's edges) stay out of it and are tested against what lies in the cells they cover.
 class Physics {
 public:
     explicit Physics(float cellSize = 1.0f) : cellSize_(cellSize) {}
@@ -44,6 +44,7 @@ private:
     static bool MayTouch(const Body& a, const Body& b);
 
     void CollectBodies(Scene& scene);
+    void TestEveryPair();
     void BuildGrid();
     void FindOverlaps();
     void MergeWithLastStep();

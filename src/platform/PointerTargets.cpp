@@ -14,7 +14,7 @@ bool ListedBefore(const PointerTargets::Entry& a, const PointerTargets::Entry& b
 }  // namespace
 
 void PointerTargets::Add(Component& component, PointerTarget& target) {
-    Entry entry{&component, &target};
+    Entry entry{&component, &target, &component.object()};
     entries_.insert(std::upper_bound(entries_.begin(), entries_.end(), entry, ListedBefore), entry);
     Changed();
 }
@@ -34,10 +34,22 @@ void PointerTargets::DropRemoved() {
         Changed();
 }
 
+bool PointerTargets::AnyIn(const Object& root) {
+    for (const auto& c : root.Components()) {
+        if (c->AsPointerTarget()) return true;
+    }
+    for (const Object* child : root.Children()) {
+        if (AnyIn(*child)) return true;
+    }
+    return false;
+}
+
 Component* PointerTargets::Search(Vec3 world) const {
     Component* best = nullptr;
     int bestLayer = 0;
     for (const Entry& e : entries_) {
+        // Hidden dialogs hold many elements; they are passed over without a call.
+        if (!e.object->ActiveInHierarchy()) continue;
         if (!e.target->CatchesPointer() || !e.target->HitTest(world)) continue;
         int layer = e.target->PointerLayer();
         if (!best || layer >= bestLayer) {

@@ -5,6 +5,7 @@
 #include "Vec3.h"
 
 class Component;
+class Object;
 class PointerTarget;
 
 // A scene's pointer targets, in the order a walk over its objects (by creation) and their
@@ -16,6 +17,7 @@ public:
     struct Entry {
         Component* component;
         PointerTarget* target;
+        const Object* object;  // the component's, at hand for the cheap test that comes first
     };
 
     void Add(Component& component, PointerTarget& target);
@@ -23,9 +25,11 @@ public:
     void MoveTo(PointerTargets& next, Component& component);
     // Drops the entries of components that have been removed.
     void DropRemoved();
-    // Something that may change the answer happened: targets came or went, objects were shown
-    // or hidden, or an object was marked for removal.
+    // Something that may change the answer happened: targets came or went, or objects that
+    // hold targets were shown, hidden or marked for removal.
     void Changed() { ++version_; }
+    // Whether `root` or anything under it holds a pointer target.
+    static bool AnyIn(const Object& root);
 
     // The component on top at `world` among the targets that catch the pointer; in a tie of
     // layers the one listed later (drawn later) wins. Null when none is there.

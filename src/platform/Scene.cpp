@@ -80,15 +80,15 @@ Object& Scene::Instantiate(const Template& recipe, Vec3 position, float rotation
 
 void Scene::MarkDestroyed(Object& o) {
     ForSubtree(o, [](Object& x) { x.destroyed_ = true; });
-    pointerTargets_.Changed();
+    if (PointerTargets::AnyIn(o)) pointerTargets_.Changed();
 }
 
 Component* Scene::PointerTargetAt(Vec3 world) {
     return pointerTargets_.TopmostAt(world, engine_.frame());
 }
 
-void Scene::ObjectShownOrHidden() {
-    pointerTargets_.Changed();
+void Scene::ObjectShownOrHidden(const Object& o) {
+    if (PointerTargets::AnyIn(o)) pointerTargets_.Changed();
 }
 
 void Scene::Destroy(Object& object, float delay) {

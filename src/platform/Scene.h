@@ -60,7 +60,7 @@ private:
     friend class Object;
     friend class ColliderSlot;
     void AddObjectWithVolume(Object& o);
-    void ObjectShownOrHidden();
+    void ObjectShownOrHidden(const Object& o);
     void RegisterComponent(Component& c);
     void MarkDestroyed(Object& o);
     void Remove(Object& o);

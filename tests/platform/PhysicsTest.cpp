@@ -123,11 +123,14 @@ bool Touching(const Object& a, const Object& b) {
 }
 }  // namespace
 
-// The grid must find exactly the pairs a test of every pair finds, and report them in id
+// Contacts must be exactly the pairs a test of every pair finds, reported in id
 // order (exits first), however the volumes are spread: balls in a chain, blasts several cells
 // wide, the field's long edges, a volume far away, masks, volumes switched on and off, and
 // one given to an object long after it was made.
-TEST(Physics, ReportsWhatTestingEveryPairFindsInIdOrder) {
+class PhysicsCrowd : public testing::TestWithParam<int> {};
+
+TEST_P(PhysicsCrowd, ReportsWhatTestingEveryPairFindsInIdOrder) {
+    const int balls = GetParam();
     EngineFixture f;
     Random rng(11);
     std::vector<std::string> log;
@@ -139,7 +142,7 @@ TEST(Physics, ReportsWhatTestingEveryPairFindsInIdOrder) {
         o.AddComponent<SharedLog>().log = &log;
         bodies.push_back(&o);
     };
-    for (int i = 0; i < 120; ++i)
+    for (int i = 0; i < balls; ++i)
         add(Collider::MakeSphere(0.27f), {-5.f + 0.5f * (i % 24), -2.f + (i / 24), 0});
     for (int i = 0; i < 6; ++i)
         add(Collider::MakeSphere(0.4f + 0.5f * i), {rng.Range(-5.f, 5.f), rng.Range(-3.f, 3.f), 0});
@@ -149,6 +152,7 @@ TEST(Physics, ReportsWhatTestingEveryPairFindsInIdOrder) {
     add(Collider::MakeBox({6.4f, 0.4f, 5}), {0, -3.6f, 0});
     add(Collider::MakeBox({0.3f, 0.3f, 5}), {0, 0, 0});
     add(Collider::MakeSphere(0.3f), {40.f, 25.f, 0});
+    const int loose = static_cast<int>(bodies.size());
     bodies[3]->collider->layer = 2;
     bodies[3]->collider->mask = 2;
     // Given its volume only later on, in the middle of the crowd.
@@ -190,6 +194,9 @@ TEST(Physics, ReportsWhatTestingEveryPairFindsInIdOrder) {
             o->localPosition.x += rng.Range(-0.12f, 0.12f);
             o->localPosition.y += rng.Range(-0.12f, 0.12f);
         }
-        bodies[static_cast<size_t>(rng.Range(0, 126))]->collider->enabled ^= (step % 7 == 0);
+        bodies[static_cast<size_t>(rng.Range(0, loose))]->collider->enabled ^= (step % 7 == 0);
     }
 }
+
+// A few volumes are tested pair by pair, a crowd through the grid: both must agree.
+INSTANTIATE_TEST_SUITE_P(FewAndMany, PhysicsCrowd, testing::Values(12, 120));
