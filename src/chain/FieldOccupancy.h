@@ -23,7 +23,37 @@ public:
     // cell.
     bool IsClear(Vec3 centre, Vec3 half, float margin) const;
 
+    // IsClear for rectangles of one size centred on the points of a regular grid, the point
+    // (ix, iy) being (x0 + ix * step, y0 + iy * step). Each answer is the one IsClear gives
+    // there, in a few integer steps: the grid's columns and rows are worked out once.
+    class GridProbe {
+    public:
+        GridProbe(const FieldOccupancy& room, Vec3 half, float margin, float x0, float y0,
+                  float step, int nx, int ny);
+        bool IsClear(int ix, int iy) const;
+        // True when IsClear surely fails for every point of [x0, x1] x [y0, y1]: their
+        // rectangles share a taken cell, or none stays in the usable area. False says nothing.
+        bool AllBlocked(int x0, int x1, int y0, int y1) const;
+
+    private:
+        // The cells a rectangle spans along one axis, and whether it stays in the usable area.
+        struct Span {
+            bool inside = false;
+            int first = 0, last = 0;
+        };
+        // The cells that every rectangle of spans [first, last] covers; not inside when none
+        // of them is, empty (first > last) when they share none.
+        static Span Common(const std::vector<Span>& spans, int first, int last);
+        bool AnyTaken(const Span& columns, const Span& rows) const;
+
+        const FieldOccupancy& room_;
+        std::vector<Span> columns_, rows_;
+    };
+
 private:
+    // Whether a rectangle from `low` to `high` along one axis stays within `limit` of the
+    // field's centre.
+    static bool InsideArea(float low, float high, float limit);
     int Column(float x) const;
     int Row(float y) const;
     void Take(int column, int row);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ public:
         Vec3 size;
         Vec3 offset{};
         bool mayTurn = false;
+        bool operator==(const Piece&) const = default;
     };
     struct Block {
         // Names the block in messages.
@@ -28,10 +30,16 @@ public:
         Vec3 home;
         // Ways to lay it out, preferred first: whole, then in pieces.
         std::vector<std::vector<Piece>> arrangements;
+        bool operator==(const Block&) const = default;
     };
     struct PlacedPiece {
         Vec3 centre;
         bool turned = false;
+    };
+    struct Spot {
+        PlacedPiece piece;
+        Vec3 half;
+        float cost = 0;
     };
     struct Placement {
         size_t arrangement = 0;
@@ -57,8 +65,23 @@ public:
     static constexpr float kEdgeMargin = 0.06f;
 
     // The blocks are placed in order, each where it hides nothing and keeps clear of those
-    // placed before it.
+    // placed before it. The last layout is remembered: a level's check when it loads and its
+    // HUD ask for the same one.
     static Result Place(const Attacks& level, const std::vector<Block>& blocks);
     // What the level leaves free before any block is placed.
     static FieldOccupancy FreeRoom(const Attacks& level);
+
+    // Spots are searched on a grid of this pitch over the usable area.
+    static constexpr float kStep = 0.05f;
+    // What a piece whose usual place is `home` pays for standing at `at`: its distance from
+    // there, its room from the nearest edge (dearly), and being turned.
+    static float SpotCost(Vec3 at, Vec3 half, Vec3 home, bool turned);
+    // The cheapest clear spot for one piece at one size, or none. Of spots that cost the
+    // same, the one met first wins, going through the usual place (clamped into the usable
+    // area) and then the grid row by row from the bottom left, upright before turned.
+    static std::optional<Spot> CheapestSpot(const FieldOccupancy& room, const Piece& piece,
+                                            float scale, Vec3 home);
+
+private:
+    static Result Search(const Attacks& level, const std::vector<Block>& blocks);
 };

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <string>
 
+#include "chain/FieldOccupancy.h"
 #include "chain/LevelHudBlocks.h"
 #include "chain/LevelLoader.h"
 #include "chain/Paths.h"
 #include "chain/PlayField.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -169,4 +171,80 @@ TEST(HudLayout, AFieldFullOfTrackNamesTheFirstBlockWithoutRoom) {
     EXPECT_FALSE(result);
     EXPECT_EQ(result.noRoomFor, "pause button");
     EXPECT_TRUE(result.blocks.empty());
+}
+
+namespace {
+// The plain search: the usual place, then every point of the grid row by row, upright before
+// turned; a spot replaces the best only when it costs less.
+std::optional<HudLayout::Spot> WalkEverySpot(const FieldOccupancy& room,
+                                             const HudLayout::Piece& piece, float scale,
+                                             Vec3 home) {
+    std::optional<HudLayout::Spot> best;
+    for (bool turned : {false, true}) {
+        if (turned && !piece.mayTurn) continue;
+        Vec3 size = piece.size * scale;
+        if (turned) std::swap(size.x, size.y);
+        const Vec3 half = size * 0.5f;
+        const float w = PlayField::kHalfWidth - HudLayout::kEdgeMargin - half.x;
+        const float h = PlayField::kHalfHeight - HudLayout::kEdgeMargin - half.y;
+        if (w < 0 || h < 0) continue;
+        auto consider = [&](Vec3 at) {
+            float cost = HudLayout::SpotCost(at, half, home, turned);
+            if (best && cost >= best->cost) return;
+            if (!room.IsClear(at, half, HudLayout::kEdgeMargin)) return;
+            best = HudLayout::Spot{{at, turned}, half, cost};
+        };
+        consider({std::clamp(home.x, -w, w), std::clamp(home.y, -h, h)});
+        const int nx = static_cast<int>(std::floor(2 * w / HudLayout::kStep));
+        const int ny = static_cast<int>(std::floor(2 * h / HudLayout::kStep));
+        for (int iy = 0; iy <= ny; ++iy) {
+            for (int ix = 0; ix <= nx; ++ix) {
+                consider({-w + static_cast<float>(ix) * HudLayout::kStep,
+                          -h + static_cast<float>(iy) * HudLayout::kStep});
+            }
+        }
+    }
+    return best;
+}
+}  // namespace
+
+// The search looks at few of the grid's points; it must still land exactly where a walk over
+// all of them lands, ties included, on open fields, crowded ones and ones with no room.
+TEST(HudLayout, TheCheapestSpotIsWhereAWalkOverEverySpotLands) {
+    Random rng(17);
+    int placed = 0, none = 0;
+    for (int round = 0; round < 40; ++round) {
+        FieldOccupancy room;
+        std::vector<Vec3> line;
+        const int nodes = 2 + round % 9;
+        for (int i = 0; i < nodes; ++i)
+            line.push_back({rng.Range(-5.6f, 5.6f), rng.Range(-3.2f, 3.2f)});
+        room.TakeAlong(line, rng.Range(0.1f, 0.5f));
+        room.TakeDisc({rng.Range(-5.f, 5.f), rng.Range(-3.f, 3.f)}, rng.Range(0.2f, 1.5f));
+        // Every fifth field is crowded with track, up to leaving no room at all.
+        for (int extra = 0; round % 5 == 4 && extra < round / 3; ++extra) {
+            room.TakeAlong({{rng.Range(-6.f, 6.f), rng.Range(-3.5f, 3.5f)},
+                            {rng.Range(-6.f, 6.f), rng.Range(-3.5f, 3.5f)}},
+                           0.7f);
+        }
+        HudLayout::Piece piece{{rng.Range(0.3f, 4.f), rng.Range(0.3f, 1.2f)}, {}, round % 2 == 0};
+        const float scale = HudLayout::kScales[round % 3];
+        // Usual places in the corners (as the HUD's are), inside the field, and beyond it.
+        const Vec3 home =
+            round % 4 == 0 ? Vec3{rng.Range(-8.f, 8.f), rng.Range(-5.f, 5.f)}
+                           : Vec3{(round % 2 ? 1.f : -1.f) * 5.2f, (round % 3 ? 1.f : -1.f) * 2.9f};
+        std::optional<HudLayout::Spot> fast = HudLayout::CheapestSpot(room, piece, scale, home);
+        std::optional<HudLayout::Spot> walked = WalkEverySpot(room, piece, scale, home);
+        ASSERT_EQ(fast.has_value(), walked.has_value()) << "round " << round;
+        if (!walked) {
+            ++none;
+            continue;
+        }
+        ++placed;
+        EXPECT_EQ(fast->piece.centre, walked->piece.centre) << "round " << round;
+        EXPECT_EQ(fast->piece.turned, walked->piece.turned) << "round " << round;
+        EXPECT_EQ(fast->cost, walked->cost) << "round " << round;
+    }
+    EXPECT_GT(placed, 10);
+    EXPECT_GT(none, 0) << "some pieces should find no room";
 }
