@@ -111,10 +111,10 @@ private:
         std::string value;
         if (!in_.Text(object, key, path, value)) return;
         if (!rule.accepts(value)) {
-            return in_.Error(
-                JsonFieldReader::Join(path, key),
-                std::string(rule.expected) + " (at most " + std::to_string(kMaxIdentifier) + ")",
-                object[key]);
+            return in_.Error(JsonFieldReader::Join(path, key),
+                             std::string(rule.expected) + " (at most " +
+                                 std::to_string(kMaxIdentifier) + " characters)",
+                             object[key]);
         }
         out = value;
     }
