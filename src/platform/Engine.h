@@ -51,6 +51,8 @@ public:
     const DrawList& LastDrawList() const { return drawList_; }
 
     int64_t frame() const { return frame_; }
+    // Unique to this engine in the run: an engine made later at the same address differs.
+    uint64_t Serial() const { return serial_; }
     double Time() const { return GameTime::SecondsOf(frame_); }
 
     Random& random() { return random_; }
@@ -63,12 +65,16 @@ public:
     Audio& audio() { return audio_; }
 
     // Work handed over from other threads (downloads, ad events) runs here, on the main thread.
-    void AddFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
+    void AddFrameStartHook(std::function<void()> hook) {
+        frameStartHooks_.push_back(std::move(hook));
+    }
     void ApplicationPause(bool paused);
 
 private:
     void SwitchScene(int buildIndex);
 
+    static inline uint64_t lastSerial_ = 0;
+    const uint64_t serial_ = ++lastSerial_;
     Render& render_;
     Audio& audio_;
     Random random_;

@@ -20,6 +20,7 @@ void VideoBack::Awake() {
 }
 
 void VideoBack::OnDestroy() {
+    PausingDialog::OnDestroy();
     if (instance == this) instance = nullptr;
 }
 

@@ -30,22 +30,25 @@ void Badge(DrawList& out, Vec3 center, float height, int layer) {
 }  // namespace
 
 void AdOverlay::Awake() {
-    BackKey::overlay = [this] { return TakeBackKey(); };
+    BackKey::AddScreen(*this, *this);
 }
 
 void AdOverlay::OnDestroy() {
-    BackKey::overlay = nullptr;
+    BackKey::RemoveScreen(*this);
 }
 
-bool AdOverlay::TakeBackKey() {
-    if (!network_->PlayingVideo()) return false;
+bool AdOverlay::BackKeyScreenUp() const {
+    return network_->PlayingVideo().has_value();
+}
+
+void AdOverlay::OnBackKey() {
     network_->CloseVideo();
-    return true;
 }
 
 void AdOverlay::Update() {
-    // The press is the video's even when nothing in the scene listens for the key.
-    if (BackKey::TakenByOverlay(engine())) return;
+    // The press is the video's even when nothing in the scene listens for the key; a video
+    // closed by it is no longer playing below.
+    BackKey::TakenByScreen(engine());
     if (!network_->PlayingVideo()) {
         closePressed_ = false;
         return;

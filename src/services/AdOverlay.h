@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "shell/BackKeyScreen.h"
 #include "shell/UiLayers.h"
 #include "shell/UiWidget.h"
 
@@ -10,7 +11,7 @@
 // While a video is up it catches the pointer everywhere, as a real ad screen would; a banner
 // catches it over its own rectangle. The back key is the video's too: it closes it early,
 // which pays nothing, and never reaches the scene behind.
-class AdOverlay : public UiWidget {
+class AdOverlay : public UiWidget, public BackKeyScreen {
 public:
     static constexpr float kCloseButtonRadius = 0.32f;
 
@@ -23,13 +24,15 @@ public:
     void Update() override;
     void Draw(DrawList& out) const override;
     bool HitTest(Vec3 world) const override;
+    bool BackKeyScreenUp() const override;
+    int BackKeyScreenLayer() const override { return layer; }
+    void OnBackKey() override;
 
     // In world units, for the pointer and for tests.
     Vec3 CloseButtonCenter() const;
     Vec3 BannerCenter(const SimulatedAdNetwork::BannerOnScreen& banner) const;
 
 private:
-    bool TakeBackKey();
     void DrawBanner(DrawList& out, const SimulatedAdNetwork::BannerOnScreen& banner) const;
     void DrawVideo(DrawList& out, const SimulatedAdNetwork::VideoOnScreen& video) const;
 

@@ -1,27 +1,59 @@
 #include "shell/BackKey.h"
 
+#include <algorithm>
+
+#include "platform/Component.h"
 #include "platform/Engine.h"
+#include "shell/BackKeyScreen.h"
+
+void BackKey::AddScreen(const Component& owner, BackKeyScreen& screen) {
+    RemoveScreen(screen);
+    screens_.push_back({&owner.engine(), &screen, owner.LifeToken()});
+}
+
+void BackKey::RemoveScreen(const BackKeyScreen& screen) {
+    std::erase_if(screens_,
+                  [&](const Entry& e) { return e.screen == &screen || e.life.expired(); });
+}
 
 bool BackKey::Pressed(Engine& engine) {
-    return engine.input().BackPressedThisStep() && !TakenByOverlay(engine);
+    return engine.input().BackPressedThisStep() && !TakenByScreen(engine);
 }
 
 bool BackKey::Unhandled(Engine& engine) {
-    return Pressed(engine) && !(handledEngine_ == &engine && handledFrame_ == engine.frame());
+    return Pressed(engine) &&
+           !(handledEngine_ == engine.Serial() && handledFrame_ == engine.frame());
 }
 
 void BackKey::MarkHandled(Engine& engine) {
-    handledEngine_ = &engine;
+    handledEngine_ = engine.Serial();
     handledFrame_ = engine.frame();
 }
 
-bool BackKey::TakenByOverlay(Engine& engine) {
+bool BackKey::TakenByScreen(Engine& engine) {
     if (!engine.input().BackPressedThisStep()) return false;
-    // Remembered for the step: once the video has closed, later readers of the same press
-    // would otherwise find nothing over the scene and act on it too.
-    if (takenEngine_ == &engine && takenFrame_ == engine.frame()) return true;
-    if (!overlay || !overlay()) return false;
-    takenEngine_ = &engine;
-    takenFrame_ = engine.frame();
-    return true;
+    // Decided once per press: a screen that closes, or one that opens because of the press,
+    // must not change who had it for the readers that come later in the step.
+    if (dispatchedEngine_ == engine.Serial() && dispatchedFrame_ == engine.frame())
+        return dispatchTaken_;
+    dispatchedEngine_ = engine.Serial();
+    dispatchedFrame_ = engine.frame();
+    BackKeyScreen* top = Topmost(engine);
+    dispatchTaken_ = top != nullptr;
+    if (top) top->OnBackKey();
+    return dispatchTaken_;
+}
+
+BackKeyScreen* BackKey::Topmost(const Engine& engine) {
+    BackKeyScreen* top = nullptr;
+    int topLayer = 0;
+    for (const Entry& e : screens_) {
+        if (e.engine != &engine || e.life.expired() || !e.screen->BackKeyScreenUp()) continue;
+        int layer = e.screen->BackKeyScreenLayer();
+        if (!top || layer >= topLayer) {
+            top = e.screen;
+            topLayer = layer;
+        }
+    }
+    return top;
 }

@@ -1,31 +1,47 @@
 #pragma once
 #include <cstdint>
-#include <functional>
+#include <memory>
+#include <vector>
 
+class Component;
 class Engine;
+class BackKeyScreen;
 
-// The platform back key of this step. Several screens listen for it (open dialogs, the home
-// screen, scene shortcuts); the first one that acts marks it handled, so a single press that
-// closes a dialog does not also open the quit dialog behind it.
+// The platform back key of this step. One press does one thing.
 //
-// A screen drawn over every scene (a rewarded video) owns the key while it is up: the first
-// reader of a press hands it to that screen, and nothing under it hears the press at all,
-// whichever order the listeners run in.
+// Screens over the scene (a video, a hint card, a dialog) are added here while they exist. The
+// first reader of a press hands it to the topmost screen that is up, by layer as the pointer
+// goes, and nothing under that screen hears the press at all, whichever order the listeners
+// run in. A press no screen takes goes to the scene's listeners (the home screen's quit
+// question, the level's pause, scene shortcuts); the first one that acts marks it handled.
 class BackKey {
 public:
-    // Installed by such a screen: takes this step's press when it is up, and says so.
-    static inline std::function<bool()> overlay;
+    // `owner` is the screen's component: it gives the engine, and a screen whose component is
+    // gone is skipped even before it is removed.
+    static void AddScreen(const Component& owner, BackKeyScreen& screen);
+    static void RemoveScreen(const BackKeyScreen& screen);
 
-    // The key was pressed this step and no screen over the scene took it.
+    // The key was pressed this step and no screen took it.
     static bool Pressed(Engine& engine);
     static bool Unhandled(Engine& engine);
     static void MarkHandled(Engine& engine);
-    // True when a screen over the scene took this step's press.
-    static bool TakenByOverlay(Engine& engine);
+    // Hands this step's press to the topmost screen, once per press; true when one took it.
+    // Screens call it every step so a press is taken even where no listener reads the key.
+    static bool TakenByScreen(Engine& engine);
 
 private:
-    static inline const Engine* handledEngine_ = nullptr;
+    struct Entry {
+        const Engine* engine;
+        BackKeyScreen* screen;
+        std::weak_ptr<const void> life;
+    };
+    static BackKeyScreen* Topmost(const Engine& engine);
+
+    static inline std::vector<Entry> screens_;
+    // Steps are named by engine serial and frame.
+    static inline uint64_t handledEngine_ = 0;
     static inline int64_t handledFrame_ = -1;
-    static inline const Engine* takenEngine_ = nullptr;
-    static inline int64_t takenFrame_ = -1;
+    static inline uint64_t dispatchedEngine_ = 0;
+    static inline int64_t dispatchedFrame_ = -1;
+    static inline bool dispatchTaken_ = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/Object.h"
 #include "shell/BackKey.h"
 #include "shell/Timer.h"
+#include "shell/UiLayers.h"
 #include "shell/UiText.h"
 
 namespace {
@@ -38,6 +39,23 @@ void Dialog::Awake() {
         AddStandardAnimation(*anim);
         if (hidingAnimation == 0) hidingAnimation = kHideSeconds;
     }
+    BackKey::AddScreen(*this, *this);
+}
+
+void Dialog::OnDestroy() {
+    BackKey::RemoveScreen(*this);
+}
+
+bool Dialog::BackKeyScreenUp() const {
+    return isShowing && object().ActiveInHierarchy();
+}
+
+int Dialog::BackKeyScreenLayer() const {
+    return UiLayers::kDialog;
+}
+
+void Dialog::OnBackKey() {
+    if (dialogType != DialogType::Complete) Close();
 }
 
 void Dialog::Start() {
@@ -45,10 +63,7 @@ void Dialog::Start() {
 }
 
 void Dialog::Update() {
-    if (dialogType != DialogType::Complete && isShowing && BackKey::Pressed(engine())) {
-        BackKey::MarkHandled(engine());
-        Close();
-    }
+    BackKey::TakenByScreen(engine());
     AnimateScale();
 }
 

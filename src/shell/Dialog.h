@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "shell/BackKeyScreen.h"
 #include "shell/DialogType.h"
 #include "shell/Multicast.h"
 
@@ -12,8 +13,9 @@ class Object;
 
 // The base of every pop-up. A dialog is created from its template, animated in by the
 // animator's "show" trigger, closes once (animated by "hide" when it has a hiding animation)
-// and is destroyed when closed. The back key closes any dialog but the level result.
-class Dialog : public Component {
+// and is destroyed when closed. The back key closes any dialog but the level result, which
+// still takes the press so nothing behind it acts on it.
+class Dialog : public Component, public BackKeyScreen {
 public:
     // States and triggers of the standard dialog animator.
     static constexpr const char* kIdle = "Idle";
@@ -45,6 +47,11 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+
+    bool BackKeyScreenUp() const override;
+    int BackKeyScreenLayer() const override;
+    void OnBackKey() override;
 
     virtual void Show();
     virtual void Close();

@@ -2,6 +2,8 @@
 
 #include "UiFixture.h"
 #include "shell/Application.h"
+#include "shell/BackKey.h"
+#include "shell/BackKeyScreen.h"
 #include "shell/BaseController.h"
 #include "shell/ButtonGotoScene.h"
 #include "shell/ButtonReplay.h"
@@ -24,6 +26,31 @@ void AddDialogs(Scene& s) {
     dc.baseDialogs[static_cast<int>(DialogType::Ok)] = {
         "ok", [](Object& o) { o.AddComponent<OkDialog>(); }};
 }
+
+// A screen over the scene that counts the presses it takes.
+class CountingScreen : public Component, public BackKeyScreen {
+public:
+    int layer = 0;
+    bool up = true;
+    int taken = 0;
+
+    void Awake() override { BackKey::AddScreen(*this, *this); }
+    void OnDestroy() override { BackKey::RemoveScreen(*this); }
+    bool BackKeyScreenUp() const override { return up; }
+    int BackKeyScreenLayer() const override { return layer; }
+    void OnBackKey() override { ++taken; }
+};
+
+// A scene listener, such as the level's pause: it acts on a press no screen took.
+class CountingListener : public Component {
+public:
+    int heard = 0;
+    void Update() override {
+        if (!BackKey::Unhandled(engine())) return;
+        BackKey::MarkHandled(engine());
+        ++heard;
+    }
+};
 
 struct NavFixture : UiFixture {
     NavFixture() {
@@ -144,4 +171,44 @@ TEST(BaseController, GoingToTheBackgroundLogsAndFlushes) {
     f.scene().CreateObject("controller").AddComponent<BaseController>();
     f.engine.ApplicationPause(true);
     EXPECT_NE(std::find(f.log.begin(), f.log.end(), "On Application Pause"), f.log.end());
+}
+
+// One press does one thing: the topmost screen that is up takes it, whatever order the
+// listeners and screens were made in (and so run in), and the scene hears only what none took.
+TEST(BackKey, ThePressGoesToTheTopmostScreenThatIsUp) {
+    struct ScreenSpec {
+        int layer;
+        bool up;
+    };
+    struct Case {
+        const char* name;
+        std::vector<ScreenSpec> screens;  // in the order they are made, after the listener
+        int takerIndex;                   // -1: none, the listener hears it
+    };
+    const Case cases[] = {
+        {"a screen made after the listener", {{210, true}}, 0},
+        {"no screen up", {{210, false}, {800, false}}, -1},
+        {"the higher layer, though made first", {{800, true}, {210, true}}, 0},
+        {"the one made last on the same layer", {{210, true}, {210, true}}, 1},
+        {"a screen that is down is passed over", {{210, true}, {800, false}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiFixture f;
+        f.engine.RegisterScene(0, [](Scene&) {});
+        f.engine.LoadSceneNow(0);
+        auto& listener = f.scene().CreateObject("listener").AddComponent<CountingListener>();
+        std::vector<CountingScreen*> screens;
+        for (const ScreenSpec& spec : c.screens) {
+            auto& screen = f.scene().CreateObject("screen").AddComponent<CountingScreen>();
+            screen.layer = spec.layer;
+            screen.up = spec.up;
+            screens.push_back(&screen);
+        }
+        f.engine.Step();
+        f.Back();
+        for (size_t i = 0; i < screens.size(); ++i)
+            EXPECT_EQ(screens[i]->taken, static_cast<int>(i) == c.takerIndex ? 1 : 0) << i;
+        EXPECT_EQ(listener.heard, c.takerIndex < 0 ? 1 : 0);
+    }
 }
