@@ -94,8 +94,9 @@ void GameApp::SetUpEngine(Render& render, Audio& audio, bool withArtAndSound) {
     engine_->camera().screenWidth = render.OutputWidth();
     engine_->camera().screenHeight = render.OutputHeight();
     engine_->AddFrameStartHook([] { Http::Shared().DeliverCompleted(); });
-    GameScenes::Register(*engine_, render, audio,
-                         {.withArtAndSound = withArtAndSound, .bot = options_.bot});
+    GameScenes::Register(
+        *engine_, render, audio,
+        {.withArtAndSound = withArtAndSound, .bot = options_.bot, .guides = !options_.script});
 }
 
 bool GameApp::LoadScript(std::optional<ScriptRunner>& script) const {

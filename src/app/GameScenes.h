@@ -15,6 +15,9 @@ struct Choices {
     bool withArtAndSound = true;
     // The built-in bot plays the level scene.
     bool bot = false;
+    // Hint cards for new players. A script's timed input is written for the field alone, and
+    // whether a card shows would depend on what the data folder has seen before.
+    bool guides = true;
 };
 
 void Register(Engine& engine, Render& render, Audio& audio, const Choices& choices);

@@ -10,6 +10,7 @@
 #include "play/BallShooter.h"
 #include "play/MainController.h"
 #include "shell/DialogController.h"
+#include "shell/GuideController.h"
 #include "shell/UiWidget.h"
 
 namespace {
@@ -33,6 +34,12 @@ void Bot::Update() {
     if (dialogs && dialogs->IsDialogShowing()) {
         Dialog* open = dialogs->current.Get();
         if (open && open->IsShowing() && open->IsIdle()) engine().input().BackPressed();
+        earlier_.clear();
+        return;
+    }
+    // A hint is read and closed with the back key too.
+    if (GuideController::instance && GuideController::instance->IsAnyShowing()) {
+        if (engine().frame() % 30 == 0) engine().input().BackPressed();
         earlier_.clear();
         return;
     }

@@ -47,8 +47,9 @@ void ShowPauseDialog() {
     }
 }
 
+// A hint the player has closed once is never shown again.
 void ShowGuide(Guide::Type type) {
-    if (GuideController::instance) GuideController::instance->Show(type);
+    if (GuideController::instance && !Guide::IsDone(type)) GuideController::instance->Show(type);
 }
 
 struct ComboStep {

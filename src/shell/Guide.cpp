@@ -7,8 +7,9 @@
 
 const char* Guide::TypeName(Type type) {
     static const char* const kNames[] = {
-        "SwitchBalls", "TipSkipBall", "TipSwitchBalls", "boss",     "bossxanh", "ngaunhien", "lua",
-        "khicau",      "bang",        "baboss",         "bossbang", "ballmilk", "bomtime",
+        "SwitchBalls", "TipSkipBall", "TipSwitchBalls", "boss",   "bossxanh", "ngaunhien",
+        "lua",         "khicau",      "bang",           "baboss", "bossbang", "ballmilk",
+        "bomtime",     "Pusher",      "Hidden",         "Black",  "Ghost",    "Stone",
     };
     auto index = static_cast<size_t>(type);
     return index < std::size(kNames) ? kNames[index] : "unknown";

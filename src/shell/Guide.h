@@ -24,6 +24,12 @@ public:
         bossbang,
         ballmilk,
         bomtime,
+        // The chain's special balls, explained the first time each appears.
+        Pusher,
+        Hidden,
+        Black,
+        Ghost,
+        Stone,
     };
     static constexpr float kNever = -1;
 
@@ -35,7 +41,7 @@ public:
     void Done();
 
     static const char* TypeName(Type type);
-    // The history record of a closed guide; nothing in the game reads it back.
+    // The record of a closed guide: a guide that was seen once is never shown again.
     static void SetDone(Type type, bool isDone);
     static bool IsDone(Type type);
 };

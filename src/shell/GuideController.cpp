@@ -40,3 +40,11 @@ bool GuideController::IsShowing(Guide::Type type) const {
     }
     return false;
 }
+
+bool GuideController::IsAnyShowing() {
+    Refresh();
+    for (const Ref<Guide>& g : guides) {
+        if (g && g->content && g->content->activeSelf()) return true;
+    }
+    return false;
+}

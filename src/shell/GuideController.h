@@ -20,6 +20,8 @@ public:
     void Done(Guide::Type type);
     // Whether the first guide of the type (as last refreshed) has its content up.
     bool IsShowing(Guide::Type type) const;
+    // Whether any guide of the scene has its content up now.
+    bool IsAnyShowing();
 
 private:
     void Refresh();

@@ -16,6 +16,9 @@ LevelRunner::Report LevelRunner::Run(Engine& engine, const Options& options) {
     settings.levelsDirectory =
         options.levelsDirectory.empty() ? ContentDir() + "/levels" : options.levelsDirectory;
     settings.bot = options.bot;
+    // The bot reads and closes hint cards like a new player; a scripted run's timed input was
+    // written for the field alone.
+    settings.guides = options.bot;
     RegisterLevelScene(engine, settings);
     engine.random().Seed(options.seed);
     LevelController::SetCurrentLevel(options.level);

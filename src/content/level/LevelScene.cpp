@@ -6,6 +6,7 @@
 #include "content/dialogs/LevelDialogs.h"
 #include "content/items/LevelItems.h"
 #include "content/level/LauncherRig.h"
+#include "content/level/LevelGuides.h"
 #include "content/level/LevelHud.h"
 #include "content/scenes/ShellScenes.h"
 #include "platform/Engine.h"
@@ -92,6 +93,7 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
     LevelDialogs::Register(dialogs, level, settings.levelsDirectory);
     LevelItems::Build(scene, dialogs);
     scene.CreateObject("GuideController").AddComponent<GuideController>();
+    if (settings.guides) LevelGuides::Build(scene);
     scene.CreateObject("HoleWarning").AddComponent<HoleWarning>();
     if (settings.bot) scene.CreateObject("Bot").AddComponent<Bot>();
 }

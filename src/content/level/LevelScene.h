@@ -12,6 +12,8 @@ struct LevelSceneSettings {
     std::string levelsDirectory{};
     // The built-in bot plays through the launcher's input.
     bool bot = false;
+    // Hint cards for new players; scenario tests that script every input leave them out.
+    bool guides = true;
     // The persistent services object the level creates when it is the run's first scene.
     Template services{};
 };

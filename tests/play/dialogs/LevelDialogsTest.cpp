@@ -47,7 +47,7 @@ public:
         if (freshPlayer) CPlayerPrefs::DeleteAll();
         MainController::overnomore = 0;
         std::string levels = std::string(CHAINSHOT_FIXTURES_DIR) + "/levels/play";
-        LevelSceneSettings settings{.levelsDirectory = levels};
+        LevelSceneSettings settings{.levelsDirectory = levels, .guides = false};
         if (withServices) settings.services = PersistentServices::Get();
         RegisterLevelScene(engine_, settings);
         engine_.RegisterScene(1, [](Scene&) {});

@@ -24,11 +24,12 @@ public:
     }
 
     explicit LevelFixture(int levelNumber, std::string levelsDirectory = FixtureLevels(),
-                          uint64_t seed = 7, bool mustLoad = true)
+                          uint64_t seed = 7, bool mustLoad = true, bool guides = false)
         : engine_(render_, audio_, seed) {
         ChainHooks::Reset();
         LevelSceneSettings settings;
         settings.levelsDirectory = std::move(levelsDirectory);
+        settings.guides = guides;
         RegisterLevelScene(engine_, settings);
         LevelController::SetCurrentLevel(levelNumber);
         engine_.LoadSceneNow(LevelScene::kBuildIndex);
