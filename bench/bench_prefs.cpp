@@ -3,9 +3,12 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/store/PrefsCipher.h"
 #include "platform/store/SqlitePrefsStore.h"
@@ -39,17 +42,45 @@ private:
 void BM_SetIntCommitted(benchmark::State& state) {
     PrefsOnDisk prefs;
     int value = 0;
-    for (auto _ : state) CPlayerPrefs::SetInt("coins", ++value);
+    for (auto _ : state)
+        CPlayerPrefs::SetInt("coins", ++value);
 }
-BENCHMARK(BM_SetIntCommitted)->Unit(benchmark::kMicrosecond)->Repetitions(5)
+BENCHMARK(BM_SetIntCommitted)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The slowest writes matter as much as the typical one: a write that stalls shows as a dropped
+// frame. Each write is timed on its own and the tail reported, in microseconds.
+void BM_SetIntCommittedTail(benchmark::State& state) {
+    PrefsOnDisk prefs;
+    std::vector<double> micros;
+    int value = 0;
+    for (auto _ : state) {
+        auto started = std::chrono::steady_clock::now();
+        CPlayerPrefs::SetInt("coins", ++value);
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started)
+                .count());
+    }
+    std::sort(micros.begin(), micros.end());
+    auto at = [&](double share) {
+        return micros[static_cast<size_t>(share * (micros.size() - 1))];
+    };
+    state.counters["p50_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["p999_us"] = at(0.999);
+    state.counters["worst_us"] = micros.back();
+}
+BENCHMARK(BM_SetIntCommittedTail)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 void BM_GetInt(benchmark::State& state) {
     PrefsOnDisk prefs;
     for (int level = 1; level <= 200; ++level) {
         CPlayerPrefs::SetInt("num_star_level_" + std::to_string(level), level % 4);
     }
-    for (auto _ : state) benchmark::DoNotOptimize(CPlayerPrefs::GetInt("num_star_level_120", 0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CPlayerPrefs::GetInt("num_star_level_120", 0));
 }
 BENCHMARK(BM_GetInt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -7,11 +7,14 @@
 #include "platform/Log.h"
 #include "shell/CPlayerPrefs.h"
 
-int CurrencyController::GetBalance() { return CPlayerPrefs::GetInt(CURRENCY, DEFAULT_CURRENCY); }
+int CurrencyController::GetBalance() {
+    return CPlayerPrefs::GetInt(CURRENCY, DEFAULT_CURRENCY);
+}
 
 void CurrencyController::SetBalance(int value) {
+    // Committed at once; the checkpoint that makes it outlast a power loss waits for the next
+    // scene change, pause or exit, since it would stall the frame the balance changed in.
     CPlayerPrefs::SetInt(CURRENCY, value);
-    CPlayerPrefs::Save();
 }
 
 void CurrencyController::CreditBalance(int value) {

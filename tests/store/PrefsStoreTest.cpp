@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include "platform/store/MemoryPrefsStore.h"
@@ -85,6 +87,29 @@ TEST(SqlitePrefsStore, ValuesSurviveReopening) {
     EXPECT_EQ(reopened.GetMeta("cipher_salt"), "abcd");
     EXPECT_FALSE(reopened.Has("gone"));
     EXPECT_TRUE(reopened.Save());
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A checkpoint waits for the disk, so writes, which happen inside frames, never make one: the
+// file itself changes only when the game saves (scene changes, pause, exit).
+TEST(SqlitePrefsStore, OnlySaveFoldsTheJournalIntoTheFile) {
+    TempDir dir;
+    SqlitePrefsStore store(dir.path());
+    ASSERT_TRUE(store.Save());
+    const std::string file = dir.File(SqlitePrefsStore::kFileName);
+    const std::string saved = FileBytes(file);
+    // More commits than SQLite's own automatic checkpoint lets pass (1000 pages).
+    for (int i = 0; i < 1200; ++i)
+        ASSERT_TRUE(store.SetInteger("counter", i));
+    EXPECT_EQ(FileBytes(file), saved);
+    ASSERT_TRUE(store.Save());
+    EXPECT_NE(FileBytes(file), saved);
+    SqlitePrefsStore reopened(dir.path());
+    EXPECT_EQ(reopened.GetInteger("counter"), 1199);
 }
 
 }  // namespace

@@ -145,7 +145,8 @@ SqlitePrefsStore::SqlitePrefsStore(const std::string& file, ReadOnlyTag) : path_
         if (!fs::exists(path_ + suffix, ec)) made.push_back(path_ + suffix);
     }
     LoadReadOnlyCopy();
-    for (const std::string& extra : made) fs::remove(extra, ec);
+    for (const std::string& extra : made)
+        fs::remove(extra, ec);
 }
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::ReadOnly(const std::string& file) {
@@ -202,8 +203,13 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::TryOpen() {
     // exactly as it was found.
     OpenResult result = PrepareSchema();
     if (result == OpenResult::Ok) {
-        rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr,
-                          nullptr, nullptr);
+        // No write ever folds the journal into the file itself (a checkpoint waits for the
+        // disk, which would stall the frame the write happens in): that waits for Save(),
+        // which the game calls when scenes change, on pause and on exit.
+        rc = sqlite3_exec(db_,
+                          "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
+                          "PRAGMA wal_autocheckpoint=0;",
+                          nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return Fail(rc);
         result = LoadRows();
     }

@@ -11,7 +11,8 @@ struct sqlite3_stmt;
 
 // The preference store on disk: one SQLite file in the data folder. Every write is committed
 // at once (WAL, synchronous=NORMAL), so killing the game loses no write that returned; Save()
-// checkpoints so that a power loss keeps it too. Reads come from a copy kept in memory.
+// checkpoints so that a power loss keeps it too, and is the only thing that does, so no write
+// waits for the disk. Reads come from a copy kept in memory.
 class SqlitePrefsStore : public PrefsStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite";

@@ -105,19 +105,22 @@ TEST_F(Currency, DebitRefusesWhenTheBalanceIsShort) {
         EXPECT_EQ(CurrencyController::DebitBalance(c.debit), c.ok) << c.balance << " - " << c.debit;
         EXPECT_EQ(CurrencyController::GetBalance(), c.after);
         EXPECT_EQ(notifications, c.ok ? 1 : 0);
-        EXPECT_EQ(store.saves, c.ok ? 1 : 0) << "a changed balance is flushed at once";
+        EXPECT_EQ(store.saves, 0) << "a checkpoint inside a frame would stall it";
     }
 }
 
-TEST_F(Currency, CreditNotifiesEvenForZeroAndFlushes) {
+// A changed balance is written to the store at once, and made to outlast a power loss at the
+// next scene change, pause or exit rather than inside the frame it changed in.
+TEST_F(Currency, CreditNotifiesEvenForZeroAndIsWrittenAtOnce) {
     CurrencyController::CreditBalance(0);
     CurrencyController::CreditBalance(6);
     EXPECT_EQ(CurrencyController::GetBalance(), 16);
     EXPECT_EQ(notifications, 2);
-    EXPECT_EQ(store.saves, 2);
+    EXPECT_TRUE(store.Has(CurrencyController::CURRENCY));
     CurrencyController::SetBalance(3);
     EXPECT_EQ(notifications, 2) << "SetBalance raises nothing";
-    EXPECT_EQ(store.saves, 3);
+    EXPECT_EQ(CPlayerPrefs::GetInt(CurrencyController::CURRENCY, 10), 3);
+    EXPECT_EQ(store.saves, 0);
 }
 
 TEST_F(Currency, LabelFollowsTheBalanceUntilDestroyed) {
