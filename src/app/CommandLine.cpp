@@ -33,12 +33,14 @@ const char* Usage() {
            "  --max-seconds T              headless: stop after T seconds of game time\n"
            "  --validate-levels [DIR]      check every level file (default: the shipped ones)\n"
            "  --screenshot FILE.png        render and save a picture, then quit\n"
-           "  --frames N                   with --screenshot: steps to run first (default 1)\n"
+           "  --frames N                   with --screenshot: steps to run first (default 1);\n"
+           "                               alone: draw N frames, then quit\n"
            "  --script FILE                replay timed input from FILE\n"
            "  --data-dir DIR               where preferences, cache and analytics live\n"
            "  --prefs dump | --prefs get KEY\n"
            "                               print stored preferences as JSON\n"
-           "  --stats                      print start-up and frame timings\n"
+           "  --stats                      print the time from start to the first frame and\n"
+           "                               the median, 99th-percentile and worst frame\n"
            "  --help                       this text\n";
 }
 
@@ -69,7 +71,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--level") {
             const std::string* v = value("N");
             int n = 0;
-            if (!v || !ParseNumber(*v, n) || n < 1) return fail("--level needs a level number of 1 or more");
+            if (!v || !ParseNumber(*v, n) || n < 1)
+                return fail("--level needs a level number of 1 or more");
             o.level = n;
         } else if (a == "--seed") {
             const std::string* v = value("S");
@@ -79,16 +82,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--max-seconds") {
             const std::string* v = value("T");
             float t = 0;
-            if (!v || !ParseNumber(*v, t) || t <= 0) return fail("--max-seconds needs a positive number");
+            if (!v || !ParseNumber(*v, t) || t <= 0)
+                return fail("--max-seconds needs a positive number");
             o.maxSeconds = t;
         } else if (a == "--frames") {
             const std::string* v = value("N");
             int n = 0;
-            if (!v || !ParseNumber(*v, n) || n < 1) return fail("--frames needs a whole number of 1 or more");
+            if (!v || !ParseNumber(*v, n) || n < 1)
+                return fail("--frames needs a whole number of 1 or more");
             o.frames = n;
         } else if (a == "--validate-levels") {
             o.validateLevelsDir = "";
-            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.validateLevelsDir = args[++i];
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
+                o.validateLevelsDir = args[++i];
         } else if (a == "--screenshot") {
             const std::string* v = value("FILE");
             if (!v) return fail("--screenshot needs a file name");
@@ -103,7 +109,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.dataDir = *v;
         } else if (a == "--prefs") {
             const std::string* v = value("dump|get");
-            if (!v || (*v != "dump" && *v != "get")) return fail("--prefs needs 'dump' or 'get KEY'");
+            if (!v || (*v != "dump" && *v != "get"))
+                return fail("--prefs needs 'dump' or 'get KEY'");
             o.prefsCommand.push_back(*v);
             if (*v == "get") {
                 const std::string* key = value("KEY");

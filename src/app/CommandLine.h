@@ -15,7 +15,9 @@ struct Options {
     std::optional<float> maxSeconds;
     std::optional<std::string> validateLevelsDir;  // "" = the shipped levels
     std::optional<std::string> screenshot;
-    int frames = 1;
+    // With --screenshot: steps before the picture (1 if not given); alone: frames to draw
+    // before quitting.
+    std::optional<int> frames;
     std::optional<std::string> dataDir;
     std::optional<std::string> script;
     std::vector<std::string> prefsCommand;  // {"dump"} or {"get", KEY}

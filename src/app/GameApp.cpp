@@ -9,6 +9,7 @@
 
 #include "DataDir.h"
 #include "FrameClock.h"
+#include "FrameStats.h"
 #include "GameScenes.h"
 #include "chain/WatchRunner.h"
 #include "content/ContentDir.h"
@@ -181,6 +182,7 @@ int GameApp::RunBot() {
 
 int GameApp::RunWindowed() {
     const auto started = Clock::now();
+    FrameStats stats;
     std::optional<ScriptRunner> script;
     if (!LoadScript(script)) return 2;
     std::string error;
@@ -189,9 +191,10 @@ int GameApp::RunWindowed() {
         std::fprintf(stderr, "chainshot: cannot open a window: %s\n", error.c_str());
         return 1;
     }
-    // Scripts and screenshots step once per drawn frame, so the same run always gives the
-    // same pictures, however slow the machine.
-    const bool lockstep = options_.screenshot || script;
+    // Scripts, screenshots and counted frames step once per drawn frame, so the same run
+    // always gives the same pictures, however slow the machine.
+    const bool lockstep = options_.screenshot || script || options_.frames;
+    const int framesWanted = options_.frames.value_or(1);
     auto render = SdlRender::Create(window->handle(), /*vsync=*/!lockstep);
     if (!render) {
         std::fprintf(stderr, "chainshot: cannot draw into the window\n");
@@ -216,6 +219,7 @@ int GameApp::RunWindowed() {
     auto last = Clock::now();
     int frames = 0;
     while (!quit) {
+        const auto frameStarted = Clock::now();
         SdlWindow::Events events = window->PumpEvents(engine_->input());
         if (events.quitRequested) break;
         if (events.pauseChanged) engine_->ApplicationPause(events.paused);
@@ -231,11 +235,12 @@ int GameApp::RunWindowed() {
             engine_->Step();
         }
         engine_->Draw();
+        stats.Presented(MillisecondsSince(frameStarted));
         if (++frames == 1 && options_.stats) {
-            std::printf("{\"startup_ms\":%.1f}\n", MillisecondsSince(started));
+            std::printf("%s\n", FrameStats::StartupJson().c_str());
             std::fflush(stdout);
         }
-        if (options_.screenshot && frames >= options_.frames) {
+        if (options_.screenshot && frames >= framesWanted) {
             bool saved = render->SaveScreenshot(*options_.screenshot);
             if (!saved)
                 std::fprintf(stderr, "chainshot: could not save %s\n",
@@ -244,15 +249,13 @@ int GameApp::RunWindowed() {
             break;
         }
         if (script && script->Finished()) break;
+        if (options_.frames && !options_.screenshot && !script && frames >= framesWanted) break;
     }
     if (script) ReportScriptedLevel(MillisecondsSince(started));
     Application::quitHandler = nullptr;
     Application::openUrlHandler = nullptr;
     CPlayerPrefs::Save();
-    if (options_.stats && frames > 0) {
-        std::printf("{\"frames\":%d,\"avg_frame_ms\":%.2f}\n", frames,
-                    MillisecondsSince(started) / frames);
-    }
+    if (options_.stats && frames > 0) std::printf("%s\n", stats.SummaryJson().c_str());
     // The scenes go before the window, renderer and mixer they draw and play through.
     engine_.reset();
     return savedAll ? 0 : 1;

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.validateLevelsDir) {
-        std::string dir = options.validateLevelsDir->empty() ? ContentDir() + "/levels" : *options.validateLevelsDir;
+        std::string dir = options.validateLevelsDir->empty() ? ContentDir() + "/levels"
+                                                             : *options.validateLevelsDir;
         return ValidateLevelsDirectory(dir, std::cout);
     }
     return GameApp(options).Run();
