@@ -195,7 +195,10 @@ int GameApp::RunWindowed() {
     // always gives the same pictures, however slow the machine.
     const bool lockstep = options_.screenshot || script || options_.frames;
     const int framesWanted = options_.frames.value_or(1);
-    auto render = SdlRender::Create(window->handle(), /*vsync=*/!lockstep);
+    // Frames are kept for reading back only when a picture is to be saved.
+    auto render = SdlRender::Create(
+        window->handle(),
+        {.vsync = !lockstep, .keepFrames = options_.screenshot.has_value() || script.has_value()});
     if (!render) {
         std::fprintf(stderr, "chainshot: cannot draw into the window\n");
         return 1;

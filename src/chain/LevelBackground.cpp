@@ -6,7 +6,8 @@
 #include "shell/UiLayers.h"
 
 void LevelBackground::Draw(DrawList& out) const {
-    out.Sprite(picture, object().Position(),
-               {2 * PlayField::kHalfWidth, 2 * PlayField::kHalfHeight}, 0, {},
-               UiLayers::kBackground);
+    // It never changes during a level: part of the backdrop.
+    out.Backdrop().Sprite(picture, object().Position(),
+                          {2 * PlayField::kHalfWidth, 2 * PlayField::kHalfHeight}, 0, {},
+                          UiLayers::kBackground);
 }

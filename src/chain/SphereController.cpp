@@ -139,12 +139,15 @@ void SphereController::Draw(DrawList& out) const {
     constexpr float kBedZ = 0.6f, kFloorZ = 0.55f, kHoleZ = 0.5f;
     constexpr float kBedWidth = 0.66f, kFloorWidth = 0.42f;
     const Color bed(24, 20, 36), floor(84, 78, 110);
+    // The track never changes during a level, so it goes to the backdrop, which is painted
+    // once instead of every frame.
+    DrawList& track = out.Backdrop();
     auto stroke = [&](float z, float width, Color colour) {
         for (size_t i = 0; i < wp.size(); ++i) {
             Vec3 at{wp[i].x, wp[i].y, z};
-            out.Circle(at, width / 2, colour, UiLayers::kField);
+            track.Circle(at, width / 2, colour, UiLayers::kField);
             if (i + 1 < wp.size()) {
-                out.Line(at, {wp[i + 1].x, wp[i + 1].y, z}, colour, width, UiLayers::kField);
+                track.Line(at, {wp[i + 1].x, wp[i + 1].y, z}, colour, width, UiLayers::kField);
             }
         }
     };

@@ -2,9 +2,33 @@
 
 #include <algorithm>
 
+DrawList::DrawList() : counter_(&ownCounter_), backdrop_(new DrawList(&ownCounter_)) {}
+
+DrawList::DrawList(uint32_t* counter) : counter_(counter) {}
+
 void DrawList::Add(DrawCommand cmd) {
-    cmd.order = static_cast<uint32_t>(commands_.size());
+    cmd.order = (*counter_)++;
     commands_.push_back(std::move(cmd));
+}
+
+void DrawList::Clear() {
+    commands_.clear();
+    if (backdrop_) backdrop_->Clear();
+    if (counter_ == &ownCounter_) ownCounter_ = 0;
+}
+
+bool DrawList::DrawnBefore(const DrawCommand& a, const DrawCommand& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.z != b.z) return a.z > b.z;
+    return a.order < b.order;
+}
+
+bool DrawList::LookTheSame(const DrawCommand& a, const DrawCommand& b) {
+    return a.kind == b.kind && a.layer == b.layer && a.z == b.z && a.position == b.position &&
+           a.size == b.size && a.rotation == b.rotation && a.color == b.color &&
+           a.texture == b.texture && a.thickness == b.thickness &&
+           a.cornerRadius == b.cornerRadius && a.text == b.text && a.textSize == b.textSize &&
+           a.align == b.align;
 }
 
 namespace {
@@ -63,11 +87,9 @@ void DrawList::Text(const std::string& text, Vec3 anchor, float height, Color co
 std::vector<const DrawCommand*> DrawList::Sorted() const {
     std::vector<const DrawCommand*> out;
     out.reserve(commands_.size());
-    for (const auto& c : commands_) out.push_back(&c);
-    std::sort(out.begin(), out.end(), [](const DrawCommand* a, const DrawCommand* b) {
-        if (a->layer != b->layer) return a->layer < b->layer;
-        if (a->z != b->z) return a->z > b->z;
-        return a->order < b->order;
-    });
+    for (const auto& c : commands_)
+        out.push_back(&c);
+    std::sort(out.begin(), out.end(),
+              [](const DrawCommand* a, const DrawCommand* b) { return DrawnBefore(*a, *b); });
     return out;
 }

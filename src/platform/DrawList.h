@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,23 @@ struct DrawCommand {
     std::string text;        // text only
     float textSize = 0.24f;  // text height in world units
     TextAlign align = TextAlign::Center;
-    uint32_t order = 0;      // set by DrawList
+    uint32_t order = 0;  // set by DrawList
 };
 
 class DrawList {
 public:
-    void Sprite(TextureId tex, Vec3 pos, Vec3 size, float rotation = 0, Color tint = {}, int layer = 0);
+    DrawList();
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+
+    // Where components record what looks the same from frame to frame (a level's background and
+    // track). It is drawn exactly as if it were part of this list; a renderer may keep it as a
+    // picture and paint it again only when it changes.
+    DrawList& Backdrop() { return backdrop_ ? *backdrop_ : *this; }
+    const DrawList& Backdrop() const { return backdrop_ ? *backdrop_ : *this; }
+
+    void Sprite(TextureId tex, Vec3 pos, Vec3 size, float rotation = 0, Color tint = {},
+                int layer = 0);
     void Rect(Vec3 center, Vec3 size, Color fill, int layer = 0, float cornerRadius = 0);
     void RectOutline(Vec3 center, Vec3 size, Color color, float thickness, int layer = 0,
                      float cornerRadius = 0);
@@ -42,11 +54,23 @@ public:
               TextAlign align = TextAlign::Center, int layer = 0);
 
     void Add(DrawCommand cmd);
-    void Clear() { commands_.clear(); }
-    // Commands in drawing order.
+    // Empties this list and its backdrop.
+    void Clear();
+    // Commands in drawing order (without the backdrop's).
     std::vector<const DrawCommand*> Sorted() const;
     const std::vector<DrawCommand>& Commands() const { return commands_; }
 
+    // The drawing order: by layer, then far to near, then as recorded.
+    static bool DrawnBefore(const DrawCommand& a, const DrawCommand& b);
+    // Whether two commands draw the same, wherever they were recorded.
+    static bool LookTheSame(const DrawCommand& a, const DrawCommand& b);
+
 private:
+    // A backdrop's commands are numbered with its owner's, so the two interleave as recorded.
+    explicit DrawList(uint32_t* counter);
+
     std::vector<DrawCommand> commands_;
+    uint32_t ownCounter_ = 0;
+    uint32_t* counter_;
+    std::unique_ptr<DrawList> backdrop_;
 };

@@ -25,6 +25,8 @@ const std::vector<SphereKind> kChainKinds = {
 
 }  // namespace
 
+// The background and the track never change during a level, so they are the backdrop, painted
+// once; the hole stays with the rest, since the warning glow is drawn between it and the track.
 TEST(ChainDraw, PathShowsItsTrackAndTheHole) {
     ChainFixture f(TestLevel());
     f.engine().Draw();
@@ -35,10 +37,13 @@ TEST(ChainDraw, PathShowsItsTrackAndTheHole) {
     EXPECT_FLOAT_EQ(hole->position.x, end.x);
     EXPECT_FLOAT_EQ(hole->position.y, end.y);
     size_t lines = 0;
-    for (const DrawCommand& c : list.Commands())
+    for (const DrawCommand& c : list.Backdrop().Commands())
         lines += c.kind == DrawCommand::Kind::Line;
     EXPECT_GE(lines, f.path().waypoints().size() - 1);
-    EXPECT_NE(SpriteOf(list, "bg_0"), nullptr);
+    EXPECT_NE(SpriteOf(list.Backdrop(), "bg_0"), nullptr);
+    for (const DrawCommand& c : list.Commands()) {
+        EXPECT_NE(c.kind, DrawCommand::Kind::Line) << "the track is drawn every frame";
+    }
 }
 
 TEST(ChainDraw, EveryKindShowsItsOwnPicture) {

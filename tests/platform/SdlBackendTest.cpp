@@ -28,7 +28,7 @@ protected:
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window_ = SdlWindow::Open(options);
         ASSERT_TRUE(window_) << "no SDL video (set SDL_VIDEODRIVER=offscreen)";
-        render_ = SdlRender::Create(window_->handle(), false);
+        render_ = SdlRender::Create(window_->handle(), {.vsync = false});
         ASSERT_TRUE(render_);
         camera_.screenWidth = render_->OutputWidth();
         camera_.screenHeight = render_->OutputHeight();
@@ -162,6 +162,50 @@ TEST_F(SdlRenderTest, TextIsDrawnAndMeasured) {
     }
     EXPECT_GT(lit, 100);
     EXPECT_EQ(leftOfAnchor, 0) << "left-aligned text starts at its anchor";
+}
+
+// The backdrop is painted once and copied after that, but every frame must look as if it had
+// been drawn with the rest: whatever changes (its commands, its textures, the camera) shows at
+// once, and something drawn beneath it stays beneath.
+TEST_F(SdlRenderTest, TheBackdropLooksAsIfDrawnWithTheRest) {
+    render_->AddTexture(TextureId::Named("two_tone"), TwoTone());
+    auto frame = [&](Color back, float cameraX = 0, bool beneath = false) {
+        DrawList list;
+        list.Backdrop().Rect({0, 0}, {10, 10}, back, 0);
+        list.Backdrop().Sprite(TextureId::Named("two_tone"), {1, 0}, {0.8f, 0.8f}, 0, {}, 1);
+        list.Circle({-1, 0}, 0.3f, kGreen, 2);
+        // Under the backdrop's first command: covered by it when drawn in its place.
+        if (beneath) list.Rect({-1.5f, 0.6f}, {0.4f, 0.4f}, kGreen, -1);
+        camera_.center.x = cameraX;
+        Image image = Draw(list);
+        camera_.center.x = 0;
+        return image;
+    };
+    Image first = frame(kRed);
+    EXPECT_TRUE(Near(At(first, 0, 0.6f), kRed));
+    EXPECT_TRUE(Near(At(first, 1, 0.25f), kRed)) << "the texture's upper half";
+    EXPECT_TRUE(Near(At(first, -1, 0), kGreen)) << "the list is drawn over the backdrop";
+    Image again = frame(kRed);
+    EXPECT_EQ(again.pixels, first.pixels) << "a copied backdrop looks like a drawn one";
+    EXPECT_TRUE(Near(At(frame(kRed, 1.0f), 0, -0.25f), kBlue)) << "a moved camera moves it";
+    EXPECT_TRUE(Near(At(frame(kBlue), 0, 0.6f), kBlue)) << "a changed backdrop is painted again";
+    frame(kRed);
+    Image recoloured(16, 16, kGreen);
+    render_->AddTexture(TextureId::Named("two_tone"), recoloured);
+    EXPECT_TRUE(Near(At(frame(kRed), 1, 0.25f), kGreen)) << "a replaced texture shows";
+    EXPECT_TRUE(Near(At(frame(kRed, 0, true), -1.5f, 0.6f), kRed)) << "beneath stays beneath";
+    EXPECT_TRUE(Near(At(frame(kRed), -1.5f, 0.6f), kRed));
+}
+
+TEST_F(SdlRenderTest, FramesNotKeptCannotBeReadBack) {
+    render_.reset();  // one renderer per window
+    auto direct = SdlRender::Create(window_->handle(), {.vsync = false, .keepFrames = false});
+    ASSERT_TRUE(direct);
+    DrawList list;
+    list.Rect({0, 0}, {10, 10}, kBlue);
+    direct->Present(list, camera_);
+    EXPECT_TRUE(direct->Capture().pixels.empty());
+    EXPECT_FALSE(direct->SaveScreenshot(testing::TempDir() + "never.png"));
 }
 
 TEST_F(SdlRenderTest, ScreenshotSavesTheLastFrameAsPng) {

@@ -12,8 +12,10 @@ void MenuBackdrop::Draw(DrawList& out) const {
     float w = cam.HalfWidth() * 2 + 0.1f, h = cam.HalfHeight() * 2 + 0.1f;
     // Cover, keeping the picture's 16:9 shape.
     float scale = std::max(w / 11.36f, h / 6.4f) * object().localScale.y;
-    out.Sprite(picture, cam.center, {11.36f * scale, 6.4f * scale}, 0, {255, 255, 255},
-               UiLayers::kBackground);
+    // Still from frame to frame: painted once as the backdrop and then copied.
+    DrawList& back = out.Backdrop();
+    back.Sprite(picture, cam.center, {11.36f * scale, 6.4f * scale}, 0, {255, 255, 255},
+                UiLayers::kBackground);
     // A few translucent bands make a cheap vertical gradient.
     constexpr int kBands = 6;
     for (int i = 0; i < kBands; ++i) {
@@ -21,6 +23,6 @@ void MenuBackdrop::Draw(DrawList& out) const {
         float bandH = h * 0.5f / kBands;
         Vec3 at{cam.center.x, cam.center.y - h * 0.5f + bandH * (i + 0.5f), 0};
         auto alpha = static_cast<uint8_t>(shade.a * (1 - t));
-        out.Rect(at, {w, bandH + 0.01f}, shade.WithAlpha(alpha), UiLayers::kBackground);
+        back.Rect(at, {w, bandH + 0.01f}, shade.WithAlpha(alpha), UiLayers::kBackground);
     }
 }

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/Log.h"
 #include "platform/PngWriter.h"
+#include "platform/sdl/BackdropCache.h"
 #include "platform/sdl/SdlShapes.h"
 #include "platform/sdl/TextCache.h"
 
@@ -36,9 +38,9 @@ TextCache::Weight WeightFor(float worldHeight) {
 }
 }  // namespace
 
-std::unique_ptr<SdlRender> SdlRender::Create(SDL_Window* window, bool vsync) {
+std::unique_ptr<SdlRender> SdlRender::Create(SDL_Window* window, Settings settings) {
     Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-    if (vsync) accelerated |= SDL_RENDERER_PRESENTVSYNC;
+    if (settings.vsync) accelerated |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, accelerated);
     if (!renderer) {
         Log::Info(std::string("No accelerated renderer (") + SDL_GetError() +
@@ -54,11 +56,13 @@ std::unique_ptr<SdlRender> SdlRender::Create(SDL_Window* window, bool vsync) {
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         Log::Info(std::string("Drawing with SDL's ") + info.name + " renderer");
     }
-    return std::unique_ptr<SdlRender>(new SdlRender(renderer));
+    return std::unique_ptr<SdlRender>(new SdlRender(renderer, settings.keepFrames));
 }
 
-SdlRender::SdlRender(SDL_Renderer* renderer)
+SdlRender::SdlRender(SDL_Renderer* renderer, bool keepFrames)
     : renderer_(renderer),
+      keepFrames_(keepFrames),
+      backdrop_(std::make_unique<BackdropCache>(renderer)),
       shapes_(std::make_unique<SdlShapes>(renderer)),
       text_(std::make_unique<TextCache>(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -68,6 +72,7 @@ SdlRender::~SdlRender() {
     // Textures belong to the renderer; free them before it goes.
     text_.reset();
     shapes_.reset();
+    backdrop_.reset();
     for (SDL_Texture* t : textures_) {
         if (t) SDL_DestroyTexture(t);
     }
@@ -103,6 +108,7 @@ void SdlRender::AddTexture(TextureId id, const Image& image) {
     if (textures_.size() <= id.value) textures_.resize(id.value + 1, nullptr);
     if (textures_[id.value]) SDL_DestroyTexture(textures_[id.value]);
     textures_[id.value] = t;
+    ++textureGeneration_;
 }
 
 bool SdlRender::HasTexture(TextureId id) const {
@@ -123,19 +129,13 @@ bool SdlRender::EnsureFrameTarget(int w, int h) {
     return true;
 }
 
-void SdlRender::Present(const DrawList& list, const Camera& camera) {
-    int w = OutputWidth(), h = OutputHeight();
-    if (w <= 0 || h <= 0) return;  // minimised
-    bool offscreen = EnsureFrameTarget(w, h);
-    SDL_SetRenderTarget(renderer_, offscreen ? frame_ : nullptr);
+void SdlRender::ClearTarget() {
     SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, 255);
     SDL_RenderClear(renderer_);
+}
 
-    float sx = camera.screenWidth > 0 ? static_cast<float>(w) / camera.screenWidth : 1.f;
-    float sy = camera.screenHeight > 0 ? static_cast<float>(h) / camera.screenHeight : 1.f;
-    View view{
-        camera, sx, sy, camera.PixelsPerUnit() * sy, static_cast<float>(w), static_cast<float>(h)};
-    for (const DrawCommand* c : list.Sorted()) {
+void SdlRender::DrawAll(const std::vector<const DrawCommand*>& commands, const View& view) {
+    for (const DrawCommand* c : commands) {
         switch (c->kind) {
             case DrawCommand::Kind::Sprite:
                 DrawSprite(*c, view);
@@ -154,6 +154,65 @@ void SdlRender::Present(const DrawList& list, const Camera& camera) {
                 break;
         }
     }
+}
+
+bool SdlRender::PaintBackdrop(const DrawList& backdrop, const View& view, int w, int h) {
+    const Camera& camera = view.camera;
+    BackdropCache::Setting setting{
+        w,
+        h,
+        {view.scaleX, view.scaleY, view.pixelsPerUnit, camera.center.x, camera.center.y,
+         camera.orthographicSize, static_cast<float>(camera.screenWidth),
+         static_cast<float>(camera.screenHeight)},
+        textureGeneration_};
+    if (backdrop_->Shows(backdrop.Commands(), setting)) return true;
+    SDL_Texture* target = backdrop_->PaintTarget(setting);
+    if (!target) return false;
+    SDL_SetRenderTarget(renderer_, target);
+    ClearTarget();
+    DrawAll(backdrop.Sorted(), view);
+    backdrop_->Keep(backdrop.Commands(), setting);
+    return true;
+}
+
+void SdlRender::Present(const DrawList& list, const Camera& camera) {
+    int w = OutputWidth(), h = OutputHeight();
+    if (w <= 0 || h <= 0) return;  // minimised
+    float sx = camera.screenWidth > 0 ? static_cast<float>(w) / camera.screenWidth : 1.f;
+    float sy = camera.screenHeight > 0 ? static_cast<float>(h) / camera.screenHeight : 1.f;
+    View view{
+        camera, sx, sy, camera.PixelsPerUnit() * sy, static_cast<float>(w), static_cast<float>(h)};
+
+    std::vector<const DrawCommand*> commands = list.Sorted();
+    const DrawList& backdrop = list.Backdrop();
+    // The backdrop's picture stands for its commands only when all of them come before
+    // everything else in the drawing order; otherwise it is drawn in among the rest.
+    const DrawCommand* lastOfBackdrop = nullptr;
+    for (const DrawCommand& c : backdrop.Commands()) {
+        if (!lastOfBackdrop || DrawList::DrawnBefore(*lastOfBackdrop, c)) lastOfBackdrop = &c;
+    }
+    bool copyBackdrop =
+        lastOfBackdrop &&
+        (commands.empty() || DrawList::DrawnBefore(*lastOfBackdrop, *commands.front()));
+    copyBackdrop = copyBackdrop && PaintBackdrop(backdrop, view, w, h);
+    if (lastOfBackdrop && !copyBackdrop) {
+        std::vector<const DrawCommand*> under = backdrop.Sorted(), all;
+        all.reserve(under.size() + commands.size());
+        std::merge(under.begin(), under.end(), commands.begin(), commands.end(),
+                   std::back_inserter(all), [](const DrawCommand* a, const DrawCommand* b) {
+                       return DrawList::DrawnBefore(*a, *b);
+                   });
+        commands.swap(all);
+    }
+
+    const bool offscreen = keepFrames_ && EnsureFrameTarget(w, h);
+    SDL_SetRenderTarget(renderer_, offscreen ? frame_ : nullptr);
+    if (copyBackdrop) {
+        SDL_RenderCopy(renderer_, backdrop_->Texture(), nullptr, nullptr);
+    } else {
+        ClearTarget();
+    }
+    DrawAll(commands, view);
 
     if (offscreen) {
         SDL_SetRenderTarget(renderer_, nullptr);
@@ -242,6 +301,10 @@ float SdlRender::MeasureText(std::string_view text, float height) {
 }
 
 Image SdlRender::Capture() {
+    if (!keepFrames_) {
+        Log::Error("Frames are not kept for reading back in this run");
+        return {};
+    }
     if (!presented_ || !frame_) return {};
     Image image(frameWidth_, frameHeight_);
     SDL_SetRenderTarget(renderer_, frame_);

@@ -8,16 +8,23 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
+class BackdropCache;
 class SdlShapes;
 class TextCache;
 
 // Draws the frame's DrawList with SDL_Renderer: sprites rotated and tinted, shapes, text.
-// Each frame is drawn into an offscreen texture first and then shown, so the last frame can
-// always be read back for a screenshot, also with the offscreen video driver.
+// The list's backdrop is painted into a texture once and copied while it stays the same.
+// Frames go straight to the window, unless they are kept: then each is drawn into an offscreen
+// texture first and then shown, so the last one can be read back for a screenshot, also with
+// the offscreen video driver.
 class SdlRender : public Render {
 public:
+    struct Settings {
+        bool vsync = true;
+        bool keepFrames = true;
+    };
     // Null (with the reason logged) when no renderer can be made for the window.
-    static std::unique_ptr<SdlRender> Create(SDL_Window* window, bool vsync = true);
+    static std::unique_ptr<SdlRender> Create(SDL_Window* window, Settings settings);
     ~SdlRender() override;
 
     void AddTexture(TextureId id, const Image& image) override;
@@ -34,9 +41,14 @@ public:
     Color clearColor{12, 24, 38};
 
 private:
-    explicit SdlRender(SDL_Renderer* renderer);
+    SdlRender(SDL_Renderer* renderer, bool keepFrames);
     struct View;  // camera mapping for one frame
     bool EnsureFrameTarget(int w, int h);
+    void ClearTarget();
+    void DrawAll(const std::vector<const DrawCommand*>& commands, const View& view);
+    // Paints the backdrop into its texture unless it shows it already; false when it cannot,
+    // and the backdrop must be drawn with the rest.
+    bool PaintBackdrop(const DrawList& backdrop, const View& view, int w, int h);
     void DrawSprite(const DrawCommand& c, const View& view);
     void DrawRect(const DrawCommand& c, const View& view);
     void DrawCircle(const DrawCommand& c, const View& view);
@@ -44,11 +56,14 @@ private:
     void DrawText(const DrawCommand& c, const View& view);
 
     SDL_Renderer* renderer_;
+    bool keepFrames_;
     SDL_Texture* frame_ = nullptr;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     bool presented_ = false;
     std::vector<SDL_Texture*> textures_;  // indexed by TextureId value
+    uint64_t textureGeneration_ = 0;      // counts changes to textures_
+    std::unique_ptr<BackdropCache> backdrop_;
     std::unique_ptr<SdlShapes> shapes_;
     std::unique_ptr<TextCache> text_;
 };
