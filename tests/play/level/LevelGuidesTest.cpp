@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "chain/GameState.h"
 #include "chain/PlayField.h"
 #include "chain/Sphere.h"
 #include "chain/SphereController.h"
+#include "content/level/LevelScene.h"
 #include "platform/Object.h"
+#include "platform/Scene.h"
+#include "platform/null/NullAudio.h"
+#include "platform/null/NullRender.h"
 #include "play/level/LevelFixture.h"
 #include "shell/CPlayerPrefs.h"
 #include "shell/DialogController.h"
 #include "shell/GuideController.h"
+#include "shell/LevelController.h"
 #include "shell/PrefKeys.h"
 
 namespace {
@@ -103,4 +113,86 @@ TEST(LevelGuides, ThePauseOverACardTakesTheBackKeyFirst) {
     EXPECT_FALSE(GuideController::instance->IsAnyShowing());
     EXPECT_FALSE(DialogController::instance->IsDialogShowing());
     EXPECT_FALSE(GameState::pauseGame);
+}
+
+namespace {
+constexpr int kGuideTypes = static_cast<int>(Guide::Type::Stone) + 1;
+
+// The level scene without its cards but with a bare overlay for every hint type, started on
+// level `number` (fixture level 1 under that number), so any level can say which hint it asks
+// for, card or not.
+struct HintProbe {
+    NullRender render;
+    NullAudio audio;
+    Engine engine{render, audio, 7};
+    std::vector<Guide*> probes;
+
+    explicit HintProbe(int number) {
+        namespace fs = std::filesystem;
+        fs::path dir = fs::temp_directory_path() / "chainshot_hint_levels";
+        fs::create_directories(dir);
+        fs::copy_file(LevelFixture::FixtureLevels() + "/Level_1.json",
+                      dir / ("Level_" + std::to_string(number) + ".json"),
+                      fs::copy_options::overwrite_existing);
+        ChainHooks::Reset();
+        LevelSceneSettings settings{.levelsDirectory = dir.string(), .guides = false};
+        engine.RegisterScene(LevelScene::kBuildIndex, [this, settings](Scene& scene) {
+            LevelScene::Build(scene, settings);
+            for (int t = 0; t < kGuideTypes; ++t) {
+                auto& guide = scene.CreateObject("Probe").AddComponent<Guide>();
+                guide.type = static_cast<Guide::Type>(t);
+                guide.content = &scene.CreateObject("Shown", &guide.object());
+                guide.content->SetActive(false);
+                probes.push_back(&guide);
+            }
+        });
+        LevelController::SetCurrentLevel(number);
+        engine.LoadSceneNow(LevelScene::kBuildIndex);
+        engine.Step();
+    }
+    ~HintProbe() { ChainHooks::Reset(); }
+
+    std::vector<Guide::Type> Shown() const {
+        std::vector<Guide::Type> out;
+        for (const Guide* g : probes) {
+            if (g->content->activeSelf()) out.push_back(g->type);
+        }
+        return out;
+    }
+};
+}  // namespace
+
+// The level number picks at most one hint, which is shown and marks the level's tip as shown;
+// a few levels only mark the tip, and every other level does neither.
+TEST(LevelGuides, TheLevelNumberPicksItsHint) {
+    using G = Guide::Type;
+    struct Row {
+        std::vector<int> levels;
+        std::optional<G> hint;
+        bool tip;
+    };
+    const Row rows[] = {
+        {{2, 4}, G::TipSkipBall, true},
+        {{5, 7, 34444}, G::TipSwitchBalls, true},
+        {{10, 20, 30}, G::bossxanh, true},
+        {{14, 21, 35, 44}, G::bomtime, true},
+        {{29, 48}, G::khicau, true},
+        {{210, 220, 230}, G::bossbang, true},
+        {{310, 320, 330}, G::boss, true},
+        {{2500, 3500, 7000}, G::bang, true},
+        {{19, 120, 130, 140}, std::nullopt, true},
+        {{1, 3, 6, 8, 9, 11, 12, 40, 3333}, std::nullopt, false},
+    };
+    for (const Row& row : rows) {
+        for (int level : row.levels) {
+            SCOPED_TRACE(level);
+            CPlayerPrefs::DeleteAll();
+            HintProbe probe(level);
+            ASSERT_TRUE(MainController::instance->loadError.empty());
+            std::vector<G> expected;
+            if (row.hint) expected.push_back(*row.hint);
+            EXPECT_EQ(probe.Shown(), expected);
+            EXPECT_EQ(CPlayerPrefs::GetBool(PrefKeys::ShowTipLevel(level), false), row.tip);
+        }
+    }
 }
