@@ -120,6 +120,9 @@ void SphereController::SetUp() {
 }
 
 void SphereController::Update() {
+    // Before the balls move: a part stopped since the last pass must not stand a step for
+    // nothing.
+    KeepLastPartRolling();
     // Balls may leave or join the list during the pass, so its size is read every step.
     for (size_t i = 0; i < spheres.size(); ++i) {
         if (Sphere* s = spheres[i].Get()) s->MyUpdate();
@@ -530,7 +533,6 @@ Routine SphereController::ScheduleSpawn() {
         if (!spheres.empty()) Spawn(false, SphereKind::Pusher);
     }
     completeSpawning = true;
-    KeepLastPartRolling();
     // The last wave may have found the path already clear; no later removal would notice.
     CheckCleared(nullptr);
 }

@@ -150,6 +150,7 @@ private:
     void ExplodeFrontPushers();
     // Walks a part from its tail to its head, stopping or reversing it.
     void HoldPart(Sphere& tail, float speed, bool reverse);
+    // Sets the last part going again when it stands with nothing to come and push it.
     void KeepLastPartRolling();
     // Ends a roll-back that can no longer reach the part behind it.
     void WatchRollBack();

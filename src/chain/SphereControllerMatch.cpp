@@ -140,14 +140,18 @@ void SphereController::ArrangeSpheres(bool isExploding) {
             Stop(*s);
         }
     }
-    KeepLastPartRolling();
 }
 
 void SphereController::KeepLastPartRolling() {
-    // Once the last wave is in, nothing will come to push a stopped last part: left alone it
-    // would hold the path for ever, stones and all.
-    if (!completeSpawning || spheres.empty()) return;
-    Sphere* head = Sphere::GetHead(spheres.back().Get());
+    // A stopped part waits for the part behind it to push it on. The last part has none: only
+    // a wave still to come can push it, and a wave enters only with room at the entry (a
+    // closing pusher hung behind a stopped part can take that room). Otherwise nothing would
+    // ever move it, and it would hold the path for ever, stones and all.
+    Sphere* last = spheres.empty() ? nullptr : spheres.back().Get();
+    // Followers take their head's speed, so the last ball tells cheaply whether its part stands.
+    if (!last || last->status != Sphere::Status::Moving || last->speed != 0) return;
+    if (!completeSpawning && DistanceToLast() >= kWaveGap) return;
+    Sphere* head = Sphere::GetHead(last);
     if (!head || head->status != Sphere::Status::Moving || head->speed != 0) return;
     head->SetDirection(1);
     head->SetSpeed(defaultSpeed);

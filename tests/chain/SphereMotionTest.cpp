@@ -60,9 +60,15 @@ TEST(SphereMotion, FollowerWaitsOnTheEntryUntilItsLeaderHasMovedADiameter) {
 }
 
 TEST(SphereMotion, HeadWithoutSpeedHoldsItsSegment) {
-    ChainFixture f(TestLevel());
+    // A wave still to come, and the segment clear of the entry for it: a stopped last part
+    // may then wait to be pushed on.
+    Attack later = ListedWave("1");
+    later.delay = 100;
+    ChainFixture f(TestLevel({later}));
     auto balls = HandChain(f, 3);
-    f.RunFor(2);
+    f.RunFor(5);
+    ASSERT_GE(Vec3::Distance(f.path().waypoints()[0], balls[2]->Position()),
+              SphereController::kWaveGap);
     for (Sphere* b : balls)
         b->SetSpeedAtOnce(0);
     balls[0]->tweeningTo.reset();

@@ -113,6 +113,23 @@ TEST(Gap, AStoppedLastPartRollsOnOnceTheLastWaveIsIn) {
     EXPECT_EQ(part[0]->direction(), 1);
 }
 
+TEST(Gap, AStoppedLastPartThatGrowsTowardsTheEntryRollsOnUntilTheNextWaveHasRoom) {
+    Attacks level = StraightLevel();
+    level.attacks = {ListedWave("1")};
+    MatchFixture f(level);
+    // Stopped a little clear of the entry, as a group exploding at its tail leaves it ...
+    auto part = f.Lay({R, G, B}, 1.3f + 2 * Sphere::DIAMETER);
+    f.path().ArrangeSpheres(false);
+    ASSERT_EQ(part[0]->speed, 0);
+    // ... and then the entering wave hangs its closing pusher behind it, too near the entry
+    // for the next wave to come in and push it on.
+    f.path().Spawn(false, P);
+    f.Steps(2);
+    EXPECT_FLOAT_EQ(part[0]->speed, f.path().defaultSpeed);
+    ASSERT_TRUE(f.RunUntil([&] { return f.path().completeSpawning; }, 10)) << "the path froze";
+    EXPECT_EQ(f.Balls().size(), 6u);
+}
+
 TEST(Gap, ARollBackThatCanMeetNothingEndsAndTheFieldComesToRest) {
     for (bool rearGoes : {false, true}) {
         MatchFixture f;
