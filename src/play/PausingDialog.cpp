@@ -2,6 +2,7 @@
 
 #include "chain/GameState.h"
 #include "platform/Engine.h"
+#include "platform/Ref.h"
 #include "shell/DialogController.h"
 #include "shell/SceneNavigation.h"
 #include "shell/Timer.h"
@@ -9,7 +10,6 @@
 
 void PausingDialog::Start() {
     YesNoDialog::Start();
-    started_ = true;
     PauseAfterDelay();
 }
 
@@ -18,17 +18,19 @@ void PausingDialog::Update() {
     if (holdsField_ && isShowing) GameState::pauseGame = true;
 }
 
-void PausingDialog::Show() {
-    YesNoDialog::Show();
-    // Back in front after a dialog stacked over it: hiding dropped the pending pause.
-    if (started_ && isShowing) PauseAfterDelay();
-}
-
 void PausingDialog::PauseAfterDelay() {
-    // A dialog already on its way out must not freeze the field behind it.
-    Timer::Schedule(*this, kPauseDelay, [this] {
-        if (!isShowing) return;
-        holdsField_ = true;
+    // Run by the scene's dialog manager, not by this dialog: a dialog stacked over this one
+    // hides it, which would drop the task, and the chains would roll on behind them both.
+    Component& runner = DialogController::instance
+                            ? static_cast<Component&>(*DialogController::instance)
+                            : static_cast<Component&>(*this);
+    Ref<PausingDialog> self(this);
+    Timer::Schedule(runner, kPauseDelay, [self] {
+        PausingDialog* dialog = self.Get();
+        // A dialog already on its way out must not freeze the field behind it; one hidden
+        // under another is still up.
+        if (!dialog || dialog->IsClosing()) return;
+        dialog->holdsField_ = true;
         GameState::pauseGame = true;
     });
 }

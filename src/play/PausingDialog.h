@@ -3,9 +3,10 @@
 
 // A dialog that covers the field: it holds the chains still from shortly after it opens
 // until it is left, whichever way that happens (a button, the back key, a dialog replacing
-// it), so the field never stays frozen without a dialog in front of it. While it holds the
-// field it keeps holding it, even when something else lets go meanwhile (a rewarded video
-// that was closed early hands back a pause it never owned).
+// it), so the field never stays frozen without a dialog in front of it. A dialog stacked over
+// it does not end the hold, nor one on its way. While it holds the field it keeps holding it,
+// even when something else lets go meanwhile (a rewarded video that was closed early hands
+// back a pause it never owned).
 class PausingDialog : public YesNoDialog {
 public:
     // Lets the dialog finish coming in before the chains stop.
@@ -13,7 +14,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void Show() override;
     void Close() override;
 
     void CloseDialog();
@@ -26,6 +26,5 @@ protected:
 
 private:
     void PauseAfterDelay();
-    bool started_ = false;
     bool holdsField_ = false;
 };

@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "play/ShopDialog.h"
 #include "play/dialogs/DialogWorld.h"
+#include "shell/CurrencyController.h"
 #include "shell/Music.h"
 #include "shell/OkDialog.h"
 #include "shell/Sound.h"
@@ -92,6 +94,49 @@ TEST(PausingDialogFlag, ComingBackFromUnderAStackedDialogHoldsTheFieldAgain) {
     w.RunFor(PausingDialog::kPauseDelay + 0.3f);
     ASSERT_TRUE(w.dialogs->IsDialogShowing(DialogType::Pause));
     EXPECT_TRUE(GameState::pauseGame);
+}
+
+TEST(PausingDialogFlag, ADialogStackedOverItBeforeItsPauseWasDueStillFindsTheFieldHeld) {
+    struct Case {
+        const char* what;
+        DialogType under;
+        std::function<void(DialogWorld&, PausingDialog&)> stack;
+    };
+    const Case cases[] = {
+        {"the settings from the pause", DialogType::Pause,
+         [](DialogWorld&, PausingDialog& d) { static_cast<PauseDialog&>(d).OpenSettings(); }},
+        {"the replay question over the pause", DialogType::Pause,
+         [](DialogWorld& w, PausingDialog&) {
+             w.dialogs->ShowYesNoDialog("Replay?", "", nullptr, nullptr, DialogShow::STACK);
+         }},
+        {"the shop over the continue offer", DialogType::PromoteQuit,
+         [](DialogWorld&, PausingDialog& d) {
+             CurrencyController::SetBalance(0);
+             static_cast<VideoBack&>(d).RubiesClick();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogWorld w;
+        w.Slot(DialogType::Settings) = {"Settings", [](Object& o) { o.AddComponent<OkDialog>(); }};
+        w.Slot(DialogType::YesNo) = {"YesNo", [](Object& o) { o.AddComponent<YesNoDialog>(); }};
+        w.Slot(DialogType::Shop) = {"Shop", [](Object& o) { o.AddComponent<ShopDialog>(); }};
+        auto& under = w.Open<PausingDialog>(c.under);
+        w.RunFor(0.1f);
+        c.stack(w, under);
+        const Dialog* over = w.dialogs->current.Get();
+        ASSERT_NE(over, &under);
+        ASSERT_FALSE(under.isShowing);
+        // From the moment the first dialog's pause was due, for as long as the two are up.
+        w.RunFor(PausingDialog::kPauseDelay - 0.1f + Engine::kDeltaTime);
+        int rolling = 0;
+        for (int frame = 0; frame < GameTime::StepsFor(2.0f); ++frame) {
+            if (!GameState::pauseGame) ++rolling;
+            w.engine.Step();
+        }
+        EXPECT_EQ(rolling, 0) << "frames the chains rolled behind the dialogs";
+        EXPECT_EQ(w.dialogs->current.Get(), over);
+    }
 }
 
 struct SwitchCase {
