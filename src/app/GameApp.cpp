@@ -223,6 +223,9 @@ int GameApp::RunWindowed() {
     int frames = 0;
     while (!quit) {
         const auto frameStarted = Clock::now();
+        // Sound starts once the first frame is up: opening the device and making the clips
+        // would only hold it back.
+        if (frames == 1) audio.Start();
         SdlWindow::Events events = window->PumpEvents(engine_->input());
         if (events.quitRequested) break;
         if (events.pauseChanged) engine_->ApplicationPause(events.paused);

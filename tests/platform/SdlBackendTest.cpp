@@ -258,6 +258,7 @@ TEST(SdlAudio, WithoutADeviceStaysSilentAndKeepsWorking) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     {
         SdlAudio audio;
+        audio.Start();
         EXPECT_TRUE(audio.silent());
         SoundClip clip;
         clip.samples.assign(441, 1000);
@@ -275,21 +276,46 @@ TEST(SdlAudio, WithoutADeviceStaysSilentAndKeepsWorking) {
         unsetenv("SDL_AUDIODRIVER");
 }
 
-TEST(SdlAudio, PlaysClipsOnTheDummyDevice) {
+// Clips are made only once sound has started: the effects then, a music track when it is first
+// played, and only the track playing is kept.
+TEST(SdlAudio, MakesEffectsAtStartAndKeepsOnlyTheMusicInUse) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SdlAudio audio;
+    int made = 0;
+    auto maker = [&made](int16_t level) {
+        return [&made, level] {
+            ++made;
+            SoundClip clip;
+            clip.samples.assign(4410, level);
+            return clip;
+        };
+    };
+    const int effect = audio.AddClip("effect", maker(1000), ClipUse::Effect);
+    const int home = audio.AddClip("home", maker(2000), ClipUse::Music);
+    const int main = audio.AddClip("main", maker(3000), ClipUse::Music);
+    SoundClip slow;  // 22 kHz mono must be converted to the device's rate
+    slow.sampleRate = 22050;
+    slow.samples.assign(2205, 3000);
+    const int blip = audio.LoadClip("blip", slow);
+    audio.PlayMusic(home, 0.7f, true);  // asked for before sound started
+    EXPECT_EQ(made, 0);
+    audio.Start();
     ASSERT_FALSE(audio.silent());
-    SoundClip mono;  // 22 kHz mono must be converted to the device's format
-    mono.sampleRate = 22050;
-    mono.samples.assign(2205, 3000);
-    int id = audio.LoadClip("blip", mono);
-    EXPECT_GE(id, 0);
-    for (int i = 0; i < 40; ++i)
-        audio.PlayEffect(id, 0.5f);  // more than the first channels
-    audio.PlayMusic(id, 0.7f, true);
+    audio.WaitUntilMade();
+    EXPECT_EQ(made, 2) << "the effect and the music asked for";
+    EXPECT_EQ(audio.ClipsInMemory(), 3u);
+    for (int i = 0; i < 80; ++i)
+        audio.PlayEffect(i % 2 ? effect : blip, 0.5f);  // more than the voices
+    audio.PlayMusic(main, 1, true);
+    audio.WaitUntilMade();
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(audio.ClipsInMemory(), 3u) << "the home track went when the main one came";
+    audio.StopMusic();
+    audio.PlayMusic(main, 1, true);
+    audio.WaitUntilMade();
+    EXPECT_EQ(made, 3) << "a track stopped and started again is not made twice";
     audio.SetMusicVolume(0.1f);
     audio.PlayEffect(-3, 1);  // unknown ids are ignored
     audio.PlayMusic(99, 1, false);
     audio.StopEffects();
-    audio.StopMusic();
 }

@@ -104,20 +104,20 @@ SoundBank::Clips SoundBank::Synthesise() {
 }
 
 AudioClips SoundBank::Load(Audio& audio) {
-    const Clips clips = Synthesise();
     AudioClips ids;
-    for (size_t i = 0; i < clips.others.size(); ++i) {
-        ids.others.push_back(
-            audio.LoadClip(OtherName(static_cast<Sound::Others>(i)), clips.others[i]));
+    for (size_t i = 0; i < kOthers.size(); ++i) {
+        ids.others.push_back(audio.AddClip(OtherName(static_cast<Sound::Others>(i)),
+                                           kOthers[i].make, ClipUse::Effect));
     }
-    for (size_t i = 0; i < clips.buttons.size(); ++i) {
-        ids.buttons.push_back(
-            audio.LoadClip(ButtonName(static_cast<Sound::Button>(i)), clips.buttons[i]));
+    for (size_t i = 0; i < kButtons.size(); ++i) {
+        ids.buttons.push_back(audio.AddClip(ButtonName(static_cast<Sound::Button>(i)),
+                                            kButtons[i].make, ClipUse::Effect));
     }
-    for (size_t i = 0; i < clips.music.size(); ++i) {
-        const bool silent = clips.music[i].samples.empty();
+    for (size_t i = 0; i < kMusic.size(); ++i) {
+        const Make make = kMusic[i].make;
         ids.music.push_back(
-            silent ? -1 : audio.LoadClip(MusicName(static_cast<Music::Type>(i)), clips.music[i]));
+            make ? audio.AddClip(MusicName(static_cast<Music::Type>(i)), make, ClipUse::Music)
+                 : -1);
     }
     return ids;
 }

@@ -5,7 +5,7 @@
 #include "platform/Audio.h"
 #include "shell/AudioClips.h"
 
-// Every sound of the game, synthesised at start-up and handed to the audio backend.
+// Every sound of the game, synthesised in code: no sound file is needed to build or run.
 //
 // At start-up:   AudioClips clips = SoundBank::Load(engine.audio());
 // then, where the persistent services object gets its players:
@@ -22,7 +22,9 @@ public:
     // Synthesises everything, spread over the machine's cores: each sound is made on its own,
     // so the result is the same whatever the number of threads.
     static Clips Synthesise();
-    // Synthesises and loads every clip, returning the ids the players use.
+    // Hands the audio backend a maker for every clip, returning the ids the players use. The
+    // backend makes them when it wants them: effects soon after sound starts, each music
+    // track when it is first played.
     static AudioClips Load(Audio& audio);
 
     // The name a clip is loaded under, e.g. "sound_Shoot", "button_Default", "music_Home".

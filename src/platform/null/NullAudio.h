@@ -15,6 +15,8 @@ public:
         names.push_back(name);
         return static_cast<int>(names.size()) - 1;
     }
+    // Nothing is ever made: there is nobody to hear it.
+    int AddClip(const std::string& name, ClipMaker, ClipUse) override { return LoadClip(name, {}); }
     void PlayEffect(int clip, float volume) override { effects.push_back({clip, volume}); }
     void PlayMusic(int clip, float volume, bool loop) override {
         musicClip = clip;

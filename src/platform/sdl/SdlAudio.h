@@ -1,55 +1,83 @@
 #pragma once
-#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/sdl/AudioMixer.h"
 
-struct Mix_Chunk;
-
-// Sound through SDL_mixer: effects on free channels, music looping on a channel of its own.
-// Without a usable audio device it logs once and stays silent; the game never depends on it.
+// Sound on an SDL audio device, mixed by our own AudioMixer. Nothing is opened or made until
+// Start(): then a thread of its own opens the device and makes the clips, the music asked for
+// first, then the effects. Clips are kept mono at the device's rate, once. Without a usable
+// audio device it logs once and stays silent; the game never depends on it.
 class SdlAudio : public Audio {
 public:
+    static constexpr int kSampleRate = 44100;
+
     SdlAudio();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
+    // Opens the device and makes the clips, away from the caller's thread.
+    void Start();
+    // Waits until Start has tried the device; true when there is none.
+    bool silent();
+    // Waits until every clip asked for so far has been made or given up (tests).
+    void WaitUntilMade();
+    // How many clips hold their samples now.
+    size_t ClipsInMemory() const;
+
     int LoadClip(const std::string& name, const SoundClip& clip) override;
+    int AddClip(const std::string& name, ClipMaker make, ClipUse use) override;
     void PlayEffect(int clip, float volume) override;
     void PlayMusic(int clip, float volume, bool loop) override;
     void SetMusicVolume(float volume) override;
     void StopMusic() override;
     void StopEffects() override;
 
-    bool silent() const { return !open_; }
-
-    static constexpr int kSampleRate = 44100;
-
 private:
     struct Clip {
-        std::vector<unsigned char> data;  // in the device's format; the chunk points into it
-        Mix_Chunk* chunk = nullptr;
+        std::string name;
+        ClipMaker make;
+        ClipUse use = ClipUse::Effect;
+        std::vector<int16_t> samples;  // mono at kSampleRate; empty until made
+        bool made = false;
     };
-    // Music volume moves towards its target a little every sample, so changing it every
-    // frame (fades, ducking) never clicks.
-    struct MusicGain {
-        std::atomic<float> target{1.f};
-        float current = 1.f;  // touched only by the mixing thread while music plays
-        int channels = 2;
-        float stepPerFrame = 0.f;
+    struct WantedMusic {
+        int clip;
+        float volume;
+        bool loop;
     };
-    static void ApplyMusicGain(int channel, void* stream, int length, void* gain);
-    Mix_Chunk* ChunkOf(int clip) const;
-    int FreeEffectChannel();
+    // The device's thread takes this lock round every mix; everything the mixer reads is
+    // changed under it.
+    class DeviceLock;
 
-    bool open_ = false;
-    int deviceFrequency_ = kSampleRate;
-    unsigned short deviceFormat_ = 0;
-    int deviceChannels_ = 2;
-    int channelCount_ = 0;
+    static void Fill(void* self, uint8_t* stream, int length);
+    static std::vector<int16_t> ToDeviceFormat(SoundClip clip);
+    void Work();
+    bool OpenDevice();
+    // The clip to make next: the music asked for, then the effects in order.
+    std::optional<int> NextToMake();
+    void Install(int id, std::vector<int16_t> samples);
+    // Lets go of made music tracks other than `keep`; the mixer must not be playing them.
+    void ReleaseMusicExcept(int keep, std::vector<std::vector<int16_t>>& released);
+    Clip* Find(int id);
+
+    mutable std::mutex mutex_;  // clips_, wanted_, the state below
+    std::condition_variable changed_;
     std::vector<std::unique_ptr<Clip>> clips_;
-    std::unique_ptr<MusicGain> musicGain_;
+    std::optional<WantedMusic> wanted_;
+    bool started_ = false;
+    bool tried_ = false;
+    bool stopping_ = false;
+    int making_ = -1;
+    uint32_t device_ = 0;  // 0 while none is open
+    bool initialisedAudio_ = false;
+    AudioMixer mixer_{kSampleRate};
+    std::thread worker_;
 };
