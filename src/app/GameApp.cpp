@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <iostream>
 #include <optional>
+#include <thread>
 
 #include "DataDir.h"
 #include "FrameClock.h"
@@ -13,6 +15,9 @@
 #include "GameScenes.h"
 #include "chain/WatchRunner.h"
 #include "content/ContentDir.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/ArtWorkshop.h"
+#include "content/art/BackgroundArt.h"
 #include "content/level/LevelReport.h"
 #include "content/level/LevelRunner.h"
 #include "platform/AnalyticsSdk.h"
@@ -45,6 +50,7 @@ double MillisecondsSince(Clock::time_point start) {
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    AwaitPrefs();
     // The engine's scenes may still write preferences while they are torn down.
     engine_.reset();
     prefs_.reset();
@@ -60,15 +66,26 @@ int GameApp::Run() {
     if (!dataDir_.empty()) {
         folderLock_ = std::make_unique<DataFolderLock>(dataDir_);
         if (folderLock_->HeldElsewhere()) return RefuseSecondCopy();
-        prefs_ = std::make_unique<PrefsSession>(dataDir_);
+        // Deriving the preference key takes a while: it is done on a thread of its own,
+        // while the window opens, and waited for before the game first reads a preference.
+        prefsOpening_ = std::async(
+            std::launch::async, [dir = dataDir_] { return std::make_unique<PrefsSession>(dir); });
         AnalyticsSdk::Instance().SetOutputFile(dataDir_ + "/analytics.jsonl");
     }
     if (!options_.prefsCommand.empty()) {
+        AwaitPrefs();
         if (options_.prefsCommand[0] == "dump") return PrefsCommand::Dump(std::cout);
         return PrefsCommand::Get(options_.prefsCommand[1], std::cout, std::cerr);
     }
-    if (options_.headless) return RunHeadless();
+    if (options_.headless) {
+        AwaitPrefs();
+        return RunHeadless();
+    }
     return RunWindowed();
+}
+
+void GameApp::AwaitPrefs() {
+    if (prefsOpening_.valid()) prefs_ = prefsOpening_.get();
 }
 
 int GameApp::RefuseSecondCopy() const {
@@ -90,14 +107,13 @@ int GameApp::FirstScene() const {
     return GameScenes::kLevel;
 }
 
-void GameApp::SetUpEngine(Render& render, Audio& audio, bool withArtAndSound) {
+void GameApp::SetUpEngine(Render& render, Audio& audio, ArtWorkshop* art) {
     engine_ = std::make_unique<Engine>(render, audio, options_.seed);
     engine_->camera().screenWidth = render.OutputWidth();
     engine_->camera().screenHeight = render.OutputHeight();
     engine_->AddFrameStartHook([] { Http::Shared().DeliverCompleted(); });
-    GameScenes::Register(
-        *engine_, render, audio,
-        {.withArtAndSound = withArtAndSound, .bot = options_.bot, .guides = !options_.script});
+    GameScenes::Register(*engine_, render, audio,
+                         {.art = art, .bot = options_.bot, .guides = !options_.script});
 }
 
 bool GameApp::LoadScript(std::optional<ScriptRunner>& script) const {
@@ -129,7 +145,7 @@ int GameApp::RunHeadlessScript() {
     if (!LoadScript(script)) return 2;
     NullRender render;
     NullAudio audio;
-    SetUpEngine(render, audio, false);
+    SetUpEngine(render, audio, nullptr);
     script->onScreenshot = [](const std::string& name) {
         Log::Info("Screenshot " + name + " skipped: a headless run draws nothing");
     };
@@ -180,9 +196,18 @@ int GameApp::RunBot() {
     return report.exitCode;
 }
 
+std::vector<std::string> GameApp::FirstScreenArt() const {
+    if (options_.level) return {"ui", "balls", "field", "pickups", "ice"};
+    return {"ui", "title", "balls", "field", BackgroundArt::Name(0)};
+}
+
 int GameApp::RunWindowed() {
     const auto started = Clock::now();
     FrameStats stats;
+    // The pictures the first screen shows are painted on other threads while the window
+    // opens; the rest follow once it is up.
+    const int painters = std::thread::hardware_concurrency() >= 4 ? 2 : 1;
+    ArtWorkshop art(ArtLibrary::Jobs(), FirstScreenArt(), painters);
     std::optional<ScriptRunner> script;
     if (!LoadScript(script)) return 2;
     std::string error;
@@ -204,7 +229,8 @@ int GameApp::RunWindowed() {
         return 1;
     }
     SdlAudio audio;
-    SetUpEngine(*render, audio, true);
+    AwaitPrefs();
+    SetUpEngine(*render, audio, &art);
 
     bool quit = false;
     Application::quitHandler = [&quit] { quit = true; };
@@ -223,9 +249,12 @@ int GameApp::RunWindowed() {
     int frames = 0;
     while (!quit) {
         const auto frameStarted = Clock::now();
-        // Sound starts once the first frame is up: opening the device and making the clips
-        // would only hold it back.
-        if (frames == 1) audio.Start();
+        // Sound and the pictures no screen has shown yet come once the first frame is up:
+        // they would only hold it back.
+        if (frames == 1) {
+            audio.Start();
+            art.BeginTheRest();
+        }
         SdlWindow::Events events = window->PumpEvents(engine_->input());
         if (events.quitRequested) break;
         if (events.pauseChanged) engine_->ApplicationPause(events.paused);

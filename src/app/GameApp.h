@@ -1,7 +1,9 @@
 #pragma once
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CommandLine.h"
 #include "shell/ScriptRunner.h"
@@ -10,6 +12,7 @@ class Engine;
 class Render;
 class Audio;
 class PrefsSession;
+class ArtWorkshop;
 class DataFolderLock;
 
 // One run of the game as the command line asked: in a window, headless, or for a picture.
@@ -26,7 +29,11 @@ private:
     int RunWindowed();
     int RunHeadless();
     // Builds the engine with the game's scenes; art and sound only where someone sees them.
-    void SetUpEngine(Render& render, Audio& audio, bool withArtAndSound);
+    void SetUpEngine(Render& render, Audio& audio, ArtWorkshop* art);
+    // The preference file, once its opening (started in Run) has finished.
+    void AwaitPrefs();
+    // The art jobs the first screen needs.
+    std::vector<std::string> FirstScreenArt() const;
     int RunBot();
     int RunHeadlessScript();
     // A script run inside a level ends with the same JSON line as a bot run.
@@ -41,6 +48,7 @@ private:
     std::string dataDir_;
     // Held for the whole run, from before the store opens until after it is flushed.
     std::unique_ptr<DataFolderLock> folderLock_;
+    std::future<std::unique_ptr<PrefsSession>> prefsOpening_;
     std::unique_ptr<PrefsSession> prefs_;
     std::unique_ptr<Engine> engine_;
 };

@@ -1,17 +1,40 @@
 #include "GameScenes.h"
 
+#include <chrono>
+#include <memory>
+
 #include "content/ContentDir.h"
-#include "content/art/ArtLibrary.h"
+#include "content/art/ArtWorkshop.h"
 #include "content/audio/SoundBank.h"
 #include "content/level/LevelScene.h"
 #include "content/scenes/ShellScenes.h"
 #include "content/services/PersistentServices.h"
 #include "platform/Engine.h"
+#include "platform/Render.h"
 
 namespace GameScenes {
+namespace {
+// How long handing finished pictures to the renderer may take of a frame.
+constexpr std::chrono::microseconds kDeliveryPerFrame{2000};
+
+void ConnectArt(Engine& engine, Render& render, ArtWorkshop& art) {
+    render.onMissingTexture = [&render, &art](TextureId id) { art.Supply(render, id); };
+    auto lastScene = std::make_shared<int>(-1);
+    engine.AddFrameStartHook([&engine, &render, &art, lastScene] {
+        // A screen of another kind shows other backgrounds: the old ones are given back, and
+        // the new screen asks for its own as it draws.
+        if (engine.SceneIndex() != *lastScene) {
+            if (*lastScene >= 0) art.ReleaseOnDemand(render);
+            *lastScene = engine.SceneIndex();
+        }
+        art.Deliver(render, kDeliveryPerFrame);
+    });
+}
+}  // namespace
+
 void Register(Engine& engine, Render& render, Audio& audio, const Choices& choices) {
-    if (choices.withArtAndSound) {
-        ArtLibrary::AddTo(render);
+    if (choices.art) {
+        ConnectArt(engine, render, *choices.art);
         PersistentServices::SetAudioClips(SoundBank::Load(audio));
     }
     RegisterShellScenes(engine, {.levelsDirectory = ContentDir() + "/levels",

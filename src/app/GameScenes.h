@@ -1,18 +1,19 @@
 #pragma once
 
+class ArtWorkshop;
+class Audio;
 class Engine;
 class Render;
-class Audio;
 
-// Puts the game together: the art and sounds made at start-up and the three scenes by
-// build index.
+// Puts the game together: the art and sounds and the three scenes by build index.
 namespace GameScenes {
 inline constexpr int kHome = 0;
 inline constexpr int kMap = 1;
 inline constexpr int kLevel = 2;
 
 struct Choices {
-    bool withArtAndSound = true;
+    // Where the pictures come from; none when nobody sees them (sound comes with them).
+    ArtWorkshop* art = nullptr;
     // The built-in bot plays the level scene.
     bool bot = false;
     // Hint cards for new players. A script's timed input is written for the field alone, and

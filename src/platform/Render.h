@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@ class Render {
 public:
     virtual ~Render() = default;
     virtual void AddTexture(TextureId id, const Image& image) = 0;
+    // Frees a texture; a later draw of it finds it missing.
+    virtual void RemoveTexture(TextureId id) = 0;
+    // Asked, on the game's thread, for a texture a draw needs and the renderer lacks; it may
+    // add it (AddTexture) before returning, and the draw then uses it.
+    std::function<void(TextureId)> onMissingTexture;
     virtual void Present(const DrawList& list, const Camera& camera) = 0;
     // Writes the last presented frame as a PNG; false (with a logged reason) when it cannot.
     virtual bool SaveScreenshot(const std::string& path) = 0;

@@ -14,6 +14,7 @@ public:
     void AddTexture(TextureId id, const Image& image) override {
         sizes[std::string(id.Name())] = {image.width, image.height};
     }
+    void RemoveTexture(TextureId id) override { sizes.erase(std::string(id.Name())); }
     void Present(const DrawList&, const Camera&) override {}
     bool SaveScreenshot(const std::string&) override { return false; }
     float MeasureText(std::string_view, float) override { return 0; }

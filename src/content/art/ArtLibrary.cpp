@@ -1,9 +1,5 @@
 #include "content/art/ArtLibrary.h"
 
-#include <future>
-#include <utility>
-#include <vector>
-
 #include "content/art/BackgroundArt.h"
 #include "content/art/BallArt.h"
 #include "content/art/FieldArt.h"
@@ -11,32 +7,21 @@
 #include "content/art/PickupArt.h"
 #include "content/art/TitleArt.h"
 #include "content/art/UiArt.h"
-#include "platform/Render.h"
-#include "platform/TextureId.h"
 
-void ArtLibrary::DrawAll(const ArtSink& sink) {
-    // Two halves of about the same work: one on a second core, one here. Pictures still
-    // reach `sink` on the calling thread, which may be the only one allowed to make textures.
-    auto elsewhere = std::async(std::launch::async, [] {
-        std::vector<std::pair<std::string, Image>> done;
-        ArtSink keep = [&](const std::string& name, Image image) {
-            done.emplace_back(name, std::move(image));
-        };
-        BackgroundArt::Draw(keep);
-        TitleArt::Draw(keep);
-        IceArt::Draw(keep);
-        FieldArt::Draw(keep);
-        return done;
-    });
-    BallArt::Draw(sink);
-    UiArt::Draw(sink);
-    PickupArt::Draw(sink);
-    for (auto& [name, image] : elsewhere.get())
-        sink(name, std::move(image));
+std::vector<ArtLibrary::Job> ArtLibrary::Jobs() {
+    std::vector<Job> jobs = {
+        {"ui", false, UiArt::Draw},          {"title", false, TitleArt::Draw},
+        {"balls", false, BallArt::Draw},     {"field", false, FieldArt::Draw},
+        {"pickups", false, PickupArt::Draw}, {"ice", false, IceArt::Draw},
+    };
+    for (int i = 0; i < BackgroundArt::kCount; ++i) {
+        jobs.push_back({BackgroundArt::Name(i), true,
+                        [i](const ArtSink& s) { BackgroundArt::DrawOne(i, s); }});
+    }
+    return jobs;
 }
 
-void ArtLibrary::AddTo(Render& render) {
-    DrawAll([&](const std::string& name, Image image) {
-        render.AddTexture(TextureId::Named(name), image);
-    });
+void ArtLibrary::DrawAll(const ArtSink& sink) {
+    for (const Job& job : Jobs())
+        job.paint(sink);
 }

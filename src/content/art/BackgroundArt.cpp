@@ -148,5 +148,13 @@ Image Background(int index) {
 
 void BackgroundArt::Draw(const ArtSink& sink) {
     for (int i = 0; i < kCount; ++i)
-        sink("bg_" + std::to_string(i), Background(i));
+        DrawOne(i, sink);
+}
+
+void BackgroundArt::DrawOne(int index, const ArtSink& sink) {
+    sink(Name(index), Background(index));
+}
+
+std::string BackgroundArt::Name(int index) {
+    return "bg_" + std::to_string(index);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "content/art/ArtSink.h"
 
 // The four play-field backgrounds, 1136 x 640 (the design area at one pixel per design
@@ -9,4 +11,7 @@ public:
     static constexpr int kHeight = 640;
     static constexpr int kCount = 4;
     static void Draw(const ArtSink& sink);
+    // One of them, "bg_<index>".
+    static void DrawOne(int index, const ArtSink& sink);
+    static std::string Name(int index);
 };

@@ -5,6 +5,7 @@
 class NullRender : public Render {
 public:
     void AddTexture(TextureId, const Image&) override { ++textures; }
+    void RemoveTexture(TextureId) override { --textures; }
     void Present(const DrawList& list, const Camera&) override {
         ++frames;
         lastCommandCount = list.Commands().size();

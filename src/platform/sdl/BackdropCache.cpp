@@ -7,7 +7,7 @@
 #include "platform/Log.h"
 
 bool BackdropCache::Setting::operator==(const Setting& o) const {
-    return width == o.width && height == o.height && textures == o.textures &&
+    return width == o.width && height == o.height && textureVersions == o.textureVersions &&
            std::equal(std::begin(values), std::end(values), std::begin(o.values));
 }
 

@@ -15,8 +15,9 @@ public:
     // Everything besides the commands that decides the picture.
     struct Setting {
         int width = 0, height = 0;
-        float values[8] = {};   // the camera's mapping onto the output
-        uint64_t textures = 0;  // the renderer's texture generation
+        float values[8] = {};  // the camera's mapping onto the output
+        // How often each texture the commands draw had been replaced, in their order.
+        std::vector<uint32_t> textureVersions;
         bool operator==(const Setting& o) const;
     };
 

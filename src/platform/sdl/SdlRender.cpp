@@ -105,10 +105,29 @@ void SdlRender::AddTexture(TextureId id, const Image& image) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     // Art is painted at twice its screen size; smooth scaling keeps its edges soft.
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    if (textures_.size() <= id.value) textures_.resize(id.value + 1, nullptr);
+    if (textures_.size() <= id.value) {
+        textures_.resize(id.value + 1, nullptr);
+        textureVersions_.resize(id.value + 1, 0);
+    }
     if (textures_[id.value]) SDL_DestroyTexture(textures_[id.value]);
     textures_[id.value] = t;
-    ++textureGeneration_;
+    ++textureVersions_[id.value];
+}
+
+void SdlRender::RemoveTexture(TextureId id) {
+    if (!HasTexture(id)) return;
+    SDL_DestroyTexture(textures_[id.value]);
+    textures_[id.value] = nullptr;
+    ++textureVersions_[id.value];
+}
+
+uint32_t SdlRender::VersionOf(TextureId id) const {
+    return id.value < textureVersions_.size() ? textureVersions_[id.value] : 0;
+}
+
+SDL_Texture* SdlRender::TextureFor(TextureId id) {
+    if (!HasTexture(id) && id && onMissingTexture) onMissingTexture(id);
+    return HasTexture(id) ? textures_[id.value] : nullptr;
 }
 
 bool SdlRender::HasTexture(TextureId id) const {
@@ -164,13 +183,23 @@ bool SdlRender::PaintBackdrop(const DrawList& backdrop, const View& view, int w,
         {view.scaleX, view.scaleY, view.pixelsPerUnit, camera.center.x, camera.center.y,
          camera.orthographicSize, static_cast<float>(camera.screenWidth),
          static_cast<float>(camera.screenHeight)},
-        textureGeneration_};
+        {}};
+    auto versions = [&] {
+        std::vector<uint32_t> out;
+        for (const DrawCommand& c : backdrop.Commands()) {
+            if (c.kind == DrawCommand::Kind::Sprite) out.push_back(VersionOf(c.texture));
+        }
+        return out;
+    };
+    setting.textureVersions = versions();
     if (backdrop_->Shows(backdrop.Commands(), setting)) return true;
     SDL_Texture* target = backdrop_->PaintTarget(setting);
     if (!target) return false;
     SDL_SetRenderTarget(renderer_, target);
     ClearTarget();
     DrawAll(backdrop.Sorted(), view);
+    // Drawing may have brought in textures it lacked.
+    setting.textureVersions = versions();
     backdrop_->Keep(backdrop.Commands(), setting);
     return true;
 }
@@ -229,7 +258,7 @@ void SdlRender::DrawSprite(const DrawCommand& c, const View& view) {
     // A rotated sprite reaches at most half its diagonal from the centre.
     float reach = 0.5f * std::sqrt(w * w + h * h);
     if (!view.Visible(p, reach, reach) || c.color.a == 0) return;
-    SDL_Texture* t = HasTexture(c.texture) ? textures_[c.texture.value] : nullptr;
+    SDL_Texture* t = TextureFor(c.texture);
     if (!t) {
         // Art that is not there yet still shows where the thing is.
         shapes_->FillCircle(p.x, p.y, 0.5f * std::min(w, h), c.color);

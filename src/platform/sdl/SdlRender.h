@@ -28,6 +28,7 @@ public:
     ~SdlRender() override;
 
     void AddTexture(TextureId id, const Image& image) override;
+    void RemoveTexture(TextureId id) override;
     void Present(const DrawList& list, const Camera& camera) override;
     bool SaveScreenshot(const std::string& path) override;
     float MeasureText(std::string_view text, float height) override;
@@ -54,6 +55,9 @@ private:
     void DrawCircle(const DrawCommand& c, const View& view);
     void DrawLine(const DrawCommand& c, const View& view);
     void DrawText(const DrawCommand& c, const View& view);
+    // The texture for a draw, asking onMissingTexture for one it lacks.
+    SDL_Texture* TextureFor(TextureId id);
+    uint32_t VersionOf(TextureId id) const;
 
     SDL_Renderer* renderer_;
     bool keepFrames_;
@@ -61,8 +65,8 @@ private:
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     bool presented_ = false;
-    std::vector<SDL_Texture*> textures_;  // indexed by TextureId value
-    uint64_t textureGeneration_ = 0;      // counts changes to textures_
+    std::vector<SDL_Texture*> textures_;     // indexed by TextureId value
+    std::vector<uint32_t> textureVersions_;  // by TextureId value: how often it was replaced
     std::unique_ptr<BackdropCache> backdrop_;
     std::unique_ptr<SdlShapes> shapes_;
     std::unique_ptr<TextCache> text_;
