@@ -1,6 +1,9 @@
 #include "platform/net/Http.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <optional>
@@ -78,6 +81,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"FourRedirects", "/hop4", false, "", "redirect"},
                       Case{"TooLarge", "/big", false, "", "larger than 1000 bytes"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// libcurl and the many libraries it brings are loaded by the first download, not with the game.
+// Looked at in a child process, where no other test has downloaded yet.
+TEST(Http, LibcurlIsLoadedByTheFirstDownloadOnly) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto loaded = [] { return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
+        if (loaded()) _exit(1);
+        Http http;
+        LocalHttpServer server(Route);
+        auto result = Fetch(http, server.Url("/config.txt"));
+        if (!result || !result->ok) _exit(2);
+        _exit(loaded() ? 0 : 3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: loaded at start, 2: the download failed, 3: not loaded";
+}
 
 TEST(Http, OnlyWebAddressesAreFetched) {
     Http http;

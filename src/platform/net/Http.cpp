@@ -1,10 +1,11 @@
 #include "platform/net/Http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
 #include <mutex>
+
+#include "platform/net/CurlLibrary.h"
 
 namespace {
 
@@ -31,10 +32,19 @@ struct Http::Request {
 
 struct Http::Queue {
     std::mutex mutex;
+    std::condition_variable arrived;  // while the worker has no libcurl to wait in
     std::vector<std::unique_ptr<Request>> incoming;
     std::vector<std::unique_ptr<Request>> completed;
     bool stop = false;
+    // Set by the worker once libcurl is loaded; the game's thread wakes it through this.
+    const CurlLibrary* curl = nullptr;
     CURLM* multi = nullptr;
+
+    // Wakes the worker to look at `incoming` or `stop`; under `mutex`.
+    void Wake() {
+        if (multi) curl->multi_wakeup(multi);
+        arrived.notify_all();
+    }
 };
 
 namespace {
@@ -50,36 +60,36 @@ size_t Append(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
-CURL* NewTransfer(Http::Request& request, const Http::Options& options) {
-    CURL* easy = curl_easy_init();
+CURL* NewTransfer(const CurlLibrary& curl, Http::Request& request, const Http::Options& options) {
+    CURL* easy = curl.easy_init();
     if (!easy) return nullptr;
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request.errorText);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, options.maxRedirects);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(options.maxResponseBytes));
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "chainshot/1");
+    auto set = curl.easy_setopt;
+    set(easy, CURLOPT_URL, request.url.c_str());
+    set(easy, CURLOPT_PRIVATE, &request);
+    set(easy, CURLOPT_WRITEFUNCTION, Append);
+    set(easy, CURLOPT_WRITEDATA, &request);
+    set(easy, CURLOPT_ERRORBUFFER, request.errorText);
+    set(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    set(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    set(easy, CURLOPT_MAXREDIRS, options.maxRedirects);
+    set(easy, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
+    set(easy, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
+    set(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxResponseBytes));
+    set(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    set(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    set(easy, CURLOPT_NOSIGNAL, 1L);
+    set(easy, CURLOPT_USERAGENT, "chainshot/1");
     return easy;
 }
 
-void Finish(Http::Request& request, CURL* easy, CURLcode code) {
+void Finish(const CurlLibrary& curl, Http::Request& request, CURL* easy, CURLcode code) {
     Http::Result& result = request.result;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
+    curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
     if (request.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         result.error = "response larger than " + std::to_string(request.maxBytes) + " bytes";
     } else if (code != CURLE_OK) {
-        result.error = curl_easy_strerror(code);
+        result.error = curl.easy_strerror(code);
         if (request.errorText[0]) result.error += std::string(": ") + request.errorText;
     } else if (result.status >= 400) {
         result.error = "HTTP " + std::to_string(result.status);
@@ -90,7 +100,34 @@ void Finish(Http::Request& request, CURL* easy, CURLcode code) {
     result.body.clear();
 }
 
+// Without libcurl every request ends at once, with the reason.
+void RefuseAll(Http::Queue& queue, const std::string& why) {
+    std::unique_lock lock(queue.mutex);
+    for (;;) {
+        queue.arrived.wait(lock, [&] { return queue.stop || !queue.incoming.empty(); });
+        if (queue.stop) return;
+        for (auto& request : queue.incoming) {
+            request->result.error = why;
+            queue.completed.push_back(std::move(request));
+        }
+        queue.incoming.clear();
+    }
+}
+
 void RunWorker(Http::Queue& queue, Http::Options options) {
+    std::string why;
+    const CurlLibrary* loaded = CurlLibrary::Load(why);
+    CURLM* multi = loaded ? loaded->multi_init() : nullptr;
+    if (!multi) {
+        RefuseAll(queue, loaded ? "downloads are off: libcurl could not start" : why);
+        return;
+    }
+    const CurlLibrary& curl = *loaded;
+    {
+        std::lock_guard lock(queue.mutex);
+        queue.curl = loaded;
+        queue.multi = multi;
+    }
     std::vector<std::unique_ptr<Http::Request>> running;
     auto complete = [&](Http::Request* request) {
         auto it = std::find_if(running.begin(), running.end(),
@@ -109,35 +146,40 @@ void RunWorker(Http::Queue& queue, Http::Options options) {
         for (auto& request : fresh) {
             running.push_back(std::move(request));
             Http::Request& added = *running.back();
-            added.easy = NewTransfer(added, options);
-            if (!added.easy || curl_multi_add_handle(queue.multi, added.easy) != CURLM_OK) {
-                if (added.easy) curl_easy_cleanup(added.easy);
+            added.easy = NewTransfer(curl, added, options);
+            if (!added.easy || curl.multi_add_handle(multi, added.easy) != CURLM_OK) {
+                if (added.easy) curl.easy_cleanup(added.easy);
                 added.easy = nullptr;
                 added.result.error = "could not start the request";
                 complete(&added);
             }
         }
         int active = 0;
-        curl_multi_perform(queue.multi, &active);
+        curl.multi_perform(multi, &active);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(queue.multi, &left)) {
+        while (CURLMsg* message = curl.multi_info_read(multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             Http::Request* request = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
+            curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
             CURLcode code = message->data.result;
-            Finish(*request, request->easy, code);
-            curl_multi_remove_handle(queue.multi, request->easy);
-            curl_easy_cleanup(request->easy);
+            Finish(curl, *request, request->easy, code);
+            curl.multi_remove_handle(multi, request->easy);
+            curl.easy_cleanup(request->easy);
             request->easy = nullptr;
             complete(request);
         }
-        curl_multi_poll(queue.multi, nullptr, 0, kPollMs, nullptr);
+        curl.multi_poll(multi, nullptr, 0, kPollMs, nullptr);
     }
     // Shutting down: drop what is still running without waiting for the network.
     for (auto& request : running) {
-        curl_multi_remove_handle(queue.multi, request->easy);
-        curl_easy_cleanup(request->easy);
+        curl.multi_remove_handle(multi, request->easy);
+        curl.easy_cleanup(request->easy);
     }
+    {
+        std::lock_guard lock(queue.mutex);
+        queue.multi = nullptr;
+    }
+    curl.multi_cleanup(multi);
 }
 
 }  // namespace
@@ -151,10 +193,9 @@ Http::~Http() {
     {
         std::lock_guard lock(queue_->mutex);
         queue_->stop = true;
+        queue_->Wake();
     }
-    curl_multi_wakeup(queue_->multi);
     worker_.join();
-    curl_multi_cleanup(queue_->multi);
 }
 
 Http& Http::Shared() {
@@ -163,9 +204,6 @@ Http& Http::Shared() {
 }
 
 void Http::StartWorker() {
-    static std::once_flag globalInit;
-    std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    queue_->multi = curl_multi_init();
     worker_ = std::thread(RunWorker, std::ref(*queue_), options_);
 }
 
@@ -182,11 +220,9 @@ void Http::Get(const std::string& url, Callback done) {
         return;
     }
     if (!worker_.joinable()) StartWorker();
-    {
-        std::lock_guard lock(queue_->mutex);
-        queue_->incoming.push_back(std::move(request));
-    }
-    curl_multi_wakeup(queue_->multi);
+    std::lock_guard lock(queue_->mutex);
+    queue_->incoming.push_back(std::move(request));
+    queue_->Wake();
 }
 
 int Http::DeliverCompleted() {
@@ -202,4 +238,6 @@ int Http::DeliverCompleted() {
     return static_cast<int>(done.size());
 }
 
-size_t Http::Pending() const { return pending_; }
+size_t Http::Pending() const {
+    return pending_;
+}
