@@ -190,6 +190,7 @@ TEST_F(SdlRenderTest, TheBackdropLooksAsIfDrawnWithTheRest) {
     EXPECT_TRUE(Near(At(frame(kRed, 1.0f), 0, -0.25f), kBlue)) << "a moved camera moves it";
     EXPECT_TRUE(Near(At(frame(kBlue), 0, 0.6f), kBlue)) << "a changed backdrop is painted again";
     frame(kRed);
+    frame(kRed);  // the second time alike, it is kept as a picture
     Image recoloured(16, 16, kGreen);
     render_->AddTexture(TextureId::Named("two_tone"), recoloured);
     EXPECT_TRUE(Near(At(frame(kRed), 1, 0.25f), kGreen)) << "a replaced texture shows";

@@ -21,8 +21,23 @@ bool BackdropCache::Shows(const std::vector<DrawCommand>& commands, const Settin
                       DrawList::LookTheSame);
 }
 
+bool BackdropCache::SawLastFrame(const std::vector<DrawCommand>& commands,
+                                 const Setting& setting) const {
+    return seen_ && setting == setting_ &&
+           std::equal(commands.begin(), commands.end(), commands_.begin(), commands_.end(),
+                      DrawList::LookTheSame);
+}
+
+void BackdropCache::Saw(const std::vector<DrawCommand>& commands, const Setting& setting) {
+    commands_ = commands;
+    setting_ = setting;
+    valid_ = false;
+    seen_ = true;
+}
+
 SDL_Texture* BackdropCache::PaintTarget(const Setting& setting) {
     valid_ = false;
+    seen_ = false;
     if (texture_ && (setting.width != setting_.width || setting.height != setting_.height)) {
         SDL_DestroyTexture(texture_);
         texture_ = nullptr;

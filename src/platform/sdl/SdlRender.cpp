@@ -175,32 +175,33 @@ void SdlRender::DrawAll(const std::vector<const DrawCommand*>& commands, const V
     }
 }
 
-bool SdlRender::PaintBackdrop(const DrawList& backdrop, const View& view, int w, int h) {
+BackdropCache::Setting SdlRender::BackdropSetting(const DrawList& backdrop,
+                                                  const View& view) const {
     const Camera& camera = view.camera;
     BackdropCache::Setting setting{
-        w,
-        h,
+        static_cast<int>(view.outW),
+        static_cast<int>(view.outH),
         {view.scaleX, view.scaleY, view.pixelsPerUnit, camera.center.x, camera.center.y,
          camera.orthographicSize, static_cast<float>(camera.screenWidth),
          static_cast<float>(camera.screenHeight)},
         {}};
-    auto versions = [&] {
-        std::vector<uint32_t> out;
-        for (const DrawCommand& c : backdrop.Commands()) {
-            if (c.kind == DrawCommand::Kind::Sprite) out.push_back(VersionOf(c.texture));
-        }
-        return out;
-    };
-    setting.textureVersions = versions();
+    for (const DrawCommand& c : backdrop.Commands()) {
+        if (c.kind == DrawCommand::Kind::Sprite)
+            setting.textureVersions.push_back(VersionOf(c.texture));
+    }
+    return setting;
+}
+
+bool SdlRender::PaintBackdrop(const DrawList& backdrop, const View& view) {
+    BackdropCache::Setting setting = BackdropSetting(backdrop, view);
     if (backdrop_->Shows(backdrop.Commands(), setting)) return true;
+    if (!backdrop_->SawLastFrame(backdrop.Commands(), setting)) return false;
     SDL_Texture* target = backdrop_->PaintTarget(setting);
     if (!target) return false;
     SDL_SetRenderTarget(renderer_, target);
     ClearTarget();
     DrawAll(backdrop.Sorted(), view);
-    // Drawing may have brought in textures it lacked.
-    setting.textureVersions = versions();
-    backdrop_->Keep(backdrop.Commands(), setting);
+    backdrop_->Keep(backdrop.Commands(), BackdropSetting(backdrop, view));
     return true;
 }
 
@@ -223,7 +224,7 @@ void SdlRender::Present(const DrawList& list, const Camera& camera) {
     bool copyBackdrop =
         lastOfBackdrop &&
         (commands.empty() || DrawList::DrawnBefore(*lastOfBackdrop, *commands.front()));
-    copyBackdrop = copyBackdrop && PaintBackdrop(backdrop, view, w, h);
+    copyBackdrop = copyBackdrop && PaintBackdrop(backdrop, view);
     if (lastOfBackdrop && !copyBackdrop) {
         std::vector<const DrawCommand*> under = backdrop.Sorted(), all;
         all.reserve(under.size() + commands.size());
@@ -242,6 +243,9 @@ void SdlRender::Present(const DrawList& list, const Camera& camera) {
         ClearTarget();
     }
     DrawAll(commands, view);
+    // Drawn in among the rest: kept as a picture next frame if it stays the same.
+    if (lastOfBackdrop && !copyBackdrop)
+        backdrop_->Saw(backdrop.Commands(), BackdropSetting(backdrop, view));
 
     if (offscreen) {
         SDL_SetRenderTarget(renderer_, nullptr);

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/Render.h"
+#include "platform/sdl/BackdropCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
-class BackdropCache;
 class SdlShapes;
 class TextCache;
 
@@ -47,9 +47,10 @@ private:
     bool EnsureFrameTarget(int w, int h);
     void ClearTarget();
     void DrawAll(const std::vector<const DrawCommand*>& commands, const View& view);
-    // Paints the backdrop into its texture unless it shows it already; false when it cannot,
-    // and the backdrop must be drawn with the rest.
-    bool PaintBackdrop(const DrawList& backdrop, const View& view, int w, int h);
+    // Paints the backdrop into its texture unless it shows it already; false when the backdrop
+    // is to be drawn with the rest instead.
+    bool PaintBackdrop(const DrawList& backdrop, const View& view);
+    BackdropCache::Setting BackdropSetting(const DrawList& backdrop, const View& view) const;
     void DrawSprite(const DrawCommand& c, const View& view);
     void DrawRect(const DrawCommand& c, const View& view);
     void DrawCircle(const DrawCommand& c, const View& view);

@@ -43,11 +43,13 @@ SDL_Texture* SdlShapes::MakeRoundTexture(int size, float innerRatio) {
             float cover = std::clamp(outer - d, 0.f, 1.f);
             if (inner > 0) cover = std::min(cover, std::clamp(d - inner, 0.f, 1.f));
             Uint32 a = static_cast<Uint32>(cover * 255.f + 0.5f);
+            // White, so the bytes read the same as RGBA, the format of every other texture
+            // of ours: one format keeps the drivers' drawing programs few.
             pixels[static_cast<size_t>(y) * size + x] = (a << 24) | 0x00FFFFFFu;
         }
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, size, size);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, pixels.data(), size * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

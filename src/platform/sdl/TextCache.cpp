@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "platform/Log.h"
 
@@ -17,9 +16,14 @@ constexpr int kMaxPixels = 300;
 constexpr size_t kMaxFonts = 24;
 
 std::vector<unsigned char> ReadFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // In one read, into exactly its size: the fonts are read before the first frame.
+    std::vector<unsigned char> bytes(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        return {};
+    return bytes;
 }
 }  // namespace
 
@@ -92,8 +96,13 @@ TextCache::Entry TextCache::Get(std::string_view text, int pixelSize, Weight wei
                                ? TTF_RenderUTF8_Blended(font, owned.c_str(), white)
                                : TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), white, 0);
     if (!surface) return {};
-    Entry entry{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    // RGBA bytes, as every other texture of ours: one texture format keeps the drivers'
+    // drawing programs few.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
+    if (!rgba) return {};
+    Entry entry{SDL_CreateTextureFromSurface(renderer_, rgba), rgba->w, rgba->h};
+    SDL_FreeSurface(rgba);
     if (!entry.texture) return {};
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
 
