@@ -22,6 +22,7 @@ SdlShapes::~SdlShapes() {
     }
     for (auto& [key, t] : rings_)
         SDL_DestroyTexture(t);
+    if (white_) SDL_DestroyTexture(white_);
 }
 
 int SdlShapes::LevelFor(float diameter) {
@@ -94,11 +95,29 @@ void SdlShapes::OutlineCircle(float cx, float cy, float radius, float thickness,
     SDL_RenderCopyF(renderer_, t, nullptr, &dst);
 }
 
+SDL_Texture* SdlShapes::White() {
+    if (!white_) {
+        const Uint32 pixel = 0xFFFFFFFFu;
+        white_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        if (!white_) return nullptr;
+        SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+        SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(white_, SDL_ScaleModeLinear);
+    }
+    return white_;
+}
+
 void SdlShapes::Bar(float x, float y, float w, float h, Color color) {
     if (w <= 0 || h <= 0) return;
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    // A tinted white texture rather than a plain fill: everything then takes the one textured
+    // way through the driver, which builds fewer drawing programs.
+    SDL_Texture* white = White();
+    if (!white) return;
+    SDL_SetTextureColorMod(white, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(white, color.a);
     SDL_FRect r{x, y, w, h};
-    SDL_RenderFillRectF(renderer_, &r);
+    SDL_RenderCopyF(renderer_, white, nullptr, &r);
 }
 
 void SdlShapes::Corners(SDL_Texture* round, int size, float x, float y, float w, float h,
@@ -162,7 +181,7 @@ void SdlShapes::Line(float x0, float y0, float x1, float y1, float thickness, Co
     const float core = std::max(half - 0.5f, 0.f);
     const float outer = half + 0.5f;
     auto vertex = [&](float px, float py, float offset, SDL_Color c) {
-        return SDL_Vertex{{px + nx * offset, py + ny * offset}, c, {0, 0}};
+        return SDL_Vertex{{px + nx * offset, py + ny * offset}, c, {0.5f, 0.5f}};
     };
     const SDL_Vertex v[8] = {
         vertex(x0, y0, -outer, edge), vertex(x1, y1, -outer, edge), vertex(x0, y0, -core, body),
@@ -170,5 +189,5 @@ void SdlShapes::Line(float x0, float y0, float x1, float y1, float thickness, Co
         vertex(x0, y0, outer, edge),  vertex(x1, y1, outer, edge),
     };
     static const int kIndices[18] = {0, 1, 2, 1, 3, 2, 2, 3, 4, 3, 5, 4, 4, 5, 6, 5, 7, 6};
-    SDL_RenderGeometry(renderer_, nullptr, v, 8, kIndices, 18);
+    SDL_RenderGeometry(renderer_, White(), v, 8, kIndices, 18);
 }

@@ -36,8 +36,11 @@ private:
     void Corners(SDL_Texture* round, int textureSize, float x, float y, float w, float h,
                  float radius, Color color);
     void Bar(float x, float y, float w, float h, Color color);
+    // One white pixel, tinted to fill.
+    SDL_Texture* White();
 
     SDL_Renderer* renderer_;
     std::array<SDL_Texture*, kLevels> discs_{};
     std::map<int, SDL_Texture*> rings_;  // key: level * 1000 + quantised ratio
+    SDL_Texture* white_ = nullptr;
 };
