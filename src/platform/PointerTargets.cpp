@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "Component.h"
+#include "ComponentIndex.h"
 #include "Object.h"
 #include "PointerTarget.h"
 
 namespace {
 bool ListedBefore(const PointerTargets::Entry& a, const PointerTargets::Entry& b) {
-    uint64_t ia = a.component->object().Id(), ib = b.component->object().Id();
-    return ia != ib ? ia < ib : a.component->IndexInObject() < b.component->IndexInObject();
+    return ComponentIndex::ListedBefore(*a.component, *b.component);
 }
 }  // namespace
 

@@ -37,6 +37,7 @@ void Scene::RegisterComponent(Component& c) {
     components_.push_back(&c);
     unstarted_.push_back(&c);
     if (PointerTarget* target = c.AsPointerTarget()) pointerTargets_.Add(c, *target);
+    index_.Added(c);
     if (buildingDepth_ > 0) {
         pendingAwake_.push_back(&c);
     } else {
@@ -138,6 +139,7 @@ void Scene::FlushDestroyed(int64_t now) {
     std::erase_if(components_, removed);
     std::erase_if(unstarted_, removed);
     pointerTargets_.DropRemoved();
+    index_.DropRemoved();
     std::erase_if(withVolumes_, [](const Object* o) { return !o->life_; });
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->life_; });
 }
@@ -205,6 +207,7 @@ void Scene::MovePersistentTo(Scene& next) {
                              static_cast<Component*>(nullptr));
             }
             pointerTargets_.MoveTo(next.pointerTargets_, *c);
+            index_.Forget(*c);
         }
         if (o->collider) {
             std::erase(withVolumes_, o.get());

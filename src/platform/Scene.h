@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ComponentIndex.h"
 #include "Object.h"
 #include "PointerTargets.h"
 #include "Template.h"
@@ -76,6 +77,10 @@ private:
     std::vector<PendingRemoval> removals_;
     std::vector<Component*> unstarted_;
     PointerTargets pointerTargets_;
+    template <class T>
+    const std::vector<ComponentIndex::Entry>& IndexOf() const;
+    // Found by type through this; kept up to date even while nobody looks.
+    mutable ComponentIndex index_;
     std::vector<Object*> withVolumes_;
     // While a template's recipe runs, Awake waits so the recipe can finish setting values.
     int buildingDepth_ = 0;
@@ -83,10 +88,17 @@ private:
 };
 
 template <class T>
+const std::vector<ComponentIndex::Entry>& Scene::IndexOf() const {
+    // The address of this function's own static stands for the type.
+    static const char key = 0;
+    return index_.Of(
+        &key, [](Component* c) -> void* { return dynamic_cast<T*>(c); }, objects_);
+}
+
+template <class T>
 T* Scene::FindComponent() const {
-    for (const auto& o : objects_) {
-        if (o->IsDestroyed()) continue;
-        if (auto* c = o->GetComponent<T>()) return c;
+    for (const ComponentIndex::Entry& e : IndexOf<T>()) {
+        if (!e.component->object().IsDestroyed()) return static_cast<T*>(e.typed);
     }
     return nullptr;
 }
@@ -94,11 +106,8 @@ T* Scene::FindComponent() const {
 template <class T>
 std::vector<T*> Scene::FindComponents() const {
     std::vector<T*> out;
-    for (const auto& o : objects_) {
-        if (o->IsDestroyed()) continue;
-        for (const auto& c : o->Components()) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
+    for (const ComponentIndex::Entry& e : IndexOf<T>()) {
+        if (!e.component->object().IsDestroyed()) out.push_back(static_cast<T*>(e.typed));
     }
     return out;
 }

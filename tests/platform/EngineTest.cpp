@@ -188,6 +188,36 @@ TEST(Engine, KeptObjectsStayInTheIndexesOfTheNextScene) {
     EXPECT_EQ(f.scene().ObjectsWithVolumes().size(), 1u);
 }
 
+// Components are found by type in the order of their objects and then their own, whatever
+// order they were added in, without those that are on their way out.
+TEST(Engine, ComponentsAreFoundByTypeInTheScenesOrder) {
+    struct Marked : Component {
+        int mark = 0;
+    };
+    struct Special : Marked {};
+    EngineFixture f;
+    Object& first = f.scene().CreateObject("first");
+    first.AddComponent<Marked>().mark = 1;
+    Object& second = f.scene().CreateObject("second");
+    second.AddComponent<Special>().mark = 3;
+    auto marks = [&] {
+        std::vector<int> out;
+        for (Marked* m : f.scene().FindComponents<Marked>())
+            out.push_back(m->mark);
+        return out;
+    };
+    EXPECT_EQ(marks(), (std::vector<int>{1, 3}));
+    first.AddComponent<Special>().mark = 2;  // after the type was first looked for
+    EXPECT_EQ(marks(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(f.scene().FindComponent<Special>()->mark, 2);
+    f.scene().Destroy(first);
+    EXPECT_EQ(marks(), (std::vector<int>{3})) << "marked for removal";
+    f.engine.Step();
+    EXPECT_EQ(marks(), (std::vector<int>{3}));
+    f.scene().CreateObject("third").AddComponent<Marked>().mark = 4;
+    EXPECT_EQ(marks(), (std::vector<int>{3, 4}));
+}
+
 TEST(Engine, FindByTag) {
     EngineFixture f;
     f.scene().CreateObject("a").tag = "Sphere";
