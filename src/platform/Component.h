@@ -54,6 +54,10 @@ private:
     bool started_ = false;
     bool awoken_ = false;
     uint32_t indexInObject_ = 0;
+    uint64_t serial_ = 0;  // order of registration, across scenes
+    // Whether its class has an Update or Draw of its own: the scene calls only those.
+    bool updates_ = true;
+    bool draws_ = true;
     uint32_t routineEpoch_ = 0;
     std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };

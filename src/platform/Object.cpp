@@ -70,7 +70,9 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    const bool wasShown = activeInHierarchy_;
     RefreshActiveInHierarchy();
+    if (!wasShown && activeInHierarchy_) scene_->WakeDormant();
     if (keepWorld) {
         SetPosition(world);
         SetRotation(worldRot);
@@ -88,7 +90,9 @@ void Object::RefreshActiveInHierarchy() {
 void Object::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    const bool wasShown = activeInHierarchy_;
     RefreshActiveInHierarchy();
+    if (!wasShown && activeInHierarchy_) scene_->WakeDormant();
     scene_->ObjectShownOrHidden(*this);
     if (!active) BumpRoutineEpoch();
 }

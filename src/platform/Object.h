@@ -89,6 +89,9 @@ T& Object::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
+    // A hook inherited from Component itself does nothing; the scene need not call it.
+    ref.updates_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    ref.draws_ = !std::is_same_v<decltype(&T::Draw), void (Component::*)(DrawList&) const>;
     components_.push_back(std::move(owned));
     Attach(ref);
     return ref;

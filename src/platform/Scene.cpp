@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 
 #include "Engine.h"
 #include "PointerTarget.h"
 
 namespace {
 std::atomic<uint64_t> nextObjectId{1};
+std::atomic<uint64_t> nextComponentSerial{1};
 
 void ForSubtree(Object& o, const auto& fn) {
     fn(o);
@@ -34,8 +36,11 @@ void Scene::AddObjectWithVolume(Object& o) {
 }
 
 void Scene::RegisterComponent(Component& c) {
+    c.serial_ = nextComponentSerial++;
     components_.push_back(&c);
     unstarted_.push_back(&c);
+    if (c.updates_) updating_.push_back(&c);
+    if (c.draws_) drawing_.push_back(&c);
     if (PointerTarget* target = c.AsPointerTarget()) pointerTargets_.Add(c, *target);
     index_.Added(c);
     if (buildingDepth_ > 0) {
@@ -138,6 +143,9 @@ void Scene::FlushDestroyed(int64_t now) {
     auto removed = [](const Component* c) { return !c || !c->life_; };
     std::erase_if(components_, removed);
     std::erase_if(unstarted_, removed);
+    std::erase_if(dormant_, removed);
+    std::erase_if(updating_, removed);
+    std::erase_if(drawing_, removed);
     pointerTargets_.DropRemoved();
     index_.DropRemoved();
     std::erase_if(withVolumes_, [](const Object* o) { return !o->life_; });
@@ -146,26 +154,65 @@ void Scene::FlushDestroyed(int64_t now) {
 
 void Scene::StartPending() {
     // Components created by a Start are started in the same pass.
-    for (size_t i = 0; i < unstarted_.size(); ++i) {
-        Component* c = unstarted_[i];
+    starting_ = true;
+    for (startingAt_ = 0; startingAt_ < unstarted_.size(); ++startingAt_) {
+        Component* c = unstarted_[startingAt_];
         if (!c || c->started_ || !c->enabled || !c->object().ActiveInHierarchy()) continue;
         c->started_ = true;
         c->Start();
     }
-    std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
+    starting_ = false;
+    // Hidden dialogs hold many components that may wait a whole level: they wait aside, so
+    // the pass does not look at them every step.
+    std::vector<Component*> hidden;
+    for (Component* c : unstarted_) {
+        if (c && !c->started_ && !c->object().ActiveInHierarchy()) hidden.push_back(c);
+    }
+    if (!hidden.empty()) {
+        std::vector<Component*> merged;
+        merged.reserve(dormant_.size() + hidden.size());
+        std::merge(dormant_.begin(), dormant_.end(), hidden.begin(), hidden.end(),
+                   std::back_inserter(merged), BySerial);
+        dormant_.swap(merged);
+    }
+    std::erase_if(unstarted_, [](Component* c) {
+        return !c || c->started_ || !c->object().ActiveInHierarchy();
+    });
+}
+
+bool Scene::BySerial(const Component* a, const Component* b) {
+    return a->serial_ < b->serial_;
+}
+
+void Scene::WakeDormant() {
+    if (dormant_.empty()) return;
+    // In the order they were made, as if they had never left the queue: during a pass, the
+    // ones before the component being started were looked at already and wait for the next.
+    if (starting_ && startingAt_ < unstarted_.size() && unstarted_[startingAt_]) {
+        const Component* current = unstarted_[startingAt_];
+        startingAt_ += static_cast<size_t>(
+            std::count_if(dormant_.begin(), dormant_.end(),
+                          [&](const Component* c) { return BySerial(c, current); }));
+    }
+    std::vector<Component*> merged;
+    merged.reserve(unstarted_.size() + dormant_.size());
+    std::merge(unstarted_.begin(), unstarted_.end(), dormant_.begin(), dormant_.end(),
+               std::back_inserter(merged), BySerial);
+    unstarted_.swap(merged);
+    dormant_.clear();
 }
 
 void Scene::UpdateAll() {
-    const size_t count = components_.size();
+    const size_t count = updating_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = updating_[i];
         if (!c || !c->started_ || !c->enabled || !c->object().ActiveInHierarchy()) continue;
         c->Update();
     }
 }
 
 void Scene::DrawAll(DrawList& out) const {
-    for (Component* c : components_) {
+    for (Component* c : drawing_) {
         if (!c || !c->enabled || c->object().destroyed_ || !c->object().ActiveInHierarchy())
             continue;
         c->Draw(out);
@@ -201,10 +248,19 @@ void Scene::MovePersistentTo(Scene& next) {
             next.components_.push_back(c.get());
             std::replace(components_.begin(), components_.end(), c.get(),
                          static_cast<Component*>(nullptr));
+            if (c->updates_) {
+                next.updating_.push_back(c.get());
+                std::erase(updating_, c.get());
+            }
+            if (c->draws_) {
+                next.drawing_.push_back(c.get());
+                std::erase(drawing_, c.get());
+            }
             if (!c->started_) {
                 next.unstarted_.push_back(c.get());
                 std::replace(unstarted_.begin(), unstarted_.end(), c.get(),
                              static_cast<Component*>(nullptr));
+                std::erase(dormant_, c.get());
             }
             pointerTargets_.MoveTo(next.pointerTargets_, *c);
             index_.Forget(*c);

@@ -35,6 +35,9 @@ public:
     T* FindComponent() const;
     template <class T>
     std::vector<T*> FindComponents() const;
+    // Calls `visit` with each component FindComponents would list, without making the list.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const;
 
     int BuildIndex() const { return buildIndex_; }
     Engine& GetEngine() const { return engine_; }
@@ -62,6 +65,9 @@ private:
     friend class ColliderSlot;
     void AddObjectWithVolume(Object& o);
     void ObjectShownOrHidden(const Object& o);
+    // Something became shown: components waiting aside for that go back to the start queue.
+    void WakeDormant();
+    static bool BySerial(const Component* a, const Component* b);
     void RegisterComponent(Component& c);
     void MarkDestroyed(Object& o);
     void Remove(Object& o);
@@ -75,7 +81,15 @@ private:
         int64_t due;
     };
     std::vector<PendingRemoval> removals_;
-    std::vector<Component*> unstarted_;
+    std::vector<Component*> unstarted_;  // by serial
+    // Unstarted components whose object was hidden at the last pass, by serial; they are
+    // looked at again only once something is shown.
+    std::vector<Component*> dormant_;
+    bool starting_ = false;
+    size_t startingAt_ = 0;
+    // The components whose class updates or draws, in creation order.
+    std::vector<Component*> updating_;
+    std::vector<Component*> drawing_;
     PointerTargets pointerTargets_;
     template <class T>
     const std::vector<ComponentIndex::Entry>& IndexOf() const;
@@ -101,6 +115,13 @@ T* Scene::FindComponent() const {
         if (!e.component->object().IsDestroyed()) return static_cast<T*>(e.typed);
     }
     return nullptr;
+}
+
+template <class T, class Visit>
+void Scene::ForEachComponent(Visit&& visit) const {
+    for (const ComponentIndex::Entry& e : IndexOf<T>()) {
+        if (!e.component->object().IsDestroyed()) visit(*static_cast<T*>(e.typed));
+    }
 }
 
 template <class T>

@@ -14,10 +14,12 @@ void GuideController::OnDestroy() {
 }
 
 void GuideController::Refresh() {
+    // Asked every step (IsAnyShowing): the scene's guides are read in place, into a list that
+    // keeps its room.
     guides.clear();
-    for (Guide* g : scene().FindComponents<Guide>()) {
-        if (g->object().ActiveInHierarchy()) guides.emplace_back(g);
-    }
+    scene().ForEachComponent<Guide>([this](Guide& g) {
+        if (g.object().ActiveInHierarchy()) guides.emplace_back(&g);
+    });
 }
 
 void GuideController::Show(Guide::Type type) {

@@ -218,6 +218,48 @@ TEST(Engine, ComponentsAreFoundByTypeInTheScenesOrder) {
     EXPECT_EQ(marks(), (std::vector<int>{3, 4}));
 }
 
+// Components under hidden objects start once shown, exactly when they would if every pass
+// looked at them: a pass skips those it has passed already, and starts those further on.
+TEST(Engine, HiddenComponentsStartOnceShownAsIfAlwaysLookedAt) {
+    struct Starts : Component {
+        std::string name;
+        std::vector<std::string>* log = nullptr;
+        std::vector<Object*> show;
+        void Start() override {
+            log->push_back(name);
+            for (Object* o : show)
+                o->SetActive(true);
+        }
+    };
+    EngineFixture f;
+    std::vector<std::string> log;
+    auto make = [&](const char* name, bool hidden) -> Starts& {
+        Object& o = f.scene().CreateObject(name);
+        if (hidden) o.SetActive(false);
+        Starts& s = o.AddComponent<Starts>();
+        s.name = name;
+        s.log = &log;
+        return s;
+    };
+    Starts& a = make("a", true);
+    Starts& g = make("g", false);
+    Starts& d = make("d", true);
+    g.enabled = false;
+    g.show = {&a.object(), &d.object()};
+    f.engine.Steps(3);
+    EXPECT_TRUE(log.empty());
+    g.enabled = true;
+    f.engine.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"g", "d"})) << "d comes after g in the pass";
+    f.engine.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"g", "d", "a"})) << "a was passed already";
+    Starts& late = make("late", true);
+    f.engine.Steps(2);
+    late.object().SetActive(true);
+    f.engine.Step();
+    EXPECT_EQ(log.back(), "late");
+}
+
 TEST(Engine, FindByTag) {
     EngineFixture f;
     f.scene().CreateObject("a").tag = "Sphere";
