@@ -189,6 +189,8 @@ int GameApp::RunBot() {
     run.bot = true;
     run.maxSeconds = options_.maxSeconds.value_or(LevelRunner::kDefaultMaxSeconds);
     run.levelsDirectory = ContentDir() + "/levels";
+    // One-off set-up of the process, not of the level the run times.
+    CPlayerPrefs::PrepareCipher();
     LevelRunner::Report report = LevelRunner::Run(*engine_, run);
     std::cout << report.ToJson() << std::endl;
     if (!report.error.empty()) std::cerr << report.error << std::endl;

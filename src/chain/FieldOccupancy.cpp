@@ -73,14 +73,19 @@ void FieldOccupancy::TakeRect(Vec3 centre, Vec3 half) {
 void FieldOccupancy::Sum() const {
     if (!dirty_) return;
     // sums_[(r) * (columns_ + 1) + c]: taken cells in rows below r and columns left of c.
-    const int w = columns_ + 1;
-    sums_.assign(static_cast<size_t>(w * (rows_ + 1)), 0);
-    for (int r = 0; r < rows_; ++r) {
-        const uint8_t* taken = &taken_[static_cast<size_t>(r * columns_)];
+    const int columns = columns_, rows = rows_, w = columns + 1;
+    // Every entry but the first row's and column's is written below, so only those are
+    // cleared: the layout sums the field again after each piece it places.
+    sums_.resize(static_cast<size_t>(w * (rows + 1)));
+    std::fill(sums_.begin(), sums_.begin() + w, 0);
+    for (int r = 1; r <= rows; ++r)
+        sums_[static_cast<size_t>(r * w)] = 0;
+    for (int r = 0; r < rows; ++r) {
+        const uint8_t* taken = &taken_[static_cast<size_t>(r * columns)];
         const int* below = &sums_[static_cast<size_t>(r * w + 1)];
         int* out = &sums_[static_cast<size_t>((r + 1) * w + 1)];
         int line = 0;
-        for (int c = 0; c < columns_; ++c) {
+        for (int c = 0; c < columns; ++c) {
             line += taken[c];
             out[c] = below[c] + line;
         }

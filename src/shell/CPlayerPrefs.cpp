@@ -166,6 +166,11 @@ bool CPlayerPrefs::IsRijndaelOn() {
     return S().encrypt;
 }
 
+void CPlayerPrefs::PrepareCipher() {
+    // A first seal also draws the first nonce.
+    (void)Cipher().Seal("", "");
+}
+
 void CPlayerPrefs::Save() {
     Store().Save();
 }

@@ -44,6 +44,9 @@ public:
 
     // Makes everything written so far survive a power loss.
     static void Save();
+    // Makes the key that seals values now rather than at the first write; the first use of
+    // the system's random source is slow, and a run that times a level does it beforehand.
+    static void PrepareCipher();
     static void DeleteAll();
 
     // The value's text as the game reads it under the current switch; empty when absent or
