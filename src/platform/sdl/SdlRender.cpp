@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string_view>
 
 #include "platform/Log.h"
 #include "platform/PngWriter.h"
@@ -56,7 +57,12 @@ std::unique_ptr<SdlRender> SdlRender::Create(SDL_Window* window, Settings settin
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         Log::Info(std::string("Drawing with SDL's ") + info.name + " renderer");
     }
-    return std::unique_ptr<SdlRender>(new SdlRender(renderer, settings.keepFrames));
+    // The offscreen video driver's window is a surface that is never shown, so presenting to
+    // it never completes a frame: the driver keeps every frame drawn straight to it, and memory
+    // grows by the frame. Frames drawn into a texture first are completed when copied.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool neverShown = driver && std::string_view(driver) == "offscreen";
+    return std::unique_ptr<SdlRender>(new SdlRender(renderer, settings.keepFrames || neverShown));
 }
 
 SdlRender::SdlRender(SDL_Renderer* renderer, bool keepFrames)
