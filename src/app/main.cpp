@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -9,6 +11,10 @@
 #include "content/ContentDir.h"
 
 int main(int argc, char** argv) {
+    // Pictures, sounds and the driver's textures are large blocks made and freed as screens
+    // change: they always get pages of their own, which go back to the system when freed,
+    // instead of being kept by the allocator once a large block has been freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = ParseCommandLine(args);
     if (!parsed.error.empty()) {

@@ -1,5 +1,7 @@
 #include "content/art/ArtWorkshop.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "platform/Render.h"
@@ -88,6 +90,7 @@ bool ArtWorkshop::HandOver(Render& render, const std::string& name,
 void ArtWorkshop::Deliver(Render& render, std::chrono::microseconds budget) {
     const auto until = std::chrono::steady_clock::now() + budget;
     std::unique_lock lock(mutex_);
+    const bool hadAny = !finished_.empty();
     while (!finished_.empty() && std::chrono::steady_clock::now() < until) {
         Picture picture = std::move(finished_.front());
         finished_.pop_front();
@@ -96,6 +99,12 @@ void ArtWorkshop::Deliver(Render& render, std::chrono::microseconds budget) {
         inRender_.insert(picture.first);
         lock.lock();
     }
+    lock.unlock();
+#ifdef __GLIBC__
+    // The painters' threads keep the memory their pictures were painted in once those are
+    // freed; with the last one handed over it goes back to the system.
+    if (hadAny && Finished()) malloc_trim(0);
+#endif
 }
 
 bool ArtWorkshop::Supply(Render& render, TextureId id) {

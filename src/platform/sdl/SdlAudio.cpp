@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -174,11 +175,22 @@ void SdlAudio::Work() {
     }
     changed_.notify_all();
     if (!opened) return;
+    bool madeSince = false;
     for (;;) {
         int id;
         ClipMaker make;
         {
             std::unique_lock lock(mutex_);
+#ifdef __GLIBC__
+            // Making a clip takes far more memory than the clip; once nothing is left to make,
+            // what this thread used goes back to the system.
+            if (madeSince && !NextToMake()) {
+                lock.unlock();
+                malloc_trim(0);
+                lock.lock();
+                madeSince = false;
+            }
+#endif
             changed_.wait(lock, [this] { return stopping_ || NextToMake(); });
             if (stopping_) return;
             id = *NextToMake();
@@ -186,6 +198,7 @@ void SdlAudio::Work() {
             make = clips_[static_cast<size_t>(id)]->make;
         }
         Install(id, ToDeviceFormat(make()));
+        madeSince = true;
     }
 }
 

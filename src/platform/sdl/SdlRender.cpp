@@ -57,11 +57,14 @@ std::unique_ptr<SdlRender> SdlRender::Create(SDL_Window* window, Settings settin
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         Log::Info(std::string("Drawing with SDL's ") + info.name + " renderer");
     }
-    // The offscreen video driver's window is a surface that is never shown, so presenting to
-    // it never completes a frame: the driver keeps every frame drawn straight to it, and memory
-    // grows by the frame. Frames drawn into a texture first are completed when copied.
+    // The offscreen video driver gives an OpenGL renderer a surface that is never shown, so
+    // presenting to it never completes a frame: the GL driver keeps every frame drawn straight
+    // to it, and memory grows by the frame. Frames drawn into a texture first are completed
+    // when copied. (SDL's own software renderer has no such queue.)
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool neverShown = driver && std::string_view(driver) == "offscreen";
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 &&
+                          std::string_view(info.name) == "software";
+    const bool neverShown = driver && std::string_view(driver) == "offscreen" && !software;
     return std::unique_ptr<SdlRender>(new SdlRender(renderer, settings.keepFrames || neverShown));
 }
 
