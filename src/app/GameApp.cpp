@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include <SDL.h>
+#include <openssl/crypto.h>
 
 #include <chrono>
 #include <cstdio>
@@ -68,8 +69,12 @@ int GameApp::Run() {
         if (folderLock_->HeldElsewhere()) return RefuseSecondCopy();
         // Deriving the preference key takes a while: it is done on a thread of its own,
         // while the window opens, and waited for before the game first reads a preference.
-        prefsOpening_ = std::async(
-            std::launch::async, [dir = dataDir_] { return std::make_unique<PrefsSession>(dir); });
+        prefsOpening_ = std::async(std::launch::async, [dir = dataDir_] {
+            auto session = std::make_unique<PrefsSession>(dir);
+            // What OpenSSL keeps for this thread goes with it.
+            OPENSSL_thread_stop();
+            return session;
+        });
         AnalyticsSdk::Instance().SetOutputFile(dataDir_ + "/analytics.jsonl");
     }
     if (!options_.prefsCommand.empty()) {

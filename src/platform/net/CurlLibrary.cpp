@@ -46,16 +46,19 @@ Loaded LoadOnce() {
             "downloads are off: this libcurl lacks functions the game needs (7.68 or newer)";
         return loaded;
     }
-    if (c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-        loaded.why = "downloads are off: libcurl could not start";
-        return loaded;
-    }
     loaded.ok = true;
     return loaded;
 }
 }  // namespace
 
-const CurlLibrary* CurlLibrary::Load(std::string& why) {
+bool CurlLibrary::SetUp() const {
+    static std::once_flag once;
+    static bool ok = false;
+    std::call_once(once, [this] { ok = global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
+    return ok;
+}
+
+const CurlLibrary* CurlLibrary::Open(std::string& why) {
     static std::once_flag once;
     static Loaded loaded;
     std::call_once(once, [] { loaded = LoadOnce(); });

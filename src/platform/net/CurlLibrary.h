@@ -5,7 +5,7 @@
 
 // libcurl, loaded when the first download is asked for instead of with the program: its many
 // libraries would otherwise be loaded and linked before every start, also by runs that never
-// download. Load() may take a while; it is called on the downloads' own thread.
+// download. Open() may take a while; it is called on the downloads' own thread.
 struct CurlLibrary {
     decltype(&curl_global_init) global_init = nullptr;
     decltype(&curl_easy_init) easy_init = nullptr;
@@ -22,7 +22,10 @@ struct CurlLibrary {
     decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
     decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
 
-    // The library, loaded and set up once for the whole run; null when it cannot be, with the
-    // reason in `why`.
-    static const CurlLibrary* Load(std::string& why);
+    // The library, loaded once for the whole run; null when it cannot be, with the reason in
+    // `why`. Safe from any thread.
+    static const CurlLibrary* Open(std::string& why);
+    // libcurl's own set-up, once for the run: false when it fails. libcurl asks for it to be
+    // done on the program's main thread, before any other thread uses the library.
+    bool SetUp() const;
 };

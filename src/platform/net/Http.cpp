@@ -4,6 +4,7 @@
 #include <cctype>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 #include "platform/net/CurlLibrary.h"
 
@@ -36,8 +37,10 @@ struct Http::Queue {
     std::vector<std::unique_ptr<Request>> incoming;
     std::vector<std::unique_ptr<Request>> completed;
     bool stop = false;
-    // Set by the worker once libcurl is loaded; the game's thread wakes it through this.
+    // Set by the worker once libcurl is loaded; the game's thread then sets it up (setUp)
+    // and wakes the worker through `multi`.
     const CurlLibrary* curl = nullptr;
+    std::optional<bool> setUp;
     CURLM* multi = nullptr;
 
     // Wakes the worker to look at `incoming` or `stop`; under `mutex`.
@@ -116,16 +119,27 @@ void RefuseAll(Http::Queue& queue, const std::string& why) {
 
 void RunWorker(Http::Queue& queue, Http::Options options) {
     std::string why;
-    const CurlLibrary* loaded = CurlLibrary::Load(why);
-    CURLM* multi = loaded ? loaded->multi_init() : nullptr;
+    const CurlLibrary* loaded = CurlLibrary::Open(why);
+    if (!loaded) {
+        RefuseAll(queue, why);
+        return;
+    }
+    bool setUp = false;
+    {
+        std::unique_lock lock(queue.mutex);
+        queue.curl = loaded;
+        queue.arrived.wait(lock, [&] { return queue.stop || queue.setUp.has_value(); });
+        if (queue.stop) return;
+        setUp = *queue.setUp;
+    }
+    CURLM* multi = setUp ? loaded->multi_init() : nullptr;
     if (!multi) {
-        RefuseAll(queue, loaded ? "downloads are off: libcurl could not start" : why);
+        RefuseAll(queue, "downloads are off: libcurl could not start");
         return;
     }
     const CurlLibrary& curl = *loaded;
     {
         std::lock_guard lock(queue.mutex);
-        queue.curl = loaded;
         queue.multi = multi;
     }
     std::vector<std::unique_ptr<Http::Request>> running;
@@ -229,6 +243,11 @@ int Http::DeliverCompleted() {
     std::vector<std::unique_ptr<Request>> done;
     {
         std::lock_guard lock(queue_->mutex);
+        // The worker has loaded libcurl and waits for its set-up, which belongs on this thread.
+        if (queue_->curl && !queue_->setUp) {
+            queue_->setUp = queue_->curl->SetUp();
+            queue_->arrived.notify_all();
+        }
         done.swap(queue_->completed);
     }
     for (auto& request : done) {

@@ -168,6 +168,12 @@ std::optional<int> SdlAudio::NextToMake() {
 }
 
 void SdlAudio::Work() {
+    MakeClips();
+    // SDL keeps its error text per thread; this thread is not one of SDL's own.
+    SDL_TLSCleanup();
+}
+
+void SdlAudio::MakeClips() {
     const bool opened = OpenDevice();
     {
         std::lock_guard lock(mutex_);

@@ -60,6 +60,7 @@ private:
     static void Fill(void* self, uint8_t* stream, int length);
     static std::vector<int16_t> ToDeviceFormat(SoundClip clip);
     void Work();
+    void MakeClips();
     bool OpenDevice();
     // The clip to make next: the music asked for, then the effects in order.
     std::optional<int> NextToMake();
