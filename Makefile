@@ -2,7 +2,12 @@
 JOBS ?= $(shell nproc)
 GAME := build/release/src/app/chainshot
 
-.PHONY: all bootstrap build run demo test test-asan bench fuzz format lint clean
+.PHONY: all bootstrap build run demo test test-asan test-clang bench fuzz format check-format lint clean
+
+# WERROR=ON turns every compiler warning into an error (CI sets it); build/release takes it
+# when it is first configured.
+WERROR ?= OFF
+CONFIGURE = cmake --preset $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) >/dev/null
 
 all: build
 
@@ -10,7 +15,7 @@ bootstrap:
 	@scripts/bootstrap
 
 build/release/build.ninja: | bootstrap
-	@cmake --preset release >/dev/null
+	@$(call CONFIGURE,release)
 
 build: bootstrap build/release/build.ninja
 	@cmake --build --preset release -j $(JOBS)
@@ -25,10 +30,19 @@ demo: build
 test: build
 	ctest --preset release -j $(JOBS)
 
+# The bot's golden runs are left out: they play the same games as `make test`, much slower here.
 test-asan: bootstrap
-	@cmake --preset asan >/dev/null
+	@$(call CONFIGURE,asan)
 	@cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS) -LE golden
+
+# The same tree and suite built with Clang, which warns about things GCC lets pass. It builds
+# at -O1, as the fuzz build does: Clang 14 crashes splitting some of our coroutines at -O2.
+test-clang: bootstrap
+	@scripts/bootstrap --dev
+	@$(call CONFIGURE,clang)
+	@cmake --build --preset clang -j $(JOBS)
+	ctest --preset clang -j $(JOBS)
 
 bench: bootstrap
 	@cmake --preset bench >/dev/null
@@ -51,9 +65,13 @@ format:
 	@scripts/bootstrap --dev
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+check-format:
+	@scripts/bootstrap --dev
+	@scripts/check-format
+
 lint: build
 	@scripts/bootstrap --dev
-	@git ls-files 'src/*.cpp' | xargs clang-tidy -p build/release --quiet
+	@git ls-files 'src/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p build/release --quiet
 
 clean:
 	rm -rf build

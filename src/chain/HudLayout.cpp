@@ -14,7 +14,6 @@
 #include "chain/PlayField.h"
 
 namespace {
-constexpr float kStep = HudLayout::kStep;
 // What moving off the edge costs against sliding along it: a block slides a long way along
 // the edge before it stands inside the field.
 constexpr float kOffEdgeCost = 6.f;

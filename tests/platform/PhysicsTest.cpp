@@ -136,7 +136,7 @@ TEST_P(PhysicsCrowd, ReportsWhatTestingEveryPairFindsInIdOrder) {
     std::vector<std::string> log;
     std::vector<Object*> bodies;
     auto add = [&](Collider c, Vec3 at) {
-        Object& o = f.scene().CreateObject("o" + std::to_string(bodies.size()));
+        Object& o = f.scene().CreateObject(std::string("o").append(std::to_string(bodies.size())));
         o.localPosition = at;
         o.collider = c;
         o.AddComponent<SharedLog>().log = &log;

@@ -160,5 +160,5 @@ bool ArtWorkshop::Finished() const {
     std::lock_guard lock(mutex_);
     return finished_.empty() &&
            std::all_of(entries_.begin(), entries_.end(),
-                       [this](const Entry& e) { return OnDemand(e) || e.state == State::Painted; });
+                       [](const Entry& e) { return OnDemand(e) || e.state == State::Painted; });
 }
