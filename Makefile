@@ -30,11 +30,10 @@ demo: build
 test: build
 	ctest --preset release -j $(JOBS)
 
-# The bot's golden runs are left out: they play the same games as `make test`, much slower here.
 test-asan: bootstrap
 	@$(call CONFIGURE,asan)
 	@cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS) -LE golden
+	ctest --preset asan -j $(JOBS)
 
 # The same tree and suite built with Clang, which warns about things GCC lets pass. It builds
 # at -O1, as the fuzz build does: Clang 14 crashes splitting some of our coroutines at -O2.
