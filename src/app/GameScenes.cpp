@@ -19,6 +19,7 @@ constexpr std::chrono::microseconds kDeliveryPerFrame{2000};
 
 void ConnectArt(Engine& engine, Render& render, ArtWorkshop& art) {
     render.onMissingTexture = [&render, &art](TextureId id) { art.Supply(render, id); };
+    render.onArtWanted = [&art](const std::string& family) { art.Prepare(family); };
     auto lastScene = std::make_shared<int>(-1);
     engine.AddFrameStartHook([&engine, &render, &art, lastScene] {
         // A screen of another kind shows other backgrounds: the old ones are given back, and

@@ -18,6 +18,9 @@ public:
     // Asked, on the game's thread, for a texture a draw needs and the renderer lacks; it may
     // add it (AddTexture) before returning, and the draw then uses it.
     std::function<void(TextureId)> onMissingTexture;
+    // Asked, on the game's thread, to start painting a family of pictures a screen will soon
+    // draw, so that it need not be painted on the spot then.
+    std::function<void(const std::string& family)> onArtWanted;
     virtual void Present(const DrawList& list, const Camera& camera) = 0;
     // Writes the last presented frame as a PNG; false (with a logged reason) when it cannot.
     virtual bool SaveScreenshot(const std::string& path) = 0;

@@ -89,3 +89,36 @@ TEST(ArtWorkshop, TheFirstScreensPicturesComeFirstAndTheRestLater) {
     for (const auto& [name, count] : jobs.painted)
         EXPECT_LE(count.load(), 1) << name;
 }
+
+// A family painted only for a screen that needs it (a boss look) is found by its pictures'
+// prefix, painted by a worker once a level prepares it, and given back with the backgrounds.
+TEST(ArtWorkshop, ALookIsPaintedOnlyWhenALevelAsksForIt) {
+    Jobs jobs;
+    CountingRender render;
+    auto look = [&](const std::string& name) {
+        ArtLibrary::Job job = jobs.Family(name, {name + "_body", name + "_eye"});
+        job.onDemand = true;
+        return job;
+    };
+    ArtWorkshop art({jobs.Family("ui", {"button"}), look("boss_golem"), look("boss_frost")}, {"ui"},
+                    1);
+    art.BeginTheRest();
+    while (!art.Finished())
+        art.Deliver(render, std::chrono::milliseconds(10));
+    EXPECT_EQ(jobs.painted["boss_golem"], 0) << "no level has shown it";
+
+    art.Prepare("boss_golem");
+    while (render.present.count("boss_golem_eye") == 0)
+        art.Deliver(render, std::chrono::milliseconds(10));
+    EXPECT_EQ(jobs.painted["boss_golem"], 1) << "painted by the worker";
+    EXPECT_TRUE(art.Supply(render, TextureId::Named("boss_golem_body")));
+    EXPECT_EQ(jobs.painted["boss_golem"], 1) << "not painted again for the draw";
+    EXPECT_TRUE(art.Supply(render, TextureId::Named("boss_frost_eye")));
+    EXPECT_EQ(jobs.painted["boss_frost"], 1) << "a draw that asks gets it on the spot";
+
+    art.ReleaseOnDemand(render);
+    EXPECT_EQ(render.present.count("boss_golem_body") + render.present.count("boss_golem_eye") +
+                  render.present.count("boss_frost_eye"),
+              0u);
+    EXPECT_EQ(render.present.count("button"), 1u);
+}

@@ -2,6 +2,7 @@
 
 #include "content/art/BackgroundArt.h"
 #include "content/art/BallArt.h"
+#include "content/art/BossArt.h"
 #include "content/art/FieldArt.h"
 #include "content/art/IceArt.h"
 #include "content/art/PickupArt.h"
@@ -17,6 +18,11 @@ std::vector<ArtLibrary::Job> ArtLibrary::Jobs() {
     for (int i = 0; i < BackgroundArt::kCount; ++i) {
         jobs.push_back({BackgroundArt::Name(i), true,
                         [i](const ArtSink& s) { BackgroundArt::DrawOne(i, s); }});
+    }
+    // A boss look is painted only for a level that has it.
+    for (const std::string& look : BossArt::Looks()) {
+        jobs.push_back({BossArt::JobName(look), true,
+                        [look](const ArtSink& s) { BossArt::DrawLook(look, s); }});
     }
     return jobs;
 }

@@ -40,12 +40,29 @@ void ArtWorkshop::BeginTheRest() {
     changed_.notify_all();
 }
 
+bool ArtWorkshop::Paints(const Entry& e, const std::string& picture) {
+    const std::string& job = e.job.name;
+    if (picture == job) return true;
+    return picture.size() > job.size() && picture.compare(0, job.size(), job) == 0 &&
+           picture[job.size()] == '_';
+}
+
+void ArtWorkshop::Prepare(const std::string& name) {
+    {
+        std::lock_guard lock(mutex_);
+        for (Entry& e : entries_) {
+            if (OnDemand(e) && e.job.name == name) e.wanted = true;
+        }
+    }
+    changed_.notify_all();
+}
+
 int ArtWorkshop::NextForWorker() const {
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         if (e.state != State::Waiting) continue;
         // Large single pictures wait for a screen to ask, unless that screen is the first.
-        if (e.first || (restBegun_ && !OnDemand(e))) return static_cast<int>(i);
+        if (e.first || e.wanted || (restBegun_ && !OnDemand(e))) return static_cast<int>(i);
     }
     return -1;
 }
@@ -112,7 +129,7 @@ bool ArtWorkshop::Supply(Render& render, TextureId id) {
     if (inRender_.count(name) || paintedByNoJob_.count(name)) return inRender_.count(name) > 0;
     std::unique_lock lock(mutex_);
     auto own = std::find_if(entries_.begin(), entries_.end(),
-                            [&](const Entry& e) { return OnDemand(e) && e.job.name == name; });
+                            [&](const Entry& e) { return OnDemand(e) && Paints(e, name); });
     for (;;) {
         if (HandOver(render, name, lock)) return true;
         if (own != entries_.end()) {
@@ -148,17 +165,21 @@ void ArtWorkshop::ReleaseOnDemand(Render& render) {
     std::lock_guard lock(mutex_);
     for (Entry& e : entries_) {
         if (!OnDemand(e) || e.state != State::Painted) continue;
-        const std::string& name = e.job.name;
-        if (inRender_.erase(name)) render.RemoveTexture(TextureId::Named(name));
-        std::erase_if(finished_, [&](const Picture& p) { return p.first == name; });
+        std::erase_if(inRender_, [&](const std::string& name) {
+            if (!Paints(e, name)) return false;
+            render.RemoveTexture(TextureId::Named(name));
+            return true;
+        });
+        std::erase_if(finished_, [&](const Picture& p) { return Paints(e, p.first); });
         e.state = State::Waiting;
         e.first = false;
+        e.wanted = false;
     }
 }
 
 bool ArtWorkshop::Finished() const {
     std::lock_guard lock(mutex_);
-    return finished_.empty() &&
-           std::all_of(entries_.begin(), entries_.end(),
-                       [](const Entry& e) { return OnDemand(e) || e.state == State::Painted; });
+    return finished_.empty() && std::all_of(entries_.begin(), entries_.end(), [](const Entry& e) {
+               return OnDemand(e) || e.state == State::Painted;
+           });
 }

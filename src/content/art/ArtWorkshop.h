@@ -38,6 +38,9 @@ public:
     void Deliver(Render& render, std::chrono::microseconds budget);
     // Puts the picture `id` into `render` now; false when no job paints it.
     bool Supply(Render& render, TextureId id);
+    // Starts painting the on-demand job `name` on a worker before a draw asks for it: a level
+    // calls it as it loads for pictures it will show.
+    void Prepare(const std::string& name);
     // Takes the pictures left for a screen to ask for out of `render` again.
     void ReleaseOnDemand(Render& render);
     // Whether every family has been painted and handed over.
@@ -48,11 +51,14 @@ private:
     struct Entry {
         ArtLibrary::Job job;
         bool first = false;
+        bool wanted = false;
         State state = State::Waiting;
     };
     using Picture = std::pair<std::string, Image>;
 
     static bool OnDemand(const Entry& e) { return e.job.onDemand; }
+    // An on-demand job paints the picture of its own name, or a family named "<job>_<part>".
+    static bool Paints(const Entry& e, const std::string& picture);
     // The next job a worker may take; -1 when none.
     int NextForWorker() const;
     // Paints entry `index`, claimed already, on this thread.
