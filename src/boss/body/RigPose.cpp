@@ -100,17 +100,18 @@ PartPose PupilPose(const RigPart& p, const PoseMoment& m, float u) {
             pose.scaleX = pose.scaleY = 0.8f;
             break;
         case BossAnimation::Die:
+            // It closes with the eye around it, a little sooner, so it never floats alone.
             pose.offset = {0, p.reach * u};
-            pose.scaleX = pose.scaleY = 1 - 0.5f * u;
+            pose.scaleY = std::max(0.f, 1 - u * 1.25f);
             break;
         case BossAnimation::Caution:
             pose.scaleX = pose.scaleY = 0.65f;
             break;
         case BossAnimation::Vanish:
-            pose.scaleX = pose.scaleY = std::max(0.f, 1 - u * 1.3f);
+            pose.scaleX = pose.scaleY = std::max(0.f, 1 - u * 1.8f);
             break;
         case BossAnimation::Appear:
-            pose.scaleX = pose.scaleY = u < 0.4f ? 0.f : EaseOutBack((u - 0.4f) / 0.6f);
+            pose.scaleX = pose.scaleY = u < 0.6f ? 0.f : EaseOutBack((u - 0.6f) / 0.4f);
             break;
         default:
             break;

@@ -327,8 +327,8 @@ void VoidTentacle(Canvas& c) {
         const float t = static_cast<float>(i) / steps;
         const float x = w * 0.5f + std::sin(t * 3.2f) * w * 0.16f;
         const float y = h * 0.06f + t * h * 0.86f;
-        const float r = w * (0.26f - 0.2f * t);
-        const Rgba tone = Rgba::Mix(Rgba::Hex(0x6A3A9A), Rgba::Hex(0x2A1248), t);
+        const float r = w * (0.32f - 0.24f * t);
+        const Rgba tone = Rgba::Mix(Rgba::Hex(0x8E52C8), Rgba::Hex(0x3A1A66), t);
         c.Sphere(x, y, r, tone, 0.35f);
         if (i % 3 == 1 && t < 0.85f)
             c.Circle(x + r * 0.45f, y, r * 0.28f, Rgba::Hex(0xE6B3FF, 0.8f));
@@ -400,7 +400,8 @@ void BeetleAntenna(Canvas& c) {
     c.StrokePath(stalk, 7, Rgba::Hex(0x1B2C3E));
     c.StrokePath(stalk.Transformed(w * 0.5f, h * 0.5f, 1, 0, -1.5f, 0), 2, Rgba::Hex(0x5A8AB0));
     // The charged tip, with a crackle of lightning around it.
-    c.Glow(w * 0.5f, h * 0.17f, w * 0.5f, Rgba::Hex(0x9FE8FF, 0.85f));
+    c.Glow(w * 0.5f, h * 0.17f, w * 0.5f, Rgba::Hex(0x9FE8FF, 1.f));
+    c.Glow(w * 0.5f, h * 0.17f, w * 0.3f, Rgba::Hex(0xDDF6FF, 1.f));
     c.Circle(w * 0.5f, h * 0.17f, w * 0.13f, Rgba::Hex(0xEFFBFF));
     Path zap({{w * 0.2f, h * 0.05f},
               {w * 0.36f, h * 0.15f},
