@@ -5,13 +5,15 @@
 #include "content/audio/SoundBank.h"
 
 static void BM_SynthesiseEverything(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(SoundBank::Synthesise());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SoundBank::Synthesise());
 }
 BENCHMARK(BM_SynthesiseEverything)->Unit(benchmark::kMillisecond);
 
 // The longest single job, which bounds the start-up however many cores there are.
 static void BM_HomeTrack(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(MusicTracks::Home());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MusicTracks::Home());
 }
 BENCHMARK(BM_HomeTrack)->Unit(benchmark::kMillisecond);
 

@@ -30,7 +30,8 @@ void EngineStepWithTriggers(benchmark::State& state) {
     engine.RegisterScene(0, [=, &engine](Scene& s) {
         for (int i = 0; i < count; ++i) {
             Object& o = s.CreateObject("ball");
-            o.localPosition = {engine.random().Range(-halfW, halfW), engine.random().Range(-halfH, halfH), 0};
+            o.localPosition = {engine.random().Range(-halfW, halfW),
+                               engine.random().Range(-halfH, halfH), 0};
             o.collider = Collider::MakeSphere(0.26f);
             auto& d = o.AddComponent<Drifter>();
             d.halfW = halfW;
@@ -41,12 +42,18 @@ void EngineStepWithTriggers(benchmark::State& state) {
     });
     engine.LoadSceneNow(0);
     engine.Steps(5);
-    for (auto _ : state) engine.Step();
+    for (auto _ : state)
+        engine.Step();
     state.SetComplexityN(count);
     state.counters["overlaps"] = static_cast<double>(engine.physics().OverlapCount());
 }
 }  // namespace
 
-BENCHMARK(EngineStepWithTriggers)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(EngineStepWithTriggers)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
 
 BENCHMARK_MAIN();

@@ -96,8 +96,9 @@ int main(int argc, char** argv) {
     };
     BackgroundArt::DrawOne(1, add);
     FieldArt::Draw(add);
-    for (const std::string& look : BossArt::Looks())
+    for (const std::string& look : BossArt::Looks()) {
         BossArt::DrawLook(look, add);
+    }
 
     NullAudio audio;
     Engine engine(*render, audio);
@@ -116,13 +117,15 @@ int main(int argc, char** argv) {
         engine.RunFor(0.5f);
         const bool loops =
             row.animation == BossAnimation::Idle || row.animation == BossAnimation::Caution;
-        for (SkeletonAnimation* body : stage.bodies)
+        for (SkeletonAnimation* body : stage.bodies) {
             body->SetAnimation(1, row.name, loops);
+        }
         engine.RunFor(stage.rigs[0]->look().Duration(row.animation) * ShotAt(row.animation));
         save(row.name);
         if (row.animation == BossAnimation::Hit) {
-            for (BossRig* rig : stage.rigs)
+            for (BossRig* rig : stage.rigs) {
                 rig->Flash();
+            }
             engine.Step();
             save("trungdan_flash");
         }

@@ -71,8 +71,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--level") {
             const std::string* v = value("N");
             int n = 0;
-            if (!v || !ParseNumber(*v, n) || n < 1)
+            if (!v || !ParseNumber(*v, n) || n < 1) {
                 return fail("--level needs a level number of 1 or more");
+            }
             o.level = n;
         } else if (a == "--seed") {
             const std::string* v = value("S");
@@ -82,19 +83,22 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--max-seconds") {
             const std::string* v = value("T");
             float t = 0;
-            if (!v || !ParseNumber(*v, t) || t <= 0)
+            if (!v || !ParseNumber(*v, t) || t <= 0) {
                 return fail("--max-seconds needs a positive number");
+            }
             o.maxSeconds = t;
         } else if (a == "--frames") {
             const std::string* v = value("N");
             int n = 0;
-            if (!v || !ParseNumber(*v, n) || n < 1)
+            if (!v || !ParseNumber(*v, n) || n < 1) {
                 return fail("--frames needs a whole number of 1 or more");
+            }
             o.frames = n;
         } else if (a == "--validate-levels") {
             o.validateLevelsDir = "";
-            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
                 o.validateLevelsDir = args[++i];
+            }
         } else if (a == "--screenshot") {
             const std::string* v = value("FILE");
             if (!v) return fail("--screenshot needs a file name");
@@ -109,8 +113,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.dataDir = *v;
         } else if (a == "--prefs") {
             const std::string* v = value("dump|get");
-            if (!v || (*v != "dump" && *v != "get"))
+            if (!v || (*v != "dump" && *v != "get")) {
                 return fail("--prefs needs 'dump' or 'get KEY'");
+            }
             o.prefsCommand.push_back(*v);
             if (*v == "get") {
                 const std::string* key = value("KEY");

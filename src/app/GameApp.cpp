@@ -284,9 +284,10 @@ int GameApp::RunWindowed() {
         }
         if (options_.screenshot && frames >= framesWanted) {
             bool saved = render->SaveScreenshot(*options_.screenshot);
-            if (!saved)
+            if (!saved) {
                 std::fprintf(stderr, "chainshot: could not save %s\n",
                              options_.screenshot->c_str());
+            }
             savedAll &= saved;
             break;
         }

@@ -7,6 +7,6 @@ struct Attacks;
 // one chain controller per path, numbered from 0. The level play controller does the same
 // when it starts a level; the watch run and the tests use this directly.
 class ChainScene {
-  public:
+public:
     static void Build(Scene& scene, const Attacks& level);
 };

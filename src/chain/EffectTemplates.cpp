@@ -102,6 +102,7 @@ void EffectTemplates::Fill(MonoUtils& r) {
     r.GhostExplosion = GhostExplosion();
     r.Bomtime = TimeBombExplosion();
     r.breakIceFx.clear();
-    for (int left = 0; left < kIceLayers; ++left)
+    for (int left = 0; left < kIceLayers; ++left) {
         r.breakIceFx.push_back(BreakIce(left));
+    }
 }

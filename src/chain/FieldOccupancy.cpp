@@ -78,8 +78,9 @@ void FieldOccupancy::Sum() const {
     // cleared: the layout sums the field again after each piece it places.
     sums_.resize(static_cast<size_t>(w * (rows + 1)));
     std::fill(sums_.begin(), sums_.begin() + w, 0);
-    for (int r = 1; r <= rows; ++r)
+    for (int r = 1; r <= rows; ++r) {
         sums_[static_cast<size_t>(r * w)] = 0;
+    }
     for (int r = 0; r < rows; ++r) {
         const uint8_t* taken = &taken_[static_cast<size_t>(r * columns)];
         const int* below = &sums_[static_cast<size_t>(r * w + 1)];

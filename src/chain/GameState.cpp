@@ -5,9 +5,13 @@
 std::vector<GameState::State> GameState::states{GameState::State::Normal};
 bool GameState::pauseGame = false;
 
-void GameState::Init() { states = {State::Normal}; }
+void GameState::Init() {
+    states = {State::Normal};
+}
 
-bool GameState::IsNormal() { return states.size() == 1 && states.front() == State::Normal; }
+bool GameState::IsNormal() {
+    return states.size() == 1 && states.front() == State::Normal;
+}
 
 GameState::State GameState::GetLastState() {
     return states.empty() ? State::Normal : states.back();
@@ -22,4 +26,6 @@ bool GameState::End(State s) {
     return true;
 }
 
-bool GameState::Has(State s) { return std::find(states.begin(), states.end(), s) != states.end(); }
+bool GameState::Has(State s) {
+    return std::find(states.begin(), states.end(), s) != states.end();
+}

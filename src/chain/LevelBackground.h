@@ -4,7 +4,7 @@
 
 // The level's background picture, filling the design area.
 class LevelBackground : public Component {
-  public:
+public:
     LevelBackground() = default;
     explicit LevelBackground(TextureId picture_) : picture(picture_) {}
 

@@ -307,8 +307,9 @@ LevelLoadResult LevelLoader::Parse(std::string_view text, const std::string& fil
     Attacks attacks = LevelReader(fileName, result.errors).Read(root);
     // Asked of an otherwise sound level: its paths must leave the HUD room on the screen.
     if (result.errors.empty()) {
-        if (std::string missing = LevelHudBlocks::MissingRoom(attacks); !missing.empty())
+        if (std::string missing = LevelHudBlocks::MissingRoom(attacks); !missing.empty()) {
             file.Error("paths", missing);
+        }
     }
     if (result.errors.empty()) result.attacks = std::move(attacks);
     return result;

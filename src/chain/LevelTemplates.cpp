@@ -21,7 +21,8 @@ Template LevelTemplates::PathsOf(const Attacks& level) {
     return {"Paths", [nodeLists](Object& o) {
                 o.tag = "Paths";
                 o.AddComponent<Paths>();
-                for (const auto& nodes : nodeLists)
+                for (const auto& nodes : nodeLists) {
                     o.AddComponent<PathNodes>(nodes);
+                }
             }};
 }

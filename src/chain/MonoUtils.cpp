@@ -33,8 +33,9 @@ std::vector<SphereController*> MonoUtils::Chains() const {
 
 int MonoUtils::GetTotalBalls() const {
     int total = 0;
-    for (const SphereController* chain : Chains())
+    for (const SphereController* chain : Chains()) {
         total += static_cast<int>(chain->spheres.size());
+    }
     return total;
 }
 
@@ -51,8 +52,9 @@ std::vector<Vec3> MonoUtils::GetPositions() const {
 
 std::vector<Vec3> MonoUtils::Interleave(const std::vector<std::vector<Vec3>>& chains) {
     size_t rounds = 0;
-    for (const auto& chain : chains)
+    for (const auto& chain : chains) {
         rounds = std::max(rounds, chain.size());
+    }
     std::vector<Vec3> out;
     for (size_t k = 0; k < rounds; ++k) {
         for (const auto& chain : chains) {
@@ -112,8 +114,9 @@ Routine MonoUtils::Hammer() {
     const Vec3 at = *target;
     // Owned by the registry, so the strike never lands in a scene that has gone.
     Timer::Schedule(*this, HAMMER_STRIKE_DELAY, [this, at] {
-        if (cubehammer)
+        if (cubehammer) {
             scene().Destroy(scene().Instantiate(cubehammer, at), HAMMER_IMPACT_LIFETIME);
+        }
     });
     PlayFireBall();
     co_await Wait(kRainBombPoll);

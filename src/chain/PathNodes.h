@@ -6,7 +6,7 @@
 
 // The hand-placed control nodes of one path: the first is the entry, the last the hole.
 class PathNodes : public Component {
-  public:
+public:
     PathNodes() = default;
     explicit PathNodes(std::vector<Vec3> nodes_) : nodes(std::move(nodes_)) {}
 

@@ -56,8 +56,9 @@ std::vector<Vec3> Paths::GetSmoothPoints(const std::vector<Vec3>& points, int sm
     if (n <= 1) return points;
 
     std::vector<Vec3> c(n + 2);
-    for (size_t i = 0; i < n; ++i)
+    for (size_t i = 0; i < n; ++i) {
         c[i + 1] = points[i];
+    }
     c[0] = c[1] + (c[1] - c[2]);
     c[n + 1] = c[n] + (c[n] - c[n - 1]);
     // A closed path borrows its neighbours across the joint, so the curve has no kink there.

@@ -203,20 +203,23 @@ float Sphere::GetDistance(const Sphere& from, const Sphere& to) const {
     const auto& lengths = Segments().lengths;
     float sum = 0;
     int end = std::min(to.pathIndex, static_cast<int>(lengths.size()));
-    for (int i = std::max(from.pathIndex, 0); i < end; ++i)
+    for (int i = std::max(from.pathIndex, 0); i < end; ++i) {
         sum += lengths[static_cast<size_t>(i)];
+    }
     return sum + to.DistanceToIndex() - from.DistanceToIndex();
 }
 
 Sphere* Sphere::GetHead(Sphere* from) {
-    while (from && from->leader())
+    while (from && from->leader()) {
         from = from->leader();
+    }
     return from;
 }
 
 Sphere* Sphere::GetTail(Sphere* from) {
-    while (from && from->follower())
+    while (from && from->follower()) {
         from = from->follower();
+    }
     return from;
 }
 
@@ -396,8 +399,9 @@ void Sphere::OnRemove() {
                 f->speedBeforeBackwarding = speedBeforeBackwarding;
             }
             f->SetSpeed(speed);
-            for (Sphere* b = f->follower(); b; b = b->follower())
+            for (Sphere* b = f->follower(); b; b = b->follower()) {
                 b->SetSpeedAtOnce(speed);
+            }
         }
     }
     if (Sphere* l = leader()) l->SetFollower(nullptr);

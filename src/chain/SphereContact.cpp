@@ -108,8 +108,9 @@ void Sphere::OnSegmentContact(Sphere& front) {
     Timer::Schedule(*path, 0, [path, joint] {
         GameState::EndReversing();
         Sphere* b = joint.Get();
-        if (b && b->status == Status::Moving)
+        if (b && b->status == Status::Moving) {
             path->OnListSpheresChanged(*b, SphereController::kMinGroup);
+        }
     });
 }
 

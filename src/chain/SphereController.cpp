@@ -246,8 +246,9 @@ Sphere* SphereController::Spawn(std::optional<SphereKind> type) {
             return MakeBall(r->Stone);
         default: {
             const Template* t = At(r->spheres, static_cast<int>(*type));
-            if (!t)
+            if (!t) {
                 Log::Error("No ball template for kind " + std::to_string(static_cast<int>(*type)));
+            }
             return t ? MakeBall(*t) : nullptr;
         }
     }
@@ -426,8 +427,9 @@ SphereController::RandomWave SphereController::BeginRandomWave(const Attack& wav
     RandomWave w;
     int n = rng.Range(wave.ballFrom, wave.ballTo + 1);
     std::vector<int> positions;
-    for (int p = 2; p <= n; ++p)
+    for (int p = 2; p <= n; ++p) {
         positions.push_back(p);
+    }
     w.hidden = GetRandomValues(positions, wave.numHidden);
     w.black = GetRandomValues(positions, wave.numBlack);
     w.ghost = GetRandomValues(positions, wave.numGhost);
@@ -496,8 +498,9 @@ Routine SphereController::ScheduleSpawn() {
             int seconds = CUtils::Rng().Range(kSecondPathMinDelay, kSecondPathMaxDelay + 1);
             co_await Wait(static_cast<float>(seconds));
         }
-        while (isPausing && Now() < endPausedTime)
+        while (isPausing && Now() < endPausedTime) {
             co_await Wait(endPausedTime - Now());
+        }
         // A new wave needs the last ball two diameters clear of the entry.
         while (GameState::IsBackwarding() || (!spheres.empty() && DistanceToLast() < kWaveGap)) {
             co_await Wait(kRoomPoll);

@@ -51,8 +51,9 @@ void EndBackwardEffectAfter(float seconds) {
         return;
     }
     Timer::Schedule(*owner, seconds, [owner] {
-        for (SphereController* path : AllPaths(*owner))
+        for (SphereController* path : AllPaths(*owner)) {
             path->EndBackwarding();
+        }
         GameState::EndBackwarding();
     });
 }

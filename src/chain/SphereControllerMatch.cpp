@@ -192,8 +192,9 @@ void SphereController::WatchRollBack() {
     rollBack_ = {};
     GameState::EndReversing();
     if (atEntry) {
-        for (Sphere* b = tail; b; b = b->leader())
+        for (Sphere* b = tail; b; b = b->leader()) {
             b->SetDirection(1);
+        }
         head->SetSpeedAtOnce(defaultSpeed);
     }
 }

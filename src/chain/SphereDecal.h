@@ -6,7 +6,7 @@
 
 // A picture that travels with a ball: its shadow or its ice cover.
 class SphereDecal : public Component {
-  public:
+public:
     SphereDecal() = default;
     SphereDecal(TextureId texture_, float size_, float depthBias_, Color tint_ = {})
         : texture(texture_), size(size_), depthBias(depthBias_), tint(tint_) {}

@@ -200,7 +200,8 @@ void Sphere::MyLateUpdate() {
     if (!path) return;
     object().SetParent(&path->object(), true);
     if (Object* s = shadow.Get()) s->SetParent(&path->object(), true);
-    for (Sphere* b = follower(); b; b = b->follower())
+    for (Sphere* b = follower(); b; b = b->follower()) {
         b->SetSpeedAtOnce(speed);
+    }
     path->OnListSpheresChanged(*this, SphereController::kMinGroup);
 }

@@ -30,8 +30,9 @@ std::vector<Sphere*> Sphere::GetTheSames() {
     // run the rule is one-sided (a ball of this kind joins a marked ball in front of it, but
     // not the other way round), and a blast must take the balls of its kind on both sides.
     std::vector<Sphere*> group;
-    for (Sphere* b = first; b != this; b = b->follower())
+    for (Sphere* b = first; b != this; b = b->follower()) {
         group.push_back(b);
+    }
     group.push_back(this);
     for (Sphere* b = this; b->follower() && joins(*b, *b->follower()); b = b->follower()) {
         group.push_back(b->follower());

@@ -62,8 +62,9 @@ Template BallOf(std::string name, SphereKind kind, TextureId picture) {
 }  // namespace
 
 TextureId SphereTemplates::Picture(SphereKind kind) {
-    if (IsNormalColor(kind))
+    if (IsNormalColor(kind)) {
         return TextureId::Named("ball_" + std::to_string(static_cast<int>(kind)));
+    }
     const char* name = PictureName(kind);
     return name ? TextureId::Named(name) : TextureId{};
 }
@@ -105,8 +106,9 @@ Template SphereTemplates::IceCover() {
 
 std::vector<TextureId> SphereTemplates::Materials() {
     std::vector<TextureId> out;
-    for (int c = 0; c < kColorCount; ++c)
+    for (int c = 0; c < kColorCount; ++c) {
         out.push_back(Picture(ColorKind(c)));
+    }
     out.push_back(Picture(SphereKind::Black));
     out.push_back(Picture(SphereKind::Hidden));
     return out;

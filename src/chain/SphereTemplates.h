@@ -10,7 +10,7 @@ class MonoUtils;
 // Recipes for balls of every kind and for the pictures that travel with them. The level scene
 // and the tests fill the registry from here, so both make the same balls.
 class SphereTemplates {
-  public:
+public:
     // Trigger radius: a touch more than a ball's radius, so neighbours in a chain overlap.
     static constexpr float kTriggerRadius = 0.27f;
     // Guide ball speeds for one and for two paths (two paths are shorter).

@@ -4,6 +4,6 @@
 // The guide ball that runs the path once when a level starts, showing where the chain will
 // go. It is not in its controller's list and moves itself.
 class Trace : public Sphere {
-  public:
+public:
     void Update() override { MyUpdate(); }
 };

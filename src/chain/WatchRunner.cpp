@@ -77,8 +77,9 @@ int WatchRunner::RunAndPrint(int levelNumber, uint64_t seed,
                              std::ostream& err, float maxSeconds) {
     LevelLoadResult loaded = LevelLoader::Load(levelNumber, levelsDirectory);
     if (!loaded) {
-        for (const auto& line : loaded.errors)
+        for (const auto& line : loaded.errors) {
             err << line << '\n';
+        }
         return 2;
     }
     WatchReport report = Run(levelNumber, *loaded.attacks, seed, maxSeconds);

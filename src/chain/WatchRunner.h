@@ -24,7 +24,7 @@ struct WatchReport {
 
 // Plays a level headless without any shots: the waves roll in and run into the hole.
 class WatchRunner {
-  public:
+public:
     static constexpr float kDefaultMaxSeconds = 3600.0f;
 
     static WatchReport Run(int levelNumber, const Attacks& level, uint64_t seed,

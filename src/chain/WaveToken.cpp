@@ -22,10 +22,12 @@ int IceDigit(std::string_view token, size_t iceAt) {
 std::vector<std::string> WaveToken::Split(std::string_view listBalls) {
     size_t begin = 0;
     size_t end = listBalls.size();
-    while (begin < end && IsSpace(listBalls[begin]))
+    while (begin < end && IsSpace(listBalls[begin])) {
         ++begin;
-    while (end > begin && IsSpace(listBalls[end - 1]))
+    }
+    while (end > begin && IsSpace(listBalls[end - 1])) {
         --end;
+    }
     std::string_view trimmed = listBalls.substr(begin, end - begin);
 
     std::vector<std::string> tokens;

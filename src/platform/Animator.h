@@ -11,7 +11,7 @@
 class Animator : public Component {
 public:
     struct Transition {
-        std::string from{};      // empty: from any state
+        std::string from{};  // empty: from any state
         std::string to{};
         std::string trigger{};   // fires when set (and consumes it)
         std::string boolName{};  // or when this bool has `boolValue`

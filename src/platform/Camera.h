@@ -11,18 +11,24 @@ public:
     int screenWidth = 1136;
     int screenHeight = 640;
 
-    float Aspect() const { return static_cast<float>(screenWidth) / static_cast<float>(screenHeight); }
+    float Aspect() const {
+        return static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+    }
     float HalfHeight() const { return orthographicSize; }
     float HalfWidth() const { return orthographicSize * Aspect(); }
     // Screen pixels per world unit.
-    float PixelsPerUnit() const { return static_cast<float>(screenHeight) / (2.f * orthographicSize); }
+    float PixelsPerUnit() const {
+        return static_cast<float>(screenHeight) / (2.f * orthographicSize);
+    }
 
     Vec3 ScreenToWorld(float px, float py) const {
         float ppu = PixelsPerUnit();
-        return {center.x + (px - screenWidth * 0.5f) / ppu, center.y - (py - screenHeight * 0.5f) / ppu, 0};
+        return {center.x + (px - screenWidth * 0.5f) / ppu,
+                center.y - (py - screenHeight * 0.5f) / ppu, 0};
     }
     Vec3 WorldToScreen(const Vec3& w) const {
         float ppu = PixelsPerUnit();
-        return {screenWidth * 0.5f + (w.x - center.x) * ppu, screenHeight * 0.5f - (w.y - center.y) * ppu, 0};
+        return {screenWidth * 0.5f + (w.x - center.x) * ppu,
+                screenHeight * 0.5f - (w.y - center.y) * ppu, 0};
     }
 };

@@ -8,9 +8,9 @@
 struct Collider {
     enum class Shape { Sphere, Box };
     Shape shape = Shape::Sphere;
-    float radius = 0.5f;     // sphere, scaled by the object's largest x/y scale
+    float radius = 0.5f;              // sphere, scaled by the object's largest x/y scale
     Vec3 halfSize{0.5f, 0.5f, 0.5f};  // box, scaled by the object's scale; axis-aligned
-    Vec3 offset;             // centre relative to the object's position
+    Vec3 offset;                      // centre relative to the object's position
     uint32_t layer = 1;
     uint32_t mask = 0xffffffffu;
     bool enabled = true;

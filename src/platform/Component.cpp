@@ -4,8 +4,12 @@
 #include "Object.h"
 #include "Scene.h"
 
-Scene& Component::scene() const { return object_->GetScene(); }
-Engine& Component::engine() const { return object_->GetEngine(); }
+Scene& Component::scene() const {
+    return object_->GetScene();
+}
+Engine& Component::engine() const {
+    return object_->GetEngine();
+}
 
 void Component::StartRoutine(Routine routine) {
     Engine& e = engine();

@@ -26,8 +26,9 @@ const std::vector<ComponentIndex::Entry>& ComponentIndex::Of(
     Index index{key, cast, {}};
     for (const auto& object : objects) {
         for (const auto& component : object->Components()) {
-            if (void* typed = cast(component.get()))
+            if (void* typed = cast(component.get())) {
                 index.entries.push_back({component.get(), typed});
+            }
         }
     }
     indexes_.push_back(std::move(index));

@@ -87,8 +87,9 @@ void DrawList::Text(const std::string& text, Vec3 anchor, float height, Color co
 std::vector<const DrawCommand*> DrawList::Sorted() const {
     std::vector<const DrawCommand*> out;
     out.reserve(commands_.size());
-    for (const auto& c : commands_)
+    for (const auto& c : commands_) {
         out.push_back(&c);
+    }
     std::sort(out.begin(), out.end(),
               [](const DrawCommand* a, const DrawCommand* b) { return DrawnBefore(*a, *b); });
     return out;

@@ -28,11 +28,17 @@ Engine& Engine::Instance() {
     return *current;
 }
 
-bool Engine::HasInstance() { return current != nullptr; }
+bool Engine::HasInstance() {
+    return current != nullptr;
+}
 
-void Engine::RegisterScene(int buildIndex, SceneBuilder builder) { builders_[buildIndex] = std::move(builder); }
+void Engine::RegisterScene(int buildIndex, SceneBuilder builder) {
+    builders_[buildIndex] = std::move(builder);
+}
 
-void Engine::LoadScene(int buildIndex) { pendingScene_ = buildIndex; }
+void Engine::LoadScene(int buildIndex) {
+    pendingScene_ = buildIndex;
+}
 
 void Engine::LoadSceneNow(int buildIndex) {
     pendingScene_.reset();
@@ -61,7 +67,9 @@ void Engine::Step() {
         pendingScene_.reset();
         SwitchScene(index);
     }
-    for (size_t i = 0; i < frameStartHooks_.size(); ++i) frameStartHooks_[i]();
+    for (size_t i = 0; i < frameStartHooks_.size(); ++i) {
+        frameStartHooks_[i]();
+    }
     input_.BeginStep();
     physics_.Step(*scene_);
     scene_->StartPending();
@@ -72,7 +80,9 @@ void Engine::Step() {
 }
 
 void Engine::Steps(int count) {
-    for (int i = 0; i < count; ++i) Step();
+    for (int i = 0; i < count; ++i) {
+        Step();
+    }
 }
 
 void Engine::Draw() {

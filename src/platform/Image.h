@@ -11,7 +11,8 @@ struct Image {
     std::vector<Color> pixels;  // row-major, top row first
 
     Image() = default;
-    Image(int w, int h, Color fill = Color(0, 0, 0, 0)) : width(w), height(h), pixels(w * h, fill) {}
+    Image(int w, int h, Color fill = Color(0, 0, 0, 0))
+        : width(w), height(h), pixels(w * h, fill) {}
     Color& At(int x, int y) { return pixels[y * width + x]; }
     const Color& At(int x, int y) const { return pixels[y * width + x]; }
 };

@@ -1,10 +1,20 @@
 #include "Input.h"
 
-void Input::PointerMoved(float x, float y) { pending_.push_back({Kind::Move, x, y}); }
-void Input::PointerDown(float x, float y) { pending_.push_back({Kind::Down, x, y}); }
-void Input::PointerUp(float x, float y) { pending_.push_back({Kind::Up, x, y}); }
-void Input::BackPressed() { pending_.push_back({Kind::Back, 0, 0}); }
-void Input::Wheel(float amount) { pending_.push_back({Kind::Wheel, amount, 0}); }
+void Input::PointerMoved(float x, float y) {
+    pending_.push_back({Kind::Move, x, y});
+}
+void Input::PointerDown(float x, float y) {
+    pending_.push_back({Kind::Down, x, y});
+}
+void Input::PointerUp(float x, float y) {
+    pending_.push_back({Kind::Up, x, y});
+}
+void Input::BackPressed() {
+    pending_.push_back({Kind::Back, 0, 0});
+}
+void Input::Wheel(float amount) {
+    pending_.push_back({Kind::Wheel, amount, 0});
+}
 
 void Input::BeginStep() {
     pressed_ = released_ = back_ = false;

@@ -17,8 +17,12 @@ void Write(const std::string& line) {
 }  // namespace
 
 namespace Log {
-void Info(const std::string& line) { Write(line); }
-void Error(const std::string& line) { Write(line); }
+void Info(const std::string& line) {
+    Write(line);
+}
+void Error(const std::string& line) {
+    Write(line);
+}
 Sink SetSink(Sink sink) {
     Sink old = std::move(CurrentSink());
     CurrentSink() = std::move(sink);

@@ -83,8 +83,9 @@ void Object::RefreshActiveInHierarchy() {
     bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    for (Object* child : children_)
+    for (Object* child : children_) {
         child->RefreshActiveInHierarchy();
+    }
 }
 
 void Object::SetActive(bool active) {
@@ -98,10 +99,12 @@ void Object::SetActive(bool active) {
 }
 
 void Object::BumpRoutineEpoch() {
-    for (auto& c : components_)
+    for (auto& c : components_) {
         ++c->routineEpoch_;
-    for (Object* child : children_)
+    }
+    for (Object* child : children_) {
         child->BumpRoutineEpoch();
+    }
 }
 
 void Object::Attach(Component& c) {

@@ -118,8 +118,9 @@ void Physics::CollectBodies(Scene& scene) {
 
 void Physics::BuildGrid() {
     // Only the cells the last step used hold counts.
-    for (uint32_t index : usedCells_)
+    for (uint32_t index : usedCells_) {
         cellCount_[index] = 0;
+    }
     usedCells_.clear();
     cols_ = rows_ = 0;
     const size_t gridBodies = bodies_.size() - largeBodies_.size();
@@ -133,8 +134,9 @@ void Physics::BuildGrid() {
     // Far-flung objects must not blow the grid up: the cell grows instead.
     float cell = cellSize_;
     const float maxCells = 4.f * static_cast<float>(gridBodies) + 64.f;
-    while (((maxX - minX) / cell + 1) * ((maxY - minY) / cell + 1) > maxCells)
+    while (((maxX - minX) / cell + 1) * ((maxY - minY) / cell + 1) > maxCells) {
         cell *= 2;
+    }
     gridMinX_ = minX, gridMinY_ = minY, cell_ = cell;
     cols_ = static_cast<int>((maxX - minX) / cell) + 1;
     rows_ = static_cast<int>((maxY - minY) / cell) + 1;
@@ -150,8 +152,9 @@ void Physics::BuildGrid() {
     // Counting sort into the cells in use.
     auto forCells = [&](const Body& b, auto&& visit) {
         for (int cy = b.row0; cy <= b.row1; ++cy) {
-            for (int cx = b.col0; cx <= b.col1; ++cx)
+            for (int cx = b.col0; cx <= b.col1; ++cx) {
                 visit(static_cast<uint32_t>(cy * cols_ + cx));
+            }
         }
     };
     size_t entries = 0;
@@ -200,13 +203,15 @@ void Physics::FindOverlaps() {
             }
         }
         for (uint32_t j : largeBodies_) {
-            if (j > i && MayTouch(a, bodies_[j]) && Overlaps(a, bodies_[j]))
+            if (j > i && MayTouch(a, bodies_[j]) && Overlaps(a, bodies_[j])) {
                 candidates_.push_back(j);
+            }
         }
         // Bodies are in id order, so sorting each body's few partners sorts all pairs.
         std::sort(candidates_.begin(), candidates_.end());
-        for (uint32_t j : candidates_)
+        for (uint32_t j : candidates_) {
             found_.push_back({a.id, bodies_[j].id, i, j});
+        }
     }
 }
 
@@ -226,8 +231,9 @@ void Physics::MergeWithLastStep() {
             entered_.push_back(now_.back());
         }
     }
-    while (k < overlaps_.size())
+    while (k < overlaps_.size()) {
         exited_.push_back(std::move(overlaps_[k++]));
+    }
     overlaps_.swap(now_);
 }
 

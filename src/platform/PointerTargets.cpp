@@ -30,8 +30,9 @@ void PointerTargets::MoveTo(PointerTargets& next, Component& component) {
 
 void PointerTargets::DropRemoved() {
     if (std::erase_if(entries_, [](const Entry& e) { return e.component->LifeToken().expired(); }) >
-        0)
+        0) {
         Changed();
+    }
 }
 
 bool PointerTargets::AnyIn(const Object& root) {

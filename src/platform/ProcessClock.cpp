@@ -25,8 +25,9 @@ std::optional<double> KernelStartSeconds() {
     std::istringstream fields(line.substr(close + 2));
     std::string field;
     // Fields 3 to 21 come first.
-    for (int i = 3; i <= 21 && fields >> field;)
+    for (int i = 3; i <= 21 && fields >> field;) {
         ++i;
+    }
     unsigned long long ticks = 0;
     if (!(fields >> ticks)) return std::nullopt;
     long perSecond = sysconf(_SC_CLK_TCK);

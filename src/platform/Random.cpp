@@ -29,4 +29,6 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return minInclusive + static_cast<int>(pick);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}

@@ -21,7 +21,8 @@ void RoutineRunner::Start(Component& owner, Routine routine, int64_t now) {
         h.destroy();
         return;
     }
-    entries_.push_back({h, owner.LifeToken(), &owner, owner.RoutineEpoch(), now + h.promise().waitSteps});
+    entries_.push_back(
+        {h, owner.LifeToken(), &owner, owner.RoutineEpoch(), now + h.promise().waitSteps});
 }
 
 void RoutineRunner::RunDue(int64_t now) {

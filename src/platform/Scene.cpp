@@ -13,8 +13,9 @@ std::atomic<uint64_t> nextComponentSerial{1};
 
 void ForSubtree(Object& o, const auto& fn) {
     fn(o);
-    for (Object* child : o.Children())
+    for (Object* child : o.Children()) {
         ForSubtree(*child, fn);
+    }
 }
 }  // namespace
 
@@ -24,8 +25,9 @@ Scene::~Scene() {
     }
     for (auto& o : objects_) {
         o->life_.reset();
-        for (auto& c : o->components_)
+        for (auto& c : o->components_) {
             c->life_.reset();
+        }
     }
 }
 
@@ -111,14 +113,16 @@ void Scene::Destroy(Object& object, float delay) {
 void Scene::Remove(Object& o) {
     // Children first, so a parent's OnDestroy still sees a consistent world.
     std::vector<Object*> children = o.children_;
-    for (Object* child : children)
+    for (Object* child : children) {
         Remove(*child);
+    }
     for (auto& c : o.components_) {
         if (c->life_) c->OnDestroy();
     }
     // The scene's lists drop the components once, at the end of the flush.
-    for (auto& c : o.components_)
+    for (auto& c : o.components_) {
         c->life_.reset();
+    }
     if (o.parent_) std::erase(o.parent_->children_, &o);
     o.parent_ = nullptr;
     o.life_.reset();
@@ -213,8 +217,9 @@ void Scene::UpdateAll() {
 
 void Scene::DrawAll(DrawList& out) const {
     for (Component* c : drawing_) {
-        if (!c || !c->enabled || c->object().destroyed_ || !c->object().ActiveInHierarchy())
+        if (!c || !c->enabled || c->object().destroyed_ || !c->object().ActiveInHierarchy()) {
             continue;
+        }
         c->Draw(out);
     }
 }
@@ -235,8 +240,9 @@ void Scene::NotifyLoaded() {
 
 void Scene::MarkPersistent(Object& object) {
     Object* root = &object;
-    while (root->parent_)
+    while (root->parent_) {
         root = root->parent_;
+    }
     ForSubtree(*root, [](Object& x) { x.persistent_ = true; });
 }
 

@@ -20,7 +20,8 @@ void SkeletonAnimation::SetAnimation(int track, const std::string& animation, bo
     t.queue.clear();
 }
 
-void SkeletonAnimation::AddAnimation(int track, const std::string& animation, bool loop, float delay) {
+void SkeletonAnimation::AddAnimation(int track, const std::string& animation, bool loop,
+                                     float delay) {
     Track& t = tracks_[track];
     if (t.animation.empty()) {
         SetAnimation(track, animation, loop);

@@ -11,7 +11,9 @@
 class SkeletonAnimation : public Component {
 public:
     // How long each named animation runs, as the art defines it.
-    void SetDuration(const std::string& animation, float seconds) { durations_[animation] = seconds; }
+    void SetDuration(const std::string& animation, float seconds) {
+        durations_[animation] = seconds;
+    }
     float Duration(const std::string& animation) const;
 
     void SetAnimation(int track, const std::string& animation, bool loop);

@@ -5,7 +5,8 @@
 #include "Component.h"
 #include "Object.h"
 
-Tween& TweenManager::Add(Tween::Kind kind, Object* target, std::weak_ptr<const void> life, float time) {
+Tween& TweenManager::Add(Tween::Kind kind, Object* target, std::weak_ptr<const void> life,
+                         float time) {
     auto t = std::make_unique<Tween>();
     t->id_ = nextId_++;
     t->kind_ = kind;
@@ -70,31 +71,52 @@ void TweenManager::Begin(Tween& t) {
     t.started_ = true;
     float distance = 0;
     switch (t.kind_) {
-        case Tween::Kind::Move: t.from_ = t.target_->Position(); distance = Vec3::Distance(t.from_, t.to_); break;
-        case Tween::Kind::MoveLocal: t.from_ = t.target_->localPosition; distance = Vec3::Distance(t.from_, t.to_); break;
-        case Tween::Kind::Scale: t.from_ = t.target_->localScale; distance = Vec3::Distance(t.from_, t.to_); break;
+        case Tween::Kind::Move:
+            t.from_ = t.target_->Position();
+            distance = Vec3::Distance(t.from_, t.to_);
+            break;
+        case Tween::Kind::MoveLocal:
+            t.from_ = t.target_->localPosition;
+            distance = Vec3::Distance(t.from_, t.to_);
+            break;
+        case Tween::Kind::Scale:
+            t.from_ = t.target_->localScale;
+            distance = Vec3::Distance(t.from_, t.to_);
+            break;
         case Tween::Kind::Path:
             t.pathLengths_.assign(1, 0.f);
             for (size_t i = 1; i < t.path_.size(); ++i) {
-                t.pathLengths_.push_back(t.pathLengths_.back() + Vec3::Distance(t.path_[i - 1], t.path_[i]));
+                t.pathLengths_.push_back(t.pathLengths_.back() +
+                                         Vec3::Distance(t.path_[i - 1], t.path_[i]));
             }
             distance = t.pathLengths_.back();
             break;
-        case Tween::Kind::Value: distance = std::abs(t.toValue_ - t.fromValue_); break;
+        case Tween::Kind::Value:
+            distance = std::abs(t.toValue_ - t.fromValue_);
+            break;
     }
-    t.duration_ = t.speedBased_ ? (t.timeOrSpeed_ > 0 ? distance / t.timeOrSpeed_ : 0) : t.timeOrSpeed_;
+    t.duration_ =
+        t.speedBased_ ? (t.timeOrSpeed_ > 0 ? distance / t.timeOrSpeed_ : 0) : t.timeOrSpeed_;
 }
 
 void TweenManager::Apply(Tween& t, float e) {
     switch (t.kind_) {
-        case Tween::Kind::Move: t.target_->SetPosition(Vec3::Lerp(t.from_, t.to_, e)); break;
-        case Tween::Kind::MoveLocal: t.target_->localPosition = Vec3::Lerp(t.from_, t.to_, e); break;
-        case Tween::Kind::Scale: t.target_->localScale = Vec3::Lerp(t.from_, t.to_, e); break;
+        case Tween::Kind::Move:
+            t.target_->SetPosition(Vec3::Lerp(t.from_, t.to_, e));
+            break;
+        case Tween::Kind::MoveLocal:
+            t.target_->localPosition = Vec3::Lerp(t.from_, t.to_, e);
+            break;
+        case Tween::Kind::Scale:
+            t.target_->localScale = Vec3::Lerp(t.from_, t.to_, e);
+            break;
         case Tween::Kind::Path: {
             if (t.path_.empty()) break;
             float want = e * t.pathLengths_.back();
             size_t i = 1;
-            while (i < t.path_.size() - 1 && t.pathLengths_[i] < want) ++i;
+            while (i < t.path_.size() - 1 && t.pathLengths_[i] < want) {
+                ++i;
+            }
             if (t.path_.size() == 1) {
                 t.target_->SetPosition(t.path_[0]);
                 break;
@@ -104,7 +126,8 @@ void TweenManager::Apply(Tween& t, float e) {
             t.target_->SetPosition(Vec3::Lerp(t.path_[i - 1], t.path_[i], std::clamp(f, 0.f, 1.f)));
             break;
         }
-        case Tween::Kind::Value: break;
+        case Tween::Kind::Value:
+            break;
     }
 }
 
@@ -126,7 +149,9 @@ void TweenManager::Step(float dt) {
         float eased = ApplyEase(t.ease_, progress);
         Apply(t, eased);
         if (t.onUpdate_) {
-            float value = t.kind_ == Tween::Kind::Value ? t.fromValue_ + (t.toValue_ - t.fromValue_) * eased : eased;
+            float value = t.kind_ == Tween::Kind::Value
+                              ? t.fromValue_ + (t.toValue_ - t.fromValue_) * eased
+                              : eased;
             t.onUpdate_(value);
         }
         if (progress >= 1.f && !tweens_[i]->killed_) {

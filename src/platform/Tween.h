@@ -15,12 +15,27 @@ class Tween {
 public:
     enum class Kind { Move, MoveLocal, Scale, Value, Path };
 
-    Tween& SetEase(Ease e) { ease_ = e; return *this; }
-    Tween& SetDelay(float seconds) { delay_ = seconds; return *this; }
+    Tween& SetEase(Ease e) {
+        ease_ = e;
+        return *this;
+    }
+    Tween& SetDelay(float seconds) {
+        delay_ = seconds;
+        return *this;
+    }
     // Treat the time given at creation as a speed in units per second.
-    Tween& SetSpeedBased() { speedBased_ = true; return *this; }
-    Tween& OnUpdate(std::function<void(float value)> f) { onUpdate_ = std::move(f); return *this; }
-    Tween& OnComplete(std::function<void()> f) { onComplete_ = std::move(f); return *this; }
+    Tween& SetSpeedBased() {
+        speedBased_ = true;
+        return *this;
+    }
+    Tween& OnUpdate(std::function<void(float value)> f) {
+        onUpdate_ = std::move(f);
+        return *this;
+    }
+    Tween& OnComplete(std::function<void()> f) {
+        onComplete_ = std::move(f);
+        return *this;
+    }
     uint64_t Id() const { return id_; }
 
 private:
@@ -54,7 +69,8 @@ public:
     Tween& Scale(Object& target, Vec3 to, float time);
     // Moves along the polyline of `points`, starting at the first.
     Tween& MovePath(Object& target, std::vector<Vec3> points, float time);
-    Tween& Value(Component& owner, float from, float to, float time, std::function<void(float)> onUpdate);
+    Tween& Value(Component& owner, float from, float to, float time,
+                 std::function<void(float)> onUpdate);
 
     void Kill(uint64_t id);
     void KillAll(const Object& target);

@@ -35,4 +35,6 @@ struct Vec3 {
     }
 };
 
-inline constexpr Vec3 operator*(float s, const Vec3& v) { return v * s; }
+inline constexpr Vec3 operator*(float s, const Vec3& v) {
+    return v * s;
+}

@@ -44,8 +44,9 @@ void PlayShootSound() {
 // The ball-swap hint ends when the player swaps.
 void CloseSwitchBallsGuide() {
     GuideController* guides = GuideController::instance;
-    if (guides && guides->IsShowing(Guide::Type::SwitchBalls))
+    if (guides && guides->IsShowing(Guide::Type::SwitchBalls)) {
         guides->Done(Guide::Type::SwitchBalls);
+    }
 }
 }  // namespace
 
@@ -108,8 +109,9 @@ void BallShooter::CheckInput() {
     if (!held && !moved) return;
     // The touch area must have seen this step's press first, or a press on the launcher
     // would also fire.
-    if (held)
+    if (held) {
         if (UIEvent* area = uiEvent.Get()) area->Poll();
+    }
     if (isCannonPointerDown) return;
     if (CUtils::IsPointerOverUIObject()) return;
     if (DialogShowing()) return;
@@ -281,8 +283,9 @@ void BallShooter::RequestSpecial(SphereKind kind, std::optional<int> number, Fli
 }
 
 void BallShooter::EndOwedFlights() {
-    for (; owedFlightEnds_ > 0; --owedFlightEnds_)
+    for (; owedFlightEnds_ > 0; --owedFlightEnds_) {
         GameState::EndFlying();
+    }
 }
 
 void BallShooter::RunPendingUpdate() {

@@ -95,8 +95,9 @@ FieldView Bot::Observe(const Positions& before) const {
     view.cannon = shooter.Cannon().Position();
     view.mode = shooter.type;
     view.tocBan = shooter.tocBan;
-    if (const Object* anchor = shooter.slots[0].transform.Get())
+    if (const Object* anchor = shooter.slots[0].transform.Get()) {
         view.launchOffset = anchor->localPosition.y;
+    }
     view.current = shooter.CurrentBall()->type;
     if (Sphere* next = shooter.NextBall()) {
         view.hasNext = true;

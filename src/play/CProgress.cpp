@@ -21,8 +21,9 @@ void CProgress::UpdateBar() {
     if (maxProgress == 0) return;
     float f = std::clamp(current / maxProgress, 0.f, 1.f);
     fillWidth = f * maxWidth;
-    if (reachTargets.size() < targetsPercent.size())
+    if (reachTargets.size() < targetsPercent.size()) {
         reachTargets.resize(targetsPercent.size(), false);
+    }
     for (size_t i = 0; i < targetsPercent.size(); ++i) {
         if (reachTargets[i] || targetsPercent[i] > f) continue;
         if (i < stars.size() && stars[i]) stars[i]->SetActive(true);

@@ -17,10 +17,12 @@ bool ChainOutcome::Matches(SphereKind a, SphereKind b) {
 void ChainOutcome::RunAround(const Slots& c, int at, int& first, int& last) {
     SphereKind k = c[at].kind;
     first = last = at;
-    while (Linked(c, first) && Matches(c[first - 1].kind, k))
+    while (Linked(c, first) && Matches(c[first - 1].kind, k)) {
         --first;
-    while (Linked(c, last + 1) && Matches(c[last + 1].kind, k))
+    }
+    while (Linked(c, last + 1) && Matches(c[last + 1].kind, k)) {
         ++last;
+    }
 }
 
 void ChainOutcome::JokerGroup(const Slots& c, int at, int& first, int& last) {

@@ -24,8 +24,9 @@ bool CurrentBallCanBecome(SphereKind kind) {
 
 void FooterBooster::OnClick() {
     if (MainController::instance &&
-        MainController::instance->status == MainController::Status::Completed)
+        MainController::instance->status == MainController::Status::Completed) {
         return;
+    }
     const BoosterNumber* number = boosterNumber.Get();
     const int stockID = number ? number->boosterID : boosterID;
     if (Tavlon::Utils::GetBoosterNumber(stockID) <= 0) {

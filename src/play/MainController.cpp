@@ -243,8 +243,9 @@ void MainController::DropComboItem() {
     int k = rng.Range(0, 5);
     MonoUtils* registry = MonoUtils::instance;
     // Levels without item templates simply get no item.
-    if (!registry || static_cast<size_t>(k) >= registry->items.size() || !registry->items[k])
+    if (!registry || static_cast<size_t>(k) >= registry->items.size() || !registry->items[k]) {
         return;
+    }
     Object& item = scene().Instantiate(registry->items[k], Vec3(x, y, 0));
     Ref<Object> dropped(item);
     Timer::Schedule(*this, COMBO_ITEM_LIFETIME, [this, dropped] {

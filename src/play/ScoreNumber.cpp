@@ -26,8 +26,9 @@ void ScoreNumber::SetNumber(int value) {
 
 void ScoreNumber::AddScore(int value) {
     SetNumber(_number + value);
-    if (CProgress* bar = progress.Get())
+    if (CProgress* bar = progress.Get()) {
         bar->SetCurrent(bar->Current() + static_cast<float>(value));
+    }
 }
 
 void ScoreNumber::Draw(DrawList& out) const {

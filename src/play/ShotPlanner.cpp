@@ -31,8 +31,9 @@ float Danger(const FieldView::Ball& b) {
 std::vector<ChainOutcome::Slot> SlotsOf(const FieldView::Chain& chain) {
     std::vector<ChainOutcome::Slot> out;
     out.reserve(chain.balls.size() + 1);
-    for (const auto& b : chain.balls)
+    for (const auto& b : chain.balls) {
         out.push_back({b.kind, b.linkedToFront});
+    }
     return out;
 }
 
@@ -51,8 +52,9 @@ std::optional<Vec3> ShotPlanner::PressPoint(const FieldView& v, Vec3 from, Vec3 
             if (side < 0 && !bothWays) continue;
             Vec3 p = from + direction * (t * side);
             if (std::fabs(p.x) > v.halfWidth - kPressMargin ||
-                std::fabs(p.y) > v.halfHeight - kPressMargin)
+                std::fabs(p.y) > v.halfHeight - kPressMargin) {
                 continue;
+            }
             bool onHud = std::any_of(v.controls.begin(), v.controls.end(),
                                      [&](const FieldView::Box& b) { return b.Contains(p); });
             if (!onHud) return p;
@@ -232,8 +234,9 @@ std::optional<ShotPlanner::Shot> ShotPlanner::MissShot(const FieldView& v) const
 ShotPlanner::Plan ShotPlanner::Choose(const FieldView& v) const {
     Plan plan;
     bool anyBall = false;
-    for (const auto& chain : v.chains)
+    for (const auto& chain : v.chains) {
         anyBall = anyBall || !chain.balls.empty();
+    }
     if (!anyBall) return plan;
 
     float bestCurrent = -1e9f, bestNext = -1e9f;

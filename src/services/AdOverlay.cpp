@@ -97,8 +97,9 @@ Vec3 AdOverlay::BannerCenter(const SimulatedAdNetwork::BannerOnScreen& banner) c
 void AdOverlay::Draw(DrawList& out) const {
     // The video screen covers everything, banners included.
     if (auto video = network_->PlayingVideo()) return DrawVideo(out, *video);
-    for (const auto& banner : network_->VisibleBanners())
+    for (const auto& banner : network_->VisibleBanners()) {
         DrawBanner(out, banner);
+    }
 }
 
 void AdOverlay::DrawBanner(DrawList& out, const SimulatedAdNetwork::BannerOnScreen& banner) const {

@@ -14,7 +14,9 @@ void RewardedButton::OnDestroy() {
 
 void RewardedButton::OnUserEarnedReward() {
     // The mark stays until the video ends; the controller clears it then.
-    if (CPlayerPrefs::Store().GetInteger(PrefKeys::VIDEO_CLICK).value_or(0) == kContinueOfferClick)
+    if (CPlayerPrefs::Store().GetInteger(PrefKeys::VIDEO_CLICK).value_or(0) ==
+        kContinueOfferClick) {
         return;
+    }
     CurrencyController::CreditBalance(kBonusRubies);
 }

@@ -34,8 +34,9 @@ bool BackKey::TakenByScreen(Engine& engine) {
     if (!engine.input().BackPressedThisStep()) return false;
     // Decided once per press: a screen that closes, or one that opens because of the press,
     // must not change who had it for the readers that come later in the step.
-    if (dispatchedEngine_ == engine.Serial() && dispatchedFrame_ == engine.frame())
+    if (dispatchedEngine_ == engine.Serial() && dispatchedFrame_ == engine.frame()) {
         return dispatchTaken_;
+    }
     dispatchedEngine_ = engine.Serial();
     dispatchedFrame_ = engine.frame();
     BackKeyScreen* top = Topmost(engine);

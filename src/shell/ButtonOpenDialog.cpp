@@ -4,6 +4,7 @@
 
 void ButtonOpenDialog::OnButtonClick() {
     MyButton::OnButtonClick();
-    if (auto* dc = DialogController::instance)
+    if (auto* dc = DialogController::instance) {
         dc->ShowDialog(dc->GetDialog(dialogType), dialogShow);
+    }
 }

@@ -27,7 +27,8 @@ void CCamera::Update() {
 void CCamera::UpdateCamera(int screenW, int screenH) {
     screenWidth = screenW;
     screenHeight = screenH;
-    float w = static_cast<float>(std::max(1, screenW)), h = static_cast<float>(std::max(1, screenH));
+    float w = static_cast<float>(std::max(1, screenW)),
+          h = static_cast<float>(std::max(1, screenH));
     aspect = landscape ? w / h : h / w;
     if (landscape) {
         SetUpLandscape();

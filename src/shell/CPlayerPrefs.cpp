@@ -27,8 +27,9 @@ State& S() {
 
 // Values kept only for this process need no password: a random key is enough.
 const PrefsCipher& SessionCipher() {
-    if (!S().sessionCipher)
+    if (!S().sessionCipher) {
         S().sessionCipher = std::make_unique<PrefsCipher>(PrefsCipher::WithRandomKey());
+    }
     return *S().sessionCipher;
 }
 

@@ -18,8 +18,9 @@ int CUtils::ChooseRandomWithProbs(const std::vector<float>& weights) {
 int CUtils::ChooseRandomWithProbs(const std::vector<float>& weights, float r) {
     if (weights.empty()) return -1;
     float sum = 0;
-    for (float w : weights)
+    for (float w : weights) {
         sum += w;
+    }
     float x = sum * r;
     for (size_t i = 0; i < weights.size(); ++i) {
         if (x < weights[i]) return static_cast<int>(i);

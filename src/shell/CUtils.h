@@ -46,8 +46,7 @@ public:
     static double GetActionDeltaTime(const std::string& action);
     // True once `time` whole seconds have passed since the action's start. Without a start:
     // true if `availableFirstTime`, else the period starts now and the answer is false.
-    static bool IsActionAvailable(const std::string& action, double time,
-                                  bool availableFirstTime);
+    static bool IsActionAvailable(const std::string& action, double time, bool availableFirstTime);
     static bool IsAdsRemoved();
     static void SetRemoveAds(bool value);
 

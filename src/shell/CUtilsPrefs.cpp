@@ -33,4 +33,6 @@ bool CUtils::IsAdsRemoved() {
            CPlayerPrefs::GetInt(PrefKeys::REMOVE_ADS) == 1;
 }
 
-void CUtils::SetRemoveAds(bool value) { CPlayerPrefs::SetBool(PrefKeys::REMOVE_ADS, value); }
+void CUtils::SetRemoveAds(bool value) {
+    CPlayerPrefs::SetBool(PrefKeys::REMOVE_ADS, value);
+}

@@ -9,8 +9,7 @@ ConnectServer::ConnectServer()
       versionAPI(Settings::String("versionAPI")),
       http(&Http::Shared()) {}
 
-void ConnectServer::GetDataFromServer(const std::string& url,
-                                      OnGetDataSuccess onGetDataSuccess) {
+void ConnectServer::GetDataFromServer(const std::string& url, OnGetDataSuccess onGetDataSuccess) {
     // The answer may come after this component is gone; it must then be dropped.
     std::weak_ptr<const void> alive = LifeToken();
     http->Get(url, [alive, done = std::move(onGetDataSuccess)](const Http::Result& result) {

@@ -71,8 +71,9 @@ void Dialog::AnimateScale() {
     if (!anim) return;
     float t = anim->NormalizedTime();
     float s = 1.f;
-    if (anim->IsInState("Show"))
+    if (anim->IsInState("Show")) {
         s = kHiddenScale + (1.f - kHiddenScale) * ApplyEase(Ease::OutBack, t);
+    }
     if (anim->IsInState("Hide")) s = 1.f - (1.f - kHiddenScale) * ApplyEase(Ease::InQuad, t);
     if (anim->IsInState("Hidden")) s = kHiddenScale;
     object().localScale = {s, s, 1};

@@ -99,8 +99,9 @@ public:
             {"iosBanner", &a.iosBanner},
             {"androidRewarded", &a.androidRewarded},
             {"iosRewarded", &a.iosRewarded}};
-        for (const auto& [name, field] : fields)
+        for (const auto& [name, field] : fields) {
             Text(units, "admob", name, *field, kAdUnit);
+        }
     }
 
     JsonFieldReader& in() { return in_; }

@@ -53,8 +53,9 @@ void LevelButton::Start() {
             bestScoreText->object().SetActive(true);
         }
     } else {
-        if (starEffect)
+        if (starEffect) {
             scene().Instantiate(starEffect, object().Position() + Vec3(0, 0, -1), 0, &object());
+        }
         rubyIncreaseFlag = false;
     }
 }

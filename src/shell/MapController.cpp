@@ -65,8 +65,9 @@ void MapController::Start() {
                        Tavlon::Utils::GetAskRateTime())) {
         return;
     }
-    if (auto* dc = DialogController::instance)
+    if (auto* dc = DialogController::instance) {
         dc->ShowDialog(DialogType::Rate, DialogShow::REPLACE_CURRENT);
+    }
 }
 
 void MapController::OpenShop() {

@@ -23,7 +23,9 @@ public:
     }
     void Invoke(Args... args) const {
         std::vector<Handle> handles;
-        for (const auto& entry : handlers_) handles.push_back(entry.first);
+        for (const auto& entry : handlers_) {
+            handles.push_back(entry.first);
+        }
         for (Handle handle : handles) {
             auto it = std::find_if(handlers_.begin(), handlers_.end(),
                                    [&](const auto& entry) { return entry.first == handle; });

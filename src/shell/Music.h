@@ -9,7 +9,7 @@ class Routine;
 // Plays one looping background track and fades between tracks. Lives on the persistent
 // services object, so a track carries on across scenes that use the same one.
 class Music : public Component {
-  public:
+public:
     enum class Type { None = 0, Home = 1, Main1 = 2, Main2 = 3, Main3 = 4 };
     static constexpr int kTypeCount = 5;
     // A change lowers the volume by this much every interval until it is below the floor.
@@ -40,7 +40,7 @@ class Music : public Component {
     bool IsPlaying() const { return playing_; }
     float Volume() const { return volume_; }
 
-  private:
+private:
     // The fade: lower the volume step by step, then stop and start the new track at full
     // volume. Only one runs at a time; a request made during it changes where it ends.
     Routine PlayNewMusic(Type type);

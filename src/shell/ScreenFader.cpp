@@ -22,8 +22,10 @@ void ScreenFader::Awake() {
     animator->AddState("ScreenFader_FadingIn", DURATION);
     animator->AddTransition({.from = "", .to = "ScreenFader_FadingOut", .trigger = "fade_out"});
     animator->AddTransition({.from = "", .to = "ScreenFader_FadingIn", .trigger = "fade_in"});
-    animator->AddTransition({.from = "ScreenFader_FadingOut", .to = "ScreenFader_Out", .exitTime = DURATION});
-    animator->AddTransition({.from = "ScreenFader_FadingIn", .to = "ScreenFader_Clear", .exitTime = DURATION});
+    animator->AddTransition(
+        {.from = "ScreenFader_FadingOut", .to = "ScreenFader_Out", .exitTime = DURATION});
+    animator->AddTransition(
+        {.from = "ScreenFader_FadingIn", .to = "ScreenFader_Clear", .exitTime = DURATION});
 }
 
 void ScreenFader::OnDestroy() {

@@ -23,8 +23,8 @@ T Read(const std::string& key, T fallback, IsType isType, const char* typeName) 
     auto it = Values().find(key);
     if (it == Values().end()) return fallback;
     if (!isType(*it)) {
-        Log::Error("Settings: '" + key + "' should be " + typeName + ", found " +
-                   it->dump() + "; using the default");
+        Log::Error("Settings: '" + key + "' should be " + typeName + ", found " + it->dump() +
+                   "; using the default");
         return fallback;
     }
     return it->get<T>();
@@ -64,24 +64,31 @@ bool Settings::Merge(const std::string& jsonText, const std::string& origin) {
         Log::Error("Settings: " + origin + " must hold one JSON object; its values are ignored");
         return false;
     }
-    for (auto& [key, value] : document.items()) Values()[key] = value;
+    for (auto& [key, value] : document.items()) {
+        Values()[key] = value;
+    }
     return true;
 }
 
-void Settings::Clear() { Values() = json::object(); }
+void Settings::Clear() {
+    Values() = json::object();
+}
 
-bool Settings::Has(const std::string& key) { return Values().contains(key); }
+bool Settings::Has(const std::string& key) {
+    return Values().contains(key);
+}
 
 std::string Settings::String(const std::string& key, const std::string& fallback) {
-    return Read<std::string>(key, fallback, [](const json& v) { return v.is_string(); },
-                             "a text");
+    return Read<std::string>(
+        key, fallback, [](const json& v) { return v.is_string(); }, "a text");
 }
 
 double Settings::Number(const std::string& key, double fallback) {
-    return Read<double>(key, fallback, [](const json& v) { return v.is_number(); }, "a number");
+    return Read<double>(
+        key, fallback, [](const json& v) { return v.is_number(); }, "a number");
 }
 
 bool Settings::Bool(const std::string& key, bool fallback) {
-    return Read<bool>(key, fallback, [](const json& v) { return v.is_boolean(); },
-                      "true or false");
+    return Read<bool>(
+        key, fallback, [](const json& v) { return v.is_boolean(); }, "true or false");
 }

@@ -6,7 +6,7 @@
 // Plays the short effects and button clicks of the whole game on one effects source. Muted,
 // the source still takes every request, silently; the volume a request sets stays set.
 class Sound : public Component {
-  public:
+public:
     // The game's effect identifiers; the clip of identifier n is otherClips[n].
     enum class Others {
         Shoot = 0,
@@ -73,7 +73,7 @@ class Sound : public Component {
     float Volume() const { return volume_; }
     bool Muted() const { return muted_; }
 
-  private:
+private:
     void PlayClip(const std::vector<int>& clips, int index);
 
     float volume_ = 1.f;

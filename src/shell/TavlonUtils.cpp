@@ -25,9 +25,13 @@ void Utils::ChangeBoosterNumber(int id, int value) {
     onBoosterNumberChanged.Invoke(id);
 }
 
-void Utils::SetAskRateTime() { CPlayerPrefs::SetDouble(PrefKeys::ASK_RATE_TIME, WallClock::Now()); }
+void Utils::SetAskRateTime() {
+    CPlayerPrefs::SetDouble(PrefKeys::ASK_RATE_TIME, WallClock::Now());
+}
 
-double Utils::GetAskRateTime() { return CPlayerPrefs::GetDouble(PrefKeys::ASK_RATE_TIME); }
+double Utils::GetAskRateTime() {
+    return CPlayerPrefs::GetDouble(PrefKeys::ASK_RATE_TIME);
+}
 
 void Utils::IncreaseNumAttempts(int level) {
     CPlayerPrefs::SetInt(PrefKeys::NumAttemptLevel(level), GetNumAttempts(level) + 1);
@@ -37,13 +41,17 @@ int Utils::GetNumAttempts(int level) {
     return CPlayerPrefs::GetInt(PrefKeys::NumAttemptLevel(level), 0);
 }
 
-void Utils::ShowTip(int level) { CPlayerPrefs::SetBool(PrefKeys::ShowTipLevel(level), true); }
+void Utils::ShowTip(int level) {
+    CPlayerPrefs::SetBool(PrefKeys::ShowTipLevel(level), true);
+}
 
 bool Utils::IsTipShown(int level) {
     return CPlayerPrefs::GetBool(PrefKeys::ShowTipLevel(level), false);
 }
 
-bool Utils::IsNormalBallType(int type) { return type >= 0 && type < kColorCount; }
+bool Utils::IsNormalBallType(int type) {
+    return type >= 0 && type < kColorCount;
+}
 
 bool Utils::IsSpecialBallType(int type) {
     return type == kMultiColor || type == kBomb || type == kColor || type == kHidden;

@@ -23,14 +23,18 @@ void Toast::Awake() {
     Scene& s = scene();
     if (!backgroundTransform) backgroundTransform = &s.CreateObject("ToastBackground", &object());
     if (!messageTransform) messageTransform = &s.CreateObject("ToastMessage", &object());
-    for (Object* child : object().Children()) child->SetActive(false);
+    for (Object* child : object().Children()) {
+        child->SetActive(false);
+    }
 }
 
 void Toast::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void Toast::ShowOnNextScene(const std::string& msg) { pendingForNextScene_ = msg; }
+void Toast::ShowOnNextScene(const std::string& msg) {
+    pendingForNextScene_ = msg;
+}
 
 void Toast::Start() {
     // The scene that asked for the message may still have its own toast; the message is for
@@ -52,7 +56,9 @@ void Toast::ShowNext() {
     message_ = next.msg;
     // Width follows the text: its preferred width plus 30 design pixels.
     backgroundWidth_ = engine().render().MeasureText(message_, kTextHeight) * 100.f + 30.f;
-    for (Object* child : object().Children()) child->SetActive(true);
+    for (Object* child : object().Children()) {
+        child->SetActive(true);
+    }
     animator_->SetBool("show", true);
     flagChangedAt_ = engine().Time();
     Timer::Schedule(*this, next.time, [this] { Hide(); });
@@ -66,7 +72,9 @@ void Toast::Hide() {
 }
 
 void Toast::CompleteHiding() {
-    for (Object* child : object().Children()) child->SetActive(false);
+    for (Object* child : object().Children()) {
+        child->SetActive(false);
+    }
     isShowing = false;
     ShowNext();
 }
@@ -77,6 +85,8 @@ void Toast::Draw(DrawList& out) const {
     float fade = std::min(1.f, since / kFadeSeconds);
     float alpha = animator_->GetBool("show") ? fade : 1.f - fade;
     Vec3 pos = object().Position();
-    out.Rect(pos, {backgroundWidth_ / 100.f, 0.5f}, Color(20, 28, 48, 225).WithAlphaF(alpha), UiLayers::kToast, 0.2f);
-    out.Text(message_, pos, kTextHeight, Color(245, 240, 225).WithAlphaF(alpha), TextAlign::Center, UiLayers::kToast);
+    out.Rect(pos, {backgroundWidth_ / 100.f, 0.5f}, Color(20, 28, 48, 225).WithAlphaF(alpha),
+             UiLayers::kToast, 0.2f);
+    out.Text(message_, pos, kTextHeight, Color(245, 240, 225).WithAlphaF(alpha), TextAlign::Center,
+             UiLayers::kToast);
 }

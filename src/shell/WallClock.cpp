@@ -20,4 +20,6 @@ double WallClock::Now() {
     return utc + static_cast<double>(local.tm_gmtoff);
 }
 
-void WallClock::SetForTesting(std::function<double()> clock) { TestClock() = std::move(clock); }
+void WallClock::SetForTesting(std::function<double()> clock) {
+    TestClock() = std::move(clock);
+}

@@ -3,7 +3,8 @@
 #include "app/CommandLine.h"
 
 TEST(CommandLine, AcceptsTheDocumentedForms) {
-    auto r = ParseCommandLine({"--headless", "--level", "3", "--bot", "--seed", "9", "--max-seconds", "120"});
+    auto r = ParseCommandLine(
+        {"--headless", "--level", "3", "--bot", "--seed", "9", "--max-seconds", "120"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_TRUE(r.options.bot);

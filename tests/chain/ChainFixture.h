@@ -13,7 +13,7 @@
 
 // A headless level scene with chain controllers, stepped frame by frame.
 class ChainFixture {
-  public:
+public:
     static constexpr int kLevelScene = 2;
 
     explicit ChainFixture(const Attacks& level, uint64_t seed = 7)
@@ -54,7 +54,7 @@ class ChainFixture {
 
     int fallen = 0;
 
-  private:
+private:
     NullRender render_;
     NullAudio audio_;
     Engine engine_;

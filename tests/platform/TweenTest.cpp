@@ -29,7 +29,10 @@ TEST(Tween, SpeedBasedPathAndValue) {
     Object& o = f.scene().CreateObject("o");
     auto& owner = o.AddComponent<Component>();
     // 2 units of path at 4 units/s: half a second.
-    f.engine.tweens().MovePath(o, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 4).SetSpeedBased().SetEase(Ease::Linear);
+    f.engine.tweens()
+        .MovePath(o, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 4)
+        .SetSpeedBased()
+        .SetEase(Ease::Linear);
     float last = -1;
     f.engine.tweens().Value(owner, 10, 20, 1.0f, [&](float v) { last = v; }).SetEase(Ease::Linear);
     f.engine.Steps(15);

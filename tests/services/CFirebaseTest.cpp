@@ -36,7 +36,8 @@ TEST(AnalyticsSdk, AppendsJsonLinesAndSurvivesAnUnwritableFile) {
     std::ifstream in(dir / "analytics.jsonl");
     std::string line;
     std::vector<nlohmann::json> lines;
-    while (std::getline(in, line)) lines.push_back(nlohmann::json::parse(line));
+    while (std::getline(in, line))
+        lines.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["params"]["value"], 6.0);
     EXPECT_EQ(lines[1]["params"]["content_type"], "Level:1");

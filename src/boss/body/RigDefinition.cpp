@@ -5,8 +5,9 @@
 #include "platform/SkeletonAnimation.h"
 
 void RigDefinition::SetDurations(SkeletonAnimation& body) const {
-    for (const BossAnimationRow& row : kBossAnimations)
+    for (const BossAnimationRow& row : kBossAnimations) {
         body.SetDuration(row.name, Duration(row.animation));
+    }
 }
 
 std::vector<std::string> RigDefinition::Textures() const {

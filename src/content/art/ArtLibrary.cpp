@@ -28,6 +28,7 @@ std::vector<ArtLibrary::Job> ArtLibrary::Jobs() {
 }
 
 void ArtLibrary::DrawAll(const ArtSink& sink) {
-    for (const Job& job : Jobs())
+    for (const Job& job : Jobs()) {
         job.paint(sink);
+    }
 }

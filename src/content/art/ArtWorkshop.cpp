@@ -16,10 +16,12 @@ ArtWorkshop::ArtWorkshop(std::vector<ArtLibrary::Job> jobs, const std::vector<st
         entries_.push_back({std::move(*it), true});
         jobs.erase(it);
     }
-    for (ArtLibrary::Job& job : jobs)
+    for (ArtLibrary::Job& job : jobs) {
         entries_.push_back({std::move(job)});
-    for (int i = 0; i < workers; ++i)
+    }
+    for (int i = 0; i < workers; ++i) {
         workers_.emplace_back([this] { Work(); });
+    }
 }
 
 ArtWorkshop::~ArtWorkshop() {
@@ -28,8 +30,9 @@ ArtWorkshop::~ArtWorkshop() {
         stopping_ = true;
     }
     changed_.notify_all();
-    for (std::thread& t : workers_)
+    for (std::thread& t : workers_) {
         t.join();
+    }
 }
 
 void ArtWorkshop::BeginTheRest() {
@@ -75,8 +78,9 @@ void ArtWorkshop::Paint(size_t index, std::unique_lock<std::mutex>& lock) {
     job.paint(
         [&](const std::string& name, Image image) { done.emplace_back(name, std::move(image)); });
     lock.lock();
-    for (Picture& p : done)
+    for (Picture& p : done) {
         finished_.push_back(std::move(p));
+    }
     entries_[index].state = State::Painted;
     changed_.notify_all();
 }

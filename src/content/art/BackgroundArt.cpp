@@ -46,8 +46,9 @@ Rgba Smooth(int index, float x, float y) {
         float bx = Noise::Hash(i, index, 41) * kW, by = Noise::Hash(i, index, 42) * kH;
         float br = 60.f + Noise::Hash(i, index, 43) * 110.f;
         float k = 1.f - Sdf::Length(x - bx, y - by) / br;
-        if (k > 0)
+        if (k > 0) {
             col = Rgba::Mix(col, t.pattern, k * k * (0.035f + 0.03f * Noise::Hash(i, index, 44)));
+        }
     }
     float field = 0;
     switch (index) {
@@ -117,8 +118,9 @@ Image Background(int index) {
         const Rgba* above = &grid[(y / kStep) * kGridW];
         const Rgba* below = above + kGridW;
         float ty = (y % kStep + 0.5f) / kStep;
-        for (int gx = 0; gx < kGridW; ++gx)
+        for (int gx = 0; gx < kGridW; ++gx) {
             row[gx] = Rgba::Mix(above[gx], below[gx], ty);
+        }
         Color* out = &image.pixels[static_cast<size_t>(y) * kW];
         for (int gx = 0; gx * kStep < kW; ++gx) {
             const Rgba& a = row[gx];
@@ -147,8 +149,9 @@ Image Background(int index) {
 }  // namespace
 
 void BackgroundArt::Draw(const ArtSink& sink) {
-    for (int i = 0; i < kCount; ++i)
+    for (int i = 0; i < kCount; ++i) {
         DrawOne(i, sink);
+    }
 }
 
 void BackgroundArt::DrawOne(int index, const ArtSink& sink) {

@@ -223,8 +223,9 @@ void FrostBody(Canvas& c) {
             const float t = std::clamp(((x - m) + (y - m)) / (r) + 0.5f, 0.f, 1.f);
             return Rgba::Mix(Rgba::Hex(0xE8FCFF), Rgba::Hex(0x56B8E6), t);
         });
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         c.Capsule(m, m, rim[i].x, rim[i].y, 1.5f, Rgba(1, 1, 1, 0.55f));
+    }
     c.StrokePath(gem, 3, Rgba::Hex(0xF0FDFF, 0.9f));
     c.StrokePath(face, 2.5f, Rgba(1, 1, 1, 0.8f));
     c.Glow(m - r * 0.3f, m - r * 0.45f, r * 0.25f, Rgba(1, 1, 1, 0.7f));
@@ -330,8 +331,9 @@ void VoidTentacle(Canvas& c) {
         const float r = w * (0.32f - 0.24f * t);
         const Rgba tone = Rgba::Mix(Rgba::Hex(0x8E52C8), Rgba::Hex(0x3A1A66), t);
         c.Sphere(x, y, r, tone, 0.35f);
-        if (i % 3 == 1 && t < 0.85f)
+        if (i % 3 == 1 && t < 0.85f) {
             c.Circle(x + r * 0.45f, y, r * 0.28f, Rgba::Hex(0xE6B3FF, 0.8f));
+        }
     }
 }
 
@@ -629,16 +631,18 @@ const std::vector<LookPictures>& Table() {
 // White where the picture is seen, as seen.
 Image Silhouette(const Image& picture) {
     Image out = picture;
-    for (Color& p : out.pixels)
+    for (Color& p : out.pixels) {
         p = Color{255, 255, 255, p.a};
+    }
     return out;
 }
 }  // namespace
 
 std::vector<std::string> BossArt::Looks() {
     std::vector<std::string> out;
-    for (const LookPictures& row : Table())
+    for (const LookPictures& row : Table()) {
         out.push_back(row.look);
+    }
     return out;
 }
 

@@ -99,8 +99,9 @@ void Canvas::Highlight(float cx, float cy, float r, float strength) {
 
 Image Canvas::ToImage() const {
     Image image(width_, height_);
-    for (size_t i = 0; i < pixels_.size(); ++i)
+    for (size_t i = 0; i < pixels_.size(); ++i) {
         image.pixels[i] = pixels_[i].ToColor();
+    }
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             Color& out = image.At(x, y);

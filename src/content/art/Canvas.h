@@ -51,8 +51,9 @@ public:
     template <class Paint>
     void PaintAll(Paint&& paint) {
         for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x)
+            for (int x = 0; x < width_; ++x) {
                 At(x, y) = paint(x + 0.5f, y + 0.5f);
+            }
         }
     }
 
@@ -81,8 +82,9 @@ private:
         int x1 = std::min(width_, static_cast<int>(std::ceil(a.x1)));
         int y1 = std::min(height_, static_cast<int>(std::ceil(a.y1)));
         for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x)
+            for (int x = x0; x < x1; ++x) {
                 fn(x, y, x + 0.5f, y + 0.5f);
+            }
         }
     }
 

@@ -261,8 +261,9 @@ void Glyphs::Gem(Canvas& c, float cx, float cy, float r) {
         {{P(-0.3f, -0.28f), P(0.3f, -0.28f), P(0, 0.92f)}, ruby.Lighter(0.1f)},
         {{P(0.3f, -0.28f), P(0.95f, -0.28f), P(0, 0.92f)}, ruby.Darker(0.3f)},
     };
-    for (const Facet& f : facets)
+    for (const Facet& f : facets) {
         c.FillPath(Path(f.pts, true).Transformed(cx, cy, 0.94f, 0, 0, -r * 0.01f), f.color);
+    }
     Sparkle(c, cx - r * 0.42f, cy - r * 0.52f, r * 0.32f, Palette::kWhite);
 }
 

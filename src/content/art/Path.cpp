@@ -16,8 +16,9 @@ Path::Point OnCircle(float cx, float cy, float r, float deg) {
 
 Path Path::Regular(float cx, float cy, float radius, int sides, float rotation) {
     std::vector<Point> pts;
-    for (int i = 0; i < sides; ++i)
+    for (int i = 0; i < sides; ++i) {
         pts.push_back(OnCircle(cx, cy, radius, rotation + 360.f * i / sides));
+    }
     return Path(std::move(pts), true);
 }
 

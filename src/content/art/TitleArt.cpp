@@ -30,8 +30,9 @@ std::vector<Letter> Word() {
     Letter n{0.8f, {Line({{0, 1}, {0, 0}, {0.8f, 1}, {0.8f, 0}})}};
     Path s = Path::Arc(0.37f, 0.265f, 0.265f, 62, -180, 12);
     Path lower = Path::Arc(0.37f, 0.735f, 0.265f, 0, 242, 12);
-    for (const auto& p : lower.points())
+    for (const auto& p : lower.points()) {
         s.Add(p.x, p.y);
+    }
     Letter sl{0.74f, {s}};
     Letter o{0.96f, {Path::Arc(0.48f, 0.5f, 0.5f, 0, 360, 20)}};
     Letter t{0.84f, {Line({{0, 0}, {0.84f, 0}}), Line({{0.42f, 0}, {0.42f, 1}})}};
@@ -44,8 +45,9 @@ void TitleArt::Draw(const ArtSink& sink) {
     const float outline = 9.f, shadowY = 8.f;
     std::vector<Letter> word = Word();
     float total = -gap;
-    for (const Letter& l : word)
+    for (const Letter& l : word) {
         total += l.width * height + gap;
+    }
 
     // One distance field for the whole word, filled letter by letter inside each letter's
     // box: every later pass just reads it.
@@ -58,8 +60,9 @@ void TitleArt::Draw(const ArtSink& sink) {
         float arch = 18.f * std::pow((mid - kWidth * 0.5f) / (total * 0.5f), 2.f);
         float top = (kHeight - height) * 0.5f - 6.f + arch;
         std::vector<Path> strokes;
-        for (const Path& p : l.strokes)
+        for (const Path& p : l.strokes) {
             strokes.push_back(p.Transformed(0, 0, height, 0, x, top));
+        }
         int x0 = std::max(0, static_cast<int>(x - reach)),
             x1 = std::min(kWidth, static_cast<int>(x + l.width * height + reach));
         int y0 = std::max(0, static_cast<int>(top - reach)),
@@ -67,16 +70,18 @@ void TitleArt::Draw(const ArtSink& sink) {
         for (int py = y0; py < y1; ++py) {
             for (int px = x0; px < x1; ++px) {
                 float& d = field[static_cast<size_t>(py) * kWidth + px];
-                for (const Path& p : strokes)
+                for (const Path& p : strokes) {
                     d = std::min(d, p.Distance(px + 0.5f, py + 0.5f) - stroke);
+                }
             }
         }
         x += l.width * height + gap;
     }
     auto at = [&](float px, float py) {
         int ix = static_cast<int>(px), iy = static_cast<int>(py);
-        if (ix < 0 || iy < 0 || ix >= kWidth || iy >= kHeight)
+        if (ix < 0 || iy < 0 || ix >= kWidth || iy >= kHeight) {
             return std::numeric_limits<float>::max();
+        }
         return field[static_cast<size_t>(iy) * kWidth + ix];
     };
     const Area all{0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)};

@@ -123,8 +123,9 @@ float Rate(float x, float y) {
 float More(float x, float y) {
     float d = 1e9f;
     for (float gx : {32.f, 64.f}) {
-        for (float gy : {32.f, 64.f})
+        for (float gy : {32.f, 64.f}) {
             d = std::min(d, Sdf::Box(x, y, gx, gy, 12, 12, 5));
+        }
     }
     return d;
 }

@@ -61,11 +61,13 @@ EffectMix& EffectMix::Noise(FilterMode mode, float cutoffHz, float cutoffEndHz, 
 
 SoundClip EffectMix::Build() const {
     float seconds = 0;
-    for (const auto& p : tones_)
+    for (const auto& p : tones_) {
         seconds = std::max(seconds, p.at + p.tone.Seconds());
+    }
     Signal mix(kRenderRate, static_cast<size_t>((seconds + kTailSeconds) * kRenderRate));
-    for (const auto& p : tones_)
+    for (const auto& p : tones_) {
         p.tone.MixInto(mix, p.at);
+    }
     mix.RemoveDc();
     mix.FadeEdges(kEdgeFadeSeconds);
     mix.Normalise(level_);

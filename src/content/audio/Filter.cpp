@@ -35,16 +35,19 @@ void Filter::Process(float* samples, size_t count) {
     // The mode is chosen outside the loop so each loop stays branch-free.
     switch (mode_) {
         case FilterMode::LowPass:
-            for (size_t i = 0; i < count; ++i)
+            for (size_t i = 0; i < count; ++i) {
                 samples[i] = step(samples[i]).low;
+            }
             break;
         case FilterMode::BandPass:
-            for (size_t i = 0; i < count; ++i)
+            for (size_t i = 0; i < count; ++i) {
                 samples[i] = step(samples[i]).band;
+            }
             break;
         case FilterMode::HighPass:
-            for (size_t i = 0; i < count; ++i)
+            for (size_t i = 0; i < count; ++i) {
                 samples[i] = step(samples[i]).high;
+            }
             break;
         case FilterMode::None:
             break;

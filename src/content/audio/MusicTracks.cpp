@@ -15,8 +15,9 @@ using Instruments::Pluck;
 // Silence for `bars` bars of `stepsPerBar` steps, so a line can come in later in the loop.
 std::string RestBars(int bars, int stepsPerBar) {
     std::string text;
-    for (int i = 0; i < bars * stepsPerBar; ++i)
+    for (int i = 0; i < bars * stepsPerBar; ++i) {
         text += ". ";
+    }
     return text;
 }
 

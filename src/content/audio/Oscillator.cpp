@@ -73,8 +73,9 @@ float Oscillator::Fill(float* out, size_t count, float step, float growth) {
             });
         }
         case Waveform::Noise:
-            for (size_t i = 0; i < count; ++i)
+            for (size_t i = 0; i < count; ++i) {
                 out[i] = noise_.Range(-1.f, 1.f);
+            }
             return step;
     }
     return step;

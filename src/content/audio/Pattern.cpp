@@ -12,11 +12,13 @@ std::vector<std::string_view> Tokens(std::string_view text) {
     std::vector<std::string_view> tokens;
     size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
             ++i;
+        }
         const size_t start = i;
-        while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i])))
+        while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) {
             ++i;
+        }
         if (i > start && text.substr(start, i - start) != "|") {
             tokens.push_back(text.substr(start, i - start));
         }

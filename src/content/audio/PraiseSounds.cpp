@@ -89,8 +89,9 @@ SoundClip Booter() {
                 .cutoffEndHz = 5000};
     EffectMix mix(0.75f);
     mix.Add(charge);
-    for (float midi : {84.f, 88.f, 91.f})
+    for (float midi : {84.f, 88.f, 91.f}) {
         mix.Bell(midi, 0.4f, 0.6f, 0.6f);
+    }
     return mix.Build();
 }
 

@@ -20,8 +20,9 @@ std::vector<float> RenderNote(const Voice& voice, int midi, float gate, float ve
     for (const Tone& tone : voice.tones(midi, gate, velocity)) {
         const std::vector<float> part = tone.Render(Sequencer::kRenderRate);
         if (part.size() > sum.size()) sum.resize(part.size(), 0.f);
-        for (size_t i = 0; i < part.size(); ++i)
+        for (size_t i = 0; i < part.size(); ++i) {
             sum[i] += part[i];
+        }
     }
     return sum;
 }

@@ -16,8 +16,9 @@ void Signal::Mix(const std::vector<float>& source, size_t offset, float gain) {
         }
         // Copy in contiguous runs so the wrap costs one branch per run, not per sample.
         const size_t run = std::min(source.size() - i, length - offset);
-        for (size_t k = 0; k < run; ++k)
+        for (size_t k = 0; k < run; ++k) {
             samples_[offset + k] += source[i + k] * gain;
+        }
         i += run;
         offset += run;
     }
@@ -29,8 +30,9 @@ size_t Signal::At(float seconds) const {
 
 float Signal::Peak() const {
     float peak = 0;
-    for (float s : samples_)
+    for (float s : samples_) {
         peak = std::max(peak, std::fabs(s));
+    }
     return peak;
 }
 
@@ -38,8 +40,9 @@ void Signal::Normalise(float peak) {
     const float current = Peak();
     if (current <= 0) return;
     const float scale = peak / current;
-    for (float& s : samples_)
+    for (float& s : samples_) {
         s *= scale;
+    }
 }
 
 void Signal::RemoveDc() {
@@ -47,11 +50,13 @@ void Signal::RemoveDc() {
     if (looped_) {
         // Subtracting the mean keeps the loop exactly periodic, which a filter would not.
         double sum = 0;
-        for (float s : samples_)
+        for (float s : samples_) {
             sum += s;
+        }
         const float mean = static_cast<float>(sum / static_cast<double>(samples_.size()));
-        for (float& s : samples_)
+        for (float& s : samples_) {
             s -= mean;
+        }
         return;
     }
     // One-pole DC blocker at about 20 Hz; it starts from silence, so the attack is untouched.
@@ -94,16 +99,18 @@ SoundClip Signal::ToClip(bool doubleRate) const {
     if (!doubleRate) {
         clip.sampleRate = rate_;
         clip.samples.resize(n);
-        for (size_t i = 0; i < n; ++i)
+        for (size_t i = 0; i < n; ++i) {
             clip.samples[i] = ToInt16(samples_[i]);
+        }
         return clip;
     }
     clip.sampleRate = rate_ * 2;
     clip.samples.resize(n * 2);
     const float* x = samples_.data();
     int16_t* y = clip.samples.data();
-    for (size_t i = 0; i < n; ++i)
+    for (size_t i = 0; i < n; ++i) {
         y[2 * i] = ToInt16(x[i]);
+    }
     // The new points half-way between old ones, from eight neighbours (a windowed-sinc
     // half-band filter): the music's mirror images above the old Nyquist stay faint.
     constexpr float h0 = 0.6104f, h1 = -0.1461f, h2 = 0.0392f, h3 = -0.0035f;
@@ -113,15 +120,17 @@ SoundClip Signal::ToClip(bool doubleRate) const {
     };
     const long length = static_cast<long>(n);
     auto inside = [x](long j) { return x[j]; };
-    for (long i = 3; i + 4 < length; ++i)
+    for (long i = 3; i + 4 < length; ++i) {
         y[2 * i + 1] = ToInt16(halfway(inside, i));
+    }
     // Near the ends the neighbours reach past them: around the seam for a loop, else silence.
     auto across = [&](long j) {
         if (j >= 0 && j < length) return x[j];
         return looped_ ? x[(j % length + length) % length] : 0.f;
     };
-    for (long i = 0; i < std::min(3L, length); ++i)
+    for (long i = 0; i < std::min(3L, length); ++i) {
         y[2 * i + 1] = ToInt16(halfway(across, i));
+    }
     for (long i = std::max(3L, length - 4); i < length; ++i) {
         y[2 * i + 1] = ToInt16(halfway(across, i));
     }

@@ -71,16 +71,19 @@ constexpr std::array<Entry, Music::kTypeCount> kMusic{{
 void RunAll(const std::vector<std::pair<Make, SoundClip*>>& jobs) {
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++)
+        for (size_t i = next++; i < jobs.size(); i = next++) {
             *jobs[i].second = jobs[i].first();
+        }
     };
     const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
     std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t)
+    for (size_t t = 1; t < threads; ++t) {
         helpers.emplace_back(work);
+    }
     work();
-    for (auto& h : helpers)
+    for (auto& h : helpers) {
         h.join();
+    }
 }
 
 }  // namespace
@@ -94,8 +97,9 @@ SoundBank::Clips SoundBank::Synthesise() {
     for (size_t i = 0; i < kMusic.size(); ++i) {
         if (kMusic[i].make) jobs.emplace_back(kMusic[i].make, &clips.music[i]);
     }
-    for (size_t i = 0; i < kOthers.size(); ++i)
+    for (size_t i = 0; i < kOthers.size(); ++i) {
         jobs.emplace_back(kOthers[i].make, &clips.others[i]);
+    }
     for (size_t i = 0; i < kButtons.size(); ++i) {
         jobs.emplace_back(kButtons[i].make, &clips.buttons[i]);
     }

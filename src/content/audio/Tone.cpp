@@ -56,8 +56,9 @@ std::vector<float> Tone::Render(int sampleRate) const {
         if (paired) {
             upper.Fill(block, count, step * wobble * spread, glide);
             lower.Fill(pair, count, step * wobble / spread, glide);
-            for (size_t i = 0; i < count; ++i)
+            for (size_t i = 0; i < count; ++i) {
                 block[i] = 0.5f * (block[i] + pair[i]);
+            }
         } else {
             upper.Fill(block, count, step * wobble, glide);
         }

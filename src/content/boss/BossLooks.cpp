@@ -58,9 +58,10 @@ RigDefinition Frost() {
     RigDefinition d{"frost", 0.75f, kLight, {}};
     d.parts.push_back(Unlit(Piece(PartRole::Glow, "frost", "glow", {0, 0}, {2.3f, 2.3f})));
     d.parts.push_back(Piece(PartRole::Body, "frost", "body", {0, 0}, {1.7f, 1.7f}));
-    for (float side : {-1.f, 1.f})
+    for (float side : {-1.f, 1.f}) {
         d.parts.push_back(
             Piece(PartRole::Eye, "frost", "eye", {side * 0.16f, 0.04f}, {0.26f, 0.26f}));
+    }
     for (int i = 0; i < 4; ++i) {
         RigPart shard = Piece(PartRole::Orbiter, "frost", "shard", {0, 0}, {0.3f, 0.45f});
         shard.phase = i * 0.25f;
@@ -113,9 +114,10 @@ RigDefinition StormBeetle() {
     }
     d.parts.push_back(Piece(PartRole::Body, "stormBeetle", "shell", {0, -0.05f}, {1.7f, 1.7f}));
     d.parts.push_back(Piece(PartRole::Body, "stormBeetle", "head", {0, 0.7f}, {0.62f, 0.46f}));
-    for (float side : {-1.f, 1.f})
+    for (float side : {-1.f, 1.f}) {
         d.parts.push_back(
             Piece(PartRole::Eye, "stormBeetle", "eye", {side * 0.15f, 0.74f}, {0.15f, 0.15f}));
+    }
     return d;
 }
 
@@ -124,27 +126,30 @@ RigDefinition Mech() {
     d.parts.push_back(Unlit(Piece(PartRole::Glow, "mech", "thrust", {0, -0.72f}, {1.0f, 0.75f})));
     d.parts.push_back(
         Sided(Piece(PartRole::Gun, "mech", "barrel", {0, -0.55f}, {0.32f, 0.64f}), 0, 0.14f));
-    for (float side : {-1.f, 1.f})
+    for (float side : {-1.f, 1.f}) {
         d.parts.push_back(Sided(
             Piece(PartRole::Gun, "mech", "gun", {side * 0.8f, -0.2f}, {0.38f, 0.5f}), side, 0.1f));
+    }
     d.parts.push_back(Piece(PartRole::Body, "mech", "hull", {0, 0}, {1.7f, 1.38f}));
     d.parts.push_back(Piece(PartRole::Eye, "mech", "eye", {0, 0.1f}, {0.6f, 0.22f}));
     d.parts.push_back(Unlit(Piece(PartRole::Lamp, "mech", "lamp", {0, 0.7f}, {0.34f, 0.34f})));
     d.parts.push_back(
         Unlit(Sided(Piece(PartRole::Muzzle, "mech", "muzzle", {0, -0.94f}, {0.45f, 0.45f}), 0, 0)));
-    for (float side : {-1.f, 1.f})
+    for (float side : {-1.f, 1.f}) {
         d.parts.push_back(Unlit(
             Sided(Piece(PartRole::Muzzle, "mech", "muzzle", {side * 0.8f, -0.5f}, {0.36f, 0.36f}),
                   side, 0)));
+    }
     return d;
 }
 
 RigDefinition Imp() {
     RigDefinition d{"imp", 0.45f, kQuick, {}};
     d.parts.push_back(Piece(PartRole::Body, "imp", "body", {0, 0}, {1.2f, 1.2f}));
-    for (float side : {-1.f, 1.f})
+    for (float side : {-1.f, 1.f}) {
         d.parts.push_back(
             Piece(PartRole::Eye, "imp", "eye", {side * 0.12f, 0.02f}, {0.15f, 0.15f}));
+    }
     d.parts.push_back(
         Sided(Piece(PartRole::Gun, "imp", "gun", {0.34f, -0.2f}, {0.28f, 0.42f}), 0, 0.08f));
     d.parts.push_back(Unlit(

@@ -70,8 +70,9 @@ Parts Build(Scene& scene) {
     row.index = kBoosters;
     // A dark plate under each piece keeps the buttons readable over the field.
     size_t pieces = 0;
-    for (const auto& split : kBoosterSplits)
+    for (const auto& split : kBoosterSplits) {
         pieces = std::max(pieces, split.size());
+    }
     for (size_t k = 0; k < pieces; ++k) {
         row.plates.emplace_back(&UiKit::Shape(root, "Plate", {}, BoosterPlateSize(1),
                                               Color(14, 18, 34, 170), kBoosterPlateHeight * 0.5f,

@@ -71,8 +71,9 @@ Template PickUp(Kind kind) {
 
 std::vector<Template> PickUps() {
     std::vector<Template> out;
-    for (int k = 0; k < kKindCount; ++k)
+    for (int k = 0; k < kKindCount; ++k) {
         out.push_back(PickUp(static_cast<Kind>(k)));
+    }
     return out;
 }
 

@@ -85,8 +85,9 @@ void WatchVideo(UiButton& watch) {
     DialogPanel::OnClick(watch, [own] {
         UiSound::Click();
         auto sayNoVideo = [] {
-            if (Toast::instance)
+            if (Toast::instance) {
                 Toast::instance->ShowMessage(ShopMessages::kNoVideo, ShopMessages::kSeconds);
+            }
         };
         auto onEnded = [sayNoVideo](VideoEnd end) {
             if (end == VideoEnd::FailedToShow) sayNoVideo();

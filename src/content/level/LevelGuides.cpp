@@ -110,8 +110,9 @@ void BuildCard(Scene& scene, const Hint& hint) {
 }  // namespace
 
 void Build(Scene& scene) {
-    for (const Hint& hint : Hints())
+    for (const Hint& hint : Hints()) {
         BuildCard(scene, hint);
+    }
     scene.CreateObject("SpecialBallGuides").AddComponent<SpecialBallGuides>();
 }
 

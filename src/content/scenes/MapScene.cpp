@@ -162,8 +162,9 @@ void Build(Scene& scene, const ShellSceneSettings& settings) {
                            Object& buttons = UiKit::Group(content, "LevelButtons", {});
                            auto& trail = content.AddComponent<MapTrail>();
                            trail.levelButtons = &buttons;
-                           for (int i = 0; i < count; ++i)
+                           for (int i = 0; i < count; ++i) {
                                LevelButtonAt(buttons, i);
+                           }
 
                            Header(root);
                            UiText& hint = Footer(root);

@@ -15,7 +15,9 @@ AudioClips& Clips() {
 }  // namespace
 
 namespace PersistentServices {
-void SetAudioClips(AudioClips clips) { Clips() = std::move(clips); }
+void SetAudioClips(AudioClips clips) {
+    Clips() = std::move(clips);
+}
 
 Template Get() {
     return Template{"DonotDestroyOnLoad", [](Object& o) {

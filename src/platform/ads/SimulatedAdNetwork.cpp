@@ -108,8 +108,9 @@ void SimulatedAdNetwork::Poll(double seconds) {
     // cannot loop within one frame.
     std::deque<std::function<void()>> now;
     now.swap(events_);
-    for (auto& event : now)
+    for (auto& event : now) {
         event();
+    }
 }
 
 std::vector<SimulatedAdNetwork::BannerOnScreen> SimulatedAdNetwork::VisibleBanners() const {

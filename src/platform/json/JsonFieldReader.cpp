@@ -103,8 +103,9 @@ bool JsonFieldReader::Text(const Json& object, const char* key, const std::strin
 bool JsonFieldReader::Point(const Json& value, const std::string& path, Vec3& out) {
     bool ok = value.is_array() && (value.size() == 2 || value.size() == 3);
     if (ok) {
-        for (const Json& c : value)
+        for (const Json& c : value) {
             ok = ok && c.is_number();
+        }
     }
     if (!ok) {
         Error(path, "a point [x, y]", value);
@@ -119,12 +120,14 @@ void JsonFieldReader::OnlyKeys(const Json& object, const std::string& path,
                                std::initializer_list<std::string_view> known) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         bool isKnown = false;
-        for (std::string_view k : known)
+        for (std::string_view k : known) {
             isKnown = isKnown || it.key() == k;
+        }
         if (isKnown) continue;
         std::string list;
-        for (std::string_view k : known)
+        for (std::string_view k : known) {
             list += (list.empty() ? "" : ", ") + std::string(k);
+        }
         Error(Join(path, it.key()), "a known field name (" + list + ")");
     }
 }

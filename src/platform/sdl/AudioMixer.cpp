@@ -62,8 +62,9 @@ void AudioMixer::MixChunk(int16_t* stereo, int frames) {
     for (Voice& v : effects_) {
         const size_t n = std::min(static_cast<size_t>(frames), v.clip.count - v.position);
         const int16_t* in = v.clip.data + v.position;
-        for (size_t i = 0; i < n; ++i)
+        for (size_t i = 0; i < n; ++i) {
             sum_[i] += in[i] * v.volume / 128;
+        }
         v.position += n;
     }
     std::erase_if(effects_, [](const Voice& v) { return v.position >= v.clip.count; });
@@ -76,10 +77,12 @@ void AudioMixer::MixChunk(int16_t* stereo, int frames) {
                 }
                 music_.position = 0;
             }
-            if (musicGain_ < musicTarget_)
+            if (musicGain_ < musicTarget_) {
                 musicGain_ = std::min(musicGain_ + gainStep_, musicTarget_);
-            if (musicGain_ > musicTarget_)
+            }
+            if (musicGain_ > musicTarget_) {
                 musicGain_ = std::max(musicGain_ - gainStep_, musicTarget_);
+            }
             sum_[i] += static_cast<int32_t>(
                 static_cast<float>(music_.clip.data[music_.position++]) * musicGain_);
         }

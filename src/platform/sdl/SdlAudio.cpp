@@ -107,8 +107,9 @@ std::vector<int16_t> SdlAudio::ToDeviceFormat(SoundClip clip) {
     const size_t frames = clip.samples.size() / static_cast<size_t>(clip.channels);
     auto mono = [&](size_t f) {
         float sum = 0;
-        for (int c = 0; c < clip.channels; ++c)
+        for (int c = 0; c < clip.channels; ++c) {
             sum += clip.samples[f * clip.channels + c];
+        }
         return sum / static_cast<float>(clip.channels);
     };
     // Another rate is read at the device's by straight-line interpolation.

@@ -62,8 +62,8 @@ std::unique_ptr<SdlRender> SdlRender::Create(SDL_Window* window, Settings settin
     // to it, and memory grows by the frame. Frames drawn into a texture first are completed
     // when copied. (SDL's own software renderer has no such queue.)
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 &&
-                          std::string_view(info.name) == "software";
+    const bool software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
     const bool neverShown = driver && std::string_view(driver) == "offscreen" && !software;
     return std::unique_ptr<SdlRender>(new SdlRender(renderer, settings.keepFrames || neverShown));
 }
@@ -195,8 +195,9 @@ BackdropCache::Setting SdlRender::BackdropSetting(const DrawList& backdrop,
          static_cast<float>(camera.screenHeight)},
         {}};
     for (const DrawCommand& c : backdrop.Commands()) {
-        if (c.kind == DrawCommand::Kind::Sprite)
+        if (c.kind == DrawCommand::Kind::Sprite) {
             setting.textureVersions.push_back(VersionOf(c.texture));
+        }
     }
     return setting;
 }
@@ -253,8 +254,9 @@ void SdlRender::Present(const DrawList& list, const Camera& camera) {
     }
     DrawAll(commands, view);
     // Drawn in among the rest: kept as a picture next frame if it stays the same.
-    if (lastOfBackdrop && !copyBackdrop)
+    if (lastOfBackdrop && !copyBackdrop) {
         backdrop_->Saw(backdrop.Commands(), BackdropSetting(backdrop, view));
+    }
 
     if (offscreen) {
         SDL_SetRenderTarget(renderer_, nullptr);

@@ -20,15 +20,17 @@ SdlShapes::~SdlShapes() {
     for (SDL_Texture* t : discs_) {
         if (t) SDL_DestroyTexture(t);
     }
-    for (auto& [key, t] : rings_)
+    for (auto& [key, t] : rings_) {
         SDL_DestroyTexture(t);
+    }
     if (white_) SDL_DestroyTexture(white_);
 }
 
 int SdlShapes::LevelFor(float diameter) {
     int level = 0;
-    while (level < kLevels - 1 && (16 << level) < diameter)
+    while (level < kLevels - 1 && (16 << level) < diameter) {
         ++level;
+    }
     return level;
 }
 
@@ -131,8 +133,9 @@ void SdlShapes::Corners(SDL_Texture* round, int size, float x, float y, float w,
                                 {x + w - radius, y, radius, radius},
                                 {x, y + h - radius, radius, radius},
                                 {x + w - radius, y + h - radius, radius, radius}};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         SDL_RenderCopyF(renderer_, round, &quarter[i], &place[i]);
+    }
 }
 
 void SdlShapes::FillRect(float x, float y, float w, float h, float cornerRadius, Color color) {

@@ -21,8 +21,10 @@ std::vector<unsigned char> ReadFile(const char* path) {
     // In one read, into exactly its size: the fonts are read before the first frame.
     std::vector<unsigned char> bytes(static_cast<size_t>(in.tellg()));
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+    if (!in.read(reinterpret_cast<char*>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size()))) {
         return {};
+    }
     return bytes;
 }
 }  // namespace
@@ -41,10 +43,12 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 TextCache::~TextCache() {
-    for (auto& c : lru_)
+    for (auto& c : lru_) {
         SDL_DestroyTexture(c.entry.texture);
-    for (auto& [size, font] : fonts_)
+    }
+    for (auto& [size, font] : fonts_) {
         TTF_CloseFont(font);
+    }
     TTF_Quit();
 }
 
@@ -54,8 +58,9 @@ TTF_Font* TextCache::Font(int pixelSize, Weight weight) {
     if (it != fonts_.end()) return it->second;
     // Resizing the window walks through many sizes; old ones are cheap to open again.
     if (fonts_.size() >= kMaxFonts) {
-        for (auto& [size, font] : fonts_)
+        for (auto& [size, font] : fonts_) {
             TTF_CloseFont(font);
+        }
         fonts_.clear();
     }
     // Either face stands in for the other when only one is installed.

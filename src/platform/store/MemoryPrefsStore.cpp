@@ -24,8 +24,9 @@ bool MemoryPrefsStore::DeleteAll() {
 std::vector<std::string> MemoryPrefsStore::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(values_.size());
-    for (const auto& [key, value] : values_)
+    for (const auto& [key, value] : values_) {
         keys.push_back(key);
+    }
     return keys;
 }
 

@@ -96,8 +96,9 @@ PrefsCipher::Key PrefsCipher::DeriveKey(std::string_view password, std::string_v
 
 std::string PrefsCipher::RandomBytes(size_t count) {
     std::string bytes(count, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1)
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1) {
         return {};
+    }
     return bytes;
 }
 

@@ -145,8 +145,9 @@ SqlitePrefsStore::SqlitePrefsStore(const std::string& file, ReadOnlyTag) : path_
         if (!fs::exists(path_ + suffix, ec)) made.push_back(path_ + suffix);
     }
     LoadReadOnlyCopy();
-    for (const std::string& extra : made)
+    for (const std::string& extra : made) {
         fs::remove(extra, ec);
+    }
 }
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::ReadOnly(const std::string& file) {
@@ -337,8 +338,9 @@ bool SqlitePrefsStore::MoveAsideAndSay(const std::string& why) {
     std::string base = path_ + kAsideMark + UtcStamp();
     std::string aside = base;
     std::error_code ec;
-    for (int n = 2; fs::exists(aside, ec); ++n)
+    for (int n = 2; fs::exists(aside, ec); ++n) {
         aside = base + "-" + std::to_string(n);
+    }
     fs::rename(path_, aside, ec);
     if (ec) {
         Log::Error("Preferences: " + path_ + " " + why + " and could not be moved aside (" +

@@ -99,7 +99,8 @@ TEST(TagContact, ObjectsActOnlyOnBallsInAChain) {
 
 TEST(TagContact, ObjectsActingOnTheChainLeaveAShotInTheAirFlying) {
     auto flights = [] {
-        return std::count(GameState::states.begin(), GameState::states.end(), GameState::State::Flying);
+        return std::count(GameState::states.begin(), GameState::states.end(),
+                          GameState::State::Flying);
     };
     for (const char* tag : {"Bullet", "xoabang", "bua", "thunder2"}) {
         SpecialFixture f;

@@ -19,7 +19,7 @@ struct Named {
 
 // Synthesising everything takes a moment in a debug build, so the suite does it once.
 class SoundBankTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() { clips_ = new SoundBank::Clips(SoundBank::Synthesise()); }
     static void TearDownTestSuite() {
         delete clips_;

@@ -4,9 +4,9 @@
 #include "services/ads/AdsWorld.h"
 #include "shell/Dialog.h"
 #include "shell/DialogController.h"
-#include "shell/YesNoDialog.h"
 #include "shell/PointerRouter.h"
 #include "shell/UiLayers.h"
+#include "shell/YesNoDialog.h"
 
 namespace {
 

@@ -61,8 +61,7 @@ TEST(RewardedVideos, RubiesPaidInOneScene) {
             world.WatchToTheEnd();
         }
         EXPECT_EQ(world.Balance() - before, c.rubies) << c.name;
-        EXPECT_EQ(std::count(offerHeard.begin(), offerHeard.end(), VideoEnd::Watched),
-                  c.continues)
+        EXPECT_EQ(std::count(offerHeard.begin(), offerHeard.end(), VideoEnd::Watched), c.continues)
             << c.name;
         EXPECT_EQ(world.store.GetInteger(PrefKeys::VIDEO_CLICK).value_or(0), 0)
             << c.name << ": the continue mark ends with its video";
@@ -115,10 +114,14 @@ TEST(RewardedVideos, HowAVideoEndedIsToldToWhoeverAskedForIt) {
         VideoEnd end;
     };
     const Case cases[] = {
-        {"watched", {.loadSeconds = AdsWorld::kLoadSeconds}, AdsWorld::kVideoSeconds + 0.1f,
+        {"watched",
+         {.loadSeconds = AdsWorld::kLoadSeconds},
+         AdsWorld::kVideoSeconds + 0.1f,
          VideoEnd::Watched},
         {"closed early", {.loadSeconds = AdsWorld::kLoadSeconds}, 0.5f, VideoEnd::ClosedEarly},
-        {"failed to show", {.loadSeconds = AdsWorld::kLoadSeconds, .failToShow = 1}, 0.5f,
+        {"failed to show",
+         {.loadSeconds = AdsWorld::kLoadSeconds, .failToShow = 1},
+         0.5f,
          VideoEnd::FailedToShow},
     };
     for (const Case& c : cases) {

@@ -11,17 +11,19 @@ TEST(CUtils, ChooseRandomWithProbs) {
         int expected;
     };
     const Case cases[] = {
-        {{0, 0, 1}, 0.f, 2},   {{0, 0, 1}, 0.5f, 2},  {{0, 0, 1}, 1.f, 2},  {{1, 1}, 0.f, 0},
-        {{1, 1}, 0.49f, 0},    {{1, 1}, 0.51f, 1},    {{1, 1}, 1.f, 1},     {{2, 1, 1}, 0.6f, 1},
+        {{0, 0, 1}, 0.f, 2},    {{0, 0, 1}, 0.5f, 2}, {{0, 0, 1}, 1.f, 2}, {{1, 1}, 0.f, 0},
+        {{1, 1}, 0.49f, 0},     {{1, 1}, 0.51f, 1},   {{1, 1}, 1.f, 1},    {{2, 1, 1}, 0.6f, 1},
         {{0.5f, 0.5f}, 1.f, 1}, {{}, 0.3f, -1},
     };
-    for (const Case& c : cases) EXPECT_EQ(CUtils::ChooseRandomWithProbs(c.weights, c.r), c.expected) << c.r;
+    for (const Case& c : cases)
+        EXPECT_EQ(CUtils::ChooseRandomWithProbs(c.weights, c.r), c.expected) << c.r;
 }
 
 TEST(CUtils, ChooseRandomWithProbsIsFairForEqualWeights) {
     EngineFixture f;
     int counts[2] = {0, 0};
-    for (int i = 0; i < 4000; ++i) ++counts[CUtils::ChooseRandomWithProbs({1, 1})];
+    for (int i = 0; i < 4000; ++i)
+        ++counts[CUtils::ChooseRandomWithProbs({1, 1})];
     EXPECT_NEAR(counts[0], 2000, 200);
 }
 

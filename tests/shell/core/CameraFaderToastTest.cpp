@@ -15,7 +15,8 @@ TEST(CCamera, LandscapeFitKeepsTheDesignWidthVisible) {
         float ortho;
     };
     // 16:9 shows the design height; a squarer screen shows more above and below.
-    for (Case c : {Case{1136, 640, 3.2f}, Case{1280, 720, 3.2f}, Case{1024, 768, 5.68f / (1024.f / 768.f)}}) {
+    for (Case c : {Case{1136, 640, 3.2f}, Case{1280, 720, 3.2f},
+                   Case{1024, 768, 5.68f / (1024.f / 768.f)}}) {
         cam.UpdateCamera(c.w, c.h);
         EXPECT_NEAR(cam.orthographicSize, c.ortho, 1e-4) << c.w << "x" << c.h;
         EXPECT_NEAR(cam.width, 5.68f, 1e-4);
