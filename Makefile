@@ -68,9 +68,10 @@ check-format:
 	@scripts/bootstrap --dev
 	@scripts/check-format
 
+# Quiet when the code is clean.
 lint: build
 	@scripts/bootstrap --dev
-	@git ls-files 'src/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p build/release --quiet
+	@JOBS=$(JOBS) scripts/lint
 
 clean:
 	rm -rf build
