@@ -1,6 +1,7 @@
 #include "FrameStats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/ProcessClock.h"
@@ -21,7 +22,8 @@ std::string FrameStats::SummaryJson() const {
     std::sort(sorted.begin(), sorted.end());
     auto at = [&](double share) {
         if (sorted.empty()) return 0.0;
-        return sorted[static_cast<size_t>(share * static_cast<double>(sorted.size() - 1) + 0.5)];
+        return sorted[static_cast<size_t>(
+            std::lround(share * static_cast<double>(sorted.size() - 1)))];
     };
     char line[160];
     std::snprintf(

@@ -45,7 +45,7 @@ void Blast(Scene& scene, Vec3 at, float lifetime) {
 
 // Objects a fired ball runs into. Each rule acts only on a ball that is still flying.
 std::map<std::string, ContactRules::TagRule, std::less<>> BuiltInTagRules() {
-    auto flying = [](ContactRules::TagRule rule) {
+    auto flying = [](const ContactRules::TagRule& rule) {
         return [rule](Sphere& ball, Object& other) {
             if (ball.status == Sphere::Status::Flying) rule(ball, other);
         };

@@ -106,6 +106,7 @@ Template SphereTemplates::IceCover() {
 
 std::vector<TextureId> SphereTemplates::Materials() {
     std::vector<TextureId> out;
+    out.reserve(kColorCount + 2);
     for (int c = 0; c < kColorCount; ++c) {
         out.push_back(Picture(ColorKind(c)));
     }

@@ -17,7 +17,7 @@ void AnalyticsSdk::SetOutputFile(std::filesystem::path file) {
     reportedFailure_ = false;
 }
 
-void AnalyticsSdk::LogEvent(const std::string& name, Parameters parameters) {
+void AnalyticsSdk::LogEvent(const std::string& name, const Parameters& parameters) {
     recorded_.push_back({name, parameters});
     if (file_.empty()) return;
     nlohmann::json params = nlohmann::json::object();

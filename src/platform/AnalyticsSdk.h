@@ -30,7 +30,7 @@ public:
 
     void SetOutputFile(std::filesystem::path file);
     // Never blocks the caller on failure: a write that fails is logged once and dropped.
-    void LogEvent(const std::string& name, Parameters parameters);
+    void LogEvent(const std::string& name, const Parameters& parameters);
     const std::vector<Event>& Recorded() const { return recorded_; }
     void ClearRecorded() { recorded_.clear(); }
 

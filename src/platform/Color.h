@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 // An 8-bit RGBA colour; the palette lives with the art, not here.
@@ -11,7 +12,7 @@ struct Color {
     constexpr Color WithAlpha(uint8_t alpha) const { return {r, g, b, alpha}; }
     constexpr Color WithAlphaF(float f) const {
         float v = f < 0 ? 0 : (f > 1 ? 1 : f);
-        return {r, g, b, static_cast<uint8_t>(a * v + 0.5f)};
+        return {r, g, b, static_cast<uint8_t>(std::lround(a * v))};
     }
     constexpr bool operator==(const Color&) const = default;
 };

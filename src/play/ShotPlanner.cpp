@@ -215,8 +215,9 @@ std::optional<ShotPlanner::Shot> ShotPlanner::MissShot(const FieldView& v) const
     for (int i = 0; i < kTries; ++i) {
         Vec3 aim;
         if (v.mode == ShooterType::Rotate) {
-            float angle = -kPi / 2 + (i % 2 ? 1.f : -1.f) * static_cast<float>((i + 1) / 2) *
-                                         (2 * kPi / kTries);
+            const int step = (i + 1) / 2;  // 0, 1, 1, 2, 2, ...: one side, then the other
+            float angle =
+                -kPi / 2 + (i % 2 ? 1.f : -1.f) * static_cast<float>(step) * (2 * kPi / kTries);
             aim = v.cannon + Vec3(std::cos(angle), std::sin(angle)) * 3.f;
         } else {
             float f = static_cast<float>(i) / (kTries - 1);

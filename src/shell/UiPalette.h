@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "platform/Color.h"
 
 // The interface colours. Everything around the play field draws from this one palette so the
@@ -21,7 +23,8 @@ inline constexpr Color kShadow{0, 0, 0, 90};
 // Linear blend from `a` (t = 0) to `b` (t = 1), alpha included.
 constexpr Color Mix(Color a, Color b, float t) {
     auto lerp = [t](uint8_t x, uint8_t y) {
-        return static_cast<uint8_t>(static_cast<float>(x) + (static_cast<float>(y) - x) * t + 0.5f);
+        return static_cast<uint8_t>(
+            std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
     };
     return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};
 }

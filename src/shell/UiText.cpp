@@ -42,7 +42,9 @@ const std::vector<std::string>& UiText::Lines() const {
         std::istringstream words(paragraph);
         std::string word, line;
         while (words >> word) {
-            std::string candidate = line.empty() ? word : line + " " + word;
+            std::string candidate = line;
+            if (!candidate.empty()) candidate += ' ';
+            candidate += word;
             if (!line.empty() && !IsLoneMark(word) &&
                 render.MeasureText(candidate, height) > width) {
                 lines_.push_back(line);

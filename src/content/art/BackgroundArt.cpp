@@ -99,7 +99,7 @@ float Pattern(int index, float x, float y, float field) {
 }
 
 uint8_t Byte(float v) {
-    return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
 
 Image Background(int index) {

@@ -16,6 +16,7 @@ Path::Point OnCircle(float cx, float cy, float r, float deg) {
 
 Path Path::Regular(float cx, float cy, float radius, int sides, float rotation) {
     std::vector<Point> pts;
+    pts.reserve(static_cast<size_t>(std::max(sides, 0)));
     for (int i = 0; i < sides; ++i) {
         pts.push_back(OnCircle(cx, cy, radius, rotation + 360.f * i / sides));
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/Color.h"
@@ -27,7 +28,7 @@ struct Rgba {
     }
     Color ToColor() const {
         auto byte = [](float v) {
-            return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+            return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
         };
         return {byte(r), byte(g), byte(b), byte(a)};
     }

@@ -1,6 +1,7 @@
 #include "content/audio/Oscillator.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -48,7 +49,7 @@ float FillWith(float* out, size_t count, float& phase, float step, float growth,
 float Oscillator::SineOfCycle(float phase) {
     // A parabola through the sine's zeros and peaks, then one refining step: within 0.1% of
     // the true sine, and only a few multiplications, far cheaper than std::sin.
-    const float t = phase - static_cast<float>(static_cast<int>(phase + 0.5f));  // [-0.5, 0.5)
+    const float t = phase - std::round(phase);  // [-0.5, 0.5)
     const float y = 8.f * t - 16.f * t * std::fabs(t);
     return 0.225f * (y * std::fabs(y) - y) + y;
 }

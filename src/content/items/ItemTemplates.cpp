@@ -71,6 +71,7 @@ Template PickUp(Kind kind) {
 
 std::vector<Template> PickUps() {
     std::vector<Template> out;
+    out.reserve(kKindCount);
     for (int k = 0; k < kKindCount; ++k) {
         out.push_back(PickUp(static_cast<Kind>(k)));
     }

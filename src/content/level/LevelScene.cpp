@@ -104,7 +104,7 @@ void RegisterLevelScene(Engine& engine) {
     RegisterLevelScene(engine, settings);
 }
 
-void RegisterLevelScene(Engine& engine, LevelSceneSettings settings) {
+void RegisterLevelScene(Engine& engine, const LevelSceneSettings& settings) {
     engine.RegisterScene(LevelScene::kBuildIndex,
                          [settings](Scene& scene) { LevelScene::Build(scene, settings); });
 }

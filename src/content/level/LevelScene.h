@@ -29,4 +29,4 @@ public:
 
 // Registers scene 2 with the shipped levels (or the given settings).
 void RegisterLevelScene(Engine& engine);
-void RegisterLevelScene(Engine& engine, LevelSceneSettings settings);
+void RegisterLevelScene(Engine& engine, const LevelSceneSettings& settings);

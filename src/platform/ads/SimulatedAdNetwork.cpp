@@ -177,7 +177,7 @@ bool SimulatedAdNetwork::IsVideoLoaded(int id) const {
 }
 
 void SimulatedAdNetwork::ShowVideo(int id) {
-    auto fail = [this, id](std::string reason) {
+    auto fail = [this, id](const std::string& reason) {
         Log::Info("Ads (simulated): rewarded video failed to show: " + reason);
         Deliver(id, [reason](const RewardedAd::Listener& l) {
             if (l.onAdFailedToShow) l.onAdFailedToShow(reason);

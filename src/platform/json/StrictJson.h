@@ -19,7 +19,8 @@ public:
         // What was expected there, for "field: expected ..." messages.
         std::string expected;
     };
-    struct Result {
+    // The JSON value's destructor reaches a throw for a value kind that cannot occur.
+    struct Result {  // NOLINT(bugprone-exception-escape)
         nlohmann::json document;
         std::optional<Problem> problem;
 

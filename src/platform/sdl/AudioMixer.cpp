@@ -1,12 +1,13 @@
 #include "platform/sdl/AudioMixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kChunkFrames = 1024;
 
 int Steps128(float volume) {
-    return static_cast<int>(std::clamp(volume, 0.f, 1.f) * 128.f + 0.5f);
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * 128.f));
 }
 }  // namespace
 

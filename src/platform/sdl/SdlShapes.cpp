@@ -45,7 +45,7 @@ SDL_Texture* SdlShapes::MakeRoundTexture(int size, float innerRatio) {
             // Coverage by distance to the edge gives a one-pixel soft rim.
             float cover = std::clamp(outer - d, 0.f, 1.f);
             if (inner > 0) cover = std::min(cover, std::clamp(d - inner, 0.f, 1.f));
-            Uint32 a = static_cast<Uint32>(cover * 255.f + 0.5f);
+            Uint32 a = static_cast<Uint32>(std::lround(cover * 255.f));
             // White, so the bytes read the same as RGBA, the format of every other texture
             // of ours: one format keeps the drivers' drawing programs few.
             pixels[static_cast<size_t>(y) * size + x] = (a << 24) | 0x00FFFFFFu;
