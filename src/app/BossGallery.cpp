@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     }
     auto render = SdlRender::Create(window->handle(), {.vsync = false, .keepFrames = true});
     if (!render) return 1;
-    auto add = [&](const std::string& name, Image image) {
+    auto add = [&](const std::string& name, const Image& image) {
         render->AddTexture(TextureId::Named(name), image);
     };
     BackgroundArt::DrawOne(1, add);
