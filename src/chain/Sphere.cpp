@@ -412,7 +412,7 @@ void Sphere::Start() {
     SphereController* c = controller.Get();
     if (c && isHeader() && status == Status::Moving && type != Type::Trace) {
         tweeningTo = c->defaultSpeed;
-        SetSpeed(ENTRY_SPEED);
+        SetSpeed(ENTRY_SPEED * c->speedFactor);
     }
     MonoUtils* registry = MonoUtils::instance;
     if (!registry) return;

@@ -18,6 +18,7 @@
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "shell/CUtils.h"
+#include "shell/PlayerSettings.h"
 #include "shell/UiLayers.h"
 
 Attacks SphereController::attacks;
@@ -111,7 +112,9 @@ void SphereController::Start() {
 }
 
 void SphereController::SetUp() {
-    defaultSpeed = attacks.speed;
+    // Relaxed play slows the rolling only; read once, as a level's speed never changes in play.
+    speedFactor = PlayerSettings::ChainSpeedFactor();
+    defaultSpeed = attacks.speed * speedFactor;
     for (const char* tag : {"Quad", "Paths"}) {
         if (Object* old = scene().FindWithTag(tag)) scene().Destroy(*old);
     }

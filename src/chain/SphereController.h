@@ -50,6 +50,8 @@ public:
     std::vector<Ref<Sphere>> listStones;
     std::vector<Ref<Sphere>> listMultiColors;
     float defaultSpeed = 0;
+    // What the player's speed setting multiplies the chain's entry and cruising speeds by.
+    float speedFactor = 1;
     float endSlowDownTime = 0;
     bool completeSpawning = false;
     // Balls that count as fallen when they reach the hole, made on this path so far.

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Routine.h"
 #include "shell/CPlayerPrefs.h"
+#include "shell/PlayerSettings.h"
 #include "shell/PrefKeys.h"
 
 Music* Music::instance = nullptr;
@@ -42,7 +43,7 @@ Routine Music::PlayNewMusic(Type type) {
         const auto index = static_cast<size_t>(currentType);
         const int clip = index < musicClips.size() ? musicClips[index] : -1;
         if (clip >= 0) {
-            audio.PlayMusic(clip, 1.f, true);
+            audio.PlayMusic(clip, PlayerSettings::MusicVolume(), true);
             playing_ = true;
         }
     }
@@ -52,7 +53,12 @@ Routine Music::PlayNewMusic(Type type) {
 
 void Music::SetVolume(float volume) {
     volume_ = volume;
-    engine().audio().SetMusicVolume(std::max(volume, 0.f));
+    ApplyVolume();
+}
+
+void Music::ApplyVolume() {
+    // The fade works on its own scale; the player's volume is what full means.
+    engine().audio().SetMusicVolume(std::max(volume_, 0.f) * PlayerSettings::MusicVolume());
 }
 
 bool Music::IsEnabled() {

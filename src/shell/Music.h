@@ -37,6 +37,10 @@ public:
     // Starts the current type again when music is enabled, stops the track otherwise.
     void UpdateSetting();
 
+    // Sends the fade's volume times the player's music volume to the mixer; after a change of
+    // the music volume setting.
+    void ApplyVolume();
+
     bool IsPlaying() const { return playing_; }
     float Volume() const { return volume_; }
 

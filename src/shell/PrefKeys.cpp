@@ -24,10 +24,19 @@ constexpr KeyPattern kTable[] = {
     {"music_enabled", "", true, E::EncryptedBool},
     {"rate_game", "", true, E::EncryptedBool},
     {"remove_ads", "", true, E::EncryptedBool},
+    {"fullscreen", "", true, E::EncryptedBool},
+    {"relaxed_speed", "", true, E::EncryptedBool},
+    {"aim_guide", "", true, E::EncryptedBool},
+    {"high_contrast_balls", "", true, E::EncryptedBool},
+    {"reduced_flashing", "", true, E::EncryptedBool},
+    {"analytics_enabled", "", true, E::EncryptedBool},
+    {"music_volume", "", true, E::PlainNumber},
+    {"effects_volume", "", true, E::PlainNumber},
     {"ask_rate_time", "", true, E::PlainNumber},
     {"videoclick", "", true, E::PlainInt},
     {"num_star_level_", "", false, E::EncryptedInt},
     {"best_score_level_", "", false, E::EncryptedInt},
+    {"relaxed_star_level_", "", false, E::EncryptedBool},
     {"num_attempt_level_", "", false, E::EncryptedInt},
     {"show_tip_level_", "", false, E::EncryptedBool},
     {"booster_", "_number", false, E::EncryptedInt},
@@ -52,6 +61,9 @@ std::string PrefKeys::NumStarLevel(int level) {
 }
 std::string PrefKeys::BestScoreLevel(int level) {
     return "best_score_level_" + std::to_string(level);
+}
+std::string PrefKeys::RelaxedStarLevel(int level) {
+    return "relaxed_star_level_" + std::to_string(level);
 }
 std::string PrefKeys::NumAttemptLevel(int level) {
     return "num_attempt_level_" + std::to_string(level);

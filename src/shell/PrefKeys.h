@@ -26,9 +26,20 @@ public:
     static constexpr const char* REMOVE_ADS = "remove_ads";
     static constexpr const char* VIDEO_CLICK = "videoclick";
     static constexpr const char* LEVEL_CANON = "levelCanon";
+    // The settings dialog's choices.
+    static constexpr const char* MUSIC_VOLUME = "music_volume";
+    static constexpr const char* EFFECTS_VOLUME = "effects_volume";
+    static constexpr const char* FULLSCREEN = "fullscreen";
+    static constexpr const char* RELAXED_SPEED = "relaxed_speed";
+    static constexpr const char* AIM_GUIDE = "aim_guide";
+    static constexpr const char* HIGH_CONTRAST_BALLS = "high_contrast_balls";
+    static constexpr const char* REDUCED_FLASHING = "reduced_flashing";
+    static constexpr const char* ANALYTICS_ENABLED = "analytics_enabled";
 
     static std::string NumStarLevel(int level);
     static std::string BestScoreLevel(int level);
+    // Set while the level's best stars were earned at relaxed speed.
+    static std::string RelaxedStarLevel(int level);
     static std::string NumAttemptLevel(int level);
     static std::string ShowTipLevel(int level);
     static std::string BoosterNumber(int boosterId);

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "shell/CPlayerPrefs.h"
+#include "shell/PlayerSettings.h"
 #include "shell/PrefKeys.h"
 
 Sound* Sound::instance = nullptr;
@@ -40,7 +41,8 @@ void Sound::PlayClip(const std::vector<int>& clips, int index) {
     }
     const int clip = clips[static_cast<size_t>(index)];
     if (clip < 0 || muted_) return;
-    engine().audio().PlayEffect(clip, volume_);
+    // The player's effects volume scales what the game asks for.
+    engine().audio().PlayEffect(clip, volume_ * PlayerSettings::EffectsVolume());
 }
 
 bool Sound::IsEnabled() {

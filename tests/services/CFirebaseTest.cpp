@@ -7,6 +7,8 @@
 
 #include "platform/AnalyticsSdk.h"
 #include "services/CFirebase.h"
+#include "shell/CPlayerPrefs.h"
+#include "shell/PlayerSettings.h"
 
 TEST(CFirebase, LevelStartIsOneSelectContentEventWithTheLevel) {
     AnalyticsSdk& sdk = AnalyticsSdk::Instance();
@@ -23,6 +25,23 @@ TEST(CFirebase, LevelStartIsOneSelectContentEventWithTheLevel) {
     }
     CFirebase::LogLevelUp(-3);
     EXPECT_EQ(std::get<std::string>(sdk.Recorded().back().parameters[0].second), "LevelUp:-3");
+}
+
+TEST(CFirebase, SwitchedOffInTheSettingsNothingIsSent) {
+    CPlayerPrefs::DeleteAll();
+    AnalyticsSdk& sdk = AnalyticsSdk::Instance();
+    sdk.SetOutputFile({});
+    sdk.ClearRecorded();
+    PlayerSettings::SetAnalytics(false);
+    CFirebase::LogEvent(3);
+    CFirebase::LogLevelUp(1);
+    CFirebase::LogEvent("shop", "booster_1");
+    CFirebase::LogEvent("shop", "booster_1", 2.0);
+    EXPECT_TRUE(sdk.Recorded().empty());
+    PlayerSettings::SetAnalytics(true);
+    CFirebase::LogEvent(3);
+    EXPECT_EQ(sdk.Recorded().size(), 1u);
+    CPlayerPrefs::DeleteAll();
 }
 
 TEST(AnalyticsSdk, AppendsJsonLinesAndSurvivesAnUnwritableFile) {

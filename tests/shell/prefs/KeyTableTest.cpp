@@ -8,6 +8,7 @@
 #include "shell/ConfigController.h"
 #include "shell/CurrencyController.h"
 #include "shell/LevelController.h"
+#include "shell/PlayerSettings.h"
 #include "shell/PrefKeys.h"
 #include "shell/TavlonUtils.h"
 #include "shell/prefs/PrefsFixture.h"
@@ -76,6 +77,22 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { CPlayerPrefs::SetBool("sound_enabled", false); }, "0"},
         KeyCase{"music_enabled", PrefEncoding::EncryptedBool,
                 [] { CPlayerPrefs::SetBool("music_enabled", true); }, "1"},
+        KeyCase{"music_volume", PrefEncoding::PlainNumber,
+                [] { PlayerSettings::SetMusicVolume(0.25f); }, "0.25"},
+        KeyCase{"effects_volume", PrefEncoding::PlainNumber,
+                [] { PlayerSettings::SetEffectsVolume(0.5f); }, "0.5"},
+        KeyCase{"fullscreen", PrefEncoding::EncryptedBool,
+                [] { PlayerSettings::SetFullscreen(true); }, "1"},
+        KeyCase{"relaxed_speed", PrefEncoding::EncryptedBool,
+                [] { PlayerSettings::SetRelaxedSpeed(true); }, "1"},
+        KeyCase{"aim_guide", PrefEncoding::EncryptedBool,
+                [] { PlayerSettings::SetAimGuide(false); }, "0"},
+        KeyCase{"high_contrast_balls", PrefEncoding::EncryptedBool,
+                [] { PlayerSettings::SetHighContrastBalls(true); }, "1"},
+        KeyCase{"reduced_flashing", PrefEncoding::EncryptedBool,
+                [] { PlayerSettings::SetReducedFlashing(true); }, "1"},
+        KeyCase{"analytics_enabled", PrefEncoding::EncryptedBool,
+                [] { PlayerSettings::SetAnalytics(false); }, "0"},
         KeyCase{"is_guide_Booster_done", PrefEncoding::EncryptedBool,
                 [] { CPlayerPrefs::SetBool("is_guide_Booster_done", true); }, "1"},
         KeyCase{"rate_game", PrefEncoding::EncryptedBool,

@@ -1,4 +1,5 @@
 #include "platform/null/NullAudio.h"
+#include "shell/PlayerSettings.h"
 #include "shell/PrefKeys.h"
 #include "shell/sound/SoundTestFixture.h"
 
@@ -88,4 +89,21 @@ TEST_F(MusicPlayer, FadeCutShortByDeactivationDoesNotBlockTheNextChange) {
     music->Play(Music::Type::Main2);
     Run(0.6f);
     EXPECT_EQ(audio().musicClip, MusicClip(Music::Type::Main2));
+}
+
+TEST_F(MusicPlayer, MusicVolumeIsFullForTheFadeAndReachesTheMixerAtOnce) {
+    PlayerSettings::SetMusicVolume(0.5f);
+    StartPlaying(Music::Type::Main1);
+    EXPECT_FLOAT_EQ(audio().musicVolume, 0.5f);
+    // Moving the slider while a track plays changes it at once.
+    PlayerSettings::SetMusicVolume(0.8f);
+    music->ApplyVolume();
+    EXPECT_FLOAT_EQ(audio().musicVolume, 0.8f);
+    // A fade steps down from the chosen volume, not from full.
+    music->Play(Music::Type::Main2);
+    EXPECT_NEAR(audio().musicVolume, 0.8f * 0.8f, 1e-5f);
+    Run(0.6f);
+    EXPECT_EQ(audio().musicClip, MusicClip(Music::Type::Main2));
+    EXPECT_FLOAT_EQ(audio().musicVolume, 0.8f);
+    EXPECT_DOUBLE_EQ(CPlayerPrefs::GetDouble(PrefKeys::MUSIC_VOLUME, 1.0), 0.8);
 }

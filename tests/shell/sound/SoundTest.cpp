@@ -3,6 +3,7 @@
 
 #include "platform/Log.h"
 #include "platform/null/NullAudio.h"
+#include "shell/PlayerSettings.h"
 #include "shell/PrefKeys.h"
 #include "shell/sound/SoundTestFixture.h"
 
@@ -74,4 +75,30 @@ TEST_F(SoundPlayer, MissingClipsAreSilentAndAShortTableIsReported) {
     EXPECT_TRUE(audio().effects.empty());
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("31"), std::string::npos);
+}
+
+TEST_F(SoundPlayer, EffectsVolumeScalesEveryEffectAndClickAndPersists) {
+    f.engine.Step();
+    // A stored volume outside 0..1 (a damaged or hand-edited store) reads as the nearest end.
+    const struct {
+        double stored;
+        float heard;
+    } cases[] = {{1.0, 0.5f}, {0.4, 0.2f}, {0.0, 0.f}, {7.0, 0.5f}, {-3.0, 0.f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        audio().effects.clear();
+        CPlayerPrefs::SetDouble(PrefKeys::EFFECTS_VOLUME, c.stored);
+        sound->Play(Sound::Others::Hit, Sound::kGameVolume);
+        sound->PlayButton();
+        ASSERT_EQ(audio().effects.size(), 2u);
+        EXPECT_FLOAT_EQ(audio().effects[0].volume, c.heard);
+        EXPECT_FLOAT_EQ(audio().effects[1].volume, c.heard);
+    }
+    PlayerSettings::SetEffectsVolume(0.25f);
+    EXPECT_DOUBLE_EQ(CPlayerPrefs::GetDouble(PrefKeys::EFFECTS_VOLUME, 1.0), 0.25);
+    // The switch still silences whatever the volume.
+    Sound::SetEnabled(false);
+    audio().effects.clear();
+    sound->Play(Sound::Others::Hit, Sound::kGameVolume);
+    EXPECT_TRUE(audio().effects.empty());
 }
