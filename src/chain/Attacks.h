@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "chain/Attack.h"
+#include "chain/GadgetSection.h"
 #include "chain/ItemConfig.h"
 #include "chain/ShooterType.h"
 #include "platform/Vec3.h"
@@ -23,4 +24,5 @@ struct Attacks {
     // Control nodes of each path in world units, entry first, hole last.
     std::vector<std::vector<Vec3>> paths;
     int score = 2000;
+    GadgetSection gadgets;
 };

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "chain/GadgetReader.h"
 #include "chain/LevelHudBlocks.h"
 #include "chain/Paths.h"
 #include "chain/PlayField.h"
@@ -47,7 +48,7 @@ public:
         in_.OnlyKeys(
             root, "",
             {"speed", "numPaths", "maxSameBalls", "sameBallCoef", "itemConfig", "colorball",
-             "attacks", "shooterType", "cannonPosition", "quad", "paths", "score"});
+             "attacks", "shooterType", "cannonPosition", "quad", "paths", "score", "gadgets"});
         in_.Float(root, "speed", "", a.speed, {LevelLoader::kMinSpeed, LevelLoader::kMaxSpeed});
         bool numPathsOk = Optional(root, "numPaths", a.numPaths, {1, Paths::kMaxPaths});
         in_.Int(root, "maxSameBalls", "", a.maxSameBalls, {1, LevelLoader::kMaxWaveBalls});
@@ -60,6 +61,12 @@ public:
         in_.Int(root, "quad", "", a.quad, {0, LevelLoader::kBackgroundCount - 1});
         bool pathsOk = ReadPaths(root, a.paths);
         in_.Int(root, "score", "", a.score, {1, LevelLoader::kMaxScore});
+        if (auto it = root.find("gadgets"); it != root.end()) {
+            auto readPoint = [this](const Json& v, const std::string& path, Vec3& out) {
+                return ReadFieldPoint(v, path, out);
+            };
+            a.gadgets = GadgetReader(in_, readPoint, a.cannonPosition).Read(*it, hasCannon);
+        }
 
         if (pathsOk && numPathsOk && a.numPaths > static_cast<int>(a.paths.size())) {
             in_.Error("numPaths",

@@ -43,6 +43,33 @@ TEST(LevelLoader, MinimalFileKeepsEveryDefault) {
     EXPECT_FLOAT_EQ(a.itemConfig.gapTime, 11.0f);
 }
 
+TEST(LevelLoader, ReadsTheGadgetsOfALevelAndNoneWhereItHasNone) {
+    const std::filesystem::path gadgets = kLevels / "gadgets";
+    LevelLoadResult plain = LevelLoader::Load(1, kLevels / "good");
+    ASSERT_TRUE(plain) << Joined(plain.errors);
+    EXPECT_FALSE(plain.attacks->gadgets.Any());
+
+    LevelLoadResult timed = LevelLoader::Load(3, gadgets);
+    ASSERT_TRUE(timed) << Joined(timed.errors);
+    const GadgetSection& t = timed.attacks->gadgets;
+    ASSERT_TRUE(t.clock);
+    EXPECT_EQ(t.clock->timed, 12);
+    EXPECT_FALSE(t.clock->winsWhenTimeRunsOut) << "running out loses unless the file says";
+    EXPECT_EQ(t.timeBonuses, std::vector<Vec3>{Vec3(0, -1.1f)});
+    EXPECT_FALSE(t.ultimate);
+
+    LevelLoadResult winning = LevelLoader::Load(1, gadgets);
+    ASSERT_TRUE(winning) << Joined(winning.errors);
+    EXPECT_TRUE(winning.attacks->gadgets.clock->winsWhenTimeRunsOut);
+
+    LevelLoadResult rubies = LevelLoader::Load(5, gadgets);
+    ASSERT_TRUE(rubies) << Joined(rubies.errors);
+    EXPECT_TRUE(rubies.attacks->gadgets.ultimate);
+    EXPECT_EQ(rubies.attacks->gadgets.rubyBoxes, std::vector<Vec3>{Vec3(0, -1.1f)});
+    EXPECT_FALSE(rubies.attacks->gadgets.countdownBomb);
+    EXPECT_EQ(LevelLoader::Load(4, gadgets).attacks->gadgets.countdownBomb, Vec3(3.0f, -2.2f));
+}
+
 TEST(LevelLoader, ReadsEveryField) {
     LevelLoadResult r = LevelLoader::Load(1, kLevels / "good");
     ASSERT_TRUE(r) << Joined(r.errors);
@@ -133,6 +160,25 @@ TEST(LevelLoader, NamesFileFieldAndExpectationForEveryKindOfBadData) {
         {"node_depth", ": paths[0][1]: expected a depth z from -0.25 to 0.25, got [0,2.5,1e+30]"},
         {"no_waves", ": attacks: expected a list of 1 to 100 waves, got []"},
         {"duplicate_key", ": speed: expected the field once, got it twice"},
+        // The gadgets a level may hold.
+        {"gadgets_list", ": gadgets: expected an object of gadgets, got [1]"},
+        {"gadget_misspelt",
+         ": gadgets.clok: expected a known field name (ultimate, countdownBomb, clock, "
+         "timeBonuses, rubyBoxes)"},
+        {"gadget_ultimate_text", ": gadgets.ultimate: expected true or false, got \"yes\""},
+        {"gadget_clock_negative",
+         ": gadgets.clock.timed: expected an integer from 0 to 3600, got -5"},
+        {"gadget_clock_no_timed", ": gadgets.clock.timed: expected an integer (required field)"},
+        {"gadget_win_text", ": gadgets.clock._winOrLose: expected true or false, got 1"},
+        {"gadget_bonus_no_clock",
+         ": gadgets.timeBonuses: expected a clock for time bonuses, got [{\"at\":[1,0]}]"},
+        {"gadget_box_on_launcher",
+         ": gadgets.rubyBoxes[0].at: expected a point at least 1.16 from the launcher, got "
+         "[0,-2.0]"},
+        {"gadget_bomb_outside",
+         ": gadgets.countdownBomb.at: expected a point inside x -5.68..5.68, y -3.20..3.20, "
+         "got [9,0]"},
+        {"gadget_box_no_at", ": gadgets.rubyBoxes[0].at: expected a point [x, y] (required field)"},
     };
     for (const auto& c : cases) {
         std::filesystem::path file = kLevels / "broken" / (std::string(c.file) + ".json");
@@ -155,6 +201,9 @@ TEST(LevelLoader, RefusesHostileTextsWithOneLine) {
     std::string nodes = "[-5, 2]";
     for (int i = 0; i < 1000; ++i)
         nodes += ", [5, 2]";
+    std::string boxes = R"({"at": [3, 0]})";
+    for (int i = 0; i < 20; ++i)
+        boxes += R"(, {"at": [3, 0]})";
     struct Case {
         const char* name;
         std::string text;
@@ -183,6 +232,11 @@ TEST(LevelLoader, RefusesHostileTextsWithOneLine) {
              "paths": [[)" +
              nodes + "]]}",
          ": paths[0]: expected a list of at most 1000 nodes, got 1001"},
+        {"too many ruby boxes",
+         R"({"attacks": [{"ballFrom": 5, "ballTo": 6}], "cannonPosition": [0, -2.5],
+             "paths": [[[-5, 2], [5, 2]]], "gadgets": {"rubyBoxes": [)" +
+             boxes + "]}}",
+         ": gadgets.rubyBoxes: expected a list of at most 20 objects {at}, got "},
         {"too large", std::string(LevelLoader::kMaxFileBytes + 1, ' '),
          ": expected a level file of at most 1048576 bytes"},
     };
