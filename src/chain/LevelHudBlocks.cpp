@@ -1,5 +1,6 @@
 #include "chain/LevelHudBlocks.h"
 
+#include "chain/Attacks.h"
 #include "chain/PlayField.h"
 
 namespace LevelHudBlocks {
@@ -20,7 +21,7 @@ Vec3 BoosterPlateSize(int buttons) {
     return {kBoosterSpacing * static_cast<float>(buttons) + 0.06f, kBoosterPlateHeight};
 }
 
-std::vector<HudLayout::Block> Blocks() {
+std::vector<HudLayout::Block> Blocks(const GadgetSection& gadgets) {
     std::vector<HudLayout::Block> blocks(kCount);
     const Vec3 pause{kRight - kPauseSize.x * 0.5f, kTop - kPauseSize.y * 0.5f};
     blocks[kPause] = Whole("pause button", kPauseSize, pause);
@@ -50,11 +51,26 @@ std::vector<HudLayout::Block> Blocks() {
         }
         row.arrangements.push_back(std::move(pieces));
     }
+    // The clock at the top in the middle, where the eye goes between shots; the meter in the
+    // corner across from the boosters.
+    if (gadgets.clock)
+        blocks.push_back(Whole(kClockName, kClockSize, {0, kTop - kClockSize.y * 0.5f}));
+    if (gadgets.ultimate) {
+        blocks.push_back(Whole(kUltimateName, kUltimateSize,
+                               {-kRight + kUltimateSize.x * 0.5f, -kTop + kUltimateSize.y * 0.5f}));
+    }
     return blocks;
 }
 
+size_t IndexOf(const std::vector<HudLayout::Block>& blocks, std::string_view name) {
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        if (blocks[i].name == name) return i;
+    }
+    return blocks.size();
+}
+
 std::string MissingRoom(const Attacks& level) {
-    HudLayout::Result placed = HudLayout::Place(level, Blocks());
+    HudLayout::Result placed = HudLayout::Place(level, Blocks(level.gadgets));
     if (placed) return "";
     return "room for the HUD's " + placed.noRoomFor +
            " clear of every path, hole and the launcher, got none at any size";

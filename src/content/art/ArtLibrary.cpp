@@ -4,6 +4,7 @@
 #include "content/art/BallArt.h"
 #include "content/art/BossArt.h"
 #include "content/art/FieldArt.h"
+#include "content/art/GadgetArt.h"
 #include "content/art/IceArt.h"
 #include "content/art/PickupArt.h"
 #include "content/art/TitleArt.h"
@@ -14,6 +15,7 @@ std::vector<ArtLibrary::Job> ArtLibrary::Jobs() {
         {"ui", false, UiArt::Draw},          {"title", false, TitleArt::Draw},
         {"balls", false, BallArt::Draw},     {"field", false, FieldArt::Draw},
         {"pickups", false, PickupArt::Draw}, {"ice", false, IceArt::Draw},
+        {"gadgets", false, GadgetArt::Draw},
     };
     for (int i = 0; i < BackgroundArt::kCount; ++i) {
         jobs.push_back({BackgroundArt::Name(i), true,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chain/Attacks.h"
 #include "chain/LevelHudBlocks.h"
 #include "content/level/HudBlock.h"
 #include "platform/Object.h"
@@ -101,7 +102,7 @@ LevelHud::Parts LevelHud::Build(Scene& scene) {
 }
 
 void LevelHud::Arrange(Scene& scene, const Attacks& level) {
-    HudLayout::Result placed = HudLayout::Place(level, Blocks());
+    HudLayout::Result placed = HudLayout::Place(level, Blocks(level.gadgets));
     // A level that loaded has room for every block; one made by hand for a test may not,
     // and keeps the usual places.
     if (!placed) return;

@@ -6,6 +6,7 @@
 #include "content/dialogs/LevelDialogs.h"
 #include "content/items/LevelItems.h"
 #include "content/level/LauncherRig.h"
+#include "content/level/LevelGadgets.h"
 #include "content/level/LevelGuides.h"
 #include "content/level/LevelHud.h"
 #include "content/scenes/ShellScenes.h"
@@ -79,7 +80,8 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
         level.progress = hud.progress;
         level.compliment = hud.compliment;
         level.onLevelStart = [](int number) { CFirebase::LogEvent(number); };
-        level.onLevelLoaded = [&scene](const Attacks& attacks) {
+        level.onLevelLoaded = [&scene, &level](const Attacks& attacks) {
+            LevelGadgets::Build(scene, level, attacks);
             LevelHud::Arrange(scene, attacks);
         };
     };

@@ -1,0 +1,28 @@
+#pragma once
+#include "boss/gadget/PlaySteps.h"
+#include "platform/Component.h"
+
+// A bomb that counts its digits down and ends the level when it reaches nothing: the digit n
+// stays for n seconds, so a start of 6, 7 or 8 ends the level 15, 21 or 28 seconds in, as a
+// loss unless the level was already won.
+class CountdownBomb : public Component {
+public:
+    static constexpr int kFirstStarts[] = {6, 7, 8};
+    static constexpr float kRadius = 0.42f;
+
+    // The digit on show, or -1 before the first.
+    int Digit() const { return digit_; }
+    bool HasGoneOff() const { return goneOff_; }
+
+    void Start() override;
+    void Update() override;
+    void Draw(DrawList& out) const override;
+
+private:
+    void Next();
+
+    PlaySteps steps_;
+    int count_ = 0;
+    int digit_ = -1;
+    bool goneOff_ = false;
+};

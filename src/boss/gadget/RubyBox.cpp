@@ -1,0 +1,84 @@
+#include "boss/gadget/RubyBox.h"
+
+#include <cmath>
+#include <string>
+
+#include "chain/MonoUtils.h"
+#include "chain/Sphere.h"
+#include "platform/DrawList.h"
+#include "platform/Engine.h"
+#include "platform/GameTime.h"
+#include "platform/Object.h"
+#include "play/BonusText.h"
+#include "play/ItemCoin.h"
+#include "play/MainController.h"
+#include "play/SpawnAndMoveObjects.h"
+#include "shell/CurrencyBallance.h"
+#include "shell/CurrencyController.h"
+#include "shell/LevelButton.h"
+#include "shell/UiLayers.h"
+
+void RubyBox::OnTriggerEnter(Object& other) {
+    // Only a shot in flight pays: chain balls rolling past and balls waiting in the launcher
+    // do not.
+    const Sphere* ball = other.tag == "Sphere" ? other.GetComponent<Sphere>() : nullptr;
+    if (ball && ball->status == Sphere::Status::Flying && !paid_) Pay();
+    if (CurrencyBallance* label = CurrencyBallance::instance) {
+        label->OnBalanceChanged();
+        label->UpdateBalance();
+    }
+}
+
+void RubyBox::Pay() {
+    paid_ = true;
+    LevelButton::rubyIncreaseFlag = !LevelButton::rubyIncreaseFlag;
+    lastPayout = engine().random().Range(kMinPayout, kMaxPayout + 1);
+    CurrencyController::CreditBalance(lastPayout);
+    object().collider = std::nullopt;
+    const Vec3 at = object().Position();
+    MonoUtils* registry = MonoUtils::instance;
+    SpawnAndMoveObjects* sparks =
+        MainController::instance
+            ? MainController::instance->object().GetComponent<SpawnAndMoveObjects>()
+            : nullptr;
+    if (sparks && registry && registry->coinMoveTarget) {
+        sparks->SetWaypoints(ItemCoin::CoinPath(at, registry->coinMoveTarget->Position()));
+        sparks->Run();
+    }
+    if (registry && registry->bonusText) {
+        Object& label = scene().Instantiate(registry->bonusText, at + Vec3(0, 0.3f));
+        if (auto* text = label.GetComponent<BonusText>()) {
+            text->text = "+" + std::to_string(lastPayout);
+            text->color = Color(255, 120, 150);
+        }
+    }
+    scene().Destroy(object(), kRemoveDelay);
+}
+
+void RubyBox::Update() {
+    idle_ += GameTime::kDeltaTime;
+    if (paid_) burst_ = std::min(1.0f, burst_ + GameTime::kDeltaTime / kRemoveDelay);
+}
+
+void RubyBox::Draw(DrawList& out) const {
+    const Vec3 at = object().Position();
+    const float d = kRadius * 2.6f;
+    if (!paid_) {
+        // A gentle bob draws the eye without looking like a ball.
+        const float bob = 0.03f * std::sin(idle_ * 3.0f);
+        out.Sprite(TextureId::Named("gadget_ruby_box"), at + Vec3(0, bob), {d, d}, 0, {},
+                   UiLayers::kField + 5);
+        return;
+    }
+    // Bursting: the box swells and fades while the rubies leap out.
+    const float s = 1.0f + 0.5f * burst_;
+    const auto alpha = static_cast<uint8_t>(255 * (1.0f - burst_ * 0.7f));
+    out.Sprite(TextureId::Named("gadget_ruby_box_open"), at, {d * s, d * s}, 0,
+               Color(255, 255, 255, alpha), UiLayers::kField + 5);
+    for (int k = 0; k < lastPayout; ++k) {
+        const float angle = 1.2f + 0.75f * static_cast<float>(k) - 0.35f * (lastPayout - 1);
+        const Vec3 ruby = at + Vec3(std::cos(angle), std::sin(angle)) * (0.2f + 0.6f * burst_);
+        out.Sprite(TextureId::Named("gadget_ruby"), ruby, {0.3f, 0.3f}, angle * 30, {},
+                   UiLayers::kFieldEffects + 1);
+    }
+}

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "boss/gadget/CountdownBomb.h"
+#include "boss/gadget/LevelClock.h"
+#include "boss/gadget/RubyBox.h"
+#include "boss/gadget/TimeBonus.h"
+#include "boss/gadget/UltimateMeter.h"
+#include "chain/GameState.h"
+#include "chain/Sphere.h"
+#include "platform/Object.h"
+#include "play/level/LevelFixture.h"
+#include "shell/CurrencyController.h"
+#include "shell/LevelButton.h"
+#include "shell/UiText.h"
+
+namespace {
+
+// Fixture levels: one path with the gadgets named by the test.
+enum GadgetLevel {
+    kClockZeroWins = 1,
+    kClockZeroLoses = 2,
+    kClockWithBonus = 3,
+    kCountdownBomb = 4,
+    kRubiesAndUltimate = 5,
+    kClockBeforeBomb = 6,
+    kBombBeforeClock = 7,
+};
+
+struct GadgetFixture : LevelFixture {
+    explicit GadgetFixture(int level, uint64_t seed = 7)
+        : LevelFixture(level, std::string(CHAINSHOT_FIXTURES_DIR) + "/levels/gadgets", seed) {}
+
+    template <class T>
+    T* Find() {
+        return engine().scene().FindComponent<T>();
+    }
+    // Steps taken since the level started.
+    int steps = 0;
+    void Step() {
+        engine().Step();
+        ++steps;
+    }
+    bool StepUntil(const std::function<bool()>& done, int maxSteps) {
+        for (int i = 0; i < maxSteps && !done(); ++i)
+            Step();
+        return done();
+    }
+    // A shot straight up from the launcher, through whatever stands just above it.
+    Sphere* ShootUp() {
+        RunUntil([this] { return shooter().CurrentBall() && GameState::IsNormal(); }, 3);
+        shooter().Shoot(shooter().Cannon().Position() + Vec3(0, 3));
+        return shooter().flyingBall.Get();
+    }
+};
+
+constexpr int kSecond = GameTime::kStepsPerSecond;
+
+TEST(LevelClock, NoTimeLeftAtTheStartEndsTheLevelAtOnceAsWonOrLost) {
+    struct Case {
+        GadgetLevel level;
+        bool won;
+    };
+    for (const Case& c : {Case{kClockZeroWins, true}, Case{kClockZeroLoses, false}}) {
+        GadgetFixture f(c.level);
+        // A winning clock finishes the path; the level ends on the next step.
+        f.RunFor(2.0f / kSecond);
+        ASSERT_TRUE(f.result.has_value()) << c.level;
+        EXPECT_EQ(f.result->isWin, c.won);
+        EXPECT_EQ(f.results, 1);
+        EXPECT_TRUE(f.Find<LevelClock>()->HasEnded());
+        EXPECT_FALSE(f.Find<LevelClock>()->clockText->object().activeSelf());
+    }
+}
+
+TEST(LevelClock, CountsWholeSecondsWarnsOnlyAtTenAndLosesWhenTimeIsUp) {
+    GadgetFixture f(kClockWithBonus);
+    LevelClock& clock = *f.Find<LevelClock>();
+    EXPECT_EQ(clock.clockText->text, "Timer:  12");
+    EXPECT_FALSE(clock.hurryUpText->object().activeSelf());
+    std::map<int, int> stepsAt;
+    std::set<int> warnedAt;
+    f.StepUntil(
+        [&] {
+            ++stepsAt[clock.secondsLeft];
+            if (clock.hurryUpText->object().activeSelf()) warnedAt.insert(clock.secondsLeft);
+            return f.result.has_value();
+        },
+        14 * kSecond);
+    ASSERT_TRUE(f.result.has_value());
+    EXPECT_FALSE(f.result->isWin);
+    EXPECT_EQ(warnedAt, std::set<int>{10});
+    // Every second but the first (started one step in) and the last lasts exactly a second.
+    for (int s = 11; s >= 1; --s)
+        EXPECT_EQ(stepsAt[s], kSecond) << s;
+}
+
+TEST(LevelClock, StandsStillWhileTheFieldIsPaused) {
+    GadgetFixture f(kClockWithBonus);
+    LevelClock& clock = *f.Find<LevelClock>();
+    GameState::pauseGame = true;
+    f.RunFor(20);
+    EXPECT_EQ(clock.secondsLeft, 12);
+    EXPECT_FALSE(f.result.has_value());
+    GameState::pauseGame = false;
+    f.RunFor(1.5f);
+    EXPECT_EQ(clock.secondsLeft, 11);
+}
+
+TEST(TimeBonus, AShotAtItIsUsedUpAndAddsOneToFourSeconds) {
+    std::set<int> added;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        GadgetFixture f(kClockWithBonus, seed);
+        LevelClock& clock = *f.Find<LevelClock>();
+        Ref<Sphere> shot(f.ShootUp());
+        ASSERT_TRUE(shot);
+        const int before = clock.secondsLeft;
+        ASSERT_TRUE(f.StepUntil([&] { return !f.Find<TimeBonus>(); }, kSecond));
+        // Seconds that pass while it flies are not the bonus.
+        const int gained = clock.secondsLeft - before;
+        EXPECT_GE(gained, TimeBonus::kMinSeconds) << seed;
+        EXPECT_LE(gained, TimeBonus::kMaxSeconds) << seed;
+        added.insert(gained);
+        EXPECT_NE(shot->status, Sphere::Status::Flying) << "the shot ends on the bonus";
+    }
+    EXPECT_GT(added.size(), 1u) << "the bonus is drawn, not fixed";
+}
+
+TEST(CountdownBomb, ShowsEachDigitForItsOwnSecondsAndEndsTheLevelAsLost) {
+    // The digit each start shows first, and when the level ends after the bomb's start.
+    const std::map<int, int> endsAfter = {{5, 15}, {6, 21}, {7, 28}};
+    std::set<int> seen;
+    for (uint64_t seed = 1; seed <= 30 && seen.size() < endsAfter.size(); ++seed) {
+        GadgetFixture f(kCountdownBomb, seed);
+        CountdownBomb& bomb = *f.Find<CountdownBomb>();
+        const int first = bomb.Digit();
+        ASSERT_TRUE(endsAfter.count(first)) << first;
+        if (!seen.insert(first).second) continue;
+        std::vector<int> shown{first};
+        // Counted from the step in which the bomb started, the fixture's first.
+        f.steps = 0;
+        f.StepUntil(
+            [&] {
+                if (bomb.Digit() != shown.back()) shown.push_back(bomb.Digit());
+                return f.result.has_value();
+            },
+            30 * kSecond);
+        ASSERT_TRUE(f.result.has_value());
+        EXPECT_FALSE(f.result->isWin);
+        EXPECT_TRUE(bomb.HasGoneOff());
+        std::vector<int> countdown;
+        for (int d = first; d >= 0; --d)
+            countdown.push_back(d);
+        EXPECT_EQ(shown, countdown);
+        // Digit 0 is shown for no time: the bomb goes off on the step after it.
+        EXPECT_EQ(f.steps, endsAfter.at(first) * kSecond + 1) << first;
+    }
+    EXPECT_EQ(seen.size(), endsAfter.size());
+}
+
+// Ends the level as the chains would, cleared and lost at once, in the step in which the
+// watched gadget ends it.
+class ChainsEndWith : public Component {
+public:
+    std::function<bool()> gadgetEnded;
+    void Update() override {
+        if (done_ || !gadgetEnded()) return;
+        done_ = true;
+        MainController::instance->OnCompletePath(0);
+        MainController::instance->OnComplete();
+    }
+
+private:
+    bool done_ = false;
+};
+
+TEST(LevelGadgets, AGadgetAndTheChainsEndingInOneStepGiveOneResult) {
+    struct Case {
+        GadgetLevel level;
+        bool clockFirst;
+    };
+    for (const Case& c : {Case{kClockBeforeBomb, true}, Case{kBombBeforeClock, false}}) {
+        GadgetFixture f(c.level);
+        LevelClock& clock = *f.Find<LevelClock>();
+        CountdownBomb& bomb = *f.Find<CountdownBomb>();
+        auto& chains = f.engine().scene().CreateObject("Chains").AddComponent<ChainsEndWith>();
+        chains.gadgetEnded = [&] { return c.clockFirst ? clock.HasEnded() : bomb.HasGoneOff(); };
+        f.RunFor(45);
+        ASSERT_TRUE(f.result.has_value()) << c.level;
+        EXPECT_EQ(f.results, 1);
+        // A winning clock wins; the bomb loses.
+        EXPECT_EQ(f.result->isWin, c.clockFirst);
+        // The other gadget stands still once the level is over.
+        EXPECT_NE(clock.HasEnded(), bomb.HasGoneOff());
+    }
+}
+
+TEST(UltimateMeter, FiresOnlyWhenFullAndEmptiesThen) {
+    GadgetFixture f(kRubiesAndUltimate);
+    f.RunFor(1.5f);
+    UltimateMeter& meter = *f.Find<UltimateMeter>();
+    EXPECT_EQ(meter.charge, 0);
+    meter.charge = UltimateMeter::kCapacity - 0.5f;
+    meter.OnPressed();
+    f.RunFor(0.3f);
+    EXPECT_EQ(meter.charge, UltimateMeter::kCapacity - 0.5f) << "the charge is kept";
+    EXPECT_NE(f.shooter().CurrentBall()->type, SphereKind::Ultimate);
+    meter.Add(0.5f);
+    EXPECT_TRUE(meter.IsFull());
+    meter.OnPressed();
+    f.RunFor(0.3f);
+    EXPECT_EQ(meter.charge, 0);
+    EXPECT_EQ(f.shooter().CurrentBall()->type, SphereKind::Ultimate);
+}
+
+TEST(UltimateMeter, ComboPointsChargeIt) {
+    GadgetFixture f(kRubiesAndUltimate);
+    f.RunFor(1.5f);
+    f.level().GivePluse(Vec3(0, 1), 100);
+    f.RunFor(2);
+    EXPECT_EQ(f.Find<UltimateMeter>()->charge, 100);
+}
+
+TEST(RubyBox, TheFirstShotThroughItPaysOneToFourFlipsTheFlagOnceAndFliesOn) {
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+        GadgetFixture f(kRubiesAndUltimate, seed);
+        const bool flag = LevelButton::rubyIncreaseFlag;
+        const int balance = CurrencyController::GetBalance();
+        RubyBox* box = f.Find<RubyBox>();
+        ASSERT_NE(box, nullptr);
+        Ref<RubyBox> kept(*box);
+        Sphere* shot = f.ShootUp();
+        Ref<Sphere> ball(*shot);
+        ASSERT_TRUE(f.StepUntil([&] { return !kept || kept->HasPaid(); }, kSecond));
+        ASSERT_TRUE(kept);
+        const int paid = CurrencyController::GetBalance() - balance;
+        EXPECT_GE(paid, RubyBox::kMinPayout);
+        EXPECT_LE(paid, RubyBox::kMaxPayout);
+        EXPECT_EQ(paid, kept->lastPayout);
+        EXPECT_NE(LevelButton::rubyIncreaseFlag, flag);
+        ASSERT_TRUE(ball);
+        EXPECT_EQ(ball->status, Sphere::Status::Flying) << "the shot flies on";
+        f.RunFor(1);
+        EXPECT_FALSE(kept) << "the box is gone";
+        // Later shots over the spot pay nothing and leave the flag alone.
+        f.ShootUp();
+        f.RunFor(1);
+        EXPECT_EQ(CurrencyController::GetBalance() - balance, paid);
+        EXPECT_NE(LevelButton::rubyIncreaseFlag, flag);
+    }
+}
+
+TEST(RubyBox, ChainBallsRollingThroughItPayNothing) {
+    GadgetFixture f(kRubiesAndUltimate);
+    const int balance = CurrencyController::GetBalance();
+    // No shot: the chain rolls past the box on its way to the hole.
+    f.RunFor(25);
+    EXPECT_EQ(CurrencyController::GetBalance(), balance);
+    ASSERT_NE(f.Find<RubyBox>(), nullptr);
+    EXPECT_FALSE(f.Find<RubyBox>()->HasPaid());
+}
+
+}  // namespace
