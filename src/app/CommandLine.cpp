@@ -36,6 +36,7 @@ const char* Usage() {
            "  --frames N                   with --screenshot: steps to run first (default 1);\n"
            "                               alone: draw N frames, then quit\n"
            "  --script FILE                replay timed input from FILE\n"
+           "  --window-size WxH            the window's size in pixels (default 1280x720)\n"
            "  --data-dir DIR               where preferences, cache and analytics live\n"
            "  --prefs dump | --prefs get KEY\n"
            "                               print stored preferences as JSON\n"
@@ -107,6 +108,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             const std::string* v = value("FILE");
             if (!v) return fail("--script needs a file name");
             o.script = *v;
+        } else if (a == "--window-size") {
+            const std::string* v = value("WxH");
+            const size_t x = v ? v->find('x') : std::string::npos;
+            int w = 0, h = 0;
+            // Smaller than the smallest screen the layout is made for, or larger than any
+            // display, is a typing mistake.
+            if (x == std::string::npos || !ParseNumber(v->substr(0, x), w) ||
+                !ParseNumber(v->substr(x + 1), h) || w < 320 || h < 240 || w > 16384 || h > 16384) {
+                return fail("--window-size needs WIDTHxHEIGHT, at least 320x240");
+            }
+            o.windowSize = std::pair{w, h};
         } else if (a == "--data-dir") {
             const std::string* v = value("DIR");
             if (!v) return fail("--data-dir needs a folder");

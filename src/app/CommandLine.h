@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the player or a script asked for on the command line.
@@ -19,6 +20,7 @@ struct Options {
     // before quitting.
     std::optional<int> frames;
     std::optional<std::string> dataDir;
+    std::optional<std::pair<int, int>> windowSize;
     std::optional<std::string> script;
     std::vector<std::string> prefsCommand;  // {"dump"} or {"get", KEY}
 };

@@ -35,6 +35,7 @@
 #include "shell/Application.h"
 #include "shell/CPlayerPrefs.h"
 #include "shell/LevelController.h"
+#include "shell/PlayerSettings.h"
 #include "shell/PrefsCommand.h"
 #include "shell/PrefsSession.h"
 #include "shell/ScriptRunner.h"
@@ -218,7 +219,12 @@ int GameApp::RunWindowed() {
     std::optional<ScriptRunner> script;
     if (!LoadScript(script)) return 2;
     std::string error;
-    auto window = SdlWindow::Open(SdlWindow::Options{}, &error);
+    SdlWindow::Options windowOptions;
+    if (options_.windowSize) {
+        windowOptions.width = options_.windowSize->first;
+        windowOptions.height = options_.windowSize->second;
+    }
+    auto window = SdlWindow::Open(windowOptions, &error);
     if (!window) {
         std::fprintf(stderr, "chainshot: cannot open a window: %s\n", error.c_str());
         return 1;
@@ -238,6 +244,11 @@ int GameApp::RunWindowed() {
     SdlAudio audio;
     AwaitPrefs();
     SetUpEngine(*render, audio, &art);
+    // The window follows the stored choice, and F11 stores what it switched to. Scripted and
+    // counted runs keep the window they asked for, so their pictures stay the same.
+    bool settingsChanged = !lockstep;
+    PlayerSettings::SetOnChanged([&settingsChanged] { settingsChanged = true; });
+    bool lastFullscreen = window->fullscreen();
 
     bool quit = false;
     Application::quitHandler = [&quit] { quit = true; };
@@ -264,6 +275,16 @@ int GameApp::RunWindowed() {
         }
         SdlWindow::Events events = window->PumpEvents(engine_->input());
         if (events.quitRequested) break;
+        if (window->fullscreen() != lastFullscreen) {
+            PlayerSettings::SetFullscreen(window->fullscreen());
+            settingsChanged = false;
+        } else if (settingsChanged) {
+            settingsChanged = false;
+            if (!lockstep && PlayerSettings::Fullscreen() != window->fullscreen()) {
+                window->ToggleFullscreen();
+            }
+        }
+        lastFullscreen = window->fullscreen();
         if (events.pauseChanged) engine_->ApplicationPause(events.paused);
         engine_->camera().screenWidth = render->OutputWidth();
         engine_->camera().screenHeight = render->OutputHeight();
@@ -297,6 +318,7 @@ int GameApp::RunWindowed() {
     if (script) ReportScriptedLevel(MillisecondsSince(started));
     Application::quitHandler = nullptr;
     Application::openUrlHandler = nullptr;
+    PlayerSettings::SetOnChanged(nullptr);
     CPlayerPrefs::Save();
     if (options_.stats && frames > 0) std::printf("%s\n", stats.SummaryJson().c_str());
     // The scenes go before the window, renderer and mixer they draw and play through.

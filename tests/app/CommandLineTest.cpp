@@ -24,6 +24,8 @@ TEST(CommandLine, AcceptsTheDocumentedForms) {
     r = ParseCommandLine({"--screenshot", "out.png", "--frames", "10"});
     EXPECT_EQ(r.options.screenshot, "out.png");
     EXPECT_EQ(r.options.frames, 10);
+    r = ParseCommandLine({"--window-size", "800x600"});
+    EXPECT_EQ(r.options.windowSize, (std::pair{800, 600}));
 }
 
 TEST(CommandLine, RejectsBadInputWithAReason) {
@@ -37,6 +39,12 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
         {"--frames", "0"},
         {"--screenshot"},
         {"--prefs", "drop"},
+        {"--window-size", "800"},
+        {"--window-size", "800x"},
+        {"--window-size", "x600"},
+        {"--window-size", "-800x600"},
+        {"--window-size", "100x100"},
+        {"--window-size", "99999x600"},
         {"--prefs", "get"},
         {"--bot"},
         {"--headless", "--level", "1", "--max-seconds", "nan"},

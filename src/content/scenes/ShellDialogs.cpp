@@ -1,16 +1,24 @@
 #include "content/scenes/ShellDialogs.h"
 
+#include <cmath>
+#include <string>
+
 #include "content/scenes/UiKit.h"
 #include "platform/Object.h"
 #include "shell/ButtonMusicToggle.h"
 #include "shell/ButtonSoundToggle.h"
 #include "shell/DialogType.h"
+#include "shell/LevelController.h"
+#include "shell/Music.h"
 #include "shell/OkDialog.h"
+#include "shell/PlayerSettings.h"
 #include "shell/QuitGameDialog.h"
 #include "shell/RateDialog.h"
+#include "shell/SettingSwitch.h"
 #include "shell/UiButton.h"
 #include "shell/UiImage.h"
 #include "shell/UiPalette.h"
+#include "shell/UiSlider.h"
 #include "shell/UiText.h"
 
 namespace {
@@ -25,18 +33,20 @@ constexpr float kButtonsY = -1.5f;
 
 // The panel, its title and its message; `D` is the dialog's behaviour.
 template <class D>
-D& Frame(Object& root, const char* title, const char* message) {
+D& Frame(Object& root, const char* title, const char* message, Vec3 panelSize = kPanelSize) {
     auto& dialog = root.AddComponent<D>();
-    auto& panel = UiKit::Picture(root, "Panel", {}, kPanelSize, "panel", kLayer);
+    auto& panel = UiKit::Picture(root, "Panel", {}, panelSize, "panel", kLayer);
     panel.blocksPointer = true;  // taps on the panel stay on the panel
-    UiKit::Shape(root, "TitleBand", {0, kTitleY - 0.36f}, {kPanelSize.x - 0.5f, 0.02f},
+    // The title keeps its distance from the top edge whatever the panel's height.
+    const float titleY = kTitleY + (panelSize.y - kPanelSize.y) / 2;
+    UiKit::Shape(root, "TitleBand", {0, titleY - 0.36f}, {panelSize.x - 0.5f, 0.02f},
                  UiPalette::kGold.WithAlpha(120), 0, kLayer);
     auto& titleText =
-        UiKit::Label(root, "Title", {0, kTitleY}, title, 0.42f, UiPalette::kGold, kLayer);
+        UiKit::Label(root, "Title", {0, titleY}, title, 0.42f, UiPalette::kGold, kLayer);
     titleText.shadow = true;
     auto& messageText =
         UiKit::Label(root, "Message", {0, kMessageY}, message, 0.28f, UiPalette::kText, kLayer);
-    messageText.maxWidth = kPanelSize.x - 0.9f;
+    messageText.maxWidth = panelSize.x - 0.9f;
     dialog.title = &titleText.object();
     dialog.message = &messageText.object();
     return dialog;
@@ -56,25 +66,71 @@ void Answers(YesNoDialog& dialog, const char* yes, const char* no) {
     });
 }
 
-void OkButton(OkDialog& dialog, const char* text) {
-    auto& ok = UiKit::MainButton(dialog.object(), "Ok", {0, kButtonsY}, kButtonSize, text, kLayer);
+void OkButton(OkDialog& dialog, const char* text, float y = kButtonsY) {
+    auto& ok = UiKit::MainButton(dialog.object(), "Ok", {0, y}, kButtonSize, text, kLayer);
     Ref<OkDialog> d(&dialog);
     ok.onClick.Subscribe([d] {
         if (d) d->OnOkClick();
     });
 }
 
-// One row of the settings dialog: icon, name, and the toggle.
+// The settings dialog is wider and taller than the others: two volume rows across it, then
+// the switches in two columns.
+constexpr Vec3 kSettingsSize{9.6f, 5.8f};
+constexpr float kVolumeRowsY[] = {1.38f, 0.52f};
+constexpr float kSwitchRowsY[] = {-0.34f, -1.0f, -1.66f};
+constexpr float kSwitchColumnsX[] = {-4.3f, -0.1f};
+constexpr Vec3 kSwitchSize{1.05f, 0.54f};
+constexpr float kSettingsButtonsY = -2.38f;
+
+// Music or effects: the on/off toggle on its icon, the name, the volume and its percentage.
 template <class Toggle>
-void SettingRow(Object& root, float y, const char* icon, const char* name) {
-    UiKit::Picture(root, std::string(name) + "Icon", {-1.9f, y}, {0.5f, 0.5f}, icon, kLayer,
-                   UiPalette::kTextDim);
-    UiKit::Label(root, std::string(name) + "Name", {-1.45f, y}, name, 0.34f, UiPalette::kText,
-                 kLayer, TextAlign::Left);
+void VolumeRow(Object& root, float y, const char* icon, const char* name, float (*read)(),
+               void (*write)(float)) {
     UiButton& button =
-        UiKit::IconButton(root, std::string(name) + "Toggle", {1.8f, y}, 0.78f, icon, kLayer);
+        UiKit::IconButton(root, std::string(name) + "Toggle", {-4.0f, y}, 0.72f, icon, kLayer);
     auto& toggle = button.object().AddComponent<Toggle>();
     toggle.offMark = &UiKit::OffMark(button, kLayer);
+    UiKit::Label(root, std::string(name) + "Name", {-3.45f, y}, name, 0.32f, UiPalette::kText,
+                 kLayer, TextAlign::Left);
+    Object& track = UiKit::Group(root, std::string(name) + "Volume", {0.95f, y});
+    auto& slider = track.AddComponent<UiSlider>();
+    slider.size = {4.3f, 0.56f, 0};
+    slider.layer = kLayer;
+    slider.SetValue(read());
+    UiText& percent = UiKit::Label(root, std::string(name) + "Percent", {4.1f, y}, "", 0.28f,
+                                   UiPalette::kTextDim, kLayer);
+    percent.SetText(std::to_string(std::lround(read() * 100)) + "%");
+    Ref<UiText> shown(&percent);
+    slider.onChange = [write, shown](float value) {
+        write(value);
+        if (shown) shown->SetText(std::to_string(std::lround(value * 100)) + "%");
+    };
+}
+
+// A switch that says "On" or "Off", and what it is for beside it.
+void SwitchCell(Object& root, int column, int row, const char* name, bool (*read)(),
+                void (*write)(bool)) {
+    const float x = kSwitchColumnsX[column];
+    const float y = kSwitchRowsY[row];
+    UiButton& button = UiKit::PlainButton(root, std::string(name) + "Switch",
+                                          {x + kSwitchSize.x / 2, y}, kSwitchSize, "", kLayer);
+    auto& toggle = button.object().AddComponent<SettingSwitch>();
+    toggle.read = read;
+    toggle.write = write;
+    // The plain button's own label carries the state in words.
+    toggle.stateText = button.object().GetComponentInChildren<UiText>();
+    UiKit::Label(root, std::string(name) + "Name", {x + kSwitchSize.x + 0.2f, y}, name, 0.26f,
+                 UiPalette::kText, kLayer, TextAlign::Left);
+}
+
+void MusicVolumeChanged(float value) {
+    PlayerSettings::SetMusicVolume(value);
+    if (Music::instance) Music::instance->ApplyVolume();
+}
+
+bool AimGuideNow() {
+    return PlayerSettings::AimGuide(LevelController::GetCurrentLevel());
 }
 }  // namespace
 
@@ -90,12 +146,23 @@ Template QuitGame() {
 
 Template Settings() {
     return {"SettingsDialog", [](Object& root) {
-                auto& d = Frame<OkDialog>(root, "Settings", "");
+                auto& d = Frame<OkDialog>(root, "Settings", "", kSettingsSize);
                 // Its rows fill the middle, where the banner would sit.
                 d.showsBanner = false;
-                SettingRow<ButtonMusicToggle>(root, 0.85f, "icon_music", "Music");
-                SettingRow<ButtonSoundToggle>(root, -0.15f, "icon_sound", "Sound");
-                OkButton(d, "Done");
+                using P = PlayerSettings;
+                VolumeRow<ButtonMusicToggle>(root, kVolumeRowsY[0], "icon_music", "Music",
+                                             P::MusicVolume, MusicVolumeChanged);
+                VolumeRow<ButtonSoundToggle>(root, kVolumeRowsY[1], "icon_sound", "Effects",
+                                             P::EffectsVolume, P::SetEffectsVolume);
+                SwitchCell(root, 0, 0, "Full screen", P::Fullscreen, P::SetFullscreen);
+                SwitchCell(root, 1, 0, "Relaxed speed (75%)", P::RelaxedSpeed, P::SetRelaxedSpeed);
+                SwitchCell(root, 0, 1, "Aim guide", AimGuideNow, P::SetAimGuide);
+                SwitchCell(root, 1, 1, "High-contrast balls", P::HighContrastBalls,
+                           P::SetHighContrastBalls);
+                SwitchCell(root, 0, 2, "Reduced flashing", P::ReducedFlashing,
+                           P::SetReducedFlashing);
+                SwitchCell(root, 1, 2, "Share usage data", P::Analytics, P::SetAnalytics);
+                OkButton(d, "Done", kSettingsButtonsY);
             }};
 }
 
