@@ -8,6 +8,7 @@
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "play/BallShooter.h"
+#include "play/GadgetMoves.h"
 #include "play/MainController.h"
 #include "shell/DialogController.h"
 #include "shell/GuideController.h"
@@ -56,7 +57,13 @@ void Bot::Update() {
     }
     FieldView view = Observe(earlier_);
     earlier_.clear();
+    if (std::optional<Vec3> ultimate = GadgetMoves::UltimatePress(view)) {
+        ++decisions_;
+        Press(*ultimate);
+        return;
+    }
     plan_ = planner_.Choose(view);
+    if (auto bonus = GadgetMoves::TimeBonusShot(view, plan_)) plan_ = *bonus;
     ++decisions_;
     switch (plan_.action) {
         case ShotPlanner::Plan::Action::Fire:
@@ -113,6 +120,7 @@ FieldView Bot::Observe(const Positions& before) const {
         if (!w->blocksPointer || !w->enabled || !w->object().ActiveInHierarchy()) continue;
         view.controls.push_back({w->object().Position(), w->WorldSize() * 0.5f});
     }
+    if (describeGadgets) describeGadgets(view);
     if (const auto* paths = LevelPaths()) {
         for (const auto& path : *paths) {
             if (!path) continue;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 #include "platform/Component.h"
@@ -13,6 +14,9 @@
 // It never touches the chain itself.
 class Bot : public Component {
 public:
+    // Fills in what the level's gadgets show; set by the level scene, which knows them.
+    std::function<void(FieldView&)> describeGadgets;
+
     void Update() override;
 
     const ShotPlanner::Plan& LastPlan() const { return plan_; }

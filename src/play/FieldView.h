@@ -45,4 +45,15 @@ struct FieldView {
         }
     };
     std::vector<Box> controls;
+
+    // The level's gadgets, as the HUD and the field show them.
+    struct Gadgets {
+        bool ultimate = false;
+        bool ultimateCharged = false;
+        Vec3 ultimateButton;
+        // A clock that loses the level when it runs out, and its seconds left.
+        bool clockLoses = false;
+        int secondsLeft = 0;
+        std::vector<Vec3> timeBonuses;
+    } gadgets;
 };

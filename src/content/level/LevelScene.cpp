@@ -1,5 +1,6 @@
 #include "content/level/LevelScene.h"
 
+#include "boss/gadget/GadgetView.h"
 #include "chain/MonoUtils.h"
 #include "chain/SphereTemplates.h"
 #include "content/ContentDir.h"
@@ -97,7 +98,10 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
     scene.CreateObject("GuideController").AddComponent<GuideController>();
     if (settings.guides) LevelGuides::Build(scene);
     scene.CreateObject("HoleWarning").AddComponent<HoleWarning>();
-    if (settings.bot) scene.CreateObject("Bot").AddComponent<Bot>();
+    if (settings.bot) {
+        auto& bot = scene.CreateObject("Bot").AddComponent<Bot>();
+        bot.describeGadgets = [&scene](FieldView& view) { GadgetView::Describe(scene, view); };
+    }
 }
 
 void RegisterLevelScene(Engine& engine) {

@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+
+#include "play/FieldView.h"
+#include "play/ShotPlanner.h"
+
+// The bot's use of the level's gadgets, beside its chain shots: it presses a charged ultimate
+// meter when a chain comes near its hole, and on a level lost when its clock runs out it shoots
+// a time bonus that no chain ball stands in front of, once time is getting short or no chain
+// shot is worth anything.
+class GadgetMoves {
+public:
+    // A chain's front ball this near its hole makes the ultimate ball worth firing.
+    static constexpr float kUltimateDanger = 12.0f;
+    // Below this many seconds a free time bonus is worth more than a chain shot.
+    static constexpr int kShortOfTime = 20;
+
+    // Where to press to fire the ultimate, if now is the time.
+    static std::optional<Vec3> UltimatePress(const FieldView& view);
+    // A shot at a time bonus, if one is cheap and wanted.
+    static std::optional<ShotPlanner::Plan> TimeBonusShot(const FieldView& view,
+                                                          const ShotPlanner::Plan& chainPlan);
+};
