@@ -328,4 +328,9 @@ void BallShooter::Draw(DrawList& out) const {
     at.z += 0.5f;
     out.Sprite(TextureId::Named("launcher"), at, {LAUNCHER_SIZE, LAUNCHER_SIZE}, cannon.Rotation(),
                Color(), UiLayers::kField);
+    // The guide shows the next shot: none while one flies or the field is paused.
+    const Sphere* ball = CurrentBall();
+    if (ball && !flyingBall && !GameState::pauseGame && aimGuide_.Shown()) {
+        aimGuide_.Draw(scene(), ball->Position(), FlightDirection(), out);
+    }
 }

@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Vec3.h"
+#include "play/AimGuide.h"
 #include "play/Slot.h"
 
 struct Attacks;
@@ -103,4 +104,5 @@ private:
     float lastPointerX_ = -1, lastPointerY_ = -1;
 
     int owedFlightEnds_ = 0;
+    AimGuide aimGuide_;
 };

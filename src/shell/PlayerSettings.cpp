@@ -100,6 +100,18 @@ void PlayerSettings::SetOnChanged(std::function<void()> listener) {
     Listener() = std::move(listener);
 }
 
+namespace {
+uint32_t& ChangeCount() {
+    static uint32_t count = 0;
+    return count;
+}
+}  // namespace
+
+uint32_t PlayerSettings::Generation() {
+    return ChangeCount();
+}
+
 void PlayerSettings::Changed() {
+    ++ChangeCount();
     if (Listener()) Listener()();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 // The player's own choices from the settings dialog, kept in the preferences and read on every
@@ -39,6 +40,9 @@ public:
     // Whether level events go to analytics at all.
     static bool Analytics();
     static void SetAnalytics(bool on);
+
+    // Counts the changes, so what caches a setting knows when to read it again.
+    static uint32_t Generation();
 
     // Told after every change, so what shows a setting (the window, the balls) follows it.
     static void SetOnChanged(std::function<void()> listener);
