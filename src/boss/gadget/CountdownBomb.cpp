@@ -43,6 +43,6 @@ void CountdownBomb::Draw(DrawList& out) const {
     // The plate sits on the bomb's belly; the digit reddens as the end nears.
     const Vec3 plate = at + Vec3(0, -0.06f, -0.01f);
     const Color ink = digit_ <= 2 ? Color(255, 70, 60) : Color(255, 236, 170);
-    out.Text(std::to_string(digit_), plate + Vec3(0, -0.02f), 0.34f, ink, TextAlign::Center,
+    out.Text(std::to_string(digit_), plate + Vec3(0, -0.02f), 0.27f, ink, TextAlign::Center,
              UiLayers::kFieldEffects);
 }

@@ -1,5 +1,6 @@
 #include "boss/gadget/RubyBox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -72,7 +73,9 @@ void RubyBox::Draw(DrawList& out) const {
     }
     // Bursting: the box swells and fades while the rubies leap out.
     const float s = 1.0f + 0.5f * burst_;
-    const auto alpha = static_cast<uint8_t>(255 * (1.0f - burst_ * 0.7f));
+    // It fades only at the very end, so the burst reads clearly.
+    const float fade = std::clamp((burst_ - 0.7f) / 0.3f, 0.0f, 1.0f);
+    const auto alpha = static_cast<uint8_t>(255 * (1.0f - 0.6f * fade));
     out.Sprite(TextureId::Named("gadget_ruby_box_open"), at, {d * s, d * s}, 0,
                Color(255, 255, 255, alpha), UiLayers::kField + 5);
     for (int k = 0; k < lastPayout; ++k) {

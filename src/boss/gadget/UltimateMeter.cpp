@@ -42,8 +42,8 @@ void UltimateMeter::Draw(DrawList& out) const {
         // A breathing halo says the button is ready.
         const float pulse = 0.5f + 0.5f * std::sin(glow_ * 5.0f);
         out.Sprite(TextureId::Named("gadget_ultimate_glow"), at,
-                   Vec3(2.2f, 2.2f) * r * (1 + 0.1f * pulse), 0,
-                   Color(255, 255, 255, static_cast<uint8_t>(150 + 105 * pulse)), layer - 1);
+                   Vec3(3.2f, 3.2f) * r * (1 + 0.08f * pulse), 0,
+                   Color(255, 255, 255, static_cast<uint8_t>(170 + 85 * pulse)), layer - 1);
     }
     out.Sprite(TextureId::Named("gadget_ultimate_ring"), at, Vec3(2, 2) * r, 0, {}, layer);
     // The charge as an arc round the ring, clockwise from the top.

@@ -26,17 +26,18 @@ void CountdownBomb(Canvas& c, bool spent) {
     c.Sphere(cx, cy, r, body, 1.2f);
     // Rivets round the plate.
     c.Fill(
-        Area::Around(cx, cy + 4, r * 0.5f, r * 0.36f),
-        [=](float x, float y) { return Sdf::Box(x, y, cx, cy + 4, r * 0.46f, r * 0.32f, 6); },
+        Area::Around(cx, cy + 4, r * 0.56f, r * 0.42f),
+        [=](float x, float y) { return Sdf::Box(x, y, cx, cy + 4, r * 0.52f, r * 0.38f, 6); },
         [=](float, float y) {
             return Rgba::Mix(Palette::kGold, Palette::kGoldDark, (y - cy + r * 0.3f) / (r * 0.7f));
         });
     c.Fill(
         Area::Around(cx, cy + 4, r * 0.4f, r * 0.28f),
-        [=](float x, float y) { return Sdf::Box(x, y, cx, cy + 4, r * 0.38f, r * 0.25f, 4); },
+        [=](float x, float y) { return Sdf::Box(x, y, cx, cy + 4, r * 0.44f, r * 0.31f, 4); },
         Rgba::Hex(0x1A0E0C));
     for (int i = 0; i < 4; ++i) {
-        float rx = cx + ((i % 2) ? 1 : -1) * r * 0.4f, ry = cy + 4 + ((i / 2) ? 1 : -1) * r * 0.26f;
+        float rx = cx + ((i % 2) ? 1 : -1) * r * 0.47f,
+              ry = cy + 4 + ((i / 2) ? 1 : -1) * r * 0.33f;
         c.Circle(rx, ry, 2.2f, Palette::kGoldDark.Darker(0.3f));
     }
     c.Highlight(cx, cy, r, 0.7f);
@@ -101,8 +102,8 @@ void RubyBoxOpen(Canvas& c) {
     c.Glow(cx, cy - 18, 60, Palette::kGold.WithAlpha(0.8f));
     for (int i = 0; i < 7; ++i) {
         float a = -kPi * (0.15f + 0.7f * i / 6.f);
-        c.Capsule(cx, cy - 10, cx + std::cos(a) * 60, cy - 10 + std::sin(a) * 60, 3,
-                  Rgba(1, 0.95f, 0.7f, 0.55f));
+        c.Capsule(cx, cy - 10, cx + std::cos(a) * 60, cy - 10 + std::sin(a) * 60, 4.5f,
+                  Rgba(1, 0.9f, 0.45f, 0.85f));
     }
     c.Fill(
         Area::Around(cx, cy, hw, hh),
@@ -181,9 +182,14 @@ void UltimateRing(Canvas& c) {
     c.Ring(kMid, kMid, r * 0.72f, 2, Palette::kGoldDark.WithAlpha(0.8f));
 }
 
+// A halo of light round the full meter: a soft glow with a bright rim just outside the dial.
 void UltimateGlow(Canvas& c) {
-    c.Glow(kMid, kMid, kMid, Palette::kGold.WithAlpha(0.9f));
-    c.Glow(kMid, kMid, kMid * 0.6f, Rgba(1, 1, 0.85f, 0.7f));
+    c.Glow(kMid, kMid, kMid, Palette::kGold);
+    c.Glow(kMid, kMid, kMid * 0.8f, Palette::kGold);
+    c.Soft(
+        Area::Around(kMid, kMid, kMid, kMid),
+        [](float x, float y) { return Sdf::Ring(x, y, kMid, kMid, kMid * 0.62f, kMid * 0.05f); },
+        Rgba(1, 0.97f, 0.75f, 0.9f), kMid * 0.08f);
 }
 
 void UltimateStar(Canvas& c, bool lit) {
