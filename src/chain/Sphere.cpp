@@ -6,6 +6,7 @@
 
 #include "chain/ChainHooks.h"
 #include "chain/GameState.h"
+#include "chain/HighContrastBalls.h"
 #include "chain/MonoUtils.h"
 #include "chain/PlayField.h"
 #include "chain/SphereController.h"
@@ -477,8 +478,10 @@ void Sphere::DrawBall(DrawList& out, float rotation, bool showRoll) const {
     float scale = object().LossyScale().x;
     float size = DIAMETER * scale;
     if (size <= 0) return;
-    out.Sprite(material, p, {size, size}, rotation, Color{}, UiLayers::kField);
-    if (!showRoll) return;
+    const TextureId shown = HighContrastBalls::Shown(material);
+    out.Sprite(shown, p, {size, size}, rotation, Color{}, UiLayers::kField);
+    // The flat high-contrast set stays free of marks that could be read as part of a symbol.
+    if (!showRoll || shown != material) return;
     // Three marks fixed on the ball's surface; as it rolls they travel across the face
     // towards the direction of motion and slip round the rim.
     static const std::array<Vec3, 3> kMarks = {Vec3{0, 0, -1}, Vec3{0.87f, 0, 0.5f},

@@ -38,6 +38,35 @@ void ColourBall(Canvas& c, int index) {
     c.Highlight(kCenter, kCenter, kRadius, 0.9f);
 }
 
+// The high-contrast set: flat, saturated colours set far apart in lightness, a black rim
+// that parts each ball from its neighbours, and a large symbol in black or white, whichever
+// stands out more, with a rim of the other.
+constexpr Rgba kHighContrast[6] = {
+    Rgba::Hex(0xE8101E),  // red
+    Rgba::Hex(0xFFE600),  // yellow
+    Rgba::Hex(0x00A86B),  // green
+    Rgba::Hex(0x1040FF),  // blue
+    Rgba::Hex(0xD030D0),  // purple
+    Rgba::Hex(0xFF9020),  // orange
+};
+constexpr bool kDarkSymbol[6] = {false, true, false, false, false, true};
+
+void HighContrastBall(Canvas& c, int index) {
+    const Rgba base = kHighContrast[index];
+    c.Circle(kCenter, kCenter, kRadius, Rgba::Hex(0x000000));
+    c.Circle(kCenter, kCenter, kRadius - 6, base);
+    const Rgba symbol = kDarkSymbol[index] ? Rgba::Hex(0x000000) : Palette::kWhite;
+    const Rgba rim = kDarkSymbol[index] ? Palette::kWhite : Rgba::Hex(0x000000);
+    const float size = kRadius * 0.5f;
+    auto shape = [=](float x, float y) {
+        return BallArt::SymbolDistance(index, x, y, kCenter, kCenter, size);
+    };
+    Area area = Area::Around(kCenter, kCenter, size * 1.4f, size * 1.4f);
+    c.Fill(
+        area, [&](float x, float y) { return shape(x, y) - 3.f; }, rim);
+    c.Fill(area, shape, symbol);
+}
+
 void Pusher(Canvas& c) {
     c.Sphere(kCenter, kCenter, kRadius, Palette::kSteel, 1.3f);
     c.Ring(kCenter, kCenter, kRadius * 0.86f, 3.f, Palette::kInk.WithAlpha(0.25f));
@@ -272,6 +301,7 @@ void BallArt::Draw(const ArtSink& sink) {
     for (int i = 0; i < 6; ++i) {
         make("ball_" + std::to_string(i), [i](Canvas& c) { ColourBall(c, i); });
         make("ball_color_" + std::to_string(i), [i](Canvas& c) { ColourChanger(c, i); });
+        make("ball_hc_" + std::to_string(i), [i](Canvas& c) { HighContrastBall(c, i); });
     }
     make("ball_pusher", Pusher);
     make("ball_multicolor", Multicolor);

@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include "chain/HighContrastBalls.h"
+#include "shell/CPlayerPrefs.h"
+#include "shell/PlayerSettings.h"
+
+TEST(HighContrastBalls, ColourBallsSwapToTheirTwinsOnlyWhileChosen) {
+    CPlayerPrefs::DeleteAll();
+    const TextureId blue = TextureId::Named("ball_3");
+    const TextureId bomb = TextureId::Named("ball_bomb");
+    PlayerSettings::SetHighContrastBalls(false);
+    EXPECT_EQ(HighContrastBalls::Shown(blue), blue);
+    PlayerSettings::SetHighContrastBalls(true);  // at once, mid-level
+    EXPECT_EQ(HighContrastBalls::Shown(blue), TextureId::Named("ball_hc_3"));
+    // Special balls have their own shapes and keep them.
+    EXPECT_EQ(HighContrastBalls::Shown(bomb), bomb);
+    EXPECT_EQ(HighContrastBalls::Shown(TextureId::Named("ball_color_3")),
+              TextureId::Named("ball_color_3"));
+    PlayerSettings::SetHighContrastBalls(false);
+    EXPECT_EQ(HighContrastBalls::Shown(blue), blue);
+    CPlayerPrefs::DeleteAll();
+}
