@@ -28,6 +28,7 @@
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlPictureDecoder.h"
 #include "platform/sdl/SdlRender.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/store/DataFolderLock.h"
@@ -65,6 +66,7 @@ int GameApp::Run() {
     const bool playersOwnRun = !options_.headless && !options_.bot;
     if (playersOwnRun || options_.dataDir) dataDir_ = ResolveDataDir(options_.dataDir);
     Settings::Load(ContentDir(), dataDir_);
+    SdlPictureDecoder::Install();
     if (!dataDir_.empty()) {
         folderLock_ = std::make_unique<DataFolderLock>(dataDir_);
         if (folderLock_->HeldElsewhere()) return RefuseSecondCopy();
@@ -77,6 +79,8 @@ int GameApp::Run() {
             return session;
         });
         AnalyticsSdk::Instance().SetOutputFile(dataDir_ + "/analytics.jsonl");
+        // Only runs with a data folder send: the bot's test plays are nobody's usage.
+        AnalyticsSdk::Instance().SendTo(Http::Shared(), Settings::String("analytics_endpoint"));
     }
     if (!options_.prefsCommand.empty()) {
         AwaitPrefs();
@@ -117,9 +121,13 @@ void GameApp::SetUpEngine(Render& render, Audio& audio, ArtWorkshop* art) {
     engine_ = std::make_unique<Engine>(render, audio, options_.seed);
     engine_->camera().screenWidth = render.OutputWidth();
     engine_->camera().screenHeight = render.OutputHeight();
-    engine_->AddFrameStartHook([] { Http::Shared().DeliverCompleted(); });
-    GameScenes::Register(*engine_, render, audio,
-                         {.art = art, .bot = options_.bot, .guides = !options_.script});
+    engine_->AddFrameStartHook([] {
+        Http::Shared().DeliverCompleted();
+        AnalyticsSdk::Instance().Pump();
+    });
+    GameScenes::Register(
+        *engine_, render, audio,
+        {.art = art, .bot = options_.bot, .guides = !options_.script, .dataDirectory = dataDir_});
 }
 
 bool GameApp::LoadScript(std::optional<ScriptRunner>& script) const {
@@ -188,7 +196,10 @@ int GameApp::RunBot() {
     NullRender render;
     NullAudio audio;
     engine_ = std::make_unique<Engine>(render, audio, options_.seed);
-    engine_->AddFrameStartHook([] { Http::Shared().DeliverCompleted(); });
+    engine_->AddFrameStartHook([] {
+        Http::Shared().DeliverCompleted();
+        AnalyticsSdk::Instance().Pump();
+    });
     LevelRunner::Options run;
     run.level = *options_.level;
     run.seed = options_.seed;

@@ -39,7 +39,8 @@ void Register(Engine& engine, Render& render, Audio& audio, const Choices& choic
         PersistentServices::SetAudioClips(SoundBank::Load(audio));
     }
     RegisterShellScenes(engine, {.levelsDirectory = ContentDir() + "/levels",
-                                 .services = PersistentServices::Get()});
+                                 .services = PersistentServices::Get(),
+                                 .dataDirectory = choices.dataDirectory});
     LevelSceneSettings level;
     level.levelsDirectory = ContentDir() + "/levels";
     level.bot = choices.bot;

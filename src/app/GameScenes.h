@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 class ArtWorkshop;
 class Audio;
@@ -19,6 +20,8 @@ struct Choices {
     // Hint cards for new players. A script's timed input is written for the field alone, and
     // whether a card shows would depend on what the data folder has seen before.
     bool guides = true;
+    // The player's data folder; empty for runs that keep to memory.
+    std::string dataDirectory{};
 };
 
 void Register(Engine& engine, Render& render, Audio& audio, const Choices& choices);

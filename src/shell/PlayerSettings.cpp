@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/AnalyticsSdk.h"
 #include "shell/CPlayerPrefs.h"
 #include "shell/PrefKeys.h"
 
@@ -93,6 +94,8 @@ bool PlayerSettings::Analytics() {
 }
 void PlayerSettings::SetAnalytics(bool on) {
     CPlayerPrefs::SetBool(PrefKeys::ANALYTICS_ENABLED, on);
+    // Off means nothing more leaves the device, also what was waiting to be sent.
+    if (!on) AnalyticsSdk::Instance().DropQueued();
     Changed();
 }
 

@@ -6,6 +6,7 @@
 #include "content/scenes/UiKit.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "services/PromotionController.h"
 #include "shell/AspectCorrection.h"
 #include "shell/ButtonMoreGames.h"
 #include "shell/ButtonMusicToggle.h"
@@ -110,6 +111,8 @@ void HomeScene::Build(Scene& scene, const ShellSceneSettings& settings) {
                            controller.donotDestroyOnLoad = settings.services;
                            root.AddComponent<FirstSceneController>();
                            root.AddComponent<ConfigController>();
+                           root.AddComponent<PromotionController>().dataFolder =
+                               settings.dataDirectory;
                            Background(root);
                            Title(root);
                            Play(root);

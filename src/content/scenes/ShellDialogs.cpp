@@ -5,6 +5,7 @@
 
 #include "content/scenes/UiKit.h"
 #include "platform/Object.h"
+#include "services/PromotionQuitDialog.h"
 #include "shell/ButtonMusicToggle.h"
 #include "shell/ButtonSoundToggle.h"
 #include "shell/DialogType.h"
@@ -53,10 +54,13 @@ D& Frame(Object& root, const char* title, const char* message, Vec3 panelSize = 
 }
 
 // Yes on the right in the warm colour, no on the left.
-void Answers(YesNoDialog& dialog, const char* yes, const char* no) {
+void Answers(YesNoDialog& dialog, const char* yes, const char* no, float y = kButtonsY,
+             bool warmYes = true) {
     Object& root = dialog.object();
-    auto& yesButton = UiKit::MainButton(root, "Yes", {1.25f, kButtonsY}, kButtonSize, yes, kLayer);
-    auto& noButton = UiKit::PlainButton(root, "No", {-1.25f, kButtonsY}, kButtonSize, no, kLayer);
+    auto& yesButton = warmYes
+                          ? UiKit::MainButton(root, "Yes", {1.25f, y}, kButtonSize, yes, kLayer)
+                          : UiKit::PlainButton(root, "Yes", {1.25f, y}, kButtonSize, yes, kLayer);
+    auto& noButton = UiKit::PlainButton(root, "No", {-1.25f, y}, kButtonSize, no, kLayer);
     Ref<YesNoDialog> d(&dialog);
     yesButton.onClick.Subscribe([d] {
         if (d) d->OnYesClick();
@@ -144,6 +148,32 @@ Template QuitGame() {
             }};
 }
 
+Template PromotionQuit() {
+    return {"PromotionQuitDialog", [](Object& root) {
+                auto& d = Frame<PromotionQuitDialog>(root, "Leaving already?", "");
+                // The banner would cover the other game's picture.
+                d.showsBanner = false;
+                auto& feature = UiKit::Picture(
+                    root, "Feature", {0, 0.72f},
+                    {PromotionQuitDialog::kFeatureMaxWidth, PromotionQuitDialog::kFeatureMaxHeight},
+                    "panel", kLayer);
+                d.feature = &feature.object();
+                auto& box = UiKit::Shape(root, "MessageBox", {0, -0.56f}, {4.f, 0.5f},
+                                         UiPalette::kGold.WithAlpha(60), 0.22f, kLayer);
+                auto& text = UiKit::Label(box.object(), "PromoteMessage", {0, 0}, "", 0.26f,
+                                          UiPalette::kText, kLayer);
+                d.promoteMessage = &text.object();
+                auto& install = UiKit::MainButton(root, "Install", {0, -1.2f}, {2.8f, 0.62f},
+                                                  "Get it now", kLayer);
+                d.installButton = &install.object();
+                Ref<PromotionQuitDialog> self(&d);
+                install.onClick.Subscribe([self] {
+                    if (self) self->OnInstallClick();
+                });
+                Answers(d, "Quit", "Stay", -1.95f, false);
+            }};
+}
+
 Template Settings() {
     return {"SettingsDialog", [](Object& root) {
                 auto& d = Frame<OkDialog>(root, "Settings", "", kSettingsSize);
@@ -197,6 +227,7 @@ std::vector<Template> Templates() {
     slots[static_cast<size_t>(DialogType::YesNo)] = YesNo();
     slots[static_cast<size_t>(DialogType::Ok)] = Ok();
     slots[static_cast<size_t>(DialogType::Rate)] = Rate();
+    slots[static_cast<size_t>(DialogType::PromoteQuit)] = PromotionQuit();
     return slots;
 }
 

@@ -3,7 +3,8 @@
 
 #include "platform/Template.h"
 
-// The shell's dialog templates, by dialog slot: quit, settings, yes/no, ok and rate. Slots
+// The shell's dialog templates, by dialog slot: quit (plain and with a promotion), settings,
+// yes/no, ok and rate. Slots
 // that other parts of the game fill (pause, shop, result, ...) are left empty here.
 namespace ShellDialogs {
 std::vector<Template> Templates();
@@ -13,4 +14,6 @@ Template Settings();
 Template YesNo();
 Template Ok();
 Template Rate();
+// Quit, with another game's picture and a button to its store page.
+Template PromotionQuit();
 }  // namespace ShellDialogs

@@ -9,10 +9,12 @@ class Scene;
 // What the home and map scenes need from the app.
 struct ShellSceneSettings {
     // Where Level_N.json files are; the map shows one button per shipped level.
-    std::string levelsDirectory;
+    std::string levelsDirectory{};
     // The persistent services object (music, sound, fader, advertising) each scene makes
     // when none exists yet; empty means the game's own.
-    Template services;
+    Template services{};
+    // The player's data folder, where promotion pictures are cached; empty caches nothing.
+    std::string dataDirectory{};
 };
 
 // Registers scene 0 (home) and scene 1 (map).

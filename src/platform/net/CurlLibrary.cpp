@@ -41,6 +41,8 @@ Loaded LoadOnce() {
     bind(c.multi_poll, "curl_multi_poll");
     bind(c.multi_wakeup, "curl_multi_wakeup");
     bind(c.multi_cleanup, "curl_multi_cleanup");
+    bind(c.slist_append, "curl_slist_append");
+    bind(c.slist_free_all, "curl_slist_free_all");
     if (!all) {
         loaded.why =
             "downloads are off: this libcurl lacks functions the game needs (7.68 or newer)";

@@ -21,6 +21,8 @@ struct CurlLibrary {
     decltype(&curl_multi_poll) multi_poll = nullptr;
     decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
     decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
 
     // The library, loaded once for the whole run; null when it cannot be, with the reason in
     // `why`. Safe from any thread.

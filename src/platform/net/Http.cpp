@@ -23,6 +23,9 @@ bool IsWebAddress(const std::string& url) {
 
 struct Http::Request {
     std::string url;
+    std::optional<std::string> postBody;  // set for a POST
+    std::string contentType;
+    curl_slist* headers = nullptr;
     Callback done;
     Result result;
     size_t maxBytes = 0;
@@ -83,6 +86,15 @@ CURL* NewTransfer(const CurlLibrary& curl, Http::Request& request, const Http::O
     set(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     set(easy, CURLOPT_NOSIGNAL, 1L);
     set(easy, CURLOPT_USERAGENT, "chainshot/1");
+    if (request.postBody) {
+        set(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.postBody->size()));
+        set(easy, CURLOPT_POSTFIELDS, request.postBody->data());
+        request.headers =
+            curl.slist_append(nullptr, ("Content-Type: " + request.contentType).c_str());
+        // Without this, a larger body waits a second for a "100 Continue" first.
+        request.headers = curl.slist_append(request.headers, "Expect:");
+        set(easy, CURLOPT_HTTPHEADER, request.headers);
+    }
     return easy;
 }
 
@@ -164,6 +176,8 @@ void RunWorker(Http::Queue& queue, Http::Options options) {
             if (!added.easy || curl.multi_add_handle(multi, added.easy) != CURLM_OK) {
                 if (added.easy) curl.easy_cleanup(added.easy);
                 added.easy = nullptr;
+                curl.slist_free_all(added.headers);
+                added.headers = nullptr;
                 added.result.error = "could not start the request";
                 complete(&added);
             }
@@ -180,6 +194,8 @@ void RunWorker(Http::Queue& queue, Http::Options options) {
             curl.multi_remove_handle(multi, request->easy);
             curl.easy_cleanup(request->easy);
             request->easy = nullptr;
+            curl.slist_free_all(request->headers);
+            request->headers = nullptr;
             complete(request);
         }
         curl.multi_poll(multi, nullptr, 0, kPollMs, nullptr);
@@ -188,6 +204,7 @@ void RunWorker(Http::Queue& queue, Http::Options options) {
     for (auto& request : running) {
         curl.multi_remove_handle(multi, request->easy);
         curl.easy_cleanup(request->easy);
+        curl.slist_free_all(request->headers);
     }
     {
         std::lock_guard lock(queue.mutex);
@@ -225,10 +242,24 @@ void Http::Get(const std::string& url, Callback done) {
     auto request = std::make_unique<Request>();
     request->url = url;
     request->done = std::move(done);
+    Send(std::move(request));
+}
+
+void Http::Post(const std::string& url, std::string body, const std::string& contentType,
+                Callback done) {
+    auto request = std::make_unique<Request>();
+    request->url = url;
+    request->postBody = std::move(body);
+    request->contentType = contentType;
+    request->done = std::move(done);
+    Send(std::move(request));
+}
+
+void Http::Send(std::unique_ptr<Request> request) {
     request->maxBytes = options_.maxResponseBytes;
     ++pending_;
-    if (!IsWebAddress(url)) {
-        request->result.error = "only http and https addresses are fetched: " + url;
+    if (!IsWebAddress(request->url)) {
+        request->result.error = "only http and https addresses are fetched: " + request->url;
         std::lock_guard lock(queue_->mutex);
         queue_->completed.push_back(std::move(request));
         return;

@@ -37,6 +37,9 @@ public:
 
     // Only http and https addresses are fetched.
     void Get(const std::string& url, Callback done);
+    // Sends `body` with the given content type; the same rules and delivery as Get().
+    void Post(const std::string& url, std::string body, const std::string& contentType,
+              Callback done);
     // Runs the callbacks of finished requests; never waits for the network. Returns how many.
     int DeliverCompleted();
     // Requests asked for whose callback has not run yet.
@@ -48,6 +51,7 @@ public:
 
 private:
     void StartWorker();
+    void Send(std::unique_ptr<Request> request);
 
     Options options_;
     std::shared_ptr<Queue> queue_;

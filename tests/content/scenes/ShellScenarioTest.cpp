@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -170,10 +171,11 @@ TEST(ShellScenario, TheHomeScreenShowsOnlyButtonsThatDoSomething) {
 // The home screen reads the stored configuration and refreshes it from the server; what it
 // carries stays in force on the other screens.
 TEST(ShellScenario, TheHomeScreenFetchesTheConfigurationAndAppliesIt) {
-    LocalHttpServer server([](const std::string& path) {
-        return path == "/api/v1/config.txt"
-                   ? LocalHttpServer::Reply::Ok(R"({"rewardedVideoAmount": 25})")
-                   : LocalHttpServer::Reply::Status(404, "");
+    std::atomic<int> configRequests{0};
+    LocalHttpServer server([&configRequests](const std::string& path) {
+        if (path != "/api/v1/config.txt") return LocalHttpServer::Reply::Status(404, "");
+        ++configRequests;
+        return LocalHttpServer::Reply::Ok(R"({"rewardedVideoAmount": 25})");
     });
     Settings::Merge(R"({"versionAPI": "v1", "rootUrl": ")" + server.Url("/api/") + "\"}",
                     "test settings");
@@ -183,7 +185,7 @@ TEST(ShellScenario, TheHomeScreenFetchesTheConfigurationAndAppliesIt) {
         Http::Shared().DeliverCompleted();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    EXPECT_EQ(server.RequestsSeen(), 1);
+    EXPECT_EQ(configRequests, 1);
     EXPECT_EQ(ConfigController::Config().RubiesPerVideo(10), 25);
     g.Tap("ButtonPlay");
     g.engine.RunFor(1);
