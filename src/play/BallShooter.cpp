@@ -17,6 +17,7 @@
 #include "play/GetCanonData.h"
 #include "play/MainController.h"
 #include "play/UIEvent.h"
+#include "shell/BackKey.h"
 #include "shell/CUtils.h"
 #include "shell/DialogController.h"
 #include "shell/GuideController.h"
@@ -32,6 +33,15 @@ namespace {
 constexpr float kRadToDeg = 57.2957795f;
 // The aim of the fixed modes is taken from far along the axis, as the launcher art expects.
 constexpr float kFarAway = 100000.f;
+// Held aim keys: fine steps for the first fifth of a second, then up to four times as fast
+// over the next half second.
+constexpr int kFineSteps = 12;
+constexpr float kRampSteps = 30.f;
+constexpr float kFastFactor = 4.f;
+constexpr float kFineDegrees = 0.5f;
+constexpr float kFineSlide = 0.02f;
+// How far ahead of the barrel a key shot aims; any point along it gives the same direction.
+constexpr float kAimReach = 10.f;
 
 bool DialogShowing() {
     return DialogController::instance && DialogController::instance->IsDialogShowing();
@@ -56,6 +66,7 @@ void BallShooter::Awake() {
     ChainHooks::launcherDirection = [this] { return currentDirection; };
     ChainHooks::updateLauncherBalls = [this] { UpdateBalls(); };
     ChainHooks::createThunder = [this] { CreateThunder(); };
+    BackKey::fieldTakesCancel = [this] { return FieldHasControls(); };
 }
 
 void BallShooter::OnDestroy() {
@@ -65,6 +76,7 @@ void BallShooter::OnDestroy() {
     ChainHooks::launcherDirection = nullptr;
     ChainHooks::updateLauncherBalls = nullptr;
     ChainHooks::createThunder = nullptr;
+    BackKey::fieldTakesCancel = nullptr;
 }
 
 void BallShooter::Start() {
@@ -96,7 +108,82 @@ void BallShooter::SetUp(const Attacks& attacks) {
 }
 
 void BallShooter::Update() {
+    CheckActions();
     CheckInput();
+}
+
+bool BallShooter::FieldHasControls() const {
+    MainController* level = MainController::instance;
+    if (level && level->status != MainController::Status::Playing) return false;
+    return !DialogShowing();
+}
+
+float BallShooter::AimStep(Type type, int heldSteps) {
+    float factor = 1.f;
+    if (heldSteps > kFineSteps) {
+        factor = std::min(
+            kFastFactor,
+            1.f + (kFastFactor - 1.f) * static_cast<float>(heldSteps - kFineSteps) / kRampSteps);
+    }
+    return (type == Type::Rotate ? kFineDegrees : kFineSlide) * factor;
+}
+
+void BallShooter::CheckActions() {
+    Engine& e = engine();
+    const Input& in = e.input();
+    if (!FieldHasControls() || BackKey::AnyScreenUp(e)) return;
+    const bool swap = in.ActionPressedThisStep(Action::Swap) ||
+                      (in.ActionPressedThisStep(Action::Cancel) && !BackKey::CancelMeansBack(e));
+    if (swap) {
+        ExchangeBalls();
+        CloseSwitchBallsGuide();
+    }
+    // Left turns the barrel anticlockwise, as it does for a player behind it. Tracks along
+    // the side also take up and down as they are on the screen.
+    float steer = 0;
+    auto held = [&](Action a, float sign) {
+        if (int steps = in.ActionHeldSteps(a)) steer += sign * AimStep(type, steps);
+    };
+    const bool sideTrack = type == Type::Left || type == Type::Right;
+    held(Action::Left, type == Type::Right ? 1.f : -1.f);
+    held(Action::Right, type == Type::Right ? -1.f : 1.f);
+    if (sideTrack) {
+        held(Action::Up, 1.f);
+        held(Action::Down, -1.f);
+    }
+    if (type == Type::Rotate) steer = -steer;
+    if (steer != 0) SteerAim(steer);
+    if (!in.ActionHeld(Action::Fire)) return;
+    if (MonoUtils::instance && MonoUtils::instance->numDroppingBomb != 0) return;
+    Shoot(AimPoint());
+}
+
+void BallShooter::SteerAim(float amount) {
+    Vec3 at = Cannon().Position();
+    switch (type) {
+        case Type::Rotate: {
+            // Anticlockwise by `amount` degrees.
+            float radians = amount / kRadToDeg;
+            float c = std::cos(radians), s = std::sin(radians);
+            Vec3 d = currentDirection;
+            Aim(at + Vec3(d.x * c - d.y * s, d.x * s + d.y * c, 0) * kAimReach);
+            break;
+        }
+        case Type::Up:
+        case Type::Down:
+            Aim({at.x + amount, at.y, 0});
+            break;
+        case Type::Left:
+        case Type::Right:
+            Aim({at.x, at.y + amount, 0});
+            break;
+    }
+}
+
+Vec3 BallShooter::AimPoint() const {
+    Vec3 at = Cannon().Position();
+    if (type == Type::Rotate) return at + currentDirection * kAimReach;
+    return {at.x, at.y, 0};
 }
 
 void BallShooter::CheckInput() {

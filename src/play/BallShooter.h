@@ -75,6 +75,10 @@ public:
     void Shoot(Vec3 touchPoint);
     // Turns (or slides, in the fixed modes) the launcher towards a point without firing.
     void Aim(Vec3 touchPoint);
+    // How far held aim keys move the aim in one step, after `heldSteps` steps: a tap or a
+    // short hold moves it finely, a long hold speeds up. Degrees when turning, world units
+    // when sliding.
+    static float AimStep(Type type, int heldSteps);
 
     // The object that carries the launcher: it is placed, turned and slid; waiting balls and
     // the place anchors are its children.
@@ -96,6 +100,12 @@ private:
     void EndOwedFlights();
     bool IsMoving() const { return isReplacing || isExchanging; }
     void CheckInput();
+    // Keys and pads: the same aim, shot and swap as the pointer's, through the actions.
+    void CheckActions();
+    bool FieldHasControls() const;
+    void SteerAim(float amount);
+    // Where a shot at the current aim goes: along the barrel, or straight from the track.
+    Vec3 AimPoint() const;
     void DropBall(Slot& slot);
     // The fired ball's velocity factor for the current aim and mode.
     Vec3 FlightDirection() const;

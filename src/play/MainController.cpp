@@ -190,8 +190,15 @@ void MainController::Update() {
     // With a dialog open the back key is that dialog's: it closes it. Opening the pause over
     // it instead would leave the player no way to close a dialog with the key.
     bool dialogOpen = DialogController::instance && DialogController::instance->IsDialogShowing();
-    if (BackKey::Unhandled(engine()) && status == Status::Playing && !dialogOpen) {
+    if (status != Status::Playing || dialogOpen) return;
+    if (BackKey::Unhandled(engine())) {
         BackKey::MarkHandled(engine());
+        ShowPauseDialog();
+        return;
+    }
+    // The pause key and a pad's Start pause the field, but leave a hint card or video to its
+    // own keys.
+    if (engine().input().ActionPressedThisStep(Action::Pause) && !BackKey::AnyScreenUp(engine())) {
         ShowPauseDialog();
     }
 }

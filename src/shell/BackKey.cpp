@@ -16,8 +16,18 @@ void BackKey::RemoveScreen(const BackKeyScreen& screen) {
                   [&](const Entry& e) { return e.screen == &screen || e.life.expired(); });
 }
 
+bool BackKey::CancelMeansBack(const Engine& engine) {
+    return AnyScreenUp(engine) || !fieldTakesCancel || !fieldTakesCancel();
+}
+
+bool BackKey::RawPress(Engine& engine) {
+    const Input& in = engine.input();
+    return in.BackPressedThisStep() ||
+           (in.ActionPressedThisStep(Action::Cancel) && CancelMeansBack(engine));
+}
+
 bool BackKey::Pressed(Engine& engine) {
-    return engine.input().BackPressedThisStep() && !TakenByScreen(engine);
+    return RawPress(engine) && !TakenByScreen(engine);
 }
 
 bool BackKey::Unhandled(Engine& engine) {
@@ -31,12 +41,13 @@ void BackKey::MarkHandled(Engine& engine) {
 }
 
 bool BackKey::TakenByScreen(Engine& engine) {
-    if (!engine.input().BackPressedThisStep()) return false;
-    // Decided once per press: a screen that closes, or one that opens because of the press,
-    // must not change who had it for the readers that come later in the step.
+    // Decided before the dispatch below, while the screens are as they were at the press.
     if (dispatchedEngine_ == engine.Serial() && dispatchedFrame_ == engine.frame()) {
         return dispatchTaken_;
     }
+    if (!RawPress(engine)) return false;
+    // Decided once per press: a screen that closes, or one that opens because of the press,
+    // must not change who had it for the readers that come later in the step.
     dispatchedEngine_ = engine.Serial();
     dispatchedFrame_ = engine.frame();
     BackKeyScreen* top = Topmost(engine);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,16 @@ public:
     // Screens call it every step so a press is taken even where no listener reads the key.
     static bool TakenByScreen(Engine& engine);
 
+    // Whether a screen (a dialog, a hint card, a video) is up over the scene.
+    static bool AnyScreenUp(const Engine& engine) { return Topmost(engine) != nullptr; }
+    // A gamepad's B swaps the balls while the field has the controls (the level's launcher
+    // answers that here while it exists) and is the back key everywhere else.
+    static inline std::function<bool()> fieldTakesCancel;
+    static bool CancelMeansBack(const Engine& engine);
+
 private:
+    // The back key, or B where it means back, pressed this step.
+    static bool RawPress(Engine& engine);
     struct Entry {
         const Engine* engine;
         BackKeyScreen* screen;

@@ -24,6 +24,7 @@ const std::map<std::string, Syntax>& Words() {
         {"move", {Kind::Move, 2}},   {"up", {Kind::Up, 2}},
         {"click", {Kind::Click, 2}}, {"back", {Kind::Back, 0}},
         {"wheel", {Kind::Wheel, 1}}, {"screenshot", {Kind::Screenshot, 0}},
+        {"key", {Kind::Key, 0}},     {"pad", {Kind::Key, 0}},
     };
     return words;
 }
@@ -67,12 +68,37 @@ ScriptRunner::ParseResult ScriptRunner::Parse(const std::string& text, const std
         auto it = Words().find(word);
         if (it == Words().end()) {
             return fail("unknown command '" + word +
-                        "' (expected wait, down, move, up, click, back, wheel or screenshot)");
+                        "' (expected wait, down, move, up, click, back, wheel, key, pad or "
+                        "screenshot)");
         }
         Command c;
         c.kind = it->second.kind;
         c.line = number;
-        if (c.kind == Kind::Screenshot) {
+        if (c.kind == Kind::Key) {
+            std::string name;
+            in >> name;
+            auto action = word == "key" ? ActionForKey(name) : ActionForPadButton(name);
+            if (!action) {
+                return fail(word == "key"
+                                ? "key needs a key: left, right, up, down, a, d, space, tab, s, "
+                                  "p, enter or escape"
+                                : "pad needs a button: a, b, x, start, back, dpleft, dpright, "
+                                  "dpup or dpdown");
+            }
+            c.action = *action;
+            c.name = name;
+            // An optional hold time; without it the key is let go on the next step.
+            std::streampos at = in.tellg();
+            std::string more;
+            if (in >> more) {
+                in.clear();
+                in.seekg(at);
+                if (!ReadNumber(in, c.value) || c.value < 0) {
+                    return fail(word + " " + name + " takes seconds of 0 or more to hold it");
+                }
+            }
+            in.clear();
+        } else if (c.kind == Kind::Screenshot) {
             if (!(in >> c.name) || !IsSafeName(c.name)) {
                 return fail("screenshot needs a name of letters, digits, '-', '_' or '.'");
             }
@@ -111,6 +137,10 @@ void ScriptRunner::BeforeStep(Engine& engine) {
         releasePending_ = false;
     }
     if (waitSteps_ > 0 && --waitSteps_ > 0) return;
+    if (heldAction_) {
+        input.ActionUp(*heldAction_);
+        heldAction_.reset();
+    }
     while (next_ < commands_.size() && waitSteps_ == 0 && !releasePending_) {
         const Command& c = commands_[next_++];
         Vec3 at = DesignToScreen(engine.camera(), c.x, c.y);
@@ -138,6 +168,12 @@ void ScriptRunner::BeforeStep(Engine& engine) {
                 break;
             case Kind::Wheel:
                 input.Wheel(c.value);
+                break;
+            case Kind::Key:
+                // Held through a wait of its own, so a long hold turns the launcher faster.
+                input.ActionDown(c.action);
+                heldAction_ = c.action;
+                waitSteps_ = GameTime::StepsFor(c.value);
                 break;
             case Kind::Screenshot:
                 if (onScreenshot) onScreenshot(c.name);

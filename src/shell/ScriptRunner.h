@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/Action.h"
 #include "platform/Vec3.h"
 
 class Camera;
@@ -16,15 +18,18 @@ class Engine;
 //   down X Y            press the pointer           move X Y   move it
 //   up X Y              release it                  click X Y  press, one step, release
 //   back                the back key                wheel N    mouse wheel notches (+ = up)
+//   key NAME [SECONDS]  press a key, hold it (one step by default), release it
+//   pad BUTTON [SECONDS]  the same for a gamepad button
 //   screenshot NAME     save a picture named NAME (letters, digits, '-', '_', '.')
 class ScriptRunner {
 public:
     struct Command {
-        enum class Kind { Wait, Down, Move, Up, Click, Back, Wheel, Screenshot };
+        enum class Kind { Wait, Down, Move, Up, Click, Back, Wheel, Key, Screenshot };
         Kind kind = Kind::Wait;
         float x = 0, y = 0;
-        float value = 0;   // seconds or wheel notches
-        std::string name;  // screenshot
+        float value = 0;               // seconds or wheel notches
+        std::string name;              // screenshot
+        Action action = Action::Fire;  // key or pad
         int line = 0;
     };
     struct ParseResult {
@@ -43,7 +48,7 @@ public:
     // Feeds the input that is due; call once before every Engine::Step.
     void BeforeStep(Engine& engine);
     bool Finished() const {
-        return next_ >= commands_.size() && !releasePending_ && waitSteps_ == 0;
+        return next_ >= commands_.size() && !releasePending_ && !heldAction_ && waitSteps_ == 0;
     }
 
     // A design-pixel point as window pixels, through the engine's camera.
@@ -55,4 +60,6 @@ private:
     int waitSteps_ = 0;
     bool releasePending_ = false;
     Vec3 releaseAt_;
+    // A key held by the script, let go when its wait ends.
+    std::optional<Action> heldAction_;
 };

@@ -253,6 +253,40 @@ TEST(SdlWindow, TurnsEventsIntoInputAndRequests) {
     EXPECT_FLOAT_EQ(input.PointerX(), 40 * scale);
 }
 
+// Keys reach the game as their actions; Alt+Enter stays the fullscreen switch and confirms
+// nothing.
+TEST(SdlWindow, KeysBecomeActionsUntilLetGo) {
+    auto window = SdlWindow::Open({"test", 200, 100, false});
+    ASSERT_TRUE(window);
+    Input input;
+    auto key = [](Uint32 type, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    };
+    key(SDL_KEYDOWN, SDLK_SPACE);
+    key(SDL_KEYDOWN, SDLK_a);
+    window->PumpEvents(input);
+    input.BeginStep();
+    EXPECT_TRUE(input.ActionPressedThisStep(Action::Fire));
+    EXPECT_TRUE(input.ActionHeld(Action::Left));
+    key(SDL_KEYUP, SDLK_SPACE);
+    window->PumpEvents(input);
+    input.BeginStep();
+    EXPECT_FALSE(input.ActionHeld(Action::Fire));
+    EXPECT_TRUE(input.ActionHeld(Action::Left));
+    key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);
+    window->PumpEvents(input);
+    input.BeginStep();
+    EXPECT_FALSE(input.ActionPressedThisStep(Action::Confirm));
+    key(SDL_KEYDOWN, SDLK_RETURN);
+    window->PumpEvents(input);
+    input.BeginStep();
+    EXPECT_TRUE(input.ActionPressedThisStep(Action::Confirm));
+}
+
 TEST(SdlAudio, WithoutADeviceStaysSilentAndKeepsWorking) {
     const char* previous = std::getenv("SDL_AUDIODRIVER");
     std::string saved = previous ? previous : "";

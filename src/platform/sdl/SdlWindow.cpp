@@ -2,7 +2,27 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/Log.h"
+
+namespace {
+// Stick travel (of 32767) that counts as a push, and the smaller travel that lets go of it,
+// so a stick resting near the edge does not chatter.
+constexpr int kStickPush = 16000;
+constexpr int kStickRelease = 9000;
+
+// The binding name of a key: SDL's own name in lower case ("left", "space", "return", "a").
+std::string KeyName(SDL_Keycode sym) {
+    std::string name = SDL_GetKeyName(sym);
+    for (char& c : name) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (sym == SDLK_KP_ENTER) name = "enter";
+    return name;
+}
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string* error) {
     auto fail = [error](const std::string& what) {
@@ -29,10 +49,18 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string* 
     }
     std::unique_ptr<SdlWindow> result(new SdlWindow(window));
     result->fullscreen_ = options.fullscreen;
+    // Pads are a bonus: without the subsystem the mouse and keys still play. Pads already
+    // plugged in arrive as "added" events like those plugged in later.
+    result->padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!result->padsStarted_) Log::Info(std::string("No gamepads: ") + SDL_GetError());
     return result;
 }
 
 SdlWindow::~SdlWindow() {
+    for (auto& [id, pad] : pads_) {
+        SDL_GameControllerClose(pad.controller);
+    }
+    if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -77,10 +105,101 @@ void SdlWindow::HandleKey(const SDL_Event& event, Input& input) {
         input.BackPressed();
         return;
     }
-    // Holding the key must not flicker between modes.
+    // Holding the key must not flicker between modes, nor press an action again: the game
+    // times a held action itself.
     if (event.key.repeat) return;
     bool altEnter = (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT);
-    if (key.sym == SDLK_F11 || altEnter) ToggleFullscreen();
+    if (key.sym == SDLK_F11 || altEnter) {
+        ToggleFullscreen();
+        return;
+    }
+    if (auto action = ActionForKey(KeyName(key.sym))) input.ActionDown(*action);
+}
+
+void SdlWindow::HandleKeyUp(const SDL_Event& event, Input& input) {
+    SDL_Keycode sym = event.key.keysym.sym;
+    if (sym == SDLK_ESCAPE) return;  // the back key acts on its press alone
+    if (auto action = ActionForKey(KeyName(sym))) input.ActionUp(*action);
+}
+
+void SdlWindow::OpenPad(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) {
+        Log::Error(std::string("Cannot open a gamepad: ") + SDL_GetError());
+        return;
+    }
+    int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    if (pads_.count(id)) {
+        // Reported twice (at start and as added): keep the first handle.
+        SDL_GameControllerClose(controller);
+        return;
+    }
+    pads_[id].controller = controller;
+    Log::Info(std::string("Gamepad connected: ") + SDL_GameControllerName(controller));
+}
+
+void SdlWindow::ClosePad(int instanceId, Input& input) {
+    auto it = pads_.find(instanceId);
+    if (it == pads_.end()) return;
+    // Whatever it held lets go, or the launcher would keep turning after the pad is gone.
+    for (Action held : it->second.held) {
+        input.ActionUp(held);
+    }
+    SDL_GameControllerClose(it->second.controller);
+    pads_.erase(it);
+}
+
+void SdlWindow::PadAction(Pad& pad, Action action, bool down, Input& input) {
+    auto held = std::find(pad.held.begin(), pad.held.end(), action);
+    if (down && held == pad.held.end()) {
+        pad.held.push_back(action);
+        input.ActionDown(action);
+    } else if (!down && held != pad.held.end()) {
+        pad.held.erase(held);
+        input.ActionUp(action);
+    }
+}
+
+void SdlWindow::StickAxis(Pad& pad, std::optional<Action>& current, Action negative,
+                          Action positive, int value, Input& input) {
+    std::optional<Action> want = current;
+    if (value <= -kStickPush) want = negative;
+    if (value >= kStickPush) want = positive;
+    if (value > -kStickRelease && value < kStickRelease) want.reset();
+    if (want == current) return;
+    if (current) PadAction(pad, *current, false, input);
+    if (want) PadAction(pad, *want, true, input);
+    current = want;
+}
+
+void SdlWindow::HandlePad(const SDL_Event& event, Input& input) {
+    switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenPad(event.cdevice.which);
+            return;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            ClosePad(event.cdevice.which, input);
+            return;
+        default:
+            break;
+    }
+    int id = event.type == SDL_CONTROLLERAXISMOTION ? event.caxis.which : event.cbutton.which;
+    auto it = pads_.find(id);
+    if (it == pads_.end()) return;
+    Pad& pad = it->second;
+    if (event.type == SDL_CONTROLLERAXISMOTION) {
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+            StickAxis(pad, pad.stickX, Action::Left, Action::Right, event.caxis.value, input);
+        } else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+            StickAxis(pad, pad.stickY, Action::Up, Action::Down, event.caxis.value, input);
+        }
+        return;
+    }
+    const char* name = SDL_GameControllerGetStringForButton(
+        static_cast<SDL_GameControllerButton>(event.cbutton.button));
+    auto action = name ? ActionForPadButton(name) : std::nullopt;
+    if (action) PadAction(pad, *action, event.type == SDL_CONTROLLERBUTTONDOWN, input);
 }
 
 void SdlWindow::HandleWindowEvent(const SDL_Event& event) {
@@ -124,6 +243,16 @@ SdlWindow::Events SdlWindow::PumpEvents(Input& input) {
                 break;
             case SDL_KEYDOWN:
                 HandleKey(e, input);
+                break;
+            case SDL_KEYUP:
+                HandleKeyUp(e, input);
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
+            case SDL_CONTROLLERAXISMOTION:
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                HandlePad(e, input);
                 break;
             case SDL_MOUSEMOTION:
                 input.PointerMoved(static_cast<float>(e.motion.x) * sx,

@@ -1,14 +1,20 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <optional>
 
 #include "platform/Input.h"
 
 struct SDL_Window;
+struct _SDL_GameController;
 union SDL_Event;
 
-// The game's window: owns SDL's video and event subsystems, turns SDL events into Input and
-// tells the app when the player wants to quit or the game went to the background.
+// The game's window: owns SDL's video, event and game-controller subsystems, turns SDL events
+// (mouse, keys, gamepads plugged in at any time) into Input and tells the app when the player
+// wants to quit or the game went to the background.
 class SdlWindow {
 public:
     struct Options {
@@ -43,6 +49,20 @@ public:
 private:
     explicit SdlWindow(SDL_Window* window) : window_(window) {}
     void HandleKey(const SDL_Event& event, Input& input);
+    void HandleKeyUp(const SDL_Event& event, Input& input);
+    void HandlePad(const SDL_Event& event, Input& input);
+    // One plugged-in gamepad and the actions it holds down, released if it is unplugged.
+    struct Pad {
+        _SDL_GameController* controller = nullptr;
+        std::vector<Action> held;
+        // The stick's direction as digital actions, one per axis (none while centred).
+        std::optional<Action> stickX, stickY;
+    };
+    void OpenPad(int deviceIndex);
+    void ClosePad(int instanceId, Input& input);
+    void PadAction(Pad& pad, Action action, bool down, Input& input);
+    void StickAxis(Pad& pad, std::optional<Action>& current, Action negative, Action positive,
+                   int value, Input& input);
     void HandleWindowEvent(const SDL_Event& event);
     float PixelScaleX() const;
     float PixelScaleY() const;
@@ -52,4 +72,6 @@ private:
     bool minimised_ = false;
     bool focused_ = true;
     bool reportedPaused_ = false;
+    bool padsStarted_ = false;
+    std::map<int, Pad> pads_;
 };

@@ -58,15 +58,21 @@ TEST(ScriptRunner, BadLinesAreRejectedWithFileLineAndReason) {
         const char* text;
         const char* expected;
     };
-    for (Case c : {Case{"jump 1 2", "s.txt:1: unknown command 'jump'"},
-                   Case{"wait\n", "s.txt:1: wait needs one number"},
-                   Case{"\nclick 10", "s.txt:2: click needs two numbers"},
-                   Case{"click 10 x", "s.txt:1: click needs two numbers"},
-                   Case{"wait -1", "s.txt:1: wait needs seconds of 0 or more"},
-                   Case{"wait nan", "s.txt:1: wait needs one number"},
-                   Case{"back now", "s.txt:1: unexpected 'now' after back"},
-                   Case{"screenshot ../../etc/x", "s.txt:1: screenshot needs a name"},
-                   Case{"screenshot", "s.txt:1: screenshot needs a name"}}) {
+    for (Case c :
+         {Case{"jump 1 2", "s.txt:1: unknown command 'jump'"},
+          Case{"wait\n", "s.txt:1: wait needs one number"},
+          Case{"\nclick 10", "s.txt:2: click needs two numbers"},
+          Case{"click 10 x", "s.txt:1: click needs two numbers"},
+          Case{"wait -1", "s.txt:1: wait needs seconds of 0 or more"},
+          Case{"wait nan", "s.txt:1: wait needs one number"},
+          Case{"back now", "s.txt:1: unexpected 'now' after back"},
+          Case{"screenshot ../../etc/x", "s.txt:1: screenshot needs a name"},
+          Case{"screenshot", "s.txt:1: screenshot needs a name"},
+          Case{"key", "s.txt:1: key needs a key"}, Case{"key f12", "s.txt:1: key needs a key"},
+          Case{"pad space", "s.txt:1: pad needs a button"},
+          Case{"key left -1", "s.txt:1: key left takes seconds"},
+          Case{"key left soon", "s.txt:1: key left takes seconds"},
+          Case{"pad a 1 2", "s.txt:1: unexpected '2' after pad"}}) {
         auto r = ScriptRunner::Parse(c.text, "s.txt");
         EXPECT_EQ(r.error.rfind(c.expected, 0), 0u) << c.text << " gave: " << r.error;
         EXPECT_TRUE(r.commands.empty());
@@ -116,4 +122,39 @@ TEST(ScriptRunner, ScreenshotsAreAskedForInOrderBetweenSteps) {
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_EQ(shots[0], (std::pair<std::string, int64_t>{"home", 0}));
     EXPECT_EQ(shots[1], (std::pair<std::string, int64_t>{"later", 6}));
+}
+
+// Keys and pad buttons reach the engine as the actions they are bound to, held for the time
+// the line asks and let go before the next line runs.
+TEST(ScriptRunner, KeysAndPadButtonsHoldTheirActionsForTheirTime) {
+    EngineFixture f;
+    ScriptRunner runner(ScriptRunner::Parse("key left 0.5\npad start\nkey space\n").commands);
+    struct Held {
+        int64_t frame;
+        Action action;
+    };
+    struct Probe : Component {
+        std::vector<Held>* out = nullptr;
+        void Update() override {
+            for (Action a : {Action::Left, Action::Pause, Action::Fire}) {
+                if (engine().input().ActionHeld(a)) out->push_back({engine().frame(), a});
+            }
+        }
+    };
+    std::vector<Held> held;
+    f.scene().CreateObject("probe").AddComponent<Probe>().out = &held;
+    for (int i = 0; i < 100 && !runner.Finished(); ++i) {
+        runner.BeforeStep(f.engine);
+        f.engine.Step();
+    }
+    ASSERT_EQ(held.size(), 32u);
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(held[i].action, Action::Left);
+        EXPECT_EQ(held[i].frame, i + 1);
+    }
+    EXPECT_EQ(held[30].action, Action::Pause);
+    EXPECT_EQ(held[30].frame, 31);
+    EXPECT_EQ(held[31].action, Action::Fire);
+    EXPECT_EQ(held[31].frame, 32);
+    EXPECT_TRUE(runner.Finished());
 }
