@@ -378,6 +378,14 @@ void MainController::OnComplete() {
     TakeResult(isWin);
 }
 
+bool MainController::PlayedRelaxed() const {
+    // How the chains rolled, not the setting now: a change made in play applies next level.
+    for (const auto& chain : sphereControllers) {
+        if (chain && chain->speedFactor < 1) return true;
+    }
+    return false;
+}
+
 void MainController::TakeResult(bool win) {
     CProgress* bar = progress.Get();
     Result taken;
@@ -387,7 +395,7 @@ void MainController::TakeResult(bool win) {
     taken.score = bar ? static_cast<int>(bar->Current()) : 0;
     if (win) {
         numStars = taken.numStars;
-        WinRecord record = WinRecord::Record(level, numStars, taken.score);
+        WinRecord record = WinRecord::Record(level, numStars, taken.score, PlayedRelaxed());
         taken.newBest = record.newBest;
         taken.rubies = record.rubies;
         PlayEffect(Effect::Win);

@@ -107,6 +107,7 @@ private:
     void StartLevel();
     // Reads the score and stars, saves them on a win and reports the result.
     void TakeResult(bool win);
+    bool PlayedRelaxed() const;
     void ShowTutorialHints();
     void DropComboItem();
     // Sparks from `from` to `to` and a floating "+bonus"; `arrive` runs when the sparks land.

@@ -47,6 +47,7 @@ void LevelButton::Start() {
         for (int i = 0; i < 3; ++i) {
             if (*each[i]) (*each[i])->SetActive(i < shown);
         }
+        if (relaxedMark) relaxedMark->SetActive(LevelController::HasRelaxedStars(level));
         int best = LevelController::GetBestScore(level);
         if (bestScoreText && best > 0) {
             bestScoreText->SetText(std::to_string(best));

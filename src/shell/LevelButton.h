@@ -21,6 +21,8 @@ public:
     Ref<Object> star1, star2, star3;
     // Shown under a completed level that has a best score.
     Ref<UiText> bestScoreText;
+    // Shown over the stars when they were earned at relaxed speed.
+    Ref<Object> relaxedMark;
     Template starEffect;
 
     void Awake() override;

@@ -29,6 +29,16 @@ void LevelController::SetNumStar(int level, int value) {
     CPlayerPrefs::SetInt(PrefKeys::NumStarLevel(level), std::max(GetNumStar(level, 0), value));
 }
 
+bool LevelController::HasRelaxedStars(int level) {
+    return CPlayerPrefs::GetBool(PrefKeys::RelaxedStarLevel(level), false);
+}
+
+void LevelController::SetRelaxedStars(int level, bool relaxed) {
+    // Most levels are never played relaxed: they keep no key at all.
+    if (!relaxed && !CPlayerPrefs::HasKey(PrefKeys::RelaxedStarLevel(level))) return;
+    CPlayerPrefs::SetBool(PrefKeys::RelaxedStarLevel(level), relaxed);
+}
+
 bool LevelController::HasWon(int level) {
     return CPlayerPrefs::HasKey(PrefKeys::NumStarLevel(level));
 }

@@ -14,6 +14,9 @@ public:
     // True once the level has been won (its stars are stored on every win, 0 stars too).
     static bool HasWon(int level);
     // 0 for a level never won. Only ever raised.
+    // Whether the level's best stars were earned with the chains at relaxed speed.
+    static bool HasRelaxedStars(int level);
+    static void SetRelaxedStars(int level, bool relaxed);
     static int GetBestScore(int level);
     static void SetBestScore(int level, int score);
 };

@@ -30,11 +30,18 @@ int WinRecord::NewStarRubies() {
     return RubiesSetting(ShellSettings::kNewStarRubies, kDefaultNewStarRubies);
 }
 
-WinRecord WinRecord::Record(int level, int stars, int score) {
+WinRecord WinRecord::Record(int level, int stars, int score, bool relaxed) {
     WinRecord win;
     win.firstWin = !LevelController::HasWon(level);
-    win.newStars = std::max(0, stars - LevelController::GetNumStar(level, 0));
+    const int starsBefore = LevelController::GetNumStar(level, 0);
+    win.newStars = std::max(0, stars - starsBefore);
     win.newBest = win.firstWin || score > LevelController::GetBestScore(level);
+
+    if (win.firstWin || win.newStars > 0) {
+        LevelController::SetRelaxedStars(level, relaxed);
+    } else if (stars == starsBefore && !relaxed) {
+        LevelController::SetRelaxedStars(level, false);
+    }
 
     LevelController::SetNumStar(level, stars);
     LevelController::SetBestScore(level, score);

@@ -17,8 +17,10 @@ struct WinRecord {
     // Credited to the balance.
     int rubies = 0;
 
-    // Stores a win of `level` with `stars` and `score` and credits its rubies.
-    static WinRecord Record(int level, int stars, int score);
+    // Stores a win of `level` with `stars` and `score` and credits its rubies. A win at
+    // `relaxed` speed that sets the level's stars marks them so; one at normal speed with as
+    // many stars takes the mark away.
+    static WinRecord Record(int level, int stars, int score, bool relaxed = false);
     static int FirstWinRubies();
     static int NewStarRubies();
 };

@@ -155,7 +155,7 @@ void StarEmpty(Canvas& c) {
     c.Fill(
         star.Bounds(r * 0.2f),
         [&](float x, float y) { return std::fabs(star.Distance(x, y) - r * 0.08f) - 2.5f; },
-        Palette::kAqua.WithAlpha(0.45f));
+        Palette::kAqua.WithAlpha(0.8f));
 }
 
 void Lock(Canvas& c) {

@@ -72,6 +72,12 @@ void LevelButtonAt(Object& parent, int index) {
         *slots[i] =
             &UiKit::Picture(stars, "Star", at, {0.34f, 0.34f}, "star", kButtonLayer).object();
     }
+    // Words, not a tint: stars earned with the chains slowed say so.
+    auto& relaxed =
+        UiKit::Label(o, "Relaxed", {0, 1.0f}, "relaxed", 0.2f, UiPalette::kTextDim, kButtonLayer);
+    relaxed.shadow = true;
+    relaxed.object().SetActive(false);
+    level.relaxedMark = &relaxed.object();
     auto& best = UiKit::Label(o, "Best", {0, -0.7f}, "", 0.2f, UiPalette::kGold, kButtonLayer);
     best.shadow = true;
     best.object().SetActive(false);

@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { CPlayerPrefs::SetBool("sound_enabled", false); }, "0"},
         KeyCase{"music_enabled", PrefEncoding::EncryptedBool,
                 [] { CPlayerPrefs::SetBool("music_enabled", true); }, "1"},
+        KeyCase{"relaxed_star_level_12", PrefEncoding::EncryptedBool,
+                [] { LevelController::SetRelaxedStars(12, true); }, "1"},
         KeyCase{"music_volume", PrefEncoding::PlainNumber,
                 [] { PlayerSettings::SetMusicVolume(0.25f); }, "0.25"},
         KeyCase{"effects_volume", PrefEncoding::PlainNumber,

@@ -9,6 +9,7 @@
 #include "shell/CurrencyController.h"
 #include "shell/DevelopmentOnly.h"
 #include "shell/LevelController.h"
+#include "shell/PrefKeys.h"
 #include "shell/Settings.h"
 #include "shell/TavlonUtils.h"
 #include "shell/WinRecord.h"
@@ -205,6 +206,29 @@ TEST_F(Progression, AWinRaisesTheBestsUnlocksTheNextLevelAndPaysForFirstsOnly) {
     }
     EXPECT_EQ(LevelController::GetNumStar(1, 0), 3);
     EXPECT_EQ(LevelController::GetBestScore(3), 0) << "a level never won has no best";
+}
+
+TEST_F(Progression, StarsEarnedAtRelaxedSpeedAreMarkedUntilMatchedAtNormalSpeed) {
+    const struct {
+        int stars;
+        bool relaxed;
+        bool marked;
+    } wins[] = {
+        {2, true, true},    // a first win, relaxed
+        {1, false, true},   // fewer stars at normal speed leave the mark
+        {2, false, false},  // as many at normal speed take it away
+        {2, true, false},   // as many again relaxed do not bring it back
+        {3, true, true},    // more stars relaxed: marked again
+        {3, false, false},
+    };
+    for (const auto& w : wins) {
+        SCOPED_TRACE(std::to_string(w.stars) + (w.relaxed ? " relaxed" : " normal"));
+        WinRecord::Record(4, w.stars, 1000, w.relaxed);
+        EXPECT_EQ(LevelController::HasRelaxedStars(4), w.marked);
+    }
+    WinRecord::Record(5, 1, 500);
+    EXPECT_FALSE(CPlayerPrefs::HasKey(PrefKeys::RelaxedStarLevel(5)))
+        << "a level never played relaxed keeps no key";
 }
 
 TEST_F(Progression, TheRubiesOfAWinAreSettingsWithSaneFallbacks) {
