@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "shell/CachedSetting.h"
 #include "shell/UiLayers.h"
 
 namespace {
@@ -22,6 +23,7 @@ float EaseOut(float t) {
     return 1 - (1 - t) * (1 - t);
 }
 
+constexpr float kReducedCore = 0.22f;
 }  // namespace
 
 void Burst::Update() {
@@ -36,10 +38,13 @@ void Burst::Draw(DrawList& out) const {
     const Vec3 at = object().Position();
     const int layer = UiLayers::kFieldEffects;
 
-    // A bright core that is gone in the first third.
+    // A bright core that is gone in the first third; a soft glow for players who asked for
+    // less flashing.
+    static const CachedSetting reduced(PlayerSettings::ReducedFlashing);
     if (t < 0.35f) {
         float k = 1 - t / 0.35f;
-        out.Circle(at, style.reach * (0.25f + 0.35f * spread), style.flash.WithAlphaF(0.8f * k),
+        const float core = reduced.Get() ? kReducedCore : 0.8f;
+        out.Circle(at, style.reach * (0.25f + 0.35f * spread), style.flash.WithAlphaF(core * k),
                    layer);
     }
     if (style.picture) {

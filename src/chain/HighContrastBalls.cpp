@@ -1,10 +1,9 @@
 #include "chain/HighContrastBalls.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
 
-#include "shell/PlayerSettings.h"
+#include "shell/CachedSetting.h"
 
 namespace {
 constexpr int kColours = 6;
@@ -20,22 +19,12 @@ struct Twins {
     }
 };
 
-// Every ball asks every frame: the setting is read again only after a change.
-bool Chosen() {
-    static uint32_t generation = 0;
-    static bool read = false;
-    static bool chosen = false;
-    if (!read || generation != PlayerSettings::Generation()) {
-        chosen = PlayerSettings::HighContrastBalls();
-        generation = PlayerSettings::Generation();
-        read = true;
-    }
-    return chosen;
-}
 }  // namespace
 
 TextureId HighContrastBalls::Shown(TextureId picture) {
-    if (!Chosen()) return picture;
+    // Every ball asks every frame.
+    static const CachedSetting chosen(PlayerSettings::HighContrastBalls);
+    if (!chosen.Get()) return picture;
     static const Twins twins;
     for (int i = 0; i < kColours; ++i) {
         if (twins.usual[i] == picture) return twins.contrast[i];

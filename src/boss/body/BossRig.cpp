@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/SkeletonAnimation.h"
+#include "shell/CachedSetting.h"
 #include "shell/UiLayers.h"
 
 namespace {
@@ -103,11 +104,14 @@ void BossRig::Draw(DrawList& out) const {
     if (hidden) return;
     const std::vector<PlacedPart> parts = Placed();
     const bool flashing = Flashing();
+    // A hit still shows on the body, only dimmer, for players who asked for less flashing.
+    static const CachedSetting reduced(PlayerSettings::ReducedFlashing);
+    const float flashAlpha = reduced.Get() ? kReducedFlashAlpha : kFlashAlpha;
     for (const PlacedPart& p : parts) {
         if (p.tint.a == 0) continue;
         out.Sprite(p.texture, p.position, p.size, p.rotation, p.tint, layer);
         if (flashing && p.flash) {
-            const Color over = flashTint_.WithAlphaF(kFlashAlpha * (p.tint.a / 255.f));
+            const Color over = flashTint_.WithAlphaF(flashAlpha * (p.tint.a / 255.f));
             out.Sprite(p.flash, p.position, p.size, p.rotation, over, layer);
         }
     }

@@ -29,6 +29,7 @@ class BossRig : public Component {
 public:
     static constexpr float kFlashSeconds = 0.12f;
     static constexpr float kFlashAlpha = 0.8f;
+    static constexpr float kReducedFlashAlpha = 0.3f;
     // The tracks the boss code plays on are few; the rig looks at these, highest first.
     static constexpr int kHighestTrack = 3;
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "chain/Burst.h"
 #include "chain/MonoUtils.h"
 #include "chain/special/SpecialFixture.h"
 #include "platform/DrawList.h"
+#include "platform/EngineFixture.h"
+#include "shell/CPlayerPrefs.h"
+#include "shell/PlayerSettings.h"
 
 TEST(Effects, EveryEffectOfTheSpecialRulesDrawsAndEndsByItself) {
     SpecialFixture f;
@@ -28,4 +33,26 @@ TEST(Effects, EveryEffectOfTheSpecialRulesDrawsAndEndsByItself) {
         f.RunFor(1.0f);
         EXPECT_FALSE(alive) << effect->name;
     }
+}
+
+TEST(BurstLook, ReducedFlashingSoftensTheBrightCoreAtOnce) {
+    CPlayerPrefs::DeleteAll();
+    EngineFixture f;
+    auto& burst = f.scene().CreateObject("burst").AddComponent<Burst>();
+    auto brightest = [&] {
+        DrawList out;
+        burst.Draw(out);
+        int alpha = 0;
+        for (const DrawCommand& c : out.Commands()) {
+            if (c.kind == DrawCommand::Kind::Circle) alpha = std::max(alpha, int(c.color.a));
+        }
+        return alpha;
+    };
+    const int normal = brightest();
+    PlayerSettings::SetReducedFlashing(true);
+    const int reduced = brightest();
+    EXPECT_GT(normal, 180);
+    EXPECT_LT(reduced, 70);
+    EXPECT_GT(reduced, 0) << "the burst still shows where the balls went";
+    CPlayerPrefs::DeleteAll();
 }
