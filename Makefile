@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 GAME := build/release/src/app/chainshot
 
-.PHONY: all bootstrap build run demo test test-asan test-clang bench fuzz format check-format lint clean
+.PHONY: all bootstrap build install run demo test test-asan test-clang bench fuzz format check-format lint clean
 
 # WERROR=ON turns every compiler warning into an error (CI sets it); build/release takes it
 # when it is first configured.
@@ -19,6 +19,11 @@ build/release/build.ninja: | bootstrap
 
 build: bootstrap build/release/build.ninja
 	@cmake --build --preset release -j $(JOBS)
+
+# Installs the game, its content, the desktop entry, icons and description under PREFIX.
+PREFIX ?= /usr/local
+install: build
+	cmake --install build/release --prefix $(PREFIX)
 
 run: build
 	$(GAME) $(ARGS)

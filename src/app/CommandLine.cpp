@@ -42,7 +42,15 @@ const char* Usage() {
            "                               print stored preferences as JSON\n"
            "  --stats                      print the time from start to the first frame and\n"
            "                               the median, 99th-percentile and worst frame\n"
+           "  --version                    print the version\n"
            "  --help                       this text\n";
+}
+
+#ifndef CHAINSHOT_VERSION
+#define CHAINSHOT_VERSION "unknown"
+#endif
+const char* VersionLine() {
+    return "chainshot " CHAINSHOT_VERSION "\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -61,6 +69,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         };
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--bot") {

@@ -7,6 +7,7 @@
 // What the player or a script asked for on the command line.
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool bot = false;
     bool watch = false;
@@ -32,3 +33,5 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 const char* Usage();
+// "chainshot VERSION" and a line break.
+const char* VersionLine();

@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
         std::fputs(Usage(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::fputs(VersionLine(), stdout);
+        return 0;
+    }
     if (options.validateLevelsDir) {
         std::string dir = options.validateLevelsDir->empty() ? ContentDir() + "/levels"
                                                              : *options.validateLevelsDir;
