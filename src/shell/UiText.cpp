@@ -1,5 +1,6 @@
 #include "shell/UiText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -16,7 +17,11 @@ bool IsLoneMark(const std::string& word) {
 }  // namespace
 
 float UiText::ScaledSize() const {
-    return textSize * std::fabs(object().LossyScale().y);
+    // On a small window the finest print would shrink past reading; it stays at least this
+    // tall on screen. The object's scale still applies, so a dialog growing in grows its text.
+    const float ppu = engine().camera().PixelsPerUnit();
+    const float readable = ppu > 0 ? std::max(textSize, kMinScreenPixels / ppu) : textSize;
+    return readable * std::fabs(object().LossyScale().y);
 }
 
 float UiText::PreferredWidth() const {

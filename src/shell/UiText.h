@@ -12,6 +12,9 @@ class UiText : public UiWidget {
 public:
     UiText() { blocksPointer = false; }
 
+    // The least height in screen pixels a text is drawn at, whatever the window's size.
+    static constexpr float kMinScreenPixels = 13.f;
+
     std::string text;
     float textSize = 0.3f;  // world units, before scale
     Color color{255, 255, 255};

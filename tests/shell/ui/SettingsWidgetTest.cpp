@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/Camera.h"
+#include "platform/DrawList.h"
+#include "platform/Engine.h"
 #include "shell/CPlayerPrefs.h"
 #include "shell/SettingSwitch.h"
 #include "shell/UiButton.h"
@@ -81,4 +84,34 @@ TEST(SettingSwitch, ShowsTheStoredStateInWordsAndWritesEveryClick) {
     f.Tap(Vec3{0, 0});
     EXPECT_TRUE(stored);
     EXPECT_EQ(text.text, "On");
+}
+
+TEST(UiText, FinePrintStaysReadableOnASmallWindowAndScalesWithItsObject) {
+    UiFixture f;
+    Object& o = f.scene().CreateObject("label");
+    auto& label = o.AddComponent<UiText>();
+    label.text = "fits any colour";
+    auto drawnHeight = [&] {
+        DrawList out;
+        label.Draw(out);
+        return out.Commands().empty() ? 0.f : out.Commands().back().textSize;
+    };
+    Camera& camera = f.engine.camera();
+    const struct {
+        int width, height;
+        float orthographicSize, textSize, expected;
+    } cases[] = {
+        {1136, 640, 3.2f, 0.3f, 0.3f},               // large enough: as written
+        {800, 600, 4.26f, 0.16f, 13 * 8.52f / 600},  // fine print on 800 x 600: 13 pixels
+        {800, 600, 4.26f, 0.3f, 0.3f},
+    };
+    for (const auto& c : cases) {
+        camera.screenWidth = c.width;
+        camera.screenHeight = c.height;
+        camera.orthographicSize = c.orthographicSize;
+        label.textSize = c.textSize;
+        EXPECT_NEAR(drawnHeight(), c.expected, 1e-4f) << c.width << " " << c.textSize;
+    }
+    o.localScale = {0.5f, 0.5f, 1};  // a dialog halfway through growing in
+    EXPECT_NEAR(drawnHeight(), 0.15f, 1e-4f);
 }
