@@ -8,7 +8,7 @@ std::optional<Vec3> GadgetMoves::UltimatePress(const FieldView& view) {
     // A special ball in hand would be thrown away.
     if (!IsNormalColor(view.current)) return std::nullopt;
     for (const FieldView::Chain& chain : view.chains) {
-        if (!chain.balls.empty() && chain.balls.front().distanceToHole < kUltimateDanger) {
+        if (chain.balls.size() >= kUltimateTarget) {
             return g.ultimateButton;
         }
     }

@@ -1,17 +1,19 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 
 #include "play/FieldView.h"
 #include "play/ShotPlanner.h"
 
 // The bot's use of the level's gadgets, beside its chain shots: it presses a charged ultimate
-// meter when a chain comes near its hole, and on a level lost when its clock runs out it shoots
+// meter while a chain has balls enough to be worth it, and on a level lost when its clock runs
+// out it shoots
 // a time bonus that no chain ball stands in front of, once time is getting short or no chain
 // shot is worth anything.
 class GadgetMoves {
 public:
-    // A chain's front ball this near its hole makes the ultimate ball worth firing.
-    static constexpr float kUltimateDanger = 12.0f;
+    // The ultimate ball takes a ball and its two neighbours: a chain of fewer is no target.
+    static constexpr size_t kUltimateTarget = 3;
     // Below this many seconds a free time bonus is worth more than a chain shot.
     static constexpr int kShortOfTime = 20;
 

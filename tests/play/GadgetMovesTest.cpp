@@ -6,42 +6,48 @@ namespace {
 
 using Action = ShotPlanner::Plan::Action;
 
-// The launcher at the bottom, aiming freely; one chain ball `toHole` from its hole, at `at`.
-FieldView View(Vec3 at, float toHole) {
+// The launcher at the bottom, aiming freely; a chain of `balls` balls in a row from `at`.
+FieldView View(Vec3 at, size_t balls = 1) {
     FieldView v;
     v.cannon = {0, -2.3f};
     v.current = SphereKind::Sphere1;
-    FieldView::Ball ball;
-    ball.position = at;
-    ball.distanceToHole = toHole;
-    v.chains.push_back({{ball}});
+    FieldView::Chain chain;
+    for (size_t i = 0; i < balls; ++i) {
+        FieldView::Ball ball;
+        ball.position = at + Vec3(0.52f * static_cast<float>(i), 0);
+        ball.distanceToHole = 20 + 0.52f * static_cast<float>(i);
+        chain.balls.push_back(ball);
+    }
+    v.chains.push_back(chain);
     return v;
 }
 
-TEST(GadgetMoves, TheUltimateIsPressedOnlyWhenChargedAndAChainIsNearItsHole) {
+TEST(GadgetMoves, TheUltimateIsPressedOnlyWhenChargedAndAChainIsWorthIt) {
     struct Case {
         bool charged;
-        float toHole;
+        size_t balls;
         SphereKind inHand;
         bool pressed;
     };
     const Case cases[] = {
-        {true, 3, SphereKind::Sphere1, true},
-        {false, 3, SphereKind::Sphere1, false},
-        {true, GadgetMoves::kUltimateDanger + 5, SphereKind::Sphere1, false},
+        {true, 5, SphereKind::Sphere1, true},
+        {false, 5, SphereKind::Sphere1, false},
+        {true, GadgetMoves::kUltimateTarget - 1, SphereKind::Sphere1, false},
         // A special ball in hand is not thrown away for it.
-        {true, 3, SphereKind::Bomb, false},
-        {true, 3, SphereKind::Ultimate, false},
+        {true, 5, SphereKind::Bomb, false},
+        {true, 5, SphereKind::Ultimate, false},
     };
     for (const Case& c : cases) {
-        FieldView v = View({3, 2}, c.toHole);
+        FieldView v = View({1, 2}, c.balls);
         v.current = c.inHand;
         v.gadgets.ultimate = true;
         v.gadgets.ultimateCharged = c.charged;
         v.gadgets.ultimateButton = {-5, -2.8f};
         std::optional<Vec3> press = GadgetMoves::UltimatePress(v);
-        EXPECT_EQ(press.has_value(), c.pressed) << c.charged << " " << c.toHole;
-        if (press) EXPECT_EQ(*press, v.gadgets.ultimateButton);
+        EXPECT_EQ(press.has_value(), c.pressed) << c.charged << " " << c.balls;
+        if (press) {
+            EXPECT_EQ(*press, v.gadgets.ultimateButton);
+        }
     }
 }
 
@@ -64,7 +70,7 @@ TEST(GadgetMoves, AFreeTimeBonusIsTakenWhenTimeIsShortOnALevelTheClockLoses) {
         {"a clock that wins", false, 8, {4, 2.5f}, false},
     };
     for (const Case& c : cases) {
-        FieldView v = View(c.chainBall, 20);
+        FieldView v = View(c.chainBall);
         v.gadgets.clockLoses = c.clockLoses;
         v.gadgets.secondsLeft = c.secondsLeft;
         v.gadgets.timeBonuses = {bonus};
