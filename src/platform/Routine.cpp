@@ -36,6 +36,13 @@ void RoutineRunner::RunDue(int64_t now) {
         }
         if (entries_[i].due > now) continue;
         Routine::Handle h = entries_[i].handle;
+        if (auto& until = h.promise().until) {
+            if (!until()) {
+                entries_[i].due = now + 1;
+                continue;
+            }
+            until = nullptr;
+        }
         h.resume();
         if (h.done()) {
             h.destroy();

@@ -1,6 +1,7 @@
 #pragma once
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,8 @@ class Routine {
 public:
     struct promise_type {
         int waitSteps = 1;
+        // Set while the routine waits for a condition rather than a time.
+        std::function<bool()> until;
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -62,6 +65,19 @@ struct Wait {
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept { h.promise().waitSteps = 1; }
+    void await_resume() const noexcept {}
+};
+
+// Waits until `holds` is true: it is asked once every step from the next one on, and the
+// routine goes on in the first step where it holds.
+struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> holds) : holds(std::move(holds)) {}
+    std::function<bool()> holds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) {
+        h.promise().waitSteps = 1;
+        h.promise().until = std::move(holds);
+    }
     void await_resume() const noexcept {}
 };
 

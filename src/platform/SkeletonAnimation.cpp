@@ -48,7 +48,7 @@ bool SkeletonAnimation::IsComplete(int track) const {
 void SkeletonAnimation::Update() {
     for (auto& [index, t] : tracks_) {
         if (t.animation.empty()) continue;
-        t.time += GameTime::kDeltaTime;
+        t.time += GameTime::kDeltaTime * timeScale;
         float length = Duration(t.animation);
         bool reachedEnd = t.time >= length;
         if (reachedEnd && !t.loop && !t.completed) {

@@ -30,6 +30,9 @@ public:
 
     void Update() override;
 
+    // How fast the tracks run: 0 holds every animation still (a paused fight), 1 is normal.
+    float timeScale = 1;
+
 private:
     struct Queued {
         std::string animation;

@@ -41,3 +41,20 @@ TEST(SkeletonAnimation, QueuedAnimationFollowsAOneShot) {
     EXPECT_EQ(s.CurrentAnimation(0), "idle");
     EXPECT_EQ(completions, 1);
 }
+
+TEST(SkeletonAnimation, ATimeScaleOfZeroHoldsEveryTrackStill) {
+    EngineFixture f;
+    auto& s = f.scene().CreateObject("boss").AddComponent<SkeletonAnimation>();
+    s.SetDuration("hello", 0.5f);
+    s.SetAnimation(1, "hello", false);
+    s.AddAnimation(1, "idle", true);
+    f.engine.Steps(10);
+    float held = s.TrackTime(1);
+    s.timeScale = 0;
+    f.engine.Steps(100);
+    EXPECT_EQ(s.TrackTime(1), held);
+    EXPECT_EQ(s.CurrentAnimation(1), "hello");
+    s.timeScale = 1;
+    f.engine.Steps(30);
+    EXPECT_EQ(s.CurrentAnimation(1), "idle");
+}

@@ -13,6 +13,10 @@ struct Waiter : Component {
         co_await Wait(seconds);
         resumedAt.push_back(engine().frame());
     }
+    Routine UntilThenMark(const bool& flag) {
+        co_await WaitUntil([&flag] { return flag; });
+        resumedAt.push_back(engine().frame());
+    }
     Routine TwoFrames() {
         co_await NextFrame();
         resumedAt.push_back(engine().frame());
@@ -91,4 +95,20 @@ TEST(Routine, DiesWithItsOwner) {
         }
         EXPECT_EQ(f.engine.routines().Count(), 0u);
     }
+}
+
+TEST(Routine, WaitUntilGoesOnInTheFirstStepWhereItsConditionHolds) {
+    EngineFixture f;
+    auto& w = f.scene().CreateObject("w").AddComponent<Waiter>();
+    bool open = true;  // already true: still waits for the next step
+    w.StartRoutine(w.UntilThenMark(open));
+    EXPECT_TRUE(w.resumedAt.empty());
+    open = false;
+    f.engine.Steps(30);
+    EXPECT_TRUE(w.resumedAt.empty());
+    open = true;
+    int64_t opened = f.engine.frame();
+    f.engine.Step();
+    ASSERT_EQ(w.resumedAt.size(), 1u);
+    EXPECT_EQ(w.resumedAt[0], opened + 1);
 }
