@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "chain/Attack.h"
+#include "chain/BossSection.h"
 #include "chain/GadgetSection.h"
 #include "chain/ItemConfig.h"
 #include "chain/ShooterType.h"
@@ -25,4 +27,6 @@ struct Attacks {
     std::vector<std::vector<Vec3>> paths;
     int score = 2000;
     GadgetSection gadgets;
+    // Boss levels only: who is fought and how.
+    std::optional<BossSection> boss;
 };

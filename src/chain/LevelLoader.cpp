@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "chain/BossSectionReader.h"
 #include "chain/GadgetReader.h"
 #include "chain/LevelHudBlocks.h"
 #include "chain/Paths.h"
@@ -48,7 +49,8 @@ public:
         in_.OnlyKeys(
             root, "",
             {"speed", "numPaths", "maxSameBalls", "sameBallCoef", "itemConfig", "colorball",
-             "attacks", "shooterType", "cannonPosition", "quad", "paths", "score", "gadgets"});
+             "attacks", "shooterType", "cannonPosition", "quad", "paths", "score", "gadgets",
+             "boss"});
         in_.Float(root, "speed", "", a.speed, {LevelLoader::kMinSpeed, LevelLoader::kMaxSpeed});
         bool numPathsOk = Optional(root, "numPaths", a.numPaths, {1, Paths::kMaxPaths});
         in_.Int(root, "maxSameBalls", "", a.maxSameBalls, {1, LevelLoader::kMaxWaveBalls});
@@ -75,6 +77,9 @@ public:
                       root["numPaths"]);
         }
         if (pathsOk) CheckGeometry(a, hasCannon);
+        if (auto boss = root.find("boss"); boss != root.end()) {
+            a.boss = BossSectionReader::Read(in_, *boss, a);
+        }
         return a;
     }
 
