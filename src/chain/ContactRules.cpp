@@ -29,11 +29,8 @@ void PlayExplosion() {
     if (Sound::instance) Sound::instance->Play(Sound::Others::Explosion, Sound::kGameVolume);
 }
 
-// The fired ball is used up on the object: the flight ends and the ball bursts.
 void EndShot(Sphere& ball) {
-    GameState::EndFlying();
-    if (Object* shadow = ball.shadow.Get()) ball.scene().Destroy(*shadow);
-    ball.Explode();
+    ContactRules::EndShot(ball);
 }
 
 void Blast(Scene& scene, Vec3 at, float lifetime) {
@@ -119,6 +116,12 @@ const ContactRules::TagRule* ContactRules::FindTagRule(std::string_view tag) {
     auto& byTag = Table().byTag;
     auto it = byTag.find(tag);
     return it != byTag.end() && it->second ? &it->second : nullptr;
+}
+
+void ContactRules::EndShot(Sphere& ball) {
+    GameState::EndFlying();
+    if (Object* shadow = ball.shadow.Get()) ball.scene().Destroy(*shadow);
+    ball.Explode();
 }
 
 void ContactRules::Reset() {

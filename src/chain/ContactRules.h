@@ -28,6 +28,9 @@ public:
     static const SpecialRule* FindSpecialRule(Special kind);
     static const TagRule* FindTagRule(std::string_view tag);
 
+    // The fired ball is used up on what it met: its flight ends and it bursts.
+    static void EndShot(Sphere& ball);
+
     // Back to the built-in rules alone (between tests, or when the level scene goes).
     static void Reset();
 };

@@ -121,6 +121,9 @@ FieldView Bot::Observe(const Positions& before) const {
         view.controls.push_back({w->object().Position(), w->WorldSize() * 0.5f});
     }
     if (describeGadgets) describeGadgets(view);
+    if (const auto* battle = scene().FindComponent<BattleViewSource>()) {
+        battle->Describe(view.battle);
+    }
     if (const auto* paths = LevelPaths()) {
         for (const auto& path : *paths) {
             if (!path) continue;
@@ -136,6 +139,7 @@ FieldView Bot::Observe(const Positions& before) const {
                 b.kind = ball->type;
                 b.linkedToFront = previous && ball->leader() == previous;
                 b.distanceToHole = ball->GetDistanceToEnd();
+                b.iceLayer = ball->iceLayer;
                 chain.balls.push_back(b);
                 previous = ball;
             }

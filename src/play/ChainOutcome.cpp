@@ -10,17 +10,18 @@ bool Linked(const Slots& c, int i) {
 }
 }  // namespace
 
-bool ChainOutcome::Matches(SphereKind a, SphereKind b) {
+bool ChainOutcome::Matches(SphereKind a, SphereKind b, bool blackGroups) {
+    if (blackGroups && a == SphereKind::Black) return b == SphereKind::Black;
     return IsNormalColor(a) && a == b;
 }
 
-void ChainOutcome::RunAround(const Slots& c, int at, int& first, int& last) {
+void ChainOutcome::RunAround(const Slots& c, int at, int& first, int& last, bool blackGroups) {
     SphereKind k = c[at].kind;
     first = last = at;
-    while (Linked(c, first) && Matches(c[first - 1].kind, k)) {
+    while (Linked(c, first) && Matches(c[first - 1].kind, k, blackGroups)) {
         --first;
     }
-    while (Linked(c, last + 1) && Matches(c[last + 1].kind, k)) {
+    while (Linked(c, last + 1) && Matches(c[last + 1].kind, k, blackGroups)) {
         ++last;
     }
 }
@@ -43,7 +44,8 @@ void ChainOutcome::JokerGroup(const Slots& c, int at, int& first, int& last) {
     if (back && !front && last - at < 2 && Linked(c, at + 2)) last = std::max(last, at + 2);
 }
 
-ChainOutcome::Result ChainOutcome::Insert(Slots c, int touched, bool inFront, SphereKind kind) {
+ChainOutcome::Result ChainOutcome::Insert(Slots c, int touched, bool inFront, SphereKind kind,
+                                          bool blackGroups) {
     Result r;
     int at = inFront ? touched : touched + 1;
     bool linkFront = inFront ? c[touched].linkedToFront : true;
@@ -59,6 +61,7 @@ ChainOutcome::Result ChainOutcome::Insert(Slots c, int touched, bool inFront, Sp
     r.run = last - first + 1;
     while (last - first + 1 >= 3) {
         ++r.explosions;
+        if (c[last].kind == SphereKind::Black) ++r.blackGroups;
         r.removed += last - first + 1;
         if (r.firstRemoved < 0) r.firstRemoved = first;
         c.erase(c.begin() + first, c.begin() + last + 1);
@@ -66,9 +69,9 @@ ChainOutcome::Result ChainOutcome::Insert(Slots c, int touched, bool inFront, Sp
         // joint is then checked again, which is a chain reaction.
         int tail = first - 1, head = first;
         if (tail < 0 || head >= static_cast<int>(c.size())) break;
-        if (!Matches(c[tail].kind, c[head].kind)) break;
+        if (!Matches(c[tail].kind, c[head].kind, blackGroups)) break;
         c[head].linkedToFront = true;
-        RunAround(c, head, first, last);
+        RunAround(c, head, first, last, blackGroups);
     }
     return r;
 }

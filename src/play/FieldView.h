@@ -5,6 +5,7 @@
 #include "chain/ShooterType.h"
 #include "chain/SphereKind.h"
 #include "platform/Vec3.h"
+#include "play/BattleView.h"
 
 // What a player sees of the field at one moment: the balls of each chain with where they are
 // heading, and the launcher with its two balls. The bot plans its shots on this alone.
@@ -17,6 +18,7 @@ struct FieldView {
         bool linkedToFront = false;
         // Path left to the hole, along the path.
         float distanceToHole = 0;
+        int iceLayer = 0;
     };
     struct Chain {
         std::vector<Ball> balls;  // from the hole towards the entry
@@ -56,4 +58,6 @@ struct FieldView {
         int secondsLeft = 0;
         std::vector<Vec3> timeBonuses;
     } gadgets;
+    // The boss fight, on boss levels.
+    BattleView battle;
 };

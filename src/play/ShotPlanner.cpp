@@ -139,6 +139,11 @@ std::optional<ShotPlanner::Hit> ShotPlanner::Trace(const FieldView& v, const Sho
         }
     }
     if (best) best->throughPusher = firstPusher >= 0 && firstPusher < best->distance;
+    // A boss body in front of the ball uses the shot up.
+    if (best && !v.battle.blockers.empty()) {
+        std::optional<float> blocked = FirstBlocker(v, shot);
+        if (blocked && *blocked < best->distance) return std::nullopt;
+    }
     return best;
 }
 
@@ -190,7 +195,11 @@ float ShotPlanner::LandingValue(const FieldView& v, const Candidate& c, SphereKi
         // to the hole.
         return 4.f + 20.f * danger;
     }
-    ChainOutcome::Result r = ChainOutcome::Insert(SlotsOf(chain), c.hit.index, c.inFront, kind);
+    const bool blackGroups = v.battle.counterBoss == BattleView::Counter::BlackGroups;
+    ChainOutcome::Result r =
+        ChainOutcome::Insert(SlotsOf(chain), c.hit.index, c.inFront, kind, blackGroups);
+    const float boss = BossCounterValue(v, touched, r);
+    if (boss > 0) return boss + 10.f + 16.f * danger;
     if (r.explosions > 0) {
         float firstDanger = danger;
         if (r.firstRemoved >= 0 && r.firstRemoved < static_cast<int>(chain.balls.size())) {
@@ -238,7 +247,7 @@ ShotPlanner::Plan ShotPlanner::Choose(const FieldView& v) const {
     for (const auto& chain : v.chains) {
         anyBall = anyBall || !chain.balls.empty();
     }
-    if (!anyBall) return plan;
+    if (!anyBall) return BossShot(v, 0).value_or(plan);
 
     float bestCurrent = -1e9f, bestNext = -1e9f;
     Candidate atCurrent, atNext;
@@ -277,6 +286,7 @@ ShotPlanner::Plan ShotPlanner::Choose(const FieldView& v) const {
         }
     }
 
+    if (std::optional<Plan> boss = BossShot(v, std::max(bestCurrent, 0.f))) return *boss;
     if (canSwap && bestNext > bestCurrent + kSwapGain && bestNext > 0) {
         plan.action = Plan::Action::Swap;
         plan.value = bestNext;

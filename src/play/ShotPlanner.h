@@ -60,6 +60,13 @@ private:
     float LandingValue(const FieldView& view, const Candidate& c, SphereKind kind,
                        std::optional<SphereKind> followUp) const;
     std::optional<Shot> MissShot(const FieldView& view) const;
+    // A shot at the boss fight rather than the chains, when one is worth more than `toBeat`.
+    std::optional<Plan> BossShot(const FieldView& view, float toBeat) const;
+    // How much a landing wears down a boss that counts chain events.
+    static float BossCounterValue(const FieldView& view, const FieldView::Ball& touched,
+                                  const ChainOutcome::Result& outcome);
+    // The shot's distance to the first boss body in its way; none when there is none.
+    static std::optional<float> FirstBlocker(const FieldView& view, const Shot& shot);
     static Vec3 Predict(const FieldView::Ball& b, float seconds) {
         return b.position + b.velocity * seconds;
     }

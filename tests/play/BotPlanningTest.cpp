@@ -21,7 +21,7 @@ std::vector<ChainOutcome::Slot> Chain(const std::string& text) {
             linked = false;
             continue;
         }
-        K kind = c == 'R' ? R : c == 'G' ? G : c == 'M' ? K::MultiColor : B;
+        K kind = c == 'R' ? R : c == 'G' ? G : c == 'M' ? K::MultiColor : c == 'K' ? K::Black : B;
         out.push_back({kind, linked});
         linked = true;
     }
@@ -194,3 +194,39 @@ TEST(ShotPlanner, PressesForAShotLieClearOfTheHudOrTheShotIsNotTaken) {
 }
 
 }  // namespace
+
+TEST(ChainOutcome, BlackBallsClosingUpCountAsAGroupOnlyWhenABossCountsThem) {
+    // K K R R K: a red shot between the reds opens a gap that brings three blacks together.
+    const auto chain = Chain("KKRRK");
+    ChainOutcome::Result plain = ChainOutcome::Insert(chain, 2, false, R);
+    EXPECT_EQ(plain.explosions, 1);
+    EXPECT_EQ(plain.blackGroups, 0);
+    ChainOutcome::Result counted = ChainOutcome::Insert(chain, 2, false, R, true);
+    EXPECT_EQ(counted.explosions, 2);
+    EXPECT_EQ(counted.blackGroups, 1);
+}
+
+TEST(BotPlanning, ShootsABossBodyWhenTheChainsLeaveTime) {
+    FieldView v;
+    v.cannon = {0, -2.3f};
+    v.current = R;
+    BattleView::Target body{{2, 1}, {0.5f, 0}, 0.75f, false};
+    v.battle.targets.push_back(body);
+    v.battle.blockers.push_back(body);
+    ShotPlanner::Plan p = ShotPlanner().Choose(v);
+    ASSERT_EQ(p.action, ShotPlanner::Plan::Action::Fire);
+    // It leads the moving body.
+    EXPECT_GT(p.expected.x, 2.0f);
+
+    // A body only thunder hurts: a coloured ball goes for the thunder bubble instead.
+    v.battle.targets[0].thunderOnly = true;
+    v.battle.thunderPickups.push_back({-2.5f, -1});
+    p = ShotPlanner().Choose(v);
+    ASSERT_EQ(p.action, ShotPlanner::Plan::Action::Fire);
+    EXPECT_NEAR(p.expected.x, -2.5f, 0.01f);
+    // ...and a thunder ball goes for the body.
+    v.current = K::Thunder;
+    p = ShotPlanner().Choose(v);
+    ASSERT_EQ(p.action, ShotPlanner::Plan::Action::Fire);
+    EXPECT_GT(p.expected.x, 2.0f);
+}

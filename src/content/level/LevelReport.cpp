@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/Engine.h"
+#include "play/BattleView.h"
 #include "play/CProgress.h"
 #include "play/MainController.h"
 
@@ -27,18 +28,30 @@ LevelReport LevelReport::Of(const MainController* level, const Engine& engine, i
     r.explosions = level->stats.explosions;
     r.maxCombo = level->stats.maxCombo;
     r.fallen = level->numBallFallHoles;
+    if (const auto* battle = level->scene().FindComponent<BattleViewSource>()) {
+        BattleViewSource::Figures f = battle->Summary();
+        r.bosses = f.bosses;
+        r.bossesBeaten = f.beaten;
+        r.bossLivesLeft = f.livesLeft;
+    }
     return r;
 }
 
 std::string LevelReport::ToJson() const {
     double speedup = wallMs > 0 ? simSeconds * 1000.0 / wallMs : 0;
-    char line[512];
+    char bossFigures[96] = "";
+    if (bosses > 0) {
+        std::snprintf(bossFigures, sizeof bossFigures,
+                      ",\"bosses\":%d,\"bosses_beaten\":%d,\"boss_lives_left\":%d", bosses,
+                      bossesBeaten, bossLivesLeft);
+    }
+    char line[640];
     std::snprintf(line, sizeof line,
                   "{\"level\":%d,\"seed\":%llu,\"result\":\"%s\",\"score\":%d,\"stars\":%d,"
-                  "\"shots\":%d,\"explosions\":%d,\"max_combo\":%d,\"fallen\":%d,"
+                  "\"shots\":%d,\"explosions\":%d,\"max_combo\":%d,\"fallen\":%d%s,"
                   "\"sim_seconds\":%.3f,\"frames\":%lld,\"wall_ms\":%.1f,\"speedup\":%.0f}",
                   level, static_cast<unsigned long long>(seed), result.c_str(), score, stars, shots,
-                  explosions, maxCombo, fallen, simSeconds, static_cast<long long>(frames), wallMs,
-                  speedup);
+                  explosions, maxCombo, fallen, bossFigures, simSeconds,
+                  static_cast<long long>(frames), wallMs, speedup);
     return line;
 }

@@ -19,6 +19,10 @@ struct LevelReport {
     int explosions = 0;
     int maxCombo = 0;
     int fallen = 0;
+    // Boss levels only (no bosses: the line has no boss figures).
+    int bosses = 0;
+    int bossesBeaten = 0;
+    int bossLivesLeft = 0;
     double simSeconds = 0;
     int64_t frames = 0;
     double wallMs = 0;

@@ -4,6 +4,7 @@
 #include "chain/MonoUtils.h"
 #include "chain/SphereTemplates.h"
 #include "content/ContentDir.h"
+#include "content/boss/BossLevelBuilder.h"
 #include "content/dialogs/LevelDialogs.h"
 #include "content/items/LevelItems.h"
 #include "content/level/LauncherRig.h"
@@ -84,6 +85,7 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
         level.onLevelLoaded = [&scene, &level](const Attacks& attacks) {
             LevelGadgets::Build(scene, level, attacks);
             LevelHud::Arrange(scene, attacks);
+            BossLevelBuilder::Build(scene, attacks);
         };
     };
     Object& controllerObject = scene.Instantiate(Template{"MainController", makeController});

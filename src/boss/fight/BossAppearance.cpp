@@ -1,0 +1,25 @@
+#include "boss/fight/BossAppearance.h"
+
+#include "boss/battle/BattleClock.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+
+void BossAppearance::Start() {
+    Object* body = boss.Get();
+    BattleClock* clock = BattleClock::Of(scene());
+    if (!body || !clock) return;
+    if (spec.kind == BossAppearanceKind::RubyGated && !rubyBoxFlag) {
+        body->SetActive(false);
+        return;
+    }
+    Ref<Object> target = boss;
+    clock->Schedule(*this, spec.timeL, [target] {
+        if (Object* o = target.Get()) o->SetActive(true);
+    });
+    if (spec.kind == BossAppearanceKind::RubyGated) {
+        // It leaves without a win: the level goes on without it.
+        clock->Schedule(*this, spec.timeL + spec.timeHide, [this, target] {
+            if (Object* o = target.Get()) scene().Destroy(*o);
+        });
+    }
+}

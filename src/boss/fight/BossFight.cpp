@@ -1,0 +1,166 @@
+#include "boss/fight/BossFight.h"
+
+#include "boss/battle/BattleClock.h"
+#include "boss/battle/BossBattle.h"
+#include "boss/body/BossBody.h"
+#include "boss/body/BossRemains.h"
+#include "boss/body/BossRig.h"
+#include "boss/fight/BossSequence.h"
+#include "chain/MonoUtils.h"
+#include "chain/Sphere.h"
+#include "chain/SphereController.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "platform/SkeletonAnimation.h"
+#include "play/MainController.h"
+#include "play/ScoreNumber.h"
+
+namespace {
+using Row = BossFightRow;
+constexpr int kTrack = 1;
+
+void Play(Sound::Others kind) {
+    if (Sound::instance) Sound::instance->Play(kind, Sound::kGameVolume);
+}
+
+void AddScore(int points) {
+    if (ScoreNumber::instance) ScoreNumber::instance->AddScore(points);
+}
+}  // namespace
+
+void BossFight::Awake() {
+    if (auto* body = object().GetComponent<BossBody>()) {
+        body->onShot = [this](const Sphere& ball) { TakeShot(ball); };
+    }
+}
+
+void BossFight::Start() {
+    maxLives = lives;
+    state_ = State::Fighting;
+    // Seeded when the boss comes on, not when it is built: a sequence's later bosses are
+    // built at once but must not set the count for the first.
+    SeedCounter();
+    SkeletonAnimation* body = object().GetComponent<SkeletonAnimation>();
+    switch (Row().greeting) {
+        case Row::Greeting::None:
+            break;
+        case Row::Greeting::QueueIdle:
+            if (body) body->AddAnimation(kTrack, "idle", true);
+            break;
+        case Row::Greeting::HelloThenIdle:
+            Play(Sound::Others::boss2xuathien);
+            if (body) {
+                body->SetAnimation(kTrack, "hello", false);
+                body->AddAnimation(kTrack, "idle", true);
+            }
+            break;
+        case Row::Greeting::SoundOnly:
+            Play(Sound::Others::boss2xuathien);
+            break;
+    }
+}
+
+int BossFight::Counter() const {
+    return Row().counting == Row::Counting::BrokenIce ? Sphere::a : SphereController::a;
+}
+
+void BossFight::SeedCounter() const {
+    if (Row().counting == Row::Counting::BlackGroups) SphereController::a = lives;
+    if (Row().counting == Row::Counting::BrokenIce) Sphere::a = lives;
+}
+
+void BossFight::TakeShot(const Sphere& ball) {
+    if (!Row().CountsContacts() || (state_ != State::Fighting && state_ != State::Dying)) return;
+    if (Row().counting == Row::Counting::ThunderContact && ball.type != SphereKind::Thunder) return;
+    Play(Row().firstHitSound);
+    ReactToHit(state_ == State::Fighting);
+    if (Row().secondHitSound) Play(*Row().secondHitSound);
+    --lives;
+}
+
+void BossFight::ReactToHit(bool animate) {
+    // While dying the death keeps playing; the hit still flashes and bursts.
+    if (animate) {
+        if (auto* body = object().GetComponent<SkeletonAnimation>()) {
+            body->SetAnimation(kTrack, "trungdan", false);
+            body->AddAnimation(kTrack, "idle", true);
+        }
+    }
+    if (auto* rig = object().GetComponent<BossRig>()) rig->Flash();
+    MonoUtils* registry = MonoUtils::instance;
+    if (registry && registry->sphereExplosion) {
+        Object& effect = scene().Instantiate(registry->sphereExplosion,
+                                             object().Position() + Row().effectOffset);
+        scene().Destroy(effect, Row().effectSeconds);
+    }
+}
+
+void BossFight::Update() {
+    if (state_ != State::Fighting && state_ != State::Dying) return;
+    if (!Row().CountsContacts()) {
+        int c = Counter();
+        if (c < lives) {
+            lives = Row().catchUp == Row::CatchUp::Jump ? c : lives - 1;
+            Play(Row().firstHitSound);
+            ReactToHit(state_ == State::Fighting);
+        }
+    }
+    if (state_ == State::Fighting && lives <= 0) BeginDeath();
+}
+
+void BossFight::BeginDeath() {
+    state_ = State::Dying;
+    SkeletonAnimation* body = object().GetComponent<SkeletonAnimation>();
+    if (body && Row().death != Row::Death::None) {
+        body->SetAnimation(kTrack, "die", Row().death == Row::Death::DieLooping);
+    }
+    if (Row().deathSound) Play(*Row().deathSound);
+    if (Row().handOffDelay <= 0) {
+        HandOff();
+        return;
+    }
+    // Owned by this fight: a level that goes before the delay ends takes the hand-off with it.
+    if (BattleClock* clock = BattleClock::Of(scene())) {
+        clock->Schedule(*this, Row().handOffDelay, [this] { HandOff(); });
+    }
+}
+
+void BossFight::LeaveRemains() {
+    if (const BossRig* rig = object().GetComponent<BossRig>()) BossRemains::Leave(scene(), *rig);
+    if (auto* body = object().GetComponent<BossBody>()) body->SetHittable(false);
+    scene().Destroy(object());
+}
+
+void BossFight::HandOff() {
+    if (state_ == State::Finished) return;
+    state_ = State::Finished;
+    if (auto* battle = scene().FindComponent<BossBattle>()) ++battle->beaten;
+    const Vec3 at = object().Position();
+    MainController* level = MainController::instance;
+    BossSequence* next = sequence.Get();
+    LeaveRemains();
+    switch (Row().handOff) {
+        case Row::HandOff::Win:
+            if (level) level->GiveCompliment(at, kBonus);
+            // The bonus is on the score while the result is taken, and taken off after.
+            AddScore(kBonus);
+            if (level) {
+                level->isWin = true;
+                level->OnComplete();
+            }
+            AddScore(-kBonus);
+            break;
+        case Row::HandOff::SequenceAfterDelay:
+            if (level) level->GiveCompliment(at, kBonus);
+            AddScore(kBonus);
+            // Not a win yet: two more bosses, and the level plays on.
+            if (next) next->NextBoss();
+            AddScore(-kBonus);
+            break;
+        case Row::HandOff::SequenceAtOnce:
+            if (next) next->NextBoss();
+            if (level) level->GiveCompliment(at, kBonus);
+            AddScore(kBonus);
+            break;
+    }
+}

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include "boss/fight/BossAppearance.h"
+#include "boss/fight/BossSequence.h"
+#include "boss/fight/BossWorld.h"
+#include "boss/fight/FillBar.h"
+#include "chain/GameState.h"
+#include "chain/SphereController.h"
+
+namespace {
+// The launcher holds its first balls 1.2 s after the start.
+constexpr float kLauncherReady = 1.5f;
+}  // namespace
+
+TEST(BossFight, ContactBossesCountEveryShotAndTheThunderBossOnlyThunder) {
+    const struct {
+        int level;
+        SphereKind ball;
+        int livesAfter;
+    } cases[] = {
+        {1, SphereKind::Sphere1, 2}, {1, SphereKind::Thunder, 2}, {7, SphereKind::Sphere1, 2},
+        {7, SphereKind::Bomb, 2},    {7, SphereKind::Thunder, 1},
+    };
+    for (const auto& c : cases) {
+        BossWorld w(c.level);
+        w.RunFor(kLauncherReady);
+        w.Shoot(0, c.ball);
+        EXPECT_EQ(w.Fight(0).lives, c.livesAfter)
+            << "level " << c.level << ", ball " << static_cast<int>(c.ball);
+    }
+}
+
+TEST(BossFight, ABlackGroupsBossJumpsToTheCounterWithOneReaction) {
+    BossWorld w(2);
+    w.RunFor(0.1f);
+    ASSERT_EQ(SphereController::a, 4) << "seeded from the boss's own lives";
+    SphereController::a -= 2;  // two black groups in one frame
+    w.engine().Step();
+    EXPECT_EQ(w.Fight(0).lives, 2);
+    EXPECT_EQ(w.Fight(0).GetState(), BossFight::State::Fighting);
+}
+
+TEST(BossFight, ASequenceBlackGroupsBossCatchesUpOneLifePerFrame) {
+    BossWorld w(2);
+    w.RunFor(0.1f);
+    // The same boss counted the sequence's way.
+    Object& o = w.engine().scene().CreateObject("Second");
+    auto& fight = o.AddComponent<BossFight>(BossFightKind::SequenceBlackGroups, 5);
+    w.engine().Step();
+    ASSERT_EQ(SphereController::a, 5);
+    SphereController::a = 3;
+    w.engine().Step();
+    EXPECT_EQ(fight.lives, 4);
+    w.engine().Step();
+    EXPECT_EQ(fight.lives, 3);
+    w.engine().Step();
+    EXPECT_EQ(fight.lives, 3);
+}
+
+TEST(BossFight, ABrokenIceBossFollowsTheIceCounter) {
+    BossWorld w(2);
+    Object& o = w.engine().scene().CreateObject("Frost");
+    auto& fight = o.AddComponent<BossFight>(BossFightKind::BrokenIce, 6);
+    w.engine().Step();
+    ASSERT_EQ(Sphere::a, 6);
+    Sphere::a = 5;
+    w.engine().Step();
+    EXPECT_EQ(fight.lives, 5);
+}
+
+TEST(BossFight, DiesOnceAfterItsDelayWhileHitsGoOnAndTheWinCarriesTheBonus) {
+    BossWorld w(1);
+    w.RunFor(kLauncherReady);
+    const int before = w.Score();
+    for (int i = 0; i < 3; ++i)
+        w.Shoot(0);
+    w.engine().Step();
+    ASSERT_EQ(w.Fight(0).GetState(), BossFight::State::Dying);
+    // Hits during the death still count, but the hand-off runs once.
+    w.Shoot(0);
+    w.Shoot(0);
+    EXPECT_EQ(w.Fight(0).lives, -2);
+    w.RunFor(1.9f);
+    EXPECT_FALSE(w.Gone(0));
+    EXPECT_FALSE(w.result);
+    ASSERT_TRUE(w.RunUntil([&] { return w.result.has_value(); }, 5));
+    EXPECT_TRUE(w.Gone(0));
+    EXPECT_TRUE(w.result->isWin);
+    EXPECT_EQ(w.results, 1);
+    EXPECT_EQ(w.Battle().Summary().beaten, 1);
+    // The bonus is on the score the result takes, and counted once.
+    EXPECT_EQ(w.result->score, before + BossFight::kBonus);
+    w.RunFor(3);
+    EXPECT_EQ(w.Score(), before + BossFight::kBonus);
+    EXPECT_EQ(w.results, 1);
+}
+
+TEST(BossFight, ASequenceBringsEachBossOnInTurnAndCountsAPathAfterTheThird) {
+    const struct {
+        int level;
+        bool wonByTheBosses;
+    } cases[] = {{3, true}, {4, false}};
+    for (const auto& c : cases) {
+        BossWorld w(c.level);
+        w.RunFor(kLauncherReady);
+        EXPECT_TRUE(w.Boss(0).ActiveInHierarchy());
+        EXPECT_FALSE(w.Boss(1).ActiveInHierarchy());
+        EXPECT_FALSE(w.Boss(2).ActiveInHierarchy());
+        for (size_t i = 0; i < 3; ++i) {
+            w.Shoot(i);
+            w.RunFor(1.1f);  // the death's delay
+            EXPECT_TRUE(w.Gone(i)) << "boss " << i;
+            EXPECT_EQ(w.Battle().sequence->bossesLeft, 2 - static_cast<int>(i));
+            EXPECT_FALSE(w.level().isWin) << "no win in the middle of the sequence";
+            if (i < 2) {
+                w.RunFor(2.9f);
+                EXPECT_FALSE(w.Boss(i + 1).ActiveInHierarchy());
+                w.RunFor(0.2f);
+                EXPECT_TRUE(w.Boss(i + 1).ActiveInHierarchy()) << "boss " << i + 1;
+            }
+        }
+        const int paths = w.level().numCompletePaths;
+        w.RunFor(2.1f);
+        EXPECT_EQ(w.level().numCompletePaths, paths + 1);
+        w.RunFor(3);
+        EXPECT_EQ(w.result.has_value(), c.wonByTheBosses) << "level " << c.level;
+    }
+}
+
+TEST(BossFight, ARubyGatedBossStaysAwayWhileTheFlagIsDown) {
+    BossAppearance::rubyBoxFlag = false;
+    {
+        BossWorld w(5);
+        w.RunFor(3);
+        EXPECT_FALSE(w.Boss(0).ActiveInHierarchy());
+    }
+    BossAppearance::rubyBoxFlag = true;
+    BossWorld w(5);
+    w.RunFor(0.4f);
+    EXPECT_FALSE(w.Boss(0).ActiveInHierarchy());
+    w.RunFor(0.3f);
+    EXPECT_TRUE(w.Boss(0).ActiveInHierarchy());
+    // It leaves after its stay, without a win.
+    w.RunFor(5);
+    EXPECT_TRUE(w.Gone(0));
+    EXPECT_FALSE(w.level().isWin);
+}
+
+TEST(BossFight, TheHealthBarShowsWhatIsLeftAndNeverReverses) {
+    EXPECT_FLOAT_EQ(FillBar::FillOf(7, 10), 0.7f);
+    EXPECT_FLOAT_EQ(FillBar::FillOf(-3, 10), 0);
+    EXPECT_FLOAT_EQ(FillBar::FillOf(0, 0), 1) << "full before the fight has started";
+    BossWorld w(8);
+    w.RunFor(kLauncherReady);
+    FillBar& bar = *w.engine().scene().FindComponent<FillBar>();
+    EXPECT_FLOAT_EQ(bar.Fill(), 1);
+    for (int i = 0; i < 3; ++i)
+        w.Shoot(0);
+    w.engine().Step();
+    EXPECT_FLOAT_EQ(bar.Fill(), 0.7f);
+    EXPECT_TRUE(bar.Visible());
+}
+
+TEST(BossFight, AFiredBallIsUsedUpOnTheBodyAndNeverJoinsAChain) {
+    BossWorld w(8);
+    w.RunFor(kLauncherReady);
+    const size_t chain = w.level().sphereControllers[0]->spheres.size();
+    w.FireAt(w.Boss(0).Position());
+    ASSERT_TRUE(w.RunUntil([&] { return w.Fight(0).lives < 10; }, 2));
+    EXPECT_EQ(w.Fight(0).lives, 9);
+    EXPECT_TRUE(w.RunUntil([] { return GameState::IsNormal(); }, 2));
+    w.RunFor(1);
+    EXPECT_EQ(w.Fight(0).lives, 9);
+    EXPECT_LE(w.level().sphereControllers[0]->spheres.size(), chain + 6)
+        << "the wave enters, but the shot did not join it";
+}
+
+TEST(BossFight, ChainBallsRollingUnderTheBodyNeverCount) {
+    BossWorld w(6);  // the body sits over the path's entry
+    w.RunFor(12);
+    ASSERT_FALSE(w.level().sphereControllers[0]->spheres.empty());
+    EXPECT_EQ(w.Fight(0).lives, 3);
+}
+
+TEST(BossFight, AReplayStartsFromTheLevelsOwnLives) {
+    SphereController::a = -7;  // left over by an earlier level
+    {
+        BossWorld w(2);
+        w.RunFor(0.1f);
+        EXPECT_EQ(w.Fight(0).lives, 4);
+        SphereController::a = 1;
+        w.RunFor(0.1f);
+        EXPECT_EQ(w.Fight(0).lives, 1);
+    }
+    BossWorld again(2);
+    again.RunFor(0.1f);
+    EXPECT_EQ(SphereController::a, 4);
+    EXPECT_EQ(again.Fight(0).lives, 4);
+}
+
+TEST(BossFight, ADeathPendingWhenTheLevelGoesNeverActsInTheNextScene) {
+    BossWorld w(1);
+    w.RunFor(kLauncherReady);
+    for (int i = 0; i < 3; ++i)
+        w.Shoot(0);
+    w.engine().Step();
+    ASSERT_EQ(w.Fight(0).GetState(), BossFight::State::Dying);
+    // Replay: the level scene is built anew before the hand-off is due.
+    w.engine().LoadSceneNow(LevelScene::kBuildIndex);
+    w.level().onResult = [&](const MainController::Result&) { ++w.results; };
+    w.RunFor(4);
+    EXPECT_EQ(w.results, 0);
+    EXPECT_EQ(w.level().status, MainController::Status::Playing);
+    EXPECT_EQ(w.Fight(0).GetState(), BossFight::State::Fighting);
+}
