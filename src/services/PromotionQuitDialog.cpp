@@ -16,7 +16,8 @@
 
 namespace {
 constexpr float kPixelsPerUnit = 100.f;
-constexpr float kMessagePadding = 0.3f;  // 30 pixels around the text
+constexpr float kMessagePadding = 0.3f;   // 30 pixels around the text
+constexpr float kMessageMaxWidth = 5.8f;  // the panel's inner width
 }  // namespace
 
 void PromotionQuitDialog::Start() {
@@ -56,17 +57,20 @@ void PromotionQuitDialog::LayOutMessage() {
         promotion_->message.empty() || promotion_->rewardType == InstallReward::RemoveAds;
     if (!text || !box) return;
     if (hide) {
-        // The install button takes the message's place.
+        // The install button moves up into the room it shared with the message, centred
+        // there, so it neither touches the picture nor leaves a hole above the answers.
         if (installButton) {
             Vec3 at = installButton->localPosition;
-            installButton->localPosition = {at.x, box->localPosition.y, at.z};
+            installButton->localPosition = {at.x, (at.y + box->localPosition.y) * 0.5f, at.z};
         }
         box->SetActive(false);
         return;
     }
     text->SetText(promotion_->message);
     if (auto* background = box->GetComponent<UiImage>()) {
-        background->size.x = text->PreferredWidth() + kMessagePadding;
+        // Measured at the text's own size: the dialog is still growing in on its first frame.
+        float width = engine().render().MeasureText(promotion_->message, text->textSize);
+        background->size.x = std::min(width + kMessagePadding, kMessageMaxWidth);
     }
 }
 

@@ -16,7 +16,7 @@ public:
     static constexpr const char* kFeatureTexture = "promotion_feature";
     // The picture's room on the panel, in world units; a larger picture is shown smaller.
     static constexpr float kFeatureMaxWidth = 5.4f;
-    static constexpr float kFeatureMaxHeight = 1.9f;
+    static constexpr float kFeatureMaxHeight = 1.76f;
 
     Ref<Object> feature;         // carries the UiImage the picture goes into
     Ref<Object> promoteMessage;  // carries the message's UiText; its parent is the box

@@ -154,23 +154,26 @@ Template PromotionQuit() {
                 // The banner would cover the other game's picture.
                 d.showsBanner = false;
                 auto& feature = UiKit::Picture(
-                    root, "Feature", {0, 0.72f},
+                    root, "Feature", {0, 0.6f},
                     {PromotionQuitDialog::kFeatureMaxWidth, PromotionQuitDialog::kFeatureMaxHeight},
                     "panel", kLayer);
+                feature.outline = 0.03f;
+                feature.outlineColor = UiPalette::kGold.WithAlpha(150);
                 d.feature = &feature.object();
-                auto& box = UiKit::Shape(root, "MessageBox", {0, -0.56f}, {4.f, 0.5f},
+                auto& box = UiKit::Shape(root, "MessageBox", {0, -0.6f}, {4.f, 0.5f},
                                          UiPalette::kGold.WithAlpha(60), 0.22f, kLayer);
                 auto& text = UiKit::Label(box.object(), "PromoteMessage", {0, 0}, "", 0.26f,
                                           UiPalette::kText, kLayer);
+                text.maxWidth = 5.5f;
                 d.promoteMessage = &text.object();
-                auto& install = UiKit::MainButton(root, "Install", {0, -1.2f}, {2.8f, 0.62f},
+                auto& install = UiKit::MainButton(root, "Install", {0, -1.25f}, {2.8f, 0.62f},
                                                   "Get it now", kLayer);
                 d.installButton = &install.object();
                 Ref<PromotionQuitDialog> self(&d);
                 install.onClick.Subscribe([self] {
                     if (self) self->OnInstallClick();
                 });
-                Answers(d, "Quit", "Stay", -1.95f, false);
+                Answers(d, "Quit", "Stay", -1.98f, false);
             }};
 }
 

@@ -150,6 +150,9 @@ TEST_F(PromotionScenario, OnlyAQuitDialogPromotionWhosePictureArrivedIsOffered) 
     EXPECT_EQ(picture->texture, TextureId::Named(PromotionQuitDialog::kFeatureTexture));
     EXPECT_NEAR(picture->size.x, 4.0f, 1e-4f);
     EXPECT_NEAR(picture->size.y, 1.6f, 1e-4f);
+    // The box fits the message at its full size, though the dialog is still growing in.
+    auto* box = dialog->promoteMessage->Parent()->GetComponent<UiImage>();
+    EXPECT_NEAR(box->size.x, home.render.MeasureText("A puzzle a day", 0.26f) + 0.3f, 1e-3f);
 }
 
 TEST_F(PromotionScenario, NoStoredListAndNoServerMeanThePlainQuitDialog) {
