@@ -68,7 +68,9 @@ void Input::BeginStep() {
     }
     pending_.clear();
     for (ActionState& a : actions_) {
-        // A tap shorter than a step still counts as held for that step, so it moves the aim.
-        a.heldSteps = a.holders > 0 || a.pressed ? a.heldSteps + 1 : 0;
+        // A tap shorter than a step still counts as held for that step, so it moves the aim;
+        // a new press starts the count again even right after a tap.
+        a.heldSteps = a.pressed ? 1 : (a.holders > 0 ? a.heldSteps + 1 : 0);
+        if (a.pressed || a.heldSteps == 0) a.consumed = false;
     }
 }

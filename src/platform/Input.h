@@ -33,10 +33,14 @@ public:
     float PointerY() const { return y_; }
     bool BackPressedThisStep() const { return back_; }
     float WheelThisStep() const { return wheel_; }
-    bool ActionHeld(Action a) const { return actions_[Index(a)].holders > 0; }
-    bool ActionPressedThisStep(Action a) const { return actions_[Index(a)].pressed; }
+    bool ActionHeld(Action a) const { return Live(a) && actions_[Index(a)].holders > 0; }
+    bool ActionPressedThisStep(Action a) const { return Live(a) && actions_[Index(a)].pressed; }
     // Steps the action has been held, this one included; 0 when it is not held.
-    int ActionHeldSteps(Action a) const { return actions_[Index(a)].heldSteps; }
+    int ActionHeldSteps(Action a) const { return Live(a) ? actions_[Index(a)].heldSteps : 0; }
+    // One press does one thing: a reader that acted on it (a focused button was pressed)
+    // hides it from the readers after it until it is let go, so the shot that the same key
+    // fires in play does not follow the click that closed a dialog.
+    void ConsumeAction(Action a) { actions_[Index(a)].consumed = true; }
 
 private:
     enum class Kind { Move, Down, Up, Back, Wheel, ActionDown, ActionUp };
@@ -49,8 +53,10 @@ private:
         int holders = 0;
         int heldSteps = 0;
         bool pressed = false;
+        bool consumed = false;
     };
     static size_t Index(Action a) { return static_cast<size_t>(a); }
+    bool Live(Action a) const { return !actions_[Index(a)].consumed; }
 
     std::array<ActionState, kActionCount> actions_{};
     std::vector<Event> pending_;

@@ -7,6 +7,7 @@
 #include "shell/CButton.h"
 #include "shell/LevelController.h"
 #include "shell/SceneNavigation.h"
+#include "shell/UiButton.h"
 #include "shell/UiText.h"
 
 LevelButton* LevelButton::instance = nullptr;
@@ -58,6 +59,8 @@ void LevelButton::Start() {
             scene().Instantiate(starEffect, object().Position() + Vec3(0, 0, -1), 0, &object());
         }
         rubyIncreaseFlag = false;
+        // The keys start on the level the player is at.
+        if (button) button->mainButton = true;
     }
 }
 

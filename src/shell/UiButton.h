@@ -17,6 +17,9 @@ public:
     TextureId texture;
     float cornerRadius = 0.2f;
     bool interactable = true;
+    // What Enter presses on its screen when no button has the keyboard focus, and where the
+    // focus starts (the dialog's main answer, the map's newest level).
+    bool mainButton = false;
     Multicast<> onClick;
 
     void Start() override;

@@ -19,6 +19,8 @@ inline constexpr Color kTextDim{168, 184, 210};
 inline constexpr Color kInk{26, 30, 44};
 inline constexpr Color kLocked{92, 100, 122};
 inline constexpr Color kShadow{0, 0, 0, 90};
+// The keyboard focus ring: light and warm, apart from every button colour.
+inline constexpr Color kFocus{255, 236, 140};
 
 // Linear blend from `a` (t = 0) to `b` (t = 1), alpha included.
 constexpr Color Mix(Color a, Color b, float t) {

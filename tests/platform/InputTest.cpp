@@ -41,6 +41,11 @@ TEST(InputActions, ATapInsideOneStepCountsOnceAndTheBackActionIsTheBackKey) {
     EXPECT_TRUE(in.ActionPressedThisStep(Action::Fire));
     EXPECT_EQ(in.ActionHeldSteps(Action::Fire), 1);
     EXPECT_TRUE(in.BackPressedThisStep());
+    in.ActionDown(Action::Fire);
+    in.ActionUp(Action::Fire);
+    in.BeginStep();
+    EXPECT_TRUE(in.ActionPressedThisStep(Action::Fire)) << "taps in steps one after another";
+    EXPECT_EQ(in.ActionHeldSteps(Action::Fire), 1);
     in.BeginStep();
     EXPECT_FALSE(in.ActionPressedThisStep(Action::Fire));
     EXPECT_EQ(in.ActionHeldSteps(Action::Fire), 0);

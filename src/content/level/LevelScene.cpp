@@ -25,6 +25,7 @@
 #include "services/CFirebase.h"
 #include "shell/CUtils.h"
 #include "shell/DialogController.h"
+#include "shell/KeyFocus.h"
 #include "shell/GuideController.h"
 
 namespace {
@@ -68,6 +69,8 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
     // Camera, dialog controller with the shell's dialogs, dimming overlay and toasts; the
     // screen fader comes with the persistent services object.
     ShellScenes::AddCommon(scene);
+    // The arrows aim the launcher; they move the focus only over a dialog.
+    scene.FindComponent<KeyFocus>()->onlyOverDialogs = true;
     LevelHud::Parts hud = LevelHud::Build(scene);
     BuildRegistry(scene, *hud.scoreTarget);
 

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "shell/DialogController.h"
 #include "shell/DialogOverlay.h"
+#include "shell/KeyFocus.h"
 #include "shell/Toast.h"
 #include "shell/UICamera.h"
 
@@ -24,6 +25,7 @@ void AddCommon(Scene& scene) {
     auto& dialogs = scene.CreateObject("DialogController").AddComponent<DialogController>();
     dialogs.baseDialogs = ShellDialogs::Templates();
     scene.CreateObject("DialogOverlay").AddComponent<DialogOverlay>();
+    scene.CreateObject("KeyFocus").AddComponent<KeyFocus>();
     Object& toast = scene.CreateObject("Toast");
     toast.localPosition = {0, -2.4f, 0};
     toast.AddComponent<Toast>();

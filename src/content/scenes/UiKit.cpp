@@ -60,6 +60,7 @@ UiButton& MainButton(Object& parent, const std::string& name, Vec3 at, Vec3 size
                      const std::string& text, int layer) {
     UiButton& button = Body(parent, name, at, size, layer);
     button.texture = TextureId::Named("button");
+    button.mainButton = true;
     // The art is at full brightness; a little below white leaves room for the hover glow.
     button.color = {232, 232, 232};
     auto& label = Label(button.object(), "Label", {0, size.y * 0.04f}, text, size.y * 0.42f,

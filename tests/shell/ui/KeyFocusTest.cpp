@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "shell/KeyFocus.h"
+#include "shell/UiButton.h"
+#include "shell/UiLayers.h"
+
+namespace {
+
+// A row of three buttons, the middle one the screen's main button.
+struct FocusFixture : UiFixture {
+    KeyFocus* focus = nullptr;
+    UiButton* buttons[3] = {};
+    int clicks[3] = {};
+    FocusFixture() {
+        for (int i = 0; i < 3; ++i) {
+            buttons[i] = &Add("b" + std::to_string(i), {-2.f + 2.f * i, 0, 0}, UiLayers::kHud);
+            buttons[i]->onClick.Subscribe([this, i] { ++clicks[i]; });
+        }
+        buttons[1]->mainButton = true;
+        focus = &scene().CreateObject("focus").AddComponent<KeyFocus>();
+        engine.Step();
+    }
+    UiButton& Add(const std::string& name, Vec3 at, int layer) {
+        Object& o = scene().CreateObject(name);
+        o.localPosition = at;
+        auto& b = o.AddComponent<UiButton>();
+        b.size = {1, 0.6f, 0};
+        b.layer = layer;
+        return b;
+    }
+    void Tap(Action a) {
+        engine.input().ActionDown(a);
+        engine.input().ActionUp(a);
+        engine.Step();
+    }
+};
+
+TEST(KeyFocus, TheFirstKeyShowsTheMainButtonAndTheNextOnesMoveThatWay) {
+    FocusFixture f;
+    EXPECT_FALSE(f.focus->Shown());
+    f.Tap(Action::Right);
+    EXPECT_TRUE(f.focus->Shown());
+    EXPECT_EQ(f.focus->Focused(), f.buttons[1]);
+    f.Tap(Action::Right);
+    EXPECT_EQ(f.focus->Focused(), f.buttons[2]);
+    f.Tap(Action::Right);
+    EXPECT_EQ(f.focus->Focused(), f.buttons[2]) << "nothing further right";
+    f.Tap(Action::Left);
+    f.Tap(Action::Left);
+    EXPECT_EQ(f.focus->Focused(), f.buttons[0]);
+    f.Tap(Action::Confirm);
+    EXPECT_EQ(f.clicks[0], 1);
+    EXPECT_EQ(f.clicks[1], 0);
+}
+
+TEST(KeyFocus, EnterAloneAnswersWithTheMainButtonAndSpaceFirstShowsTheFocus) {
+    FocusFixture f;
+    f.Tap(Action::Fire);
+    EXPECT_EQ(f.clicks[1], 0);
+    EXPECT_TRUE(f.focus->Shown());
+    f.Tap(Action::Fire);
+    EXPECT_EQ(f.clicks[1], 1);
+
+    FocusFixture g;
+    g.Tap(Action::Confirm);
+    EXPECT_EQ(g.clicks[1], 1);
+}
+
+// The key that pressed a button is spent: nothing after the focus in the step sees it, and a
+// hold goes on being spent until it is let go.
+TEST(KeyFocus, APressThatClickedIsHiddenFromLaterReadersUntilLetGo) {
+    FocusFixture f;
+    f.Tap(Action::Right);
+    Input& in = f.engine.input();
+    in.ActionDown(Action::Confirm);
+    f.engine.Step();
+    EXPECT_EQ(f.clicks[1], 1);
+    EXPECT_FALSE(in.ActionPressedThisStep(Action::Confirm));
+    f.engine.Step();
+    EXPECT_FALSE(in.ActionHeld(Action::Confirm));
+    in.ActionUp(Action::Confirm);
+    f.engine.Step();
+    in.ActionDown(Action::Confirm);
+    in.BeginStep();
+    EXPECT_TRUE(in.ActionPressedThisStep(Action::Confirm)) << "a new press is live again";
+}
+
+TEST(KeyFocus, OverADialogOnlyItsButtonsAreInReachAndTheMouseHidesTheRing) {
+    FocusFixture f;
+    f.Tap(Action::Right);
+    UiButton& ok = f.Add("ok", {0, -1.5f, 0}, UiLayers::kDialog);
+    int okClicks = 0;
+    ok.onClick.Subscribe([&] { ++okClicks; });
+    f.engine.Step();
+    EXPECT_EQ(f.focus->Focused(), &ok);
+    f.Tap(Action::Up);
+    f.Tap(Action::Left);
+    EXPECT_EQ(f.focus->Focused(), &ok) << "the buttons under the dialog are out of reach";
+    f.Tap(Action::Confirm);
+    EXPECT_EQ(okClicks, 1);
+    f.engine.input().PointerMoved(10, 10);
+    f.engine.Step();
+    EXPECT_FALSE(f.focus->Shown());
+}
+
+}  // namespace
