@@ -6,6 +6,7 @@
 #include "content/ContentDir.h"
 #include "content/art/ArtWorkshop.h"
 #include "content/audio/SoundBank.h"
+#include "content/level/LevelRunner.h"
 #include "content/level/LevelScene.h"
 #include "content/scenes/ShellScenes.h"
 #include "content/services/PersistentServices.h"
@@ -43,7 +44,7 @@ void Register(Engine& engine, Render& render, Audio& audio, const Choices& choic
                                  .dataDirectory = choices.dataDirectory});
     LevelSceneSettings level;
     level.levelsDirectory = ContentDir() + "/levels";
-    level.bot = choices.bot;
+    if (choices.bot) level.addPlayer = LevelRunner::AddBot;
     level.guides = choices.guides;
     level.services = PersistentServices::Get();
     RegisterLevelScene(engine, level);

@@ -2,12 +2,21 @@
 
 #include <chrono>
 
+#include "boss/gadget/GadgetView.h"
 #include "content/ContentDir.h"
 #include "content/level/LevelScene.h"
 #include "content/level/StuckWatch.h"
 #include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "play/Bot.h"
 #include "play/MainController.h"
 #include "shell/LevelController.h"
+
+void LevelRunner::AddBot(Scene& scene) {
+    auto& bot = scene.CreateObject("Bot").AddComponent<Bot>();
+    bot.describeGadgets = [&scene](FieldView& view) { GadgetView::Describe(scene, view); };
+}
 
 LevelRunner::Report LevelRunner::Run(Engine& engine, const Options& options) {
     auto started = std::chrono::steady_clock::now();
@@ -15,7 +24,7 @@ LevelRunner::Report LevelRunner::Run(Engine& engine, const Options& options) {
     LevelSceneSettings settings;
     settings.levelsDirectory =
         options.levelsDirectory.empty() ? ContentDir() + "/levels" : options.levelsDirectory;
-    settings.bot = options.bot;
+    if (options.bot) settings.addPlayer = AddBot;
     // The bot reads and closes hint cards like a new player; a scripted run's timed input was
     // written for the field alone.
     settings.guides = options.bot;

@@ -5,6 +5,7 @@
 #include "content/level/LevelReport.h"
 
 class Engine;
+class Scene;
 
 // Plays one level headless until it ends and reports it as one JSON line. A level that can
 // no longer be played (StuckWatch) is reported as stuck rather than left to the time limit.
@@ -28,4 +29,7 @@ public:
 
     // The engine should be fresh: the runner registers and loads the level scene on it.
     static Report Run(Engine& engine, const Options& options);
+
+    // Puts the built-in bot into a level scene, seeing the level's gadgets as the HUD shows them.
+    static void AddBot(Scene& scene);
 };

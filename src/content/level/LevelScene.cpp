@@ -1,6 +1,5 @@
 #include "content/level/LevelScene.h"
 
-#include "boss/gadget/GadgetView.h"
 #include "chain/MonoUtils.h"
 #include "chain/SphereTemplates.h"
 #include "content/ContentDir.h"
@@ -15,7 +14,6 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
-#include "play/Bot.h"
 #include "play/Bound.h"
 #include "play/CProgress.h"
 #include "play/Compliment.h"
@@ -103,10 +101,7 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
     scene.CreateObject("GuideController").AddComponent<GuideController>();
     if (settings.guides) LevelGuides::Build(scene);
     scene.CreateObject("HoleWarning").AddComponent<HoleWarning>();
-    if (settings.bot) {
-        auto& bot = scene.CreateObject("Bot").AddComponent<Bot>();
-        bot.describeGadgets = [&scene](FieldView& view) { GadgetView::Describe(scene, view); };
-    }
+    if (settings.addPlayer) settings.addPlayer(scene);
 }
 
 void RegisterLevelScene(Engine& engine) {

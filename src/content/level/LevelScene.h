@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/Template.h"
@@ -10,8 +11,9 @@ class Scene;
 struct LevelSceneSettings {
     // Where Level_N.json files are read from.
     std::string levelsDirectory{};
-    // The built-in bot plays through the launcher's input.
-    bool bot = false;
+    // Adds who plays besides the pointer (the built-in bot); called last, once the field and
+    // the launcher exist. The scene knows nothing of its players, so tools sit above it.
+    std::function<void(Scene&)> addPlayer{};
     // Hint cards for new players; scenario tests that script every input leave them out.
     bool guides = true;
     // The persistent services object the level creates when it is the run's first scene.
