@@ -1,8 +1,8 @@
 // Start-up cost of the synthesised sounds and music: everything is made before the first frame.
 #include <benchmark/benchmark.h>
 
-#include "content/audio/MusicTracks.h"
-#include "content/audio/SoundBank.h"
+#include "sounds/MusicTracks.h"
+#include "sounds/SoundBank.h"
 
 static void BM_SynthesiseEverything(benchmark::State& state) {
     for (auto _ : state)

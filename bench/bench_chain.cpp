@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "chain/ChainScene.h"
-#include "chain/Sphere.h"
 #include "chain/SphereController.h"
+#include "chain/balls/Sphere.h"
+#include "chain/level/ChainScene.h"
 #include "platform/Engine.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"

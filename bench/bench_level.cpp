@@ -3,10 +3,10 @@
 // is swept, so a change that slows the busiest ones (11 and 12) shows.
 #include <benchmark/benchmark.h>
 
-#include "content/level/LevelRunner.h"
 #include "platform/Engine.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
+#include "tools/runners/LevelRunner.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "platform/store/PrefsCipher.h"
 #include "platform/store/SqlitePrefsStore.h"
-#include "shell/CPlayerPrefs.h"
+#include "shell/prefs/CPlayerPrefs.h"
 
 namespace {
 

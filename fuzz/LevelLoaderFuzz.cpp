@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "chain/LevelLoader.h"
+#include "chain/level/LevelLoader.h"
 
 // Any text must give a level or a list of problems: no crash, no hang, no undefined behaviour.
 // A level that loads must also be one play can take without further checks.

@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "art/BackgroundArt.h"
+#include "art/BossArt.h"
+#include "art/FieldArt.h"
 #include "boss/body/BossAnimation.h"
 #include "boss/body/BossRemains.h"
 #include "boss/body/BossRig.h"
-#include "chain/LevelBackground.h"
-#include "content/art/BackgroundArt.h"
-#include "content/art/BossArt.h"
-#include "content/art/FieldArt.h"
-#include "content/boss/BossLooks.h"
+#include "chain/level/LevelBackground.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -20,7 +19,8 @@
 #include "platform/null/NullAudio.h"
 #include "platform/sdl/SdlRender.h"
 #include "platform/sdl/SdlWindow.h"
-#include "shell/UiLayers.h"
+#include "scenes/boss/BossLooks.h"
+#include "shell/ui/UiLayers.h"
 
 namespace {
 // The launcher's usual place, which the eyes follow.

@@ -1,4 +1,4 @@
-#include "DataDir.h"
+#include "app/DataDir.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "FrameStats.h"
+#include "app/FrameStats.h"
 
 #include <algorithm>
 #include <cmath>

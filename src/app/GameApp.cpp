@@ -1,4 +1,4 @@
-#include "GameApp.h"
+#include "app/GameApp.h"
 
 #include <SDL.h>
 #include <openssl/crypto.h>
@@ -10,17 +10,13 @@
 #include <optional>
 #include <thread>
 
-#include "DataDir.h"
-#include "FrameClock.h"
-#include "FrameStats.h"
-#include "GameScenes.h"
-#include "chain/WatchRunner.h"
-#include "content/ContentDir.h"
-#include "content/art/ArtLibrary.h"
-#include "content/art/ArtWorkshop.h"
-#include "content/art/BackgroundArt.h"
-#include "content/level/LevelReport.h"
-#include "content/level/LevelRunner.h"
+#include "app/DataDir.h"
+#include "app/FrameClock.h"
+#include "app/FrameStats.h"
+#include "app/GameScenes.h"
+#include "art/ArtLibrary.h"
+#include "art/ArtWorkshop.h"
+#include "art/BackgroundArt.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -32,15 +28,19 @@
 #include "platform/sdl/SdlRender.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/store/DataFolderLock.h"
-#include "play/MainController.h"
-#include "shell/Application.h"
-#include "shell/CPlayerPrefs.h"
-#include "shell/LevelController.h"
-#include "shell/PlayerSettings.h"
-#include "shell/PrefsCommand.h"
-#include "shell/PrefsSession.h"
-#include "shell/ScriptRunner.h"
-#include "shell/Settings.h"
+#include "play/level/MainController.h"
+#include "shell/core/Application.h"
+#include "shell/core/ContentDir.h"
+#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/LevelController.h"
+#include "shell/prefs/PlayerSettings.h"
+#include "shell/prefs/PrefsCommand.h"
+#include "shell/prefs/PrefsSession.h"
+#include "shell/prefs/Settings.h"
+#include "tools/runners/LevelReport.h"
+#include "tools/runners/LevelRunner.h"
+#include "tools/runners/WatchRunner.h"
+#include "tools/script/ScriptRunner.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;

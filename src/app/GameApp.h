@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
-#include "shell/ScriptRunner.h"
+#include "app/CommandLine.h"
+#include "tools/script/ScriptRunner.h"
 
 class Engine;
 class Render;

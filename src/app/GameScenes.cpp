@@ -1,17 +1,17 @@
-#include "GameScenes.h"
+#include "app/GameScenes.h"
 
 #include <chrono>
 #include <memory>
 
-#include "content/ContentDir.h"
-#include "content/art/ArtWorkshop.h"
-#include "content/audio/SoundBank.h"
-#include "content/level/LevelRunner.h"
-#include "content/level/LevelScene.h"
-#include "content/scenes/ShellScenes.h"
-#include "content/services/PersistentServices.h"
+#include "art/ArtWorkshop.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
+#include "scenes/level/LevelScene.h"
+#include "scenes/services/PersistentServices.h"
+#include "scenes/shell/ShellScenes.h"
+#include "shell/core/ContentDir.h"
+#include "sounds/SoundBank.h"
+#include "tools/runners/LevelRunner.h"
 
 namespace GameScenes {
 namespace {

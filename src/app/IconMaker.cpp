@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "content/art/IconArt.h"
+#include "art/IconArt.h"
 #include "platform/PngWriter.h"
 
 int main(int argc, char** argv) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
-#include "GameApp.h"
-#include "chain/LevelValidator.h"
-#include "content/ContentDir.h"
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+#include "shell/core/ContentDir.h"
+#include "tools/validator/LevelValidator.h"
 
 int main(int argc, char** argv) {
     // Pictures, sounds and the driver's textures are large blocks made and freed as screens

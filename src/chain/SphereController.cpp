@@ -4,22 +4,22 @@
 #include <cmath>
 #include <limits>
 
-#include "chain/ChainHooks.h"
-#include "chain/GameState.h"
-#include "chain/LevelTemplates.h"
-#include "chain/MonoUtils.h"
-#include "chain/Paths.h"
-#include "chain/SpecialContacts.h"
-#include "chain/Sphere.h"
-#include "chain/WaveToken.h"
+#include "chain/balls/MonoUtils.h"
+#include "chain/balls/Sphere.h"
+#include "chain/level/ChainHooks.h"
+#include "chain/level/GameState.h"
+#include "chain/level/LevelTemplates.h"
+#include "chain/level/WaveToken.h"
+#include "chain/path/Paths.h"
+#include "chain/special/SpecialContacts.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "shell/CUtils.h"
-#include "shell/PlayerSettings.h"
-#include "shell/UiLayers.h"
+#include "shell/core/CUtils.h"
+#include "shell/prefs/PlayerSettings.h"
+#include "shell/ui/UiLayers.h"
 
 Attacks SphereController::attacks;
 Ref<SphereController> SphereController::instance;

@@ -2,9 +2,9 @@
 #include <optional>
 #include <vector>
 
-#include "chain/Attacks.h"
-#include "chain/Paths.h"
 #include "chain/SphereType.h"
+#include "chain/level/Attacks.h"
+#include "chain/path/Paths.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"

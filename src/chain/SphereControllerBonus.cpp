@@ -1,8 +1,8 @@
 // SphereController: the end-of-chain bonus, a row of bonus points that runs from where the
 // path was cleared up to the hole.
-#include "chain/ChainHooks.h"
-#include "chain/Sphere.h"
 #include "chain/SphereController.h"
+#include "chain/balls/Sphere.h"
+#include "chain/level/ChainHooks.h"
 #include "platform/Engine.h"
 
 namespace {

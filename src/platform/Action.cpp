@@ -1,4 +1,4 @@
-#include "Action.h"
+#include "platform/Action.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "AnalyticsSdk.h"
+#include "platform/AnalyticsSdk.h"
 
 #include <chrono>
 #include <fstream>

@@ -1,8 +1,8 @@
-#include "Animator.h"
+#include "platform/Animator.h"
 
 #include <algorithm>
 
-#include "GameTime.h"
+#include "platform/GameTime.h"
 
 void Animator::AddState(const std::string& name, float length) {
     lengths_[name] = length;

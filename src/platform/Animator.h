@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Component.h"
+#include "platform/Component.h"
 
 // A small state machine with named states, triggers and bools. Drawing reads the current
 // state and how long it has run; nothing here draws.

@@ -1,5 +1,5 @@
 #pragma once
-#include "Vec3.h"
+#include "platform/Vec3.h"
 
 // An orthographic camera looking at the XY play plane. The screen is `screenWidth` x
 // `screenHeight` pixels with y down; the camera shows `orthographicSize` world units above and

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Vec3.h"
+#include "platform/Vec3.h"
 
 // A trigger volume. There are no forces; volumes only report when they start and stop
 // overlapping. Two volumes are tested when either one's layer is in the other's mask.

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "Collider.h"
+#include "platform/Collider.h"
 
 class Object;
 

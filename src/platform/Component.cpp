@@ -1,8 +1,8 @@
-#include "Component.h"
+#include "platform/Component.h"
 
-#include "Engine.h"
-#include "Object.h"
-#include "Scene.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
 
 Scene& Component::scene() const {
     return object_->GetScene();

@@ -1,9 +1,9 @@
-#include "ComponentIndex.h"
+#include "platform/ComponentIndex.h"
 
 #include <algorithm>
 
-#include "Component.h"
-#include "Object.h"
+#include "platform/Component.h"
+#include "platform/Object.h"
 
 bool ComponentIndex::ListedBefore(const Component& a, const Component& b) {
     const uint64_t ia = a.object().Id(), ib = b.object().Id();

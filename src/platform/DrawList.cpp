@@ -1,4 +1,4 @@
-#include "DrawList.h"
+#include "platform/DrawList.h"
 
 #include <algorithm>
 

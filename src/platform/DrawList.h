@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Color.h"
-#include "TextureId.h"
-#include "Vec3.h"
+#include "platform/Color.h"
+#include "platform/TextureId.h"
+#include "platform/Vec3.h"
 
 // What one frame wants drawn, recorded by components and read by a Render backend.
 // All positions and sizes are in world units (100 design pixels per unit, y up, origin at the

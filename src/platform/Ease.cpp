@@ -1,4 +1,4 @@
-#include "Ease.h"
+#include "platform/Ease.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "Engine.h"
+#include "platform/Engine.h"
 
 #include <cassert>
 
-#include "Log.h"
-#include "Render.h"
+#include "platform/Log.h"
+#include "platform/Render.h"
 
 namespace {
 Engine* current = nullptr;

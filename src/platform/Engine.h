@@ -5,15 +5,15 @@
 #include <optional>
 #include <vector>
 
-#include "Camera.h"
-#include "DrawList.h"
-#include "GameTime.h"
-#include "Input.h"
-#include "Physics.h"
-#include "Random.h"
-#include "Routine.h"
-#include "Scene.h"
-#include "Tween.h"
+#include "platform/Camera.h"
+#include "platform/DrawList.h"
+#include "platform/GameTime.h"
+#include "platform/Input.h"
+#include "platform/Physics.h"
+#include "platform/Random.h"
+#include "platform/Routine.h"
+#include "platform/Scene.h"
+#include "platform/Tween.h"
 
 class Render;
 class Audio;

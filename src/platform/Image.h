@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Color.h"
+#include "platform/Color.h"
 
 // An RGBA picture made in memory; art is drawn into these at start-up and handed to the renderer.
 struct Image {

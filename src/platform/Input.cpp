@@ -1,4 +1,4 @@
-#include "Input.h"
+#include "platform/Input.h"
 
 void Input::PointerMoved(float x, float y) {
     pending_.push_back({Kind::Move, x, y});

@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "Action.h"
-#include "Vec3.h"
+#include "platform/Action.h"
+#include "platform/Vec3.h"
 
 // The player's input as the simulation sees it during one step: a primary pointer (the left
 // mouse button or a touch), the back key, the mouse wheel and the actions of keys and pads. The

@@ -1,9 +1,9 @@
-#include "Object.h"
+#include "platform/Object.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Scene.h"
+#include "platform/Scene.h"
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.f;

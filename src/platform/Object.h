@@ -5,10 +5,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "Collider.h"
-#include "ColliderSlot.h"
-#include "Component.h"
-#include "Vec3.h"
+#include "platform/Collider.h"
+#include "platform/ColliderSlot.h"
+#include "platform/Component.h"
+#include "platform/Vec3.h"
 
 class Scene;
 class Engine;

@@ -1,10 +1,10 @@
-#include "Physics.h"
+#include "platform/Physics.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Object.h"
-#include "Scene.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
 
 namespace {
 // A volume wider or taller than this many cells stays out of the grid.

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Collider.h"
-#include "Ref.h"
+#include "platform/Collider.h"
+#include "platform/Ref.h"
 
 class Object;
 class Scene;

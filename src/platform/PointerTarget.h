@@ -1,5 +1,5 @@
 #pragma once
-#include "Vec3.h"
+#include "platform/Vec3.h"
 
 // Something the pointer can land on (the interface's elements). Components that are one say so
 // through Component::AsPointerTarget, and their scene keeps them in an index.

@@ -1,11 +1,11 @@
-#include "PointerTargets.h"
+#include "platform/PointerTargets.h"
 
 #include <algorithm>
 
-#include "Component.h"
-#include "ComponentIndex.h"
-#include "Object.h"
-#include "PointerTarget.h"
+#include "platform/Component.h"
+#include "platform/ComponentIndex.h"
+#include "platform/Object.h"
+#include "platform/PointerTarget.h"
 
 namespace {
 bool ListedBefore(const PointerTargets::Entry& a, const PointerTargets::Entry& b) {

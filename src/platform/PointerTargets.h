@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Vec3.h"
+#include "platform/Vec3.h"
 
 class Component;
 class Object;

@@ -1,4 +1,4 @@
-#include "ProcessClock.h"
+#include "platform/ProcessClock.h"
 
 #include <time.h>
 #include <unistd.h>

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "Camera.h"
-#include "DrawList.h"
-#include "Image.h"
+#include "platform/Camera.h"
+#include "platform/DrawList.h"
+#include "platform/Image.h"
 
 // Draws a frame's DrawList. The simulation never reads anything back from here except text
 // widths, which layout needs.

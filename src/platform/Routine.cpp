@@ -1,7 +1,7 @@
-#include "Routine.h"
+#include "platform/Routine.h"
 
-#include "Component.h"
-#include "Object.h"
+#include "platform/Component.h"
+#include "platform/Object.h"
 
 bool RoutineRunner::OwnerGone(const Entry& e) const {
     if (e.ownerLife.expired()) return true;

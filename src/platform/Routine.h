@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "GameTime.h"
+#include "platform/GameTime.h"
 
 class Component;
 

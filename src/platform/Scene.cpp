@@ -1,11 +1,11 @@
-#include "Scene.h"
+#include "platform/Scene.h"
 
 #include <algorithm>
 #include <atomic>
 #include <iterator>
 
-#include "Engine.h"
-#include "PointerTarget.h"
+#include "platform/Engine.h"
+#include "platform/PointerTarget.h"
 
 namespace {
 std::atomic<uint64_t> nextObjectId{1};

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "ComponentIndex.h"
-#include "Object.h"
-#include "PointerTargets.h"
-#include "Template.h"
-#include "Vec3.h"
+#include "platform/ComponentIndex.h"
+#include "platform/Object.h"
+#include "platform/PointerTargets.h"
+#include "platform/Template.h"
+#include "platform/Vec3.h"
 
 class Engine;
 class DrawList;

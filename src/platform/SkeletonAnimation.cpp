@@ -1,6 +1,6 @@
-#include "SkeletonAnimation.h"
+#include "platform/SkeletonAnimation.h"
 
-#include "GameTime.h"
+#include "platform/GameTime.h"
 
 namespace {
 const std::string kNone;

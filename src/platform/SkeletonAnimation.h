@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "Component.h"
+#include "platform/Component.h"
 
 // Named animations on numbered tracks, played once or looping, with a queue per track.
 // Only the timing lives here; the renderer reads the current animation and its time.

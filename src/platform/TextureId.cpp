@@ -1,4 +1,4 @@
-#include "TextureId.h"
+#include "platform/TextureId.h"
 
 #include <string>
 #include <unordered_map>

@@ -1,9 +1,9 @@
-#include "Tween.h"
+#include "platform/Tween.h"
 
 #include <algorithm>
 
-#include "Component.h"
-#include "Object.h"
+#include "platform/Component.h"
+#include "platform/Object.h"
 
 Tween& TweenManager::Add(Tween::Kind kind, Object* target, std::weak_ptr<const void> life,
                          float time) {

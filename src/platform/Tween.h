@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "Ease.h"
-#include "Vec3.h"
+#include "platform/Ease.h"
+#include "platform/Vec3.h"
 
 class Object;
 class Component;

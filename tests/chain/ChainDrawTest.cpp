@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ChainFixture.h"
-#include "chain/SphereDecal.h"
-#include "chain/SphereTemplates.h"
+#include "chain/ChainFixture.h"
+#include "chain/balls/SphereDecal.h"
+#include "chain/balls/SphereTemplates.h"
 #include "platform/DrawList.h"
 
 namespace {

@@ -2,11 +2,11 @@
 #include <functional>
 #include <vector>
 
-#include "chain/Attacks.h"
-#include "chain/ChainHooks.h"
-#include "chain/ChainScene.h"
-#include "chain/Sphere.h"
 #include "chain/SphereController.h"
+#include "chain/balls/Sphere.h"
+#include "chain/level/Attacks.h"
+#include "chain/level/ChainHooks.h"
+#include "chain/level/ChainScene.h"
 #include "platform/Engine.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ChainFixture.h"
+#include "chain/ChainFixture.h"
 
 namespace {
 

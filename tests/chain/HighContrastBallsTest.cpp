@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "chain/HighContrastBalls.h"
-#include "shell/CPlayerPrefs.h"
-#include "shell/PlayerSettings.h"
+#include "chain/balls/HighContrastBalls.h"
+#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/PlayerSettings.h"
 
 TEST(HighContrastBalls, ColourBallsSwapToTheirTwinsOnlyWhileChosen) {
     CPlayerPrefs::DeleteAll();

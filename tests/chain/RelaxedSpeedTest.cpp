@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "ChainFixture.h"
-#include "shell/CPlayerPrefs.h"
-#include "shell/PlayerSettings.h"
+#include "chain/ChainFixture.h"
+#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/PlayerSettings.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "ChainFixture.h"
-#include "chain/GameState.h"
-#include "chain/Paths.h"
-#include "chain/Trace.h"
+#include "chain/ChainFixture.h"
+#include "chain/balls/Trace.h"
+#include "chain/level/GameState.h"
+#include "chain/path/Paths.h"
 
 namespace {
 

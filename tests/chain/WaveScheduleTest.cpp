@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "ChainFixture.h"
-#include "chain/GameState.h"
+#include "chain/ChainFixture.h"
+#include "chain/level/GameState.h"
 
 namespace {
 

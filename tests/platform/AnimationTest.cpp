@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
 #include "platform/Animator.h"
+#include "platform/EngineFixture.h"
 #include "platform/SkeletonAnimation.h"
 
 TEST(Animator, TriggersAndBoolsMoveBetweenStates) {

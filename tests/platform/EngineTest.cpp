@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "platform/EngineFixture.h"
 #include "platform/PointerTarget.h"
 #include "platform/Ref.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "platform/EngineFixture.h"
 
 namespace {
 struct ContactLog : Component {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "platform/EngineFixture.h"
 
 namespace {
 struct Waiter : Component {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
 #include "platform/Ease.h"
+#include "platform/EngineFixture.h"
 
 TEST(Ease, EndsAreFixedAndDefaultIsOutExpo) {
     for (Ease e : {Ease::Linear, Ease::OutExpo, Ease::InOutQuad, Ease::OutBack, Ease::OutBounce}) {

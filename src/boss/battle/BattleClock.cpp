@@ -1,11 +1,11 @@
 #include "boss/battle/BattleClock.h"
 
-#include "chain/GameState.h"
+#include "chain/level/GameState.h"
 #include "platform/Engine.h"
 #include "platform/GameTime.h"
 #include "platform/Scene.h"
 #include "platform/SkeletonAnimation.h"
-#include "play/MainController.h"
+#include "play/level/MainController.h"
 
 namespace {
 Routine RunLater(WaitUntil wait, BattleClock::Task task) {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/Ref.h"
-#include "play/BattleView.h"
+#include "play/level/BattleView.h"
 
 class BossFight;
 class BossSequence;

@@ -1,8 +1,8 @@
 #include "boss/body/BossBody.h"
 
 #include "boss/body/BossRig.h"
-#include "chain/ContactRules.h"
-#include "chain/Sphere.h"
+#include "chain/balls/Sphere.h"
+#include "chain/special/ContactRules.h"
 #include "platform/GameTime.h"
 #include "platform/Object.h"
 #include "platform/SkeletonAnimation.h"

@@ -6,8 +6,8 @@
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/SkeletonAnimation.h"
-#include "shell/CachedSetting.h"
-#include "shell/UiLayers.h"
+#include "shell/prefs/CachedSetting.h"
+#include "shell/ui/UiLayers.h"
 
 namespace {
 constexpr float kPi = 3.14159265f;

@@ -6,14 +6,14 @@
 #include "boss/body/BossRemains.h"
 #include "boss/body/BossRig.h"
 #include "boss/fight/BossSequence.h"
-#include "chain/MonoUtils.h"
-#include "chain/Sphere.h"
 #include "chain/SphereController.h"
+#include "chain/balls/MonoUtils.h"
+#include "chain/balls/Sphere.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/SkeletonAnimation.h"
-#include "play/MainController.h"
-#include "play/ScoreNumber.h"
+#include "play/level/MainController.h"
+#include "play/score/ScoreNumber.h"
 
 namespace {
 using Row = BossFightRow;

@@ -2,9 +2,9 @@
 #include <array>
 #include <optional>
 
-#include "chain/BossSection.h"
+#include "chain/level/BossSection.h"
 #include "platform/Vec3.h"
-#include "shell/Sound.h"
+#include "shell/sound/Sound.h"
 
 // How each kind of fight counts hits, greets, reacts and dies: one row per kind.
 struct BossFightRow {

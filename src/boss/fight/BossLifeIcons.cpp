@@ -2,7 +2,7 @@
 
 #include "platform/DrawList.h"
 #include "platform/Object.h"
-#include "shell/UiLayers.h"
+#include "shell/ui/UiLayers.h"
 
 void BossLifeIcons::ShowLives(int lives) {
     int index = -1;

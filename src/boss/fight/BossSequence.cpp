@@ -2,10 +2,10 @@
 
 #include "boss/battle/BattleClock.h"
 #include "boss/fight/BossFight.h"
-#include "chain/MonoUtils.h"
+#include "chain/balls/MonoUtils.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "play/MainController.h"
+#include "play/level/MainController.h"
 
 void BossSequence::Retire(Object* boss) {
     if (!boss) return;

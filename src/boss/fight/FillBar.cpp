@@ -4,7 +4,7 @@
 
 #include "platform/DrawList.h"
 #include "platform/Object.h"
-#include "shell/UiLayers.h"
+#include "shell/ui/UiLayers.h"
 
 float FillBar::FillOf(float value, float maximum) {
     if (maximum <= 0) return 1;

@@ -1,11 +1,11 @@
 #include "boss/fight/ThunderPickup.h"
 
 #include "boss/battle/BattleClock.h"
-#include "chain/BossSectionReader.h"
+#include "chain/level/BossSectionReader.h"
 #include "platform/DrawList.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "shell/UiLayers.h"
+#include "shell/ui/UiLayers.h"
 
 namespace {
 // A lightning bubble: what the player reads as "shoot me for thunder".

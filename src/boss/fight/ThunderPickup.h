@@ -1,5 +1,5 @@
 #pragma once
-#include "chain/BossSection.h"
+#include "chain/level/BossSection.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 

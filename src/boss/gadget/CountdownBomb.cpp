@@ -6,8 +6,8 @@
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
-#include "play/MainController.h"
-#include "shell/UiLayers.h"
+#include "play/level/MainController.h"
+#include "shell/ui/UiLayers.h"
 
 void CountdownBomb::Start() {
     const int choice = engine().random().Range(0, static_cast<int>(std::size(kFirstStarts)));

@@ -2,8 +2,8 @@
 
 #include "platform/Engine.h"
 #include "platform/Object.h"
-#include "play/MainController.h"
-#include "shell/UiText.h"
+#include "play/level/MainController.h"
+#include "shell/ui/UiText.h"
 
 namespace {
 // The path count a clock that wins hands the level: it finishes the level's only path.

@@ -1,7 +1,7 @@
 #include "boss/gadget/PlaySteps.h"
 
-#include "chain/GameState.h"
-#include "play/MainController.h"
+#include "chain/level/GameState.h"
+#include "play/level/MainController.h"
 
 bool PlaySteps::Running() {
     const MainController* level = MainController::instance;

@@ -4,20 +4,20 @@
 #include <cmath>
 #include <string>
 
-#include "chain/MonoUtils.h"
-#include "chain/Sphere.h"
+#include "chain/balls/MonoUtils.h"
+#include "chain/balls/Sphere.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/GameTime.h"
 #include "platform/Object.h"
-#include "play/BonusText.h"
-#include "play/ItemCoin.h"
-#include "play/MainController.h"
-#include "play/SpawnAndMoveObjects.h"
-#include "shell/CurrencyBallance.h"
-#include "shell/CurrencyController.h"
-#include "shell/LevelButton.h"
-#include "shell/UiLayers.h"
+#include "play/items/ItemCoin.h"
+#include "play/items/SpawnAndMoveObjects.h"
+#include "play/level/MainController.h"
+#include "play/score/BonusText.h"
+#include "shell/navigation/LevelButton.h"
+#include "shell/prefs/CurrencyController.h"
+#include "shell/ui/CurrencyBallance.h"
+#include "shell/ui/UiLayers.h"
 
 void RubyBox::OnTriggerEnter(Object& other) {
     // Only a shot in flight pays: chain balls rolling past and balls waiting in the launcher

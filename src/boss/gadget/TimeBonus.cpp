@@ -4,18 +4,18 @@
 #include <string>
 
 #include "boss/gadget/LevelClock.h"
-#include "chain/ContactRules.h"
-#include "chain/GameState.h"
-#include "chain/MonoUtils.h"
-#include "chain/Sphere.h"
+#include "chain/balls/MonoUtils.h"
+#include "chain/balls/Sphere.h"
+#include "chain/level/GameState.h"
+#include "chain/special/ContactRules.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/GameTime.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "play/BonusText.h"
-#include "shell/Sound.h"
-#include "shell/UiLayers.h"
+#include "play/score/BonusText.h"
+#include "shell/sound/Sound.h"
+#include "shell/ui/UiLayers.h"
 
 namespace {
 void ShowLabel(Scene& scene, Vec3 at, int seconds) {

@@ -6,8 +6,8 @@
 #include "platform/DrawList.h"
 #include "platform/GameTime.h"
 #include "platform/Object.h"
-#include "play/BallShooter.h"
-#include "shell/UiLayers.h"
+#include "play/launcher/BallShooter.h"
+#include "shell/ui/UiLayers.h"
 
 namespace {
 constexpr int kArcSegments = 40;

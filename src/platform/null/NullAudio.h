@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "../Audio.h"
+#include "platform/Audio.h"
 
 // Headless audio: plays nothing, but keeps a record of what it was asked so tests can check.
 class NullAudio : public Audio {

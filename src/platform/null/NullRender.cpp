@@ -1,6 +1,6 @@
-#include "NullRender.h"
+#include "platform/null/NullRender.h"
 
-#include "../Log.h"
+#include "platform/Log.h"
 
 bool NullRender::SaveScreenshot(const std::string& path) {
     Log::Error("Cannot save " + path + ": the headless renderer draws nothing");

@@ -1,5 +1,5 @@
 #pragma once
-#include "../Render.h"
+#include "platform/Render.h"
 
 // Headless renderer: remembers how much it was asked to draw, so tests can look.
 class NullRender : public Render {

@@ -2,7 +2,7 @@
 
 #include "boss/battle/BattleClock.h"
 #include "boss/fight/BossWorld.h"
-#include "chain/GameState.h"
+#include "chain/level/GameState.h"
 #include "platform/SkeletonAnimation.h"
 
 TEST(BattleClock, StandsStillWhileTheFieldIsPausedAndAfterTheLevelEnds) {

@@ -4,8 +4,8 @@
 #include "boss/fight/BossSequence.h"
 #include "boss/fight/BossWorld.h"
 #include "boss/fight/FillBar.h"
-#include "chain/GameState.h"
 #include "chain/SphereController.h"
+#include "chain/level/GameState.h"
 
 namespace {
 // The launcher holds its first balls 1.2 s after the start.

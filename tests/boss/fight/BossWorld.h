@@ -3,11 +3,11 @@
 
 #include "boss/battle/BossBattle.h"
 #include "boss/fight/BossFight.h"
-#include "chain/Sphere.h"
+#include "chain/balls/Sphere.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "play/ScoreNumber.h"
 #include "play/level/LevelFixture.h"
+#include "play/score/ScoreNumber.h"
 
 // A boss fixture level built headless; its bosses in file order.
 struct BossWorld : LevelFixture {

@@ -9,13 +9,13 @@
 #include "boss/gadget/RubyBox.h"
 #include "boss/gadget/TimeBonus.h"
 #include "boss/gadget/UltimateMeter.h"
-#include "chain/GameState.h"
-#include "chain/Sphere.h"
+#include "chain/balls/Sphere.h"
+#include "chain/level/GameState.h"
 #include "platform/Object.h"
 #include "play/level/LevelFixture.h"
-#include "shell/CurrencyController.h"
-#include "shell/LevelButton.h"
-#include "shell/UiText.h"
+#include "shell/navigation/LevelButton.h"
+#include "shell/prefs/CurrencyController.h"
+#include "shell/ui/UiText.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "chain/InsertionSide.h"
-#include "chain/JoinSlide.h"
+#include "chain/match/InsertionSide.h"
+#include "chain/match/JoinSlide.h"
 #include "platform/Engine.h"
 
 namespace {

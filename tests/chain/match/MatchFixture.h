@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "chain/ChainFixture.h"
-#include "chain/ContactRules.h"
-#include "chain/GameState.h"
+#include "chain/level/GameState.h"
+#include "chain/special/ContactRules.h"
 #include "platform/Object.h"
 
 // Short names for the kinds the scenarios lay out, listed from the hole towards the entry.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "chain/Paths.h"
 #include "chain/match/MatchFixture.h"
+#include "chain/path/Paths.h"
 
 using namespace kinds;
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "chain/Const.h"
-#include "chain/Trace.h"
+#include "chain/balls/Trace.h"
+#include "chain/level/Const.h"
 #include "chain/special/SpecialFixture.h"
 
 using namespace kinds;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "chain/Burst.h"
-#include "chain/MonoUtils.h"
+#include "chain/balls/MonoUtils.h"
+#include "chain/special/Burst.h"
 #include "chain/special/SpecialFixture.h"
 #include "platform/DrawList.h"
 #include "platform/EngineFixture.h"
-#include "shell/CPlayerPrefs.h"
-#include "shell/PlayerSettings.h"
+#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/PlayerSettings.h"
 
 TEST(Effects, EveryEffectOfTheSpecialRulesDrawsAndEndsByItself) {
     SpecialFixture f;

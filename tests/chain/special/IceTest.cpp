@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "chain/MonoUtils.h"
-#include "chain/SphereDecal.h"
+#include "chain/balls/MonoUtils.h"
+#include "chain/balls/SphereDecal.h"
 #include "chain/special/SpecialFixture.h"
 
 using namespace kinds;

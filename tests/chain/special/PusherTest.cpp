@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "chain/AnimationClock.h"
-#include "chain/Pusher.h"
+#include "chain/balls/Pusher.h"
+#include "chain/special/AnimationClock.h"
 #include "chain/special/SpecialFixture.h"
 
 using namespace kinds;

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "chain/IceLayers.h"
-#include "chain/SpecialContacts.h"
 #include "chain/match/MatchFixture.h"
+#include "chain/special/IceLayers.h"
+#include "chain/special/SpecialContacts.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chain/GameState.h"
+#include "chain/level/GameState.h"
 
 #include "chain/special/SpecialFixture.h"
 

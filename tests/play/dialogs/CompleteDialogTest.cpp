@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/Animator.h"
-#include "play/ButtonNextLevel.h"
-#include "play/ResultStars.h"
-#include "play/StatePulse.h"
+#include "play/dialogs/ButtonNextLevel.h"
 #include "play/dialogs/DialogWorld.h"
-#include "shell/LevelController.h"
-#include "shell/UiButton.h"
-#include "shell/UiText.h"
+#include "play/dialogs/ResultStars.h"
+#include "play/dialogs/StatePulse.h"
+#include "shell/prefs/LevelController.h"
+#include "shell/ui/UiButton.h"
+#include "shell/ui/UiText.h"
 
 namespace {
 

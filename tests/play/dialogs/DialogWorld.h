@@ -1,16 +1,16 @@
 #pragma once
 #include <string>
 
-#include "chain/GameState.h"
+#include "chain/level/GameState.h"
 #include "platform/EngineFixture.h"
 #include "platform/Object.h"
-#include "play/CompleteDialog.h"
-#include "play/PauseDialog.h"
-#include "play/VideoBack.h"
-#include "shell/CPlayerPrefs.h"
-#include "shell/DialogController.h"
-#include "shell/TButton.h"
-#include "shell/Toast.h"
+#include "play/dialogs/CompleteDialog.h"
+#include "play/dialogs/PauseDialog.h"
+#include "play/dialogs/VideoBack.h"
+#include "shell/core/Toast.h"
+#include "shell/dialogs/DialogController.h"
+#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/ui/TButton.h"
 
 // A headless scene with a dialog controller whose slots hold bare level dialogs (no art), a
 // toast, and fresh preferences and play state.

@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "play/ShopDialog.h"
 #include "play/dialogs/DialogWorld.h"
-#include "shell/CurrencyController.h"
-#include "shell/Music.h"
-#include "shell/OkDialog.h"
-#include "shell/Sound.h"
+#include "play/items/ShopDialog.h"
+#include "shell/dialogs/OkDialog.h"
+#include "shell/prefs/CurrencyController.h"
+#include "shell/sound/Music.h"
+#include "shell/sound/Sound.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "platform/store/PrefsStore.h"
-#include "play/MainController.h"
 #include "play/dialogs/DialogWorld.h"
-#include "shell/CurrencyController.h"
-#include "shell/PrefKeys.h"
-#include "shell/TabBehaviour.h"
+#include "play/level/MainController.h"
+#include "shell/prefs/CurrencyController.h"
+#include "shell/prefs/PrefKeys.h"
+#include "shell/ui/TabBehaviour.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include <functional>
 
-#include "chain/MonoUtils.h"
 #include "chain/SphereController.h"
-#include "play/BoosterNumber.h"
-#include "play/FooterBooster.h"
-#include "play/ShopDialog.h"
+#include "chain/balls/MonoUtils.h"
+#include "play/items/BoosterNumber.h"
+#include "play/items/FooterBooster.h"
 #include "play/items/ItemWorld.h"
-#include "shell/DialogController.h"
-#include "shell/TabBehaviour.h"
-#include "shell/TavlonUtils.h"
+#include "play/items/ShopDialog.h"
+#include "shell/dialogs/DialogController.h"
+#include "shell/prefs/TavlonUtils.h"
+#include "shell/ui/TabBehaviour.h"
 
 namespace {
 

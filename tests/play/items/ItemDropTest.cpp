@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "chain/Sphere.h"
 #include "chain/SphereController.h"
+#include "chain/balls/Sphere.h"
 #include "platform/Object.h"
-#include "play/Item.h"
+#include "play/items/Item.h"
 #include "play/items/ItemWorld.h"
 #include "play/level/LevelFixture.h"
 

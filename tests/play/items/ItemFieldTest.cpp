@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "chain/MonoUtils.h"
 #include "chain/SphereController.h"
-#include "play/Coin.h"
-#include "play/Item.h"
+#include "chain/balls/MonoUtils.h"
+#include "play/items/Coin.h"
+#include "play/items/Item.h"
 #include "play/items/ItemWorld.h"
-#include "shell/CurrencyController.h"
+#include "shell/prefs/CurrencyController.h"
 
 namespace {
 

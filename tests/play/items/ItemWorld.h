@@ -1,12 +1,12 @@
 #pragma once
 #include <algorithm>
 
-#include "chain/GameState.h"
-#include "chain/Sphere.h"
-#include "content/items/ItemTemplates.h"
+#include "chain/balls/Sphere.h"
+#include "chain/level/GameState.h"
 #include "platform/Object.h"
 #include "play/level/LevelFixture.h"
-#include "shell/CPlayerPrefs.h"
+#include "scenes/items/ItemTemplates.h"
+#include "shell/prefs/CPlayerPrefs.h"
 
 // Fixture level 2 (one slow path along the top, launcher at (0, -2.3)) with fresh stores and
 // the launcher's places filled. Shots go straight up, through an empty part of the field.

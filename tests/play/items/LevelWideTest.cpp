@@ -3,16 +3,16 @@
 #include <set>
 
 #include "chain/ChainFixture.h"
-#include "chain/GameState.h"
-#include "chain/MonoUtils.h"
+#include "chain/balls/MonoUtils.h"
+#include "chain/level/GameState.h"
 #include "platform/EngineFixture.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
-#include "play/Coin.h"
-#include "play/DontRotate.h"
-#include "play/ItemCoin.h"
-#include "play/SpawnAndMoveObjects.h"
-#include "shell/CUtils.h"
+#include "play/items/Coin.h"
+#include "play/items/ItemCoin.h"
+#include "play/items/SpawnAndMoveObjects.h"
+#include "play/launcher/DontRotate.h"
+#include "shell/core/CUtils.h"
 
 namespace {
 

@@ -2,20 +2,20 @@
 
 #include <functional>
 
-#include "chain/GameState.h"
-#include "content/items/ShopTemplate.h"
+#include "chain/level/GameState.h"
 #include "platform/EngineFixture.h"
 #include "platform/Object.h"
-#include "play/BoosterNumber.h"
-#include "play/ShopDialog.h"
-#include "shell/CPlayerPrefs.h"
-#include "shell/CurrencyController.h"
-#include "shell/DialogController.h"
-#include "shell/Settings.h"
-#include "shell/TabBehaviour.h"
-#include "shell/TavlonUtils.h"
-#include "shell/Toast.h"
-#include "shell/UiText.h"
+#include "play/items/BoosterNumber.h"
+#include "play/items/ShopDialog.h"
+#include "scenes/items/ShopTemplate.h"
+#include "shell/core/Toast.h"
+#include "shell/dialogs/DialogController.h"
+#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/CurrencyController.h"
+#include "shell/prefs/Settings.h"
+#include "shell/prefs/TavlonUtils.h"
+#include "shell/ui/TabBehaviour.h"
+#include "shell/ui/UiText.h"
 
 namespace {
 

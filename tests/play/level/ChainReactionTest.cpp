@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "chain/Sphere.h"
 #include "chain/SphereController.h"
+#include "chain/balls/Sphere.h"
 #include "platform/Object.h"
-#include "play/Compliment.h"
-#include "play/ScoreNumber.h"
 #include "play/level/LevelFixture.h"
+#include "play/score/Compliment.h"
+#include "play/score/ScoreNumber.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "chain/Sphere.h"
+#include "chain/balls/Sphere.h"
 #include "platform/Object.h"
 #include "play/level/LevelFixture.h"
-#include "shell/DialogController.h"
+#include "shell/dialogs/DialogController.h"
 
 namespace {
 

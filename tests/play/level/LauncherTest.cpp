@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chain/PlayField.h"
-#include "chain/Sphere.h"
 #include "chain/SphereController.h"
+#include "chain/balls/Sphere.h"
+#include "chain/level/PlayField.h"
 #include "platform/DrawList.h"
 #include "platform/Object.h"
 #include "play/level/LevelFixture.h"

@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "chain/MonoUtils.h"
-#include "chain/Sphere.h"
 #include "chain/SphereController.h"
+#include "chain/balls/MonoUtils.h"
+#include "chain/balls/Sphere.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/Object.h"
-#include "play/CProgress.h"
-#include "play/Compliment.h"
-#include "play/ScoreNumber.h"
 #include "play/level/LevelFixture.h"
-#include "shell/LevelController.h"
+#include "play/score/CProgress.h"
+#include "play/score/Compliment.h"
+#include "play/score/ScoreNumber.h"
+#include "shell/prefs/LevelController.h"
 
 namespace {
 

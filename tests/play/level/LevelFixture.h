@@ -5,15 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "chain/ChainHooks.h"
-#include "chain/GameState.h"
-#include "content/level/LevelScene.h"
+#include "chain/level/ChainHooks.h"
+#include "chain/level/GameState.h"
 #include "platform/Engine.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
-#include "play/BallShooter.h"
-#include "play/MainController.h"
-#include "shell/LevelController.h"
+#include "play/launcher/BallShooter.h"
+#include "play/level/MainController.h"
+#include "scenes/level/LevelScene.h"
+#include "shell/prefs/LevelController.h"
 
 // The level scene built headless from a fixture level, stepped frame by frame. The result is
 // captured instead of leaving for the map.

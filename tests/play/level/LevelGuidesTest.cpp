@@ -5,21 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "chain/GameState.h"
-#include "chain/PlayField.h"
-#include "chain/Sphere.h"
 #include "chain/SphereController.h"
-#include "content/level/LevelScene.h"
+#include "chain/balls/Sphere.h"
+#include "chain/level/GameState.h"
+#include "chain/level/PlayField.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
 #include "play/level/LevelFixture.h"
-#include "shell/CPlayerPrefs.h"
-#include "shell/DialogController.h"
-#include "shell/GuideController.h"
-#include "shell/LevelController.h"
-#include "shell/PrefKeys.h"
+#include "scenes/level/LevelScene.h"
+#include "shell/dialogs/DialogController.h"
+#include "shell/guides/GuideController.h"
+#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/LevelController.h"
+#include "shell/prefs/PrefKeys.h"
 
 namespace {
 std::string ShippedLevels() {

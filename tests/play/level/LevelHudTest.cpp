@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "chain/HudLayout.h"
-#include "chain/Paths.h"
-#include "chain/PlayField.h"
-#include "chain/Sphere.h"
 #include "chain/SphereController.h"
+#include "chain/balls/Sphere.h"
+#include "chain/level/HudLayout.h"
+#include "chain/level/PlayField.h"
+#include "chain/path/Paths.h"
 #include "platform/DrawList.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "play/FallenBallCount.h"
-#include "play/HoleWarning.h"
+#include "play/dialogs/FallenBallCount.h"
+#include "play/level/HoleWarning.h"
 #include "play/level/LevelFixture.h"
-#include "shell/PointerRouter.h"
-#include "shell/UiLayers.h"
-#include "shell/UiWidget.h"
+#include "shell/ui/PointerRouter.h"
+#include "shell/ui/UiLayers.h"
+#include "shell/ui/UiWidget.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "chain/ChainHooks.h"
-#include "chain/Sphere.h"
 #include "chain/SphereController.h"
+#include "chain/balls/Sphere.h"
+#include "chain/level/ChainHooks.h"
 #include "play/level/LevelFixture.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include "platform/DrawList.h"
 #include "services/ads/AdsWorld.h"
-#include "shell/Dialog.h"
-#include "shell/DialogController.h"
-#include "shell/PointerRouter.h"
-#include "shell/UiLayers.h"
-#include "shell/YesNoDialog.h"
+#include "shell/dialogs/Dialog.h"
+#include "shell/dialogs/DialogController.h"
+#include "shell/dialogs/YesNoDialog.h"
+#include "shell/ui/PointerRouter.h"
+#include "shell/ui/UiLayers.h"
 
 namespace {
 

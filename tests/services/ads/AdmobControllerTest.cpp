@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/LogCapture.h"
 #include "platform/store/PrefsStore.h"
-#include "services/RewardedButtonmap.h"
 #include "services/ads/AdsWorld.h"
-#include "shell/PrefKeys.h"
-#include "shell/Settings.h"
-#include "store/LogCapture.h"
+#include "services/ads/RewardedButtonmap.h"
+#include "shell/prefs/PrefKeys.h"
+#include "shell/prefs/Settings.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #pragma once
 #include <memory>
 
-#include "chain/GameState.h"
+#include "chain/level/GameState.h"
 #include "platform/EngineFixture.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/store/MemoryPrefsStore.h"
-#include "services/AdOverlay.h"
-#include "services/AdmobController.h"
-#include "services/RewardedButton.h"
-#include "shell/CPlayerPrefs.h"
-#include "shell/CurrencyController.h"
+#include "services/ads/AdOverlay.h"
+#include "services/ads/AdmobController.h"
+#include "services/ads/RewardedButton.h"
+#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/CurrencyController.h"
 
 // A headless game with the persistent advertising controller on a simulated network that
 // loads in half a second and plays two-second videos, and a new player's preferences.

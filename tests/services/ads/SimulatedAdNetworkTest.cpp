@@ -6,7 +6,7 @@
 
 #include "platform/ads/BannerView.h"
 #include "platform/ads/SimulatedAdNetwork.h"
-#include "store/LogCapture.h"
+#include "platform/store/LogCapture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/EngineFixture.h"
-#include "shell/CUtils.h"
-#include "shell/UICamera.h"
+#include "shell/core/CUtils.h"
+#include "shell/core/UICamera.h"
 
 TEST(CUtils, ChooseRandomWithProbs) {
     struct Case {

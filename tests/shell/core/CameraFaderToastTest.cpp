@@ -2,10 +2,10 @@
 
 #include "platform/Animator.h"
 #include "platform/EngineFixture.h"
-#include "shell/CUtils.h"
-#include "shell/ScreenFader.h"
-#include "shell/Toast.h"
-#include "shell/UICamera.h"
+#include "shell/core/CUtils.h"
+#include "shell/core/ScreenFader.h"
+#include "shell/core/Toast.h"
+#include "shell/core/UICamera.h"
 
 TEST(CCamera, LandscapeFitKeepsTheDesignWidthVisible) {
     EngineFixture f;

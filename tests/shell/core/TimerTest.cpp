@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/EngineFixture.h"
-#include "shell/Timer.h"
+#include "shell/core/Timer.h"
 
 TEST(Timer, ZeroDelayRunsOnTheNextStepNotInsideTheCall) {
     EngineFixture f;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/CUtils.h"
+#include "shell/core/CUtils.h"
 #include "shell/prefs/PrefsFixture.h"
 
 namespace {

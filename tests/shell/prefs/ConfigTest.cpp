@@ -5,12 +5,12 @@
 #include <thread>
 
 #include "platform/net/Http.h"
-#include "shell/ConfigController.h"
-#include "shell/Settings.h"
+#include "platform/store/LocalHttpServer.h"
+#include "platform/store/LogCapture.h"
+#include "platform/store/TempDir.h"
+#include "shell/prefs/ConfigController.h"
 #include "shell/prefs/PrefsFixture.h"
-#include "store/LocalHttpServer.h"
-#include "store/LogCapture.h"
-#include "store/TempDir.h"
+#include "shell/prefs/Settings.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <functional>
 
 #include "platform/store/PrefsStore.h"
-#include "shell/CUtils.h"
-#include "shell/ConfigController.h"
-#include "shell/CurrencyController.h"
-#include "shell/LevelController.h"
-#include "shell/PlayerSettings.h"
-#include "shell/PrefKeys.h"
-#include "shell/TavlonUtils.h"
+#include "shell/core/CUtils.h"
+#include "shell/prefs/ConfigController.h"
+#include "shell/prefs/CurrencyController.h"
+#include "shell/prefs/LevelController.h"
+#include "shell/prefs/PlayerSettings.h"
+#include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/PrefsFixture.h"
+#include "shell/prefs/TavlonUtils.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/store/LogCapture.h"
 #include "platform/store/SqlitePrefsStore.h"
-#include "shell/PrefKeys.h"
+#include "platform/store/TempDir.h"
+#include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/PrefsFixture.h"
-#include "store/LogCapture.h"
-#include "store/TempDir.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/PrefsCommand.h"
+#include "shell/prefs/PrefsCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,15 @@
 #include <sstream>
 
 #include "platform/EngineFixture.h"
-#include "shell/CurrencyController.h"
-#include "shell/LevelController.h"
-#include "shell/PrefsSession.h"
-#include "shell/TavlonUtils.h"
-#include "shell/Toast.h"
+#include "platform/store/Confined.h"
+#include "platform/store/LogCapture.h"
+#include "platform/store/TempDir.h"
+#include "shell/core/Toast.h"
+#include "shell/prefs/CurrencyController.h"
+#include "shell/prefs/LevelController.h"
 #include "shell/prefs/PrefsFixture.h"
-#include "store/Confined.h"
-#include "store/LogCapture.h"
-#include "store/TempDir.h"
+#include "shell/prefs/PrefsSession.h"
+#include "shell/prefs/TavlonUtils.h"
 
 using nlohmann::json;
 

@@ -3,8 +3,8 @@
 
 #include "platform/store/MemoryPrefsStore.h"
 #include "platform/store/PrefsCipher.h"
-#include "shell/CPlayerPrefs.h"
-#include "shell/WallClock.h"
+#include "shell/core/WallClock.h"
+#include "shell/prefs/CPlayerPrefs.h"
 
 // Counts flushes, to check the moments the game saves.
 class CountingStore : public MemoryPrefsStore {

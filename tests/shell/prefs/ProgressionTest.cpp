@@ -5,15 +5,15 @@
 
 #include "platform/EngineFixture.h"
 #include "platform/Log.h"
-#include "shell/CurrencyBallance.h"
-#include "shell/CurrencyController.h"
-#include "shell/DevelopmentOnly.h"
-#include "shell/LevelController.h"
-#include "shell/PrefKeys.h"
-#include "shell/Settings.h"
-#include "shell/TavlonUtils.h"
-#include "shell/WinRecord.h"
+#include "shell/prefs/CurrencyController.h"
+#include "shell/prefs/DevelopmentOnly.h"
+#include "shell/prefs/LevelController.h"
+#include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/PrefsFixture.h"
+#include "shell/prefs/Settings.h"
+#include "shell/prefs/TavlonUtils.h"
+#include "shell/prefs/WinRecord.h"
+#include "shell/ui/CurrencyBallance.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/null/NullAudio.h"
-#include "shell/PlayerSettings.h"
-#include "shell/PrefKeys.h"
+#include "shell/prefs/PlayerSettings.h"
+#include "shell/prefs/PrefKeys.h"
 #include "shell/sound/SoundTestFixture.h"
 
 namespace {

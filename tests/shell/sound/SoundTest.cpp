@@ -3,8 +3,8 @@
 
 #include "platform/Log.h"
 #include "platform/null/NullAudio.h"
-#include "shell/PlayerSettings.h"
-#include "shell/PrefKeys.h"
+#include "shell/prefs/PlayerSettings.h"
+#include "shell/prefs/PrefKeys.h"
 #include "shell/sound/SoundTestFixture.h"
 
 using SoundPlayer = SoundTestFixture;

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/EngineFixture.h"
-#include "shell/AudioClips.h"
-#include "shell/CPlayerPrefs.h"
-#include "shell/Music.h"
-#include "shell/Sound.h"
+#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/sound/AudioClips.h"
+#include "shell/sound/Music.h"
+#include "shell/sound/Sound.h"
 
 // A headless engine with both players on one object, fed clip ids 100 + identifier for
 // effects, 200 for the click and 300 + type for music, and fresh preferences.

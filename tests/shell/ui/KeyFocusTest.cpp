@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
-#include "shell/KeyFocus.h"
-#include "shell/UiButton.h"
-#include "shell/UiLayers.h"
+#include "shell/ui/KeyFocus.h"
+#include "shell/ui/UiButton.h"
+#include "shell/ui/UiFixture.h"
+#include "shell/ui/UiLayers.h"
 
 namespace {
 

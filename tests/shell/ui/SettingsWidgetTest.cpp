@@ -3,15 +3,15 @@
 #include <limits>
 #include <vector>
 
-#include "UiFixture.h"
 #include "platform/Camera.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
-#include "shell/CPlayerPrefs.h"
-#include "shell/SettingSwitch.h"
-#include "shell/UiButton.h"
-#include "shell/UiSlider.h"
-#include "shell/UiText.h"
+#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/ui/SettingSwitch.h"
+#include "shell/ui/UiButton.h"
+#include "shell/ui/UiFixture.h"
+#include "shell/ui/UiSlider.h"
+#include "shell/ui/UiText.h"
 
 namespace {
 struct SliderFixture {

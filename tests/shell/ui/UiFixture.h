@@ -5,9 +5,9 @@
 #include "platform/EngineFixture.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
-#include "shell/CPlayerPrefs.h"
-#include "shell/Settings.h"
-#include "shell/WallClock.h"
+#include "shell/core/WallClock.h"
+#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/Settings.h"
 
 // A headless engine with fresh preferences, a controllable wall clock, captured log lines and
 // helpers that act as the player: tap a point, press the back key.

@@ -1,7 +1,0 @@
-#include "chain/AnimationClock.h"
-
-#include "platform/Engine.h"
-
-void AnimationClock::Update() {
-    time += speed * Engine::kDeltaTime;
-}

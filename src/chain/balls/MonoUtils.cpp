@@ -1,0 +1,123 @@
+#include "chain/balls/MonoUtils.h"
+
+#include <algorithm>
+
+#include "chain/SphereController.h"
+#include "chain/balls/Sphere.h"
+#include "chain/level/GameState.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "shell/core/Timer.h"
+#include "shell/sound/Sound.h"
+
+MonoUtils* MonoUtils::instance = nullptr;
+
+namespace {
+// Waits between two looks at the field while the rain of bombs cannot drop.
+constexpr float kRainBombPoll = 0.1f;
+// The rain's end waits for the last bomb to land before the launcher may fire again.
+constexpr float kRainBombSettle = 0.6f;
+
+void PlayFireBall() {
+    if (Sound::instance) Sound::instance->Play(Sound::Others::FireBall, Sound::kGameVolume);
+}
+}  // namespace
+
+std::vector<SphereController*> MonoUtils::Chains() const {
+    std::vector<SphereController*> chains = scene().FindComponents<SphereController>();
+    std::stable_sort(
+        chains.begin(), chains.end(),
+        [](const SphereController* a, const SphereController* b) { return a->index < b->index; });
+    return chains;
+}
+
+int MonoUtils::GetTotalBalls() const {
+    int total = 0;
+    for (const SphereController* chain : Chains()) {
+        total += static_cast<int>(chain->spheres.size());
+    }
+    return total;
+}
+
+std::vector<Vec3> MonoUtils::GetPositions() const {
+    std::vector<std::vector<Vec3>> chains;
+    for (const SphereController* chain : Chains()) {
+        std::vector<Vec3>& points = chains.emplace_back();
+        for (const Ref<Sphere>& ball : chain->spheres) {
+            if (const Sphere* s = ball.Get()) points.push_back(s->Position());
+        }
+    }
+    return Interleave(chains);
+}
+
+std::vector<Vec3> MonoUtils::Interleave(const std::vector<std::vector<Vec3>>& chains) {
+    size_t rounds = 0;
+    for (const auto& chain : chains) {
+        rounds = std::max(rounds, chain.size());
+    }
+    std::vector<Vec3> out;
+    for (size_t k = 0; k < rounds; ++k) {
+        for (const auto& chain : chains) {
+            if (k < chain.size()) out.push_back(chain[k]);
+        }
+    }
+    return out;
+}
+
+std::optional<Vec3> MonoUtils::ChooseTarget(std::vector<Vec3> positions, Random& random) {
+    if (positions.empty()) return std::nullopt;
+    const int r = random.Range(0, 10);
+    if (r <= 5 && positions.size() >= 6) return positions[static_cast<size_t>(random.Range(4, 6))];
+    if (positions.size() == 2) return positions[0];
+    // The last point is the ball nearest the entry, often still coming in: it is spared.
+    if (positions.size() > 1) positions.pop_back();
+    return positions[static_cast<size_t>(random.Range(0, static_cast<int>(positions.size())))];
+}
+
+Routine MonoUtils::RainBomb() {
+    ++numDroppingBomb;
+    const int gapSteps = GameTime::StepsFor(RAIN_BOMB_GAP);
+    int64_t lastBombFrame = 0;
+    int bombs = 0;
+    while (true) {
+        if (GetTotalBalls() <= 0) break;
+        // No bomb lands on a chain that is moving for another reason, or behind a dialog.
+        const bool calm = GameState::IsNormal() && !GameState::pauseGame;
+        std::optional<Vec3> target;
+        if (calm && engine().frame() - lastBombFrame >= gapSteps) {
+            target = ChooseTarget(GetPositions(), engine().random());
+        }
+        if (!target) {
+            co_await Wait(kRainBombPoll);
+            continue;
+        }
+        DropBomb(*target);
+        lastBombFrame = engine().frame();
+        if (++bombs >= RAIN_BOMB_COUNT) break;
+        co_await Wait(kRainBombPoll);
+    }
+    co_await Wait(kRainBombSettle);
+    --numDroppingBomb;
+}
+
+void MonoUtils::DropBomb(Vec3 target) {
+    PlayFireBall();
+    if (!rainBomb) return;
+    Object& bomb = scene().Instantiate(rainBomb, target + RAIN_BOMB_OFFSET);
+    engine().tweens().Move(bomb, target, RAIN_BOMB_FALL_TIME);
+}
+
+Routine MonoUtils::Hammer() {
+    std::optional<Vec3> target = ChooseTarget(GetPositions(), engine().random());
+    if (!target) co_return;
+    if (hammer) scene().Destroy(scene().Instantiate(hammer, *target), HAMMER_LIFETIME);
+    const Vec3 at = *target;
+    // Owned by the registry, so the strike never lands in a scene that has gone.
+    Timer::Schedule(*this, HAMMER_STRIKE_DELAY, [this, at] {
+        if (cubehammer) {
+            scene().Destroy(scene().Instantiate(cubehammer, at), HAMMER_IMPACT_LIFETIME);
+        }
+    });
+    PlayFireBall();
+    co_await Wait(kRainBombPoll);
+}

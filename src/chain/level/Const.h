@@ -1,0 +1,24 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "chain/balls/SphereKind.h"
+
+// Constants shared by the chain engine.
+struct Const {
+    static constexpr float PAUSE_TIME = 5.0f;
+    static constexpr float BACKWARD_TIME = 1.3f;
+    static constexpr float BACKWARD_TIME_ADS = 5.0f;
+
+    // The ids of the boosters that change the launcher's ball or the chains (all but the
+    // rain of bombs, 0).
+    static constexpr std::array<int, 5> boosterIDs = {1, 2, 3, 4, 5};
+
+    // Token alphabet of listed waves; the two arrays run in parallel.
+    static constexpr std::array<std::string_view, 10> ballTypeStrings = {"1", "2", "3", "4", "5",
+                                                                         "6", "h", "b", "g", "a"};
+    static constexpr std::array<SphereKind, 10> ballTypes = {
+        SphereKind::Sphere1, SphereKind::Sphere2, SphereKind::Sphere3, SphereKind::Sphere4,
+        SphereKind::Sphere5, SphereKind::Sphere6, SphereKind::Hidden,  SphereKind::Black,
+        SphereKind::Ghost,   SphereKind::BombTime};
+};

@@ -1,0 +1,7 @@
+#include "chain/special/AnimationClock.h"
+
+#include "platform/Engine.h"
+
+void AnimationClock::Update() {
+    time += speed * Engine::kDeltaTime;
+}

@@ -1,0 +1,129 @@
+#include "chain/special/ContactRules.h"
+
+#include <array>
+#include <map>
+
+#include "chain/balls/MonoUtils.h"
+#include "chain/balls/Sphere.h"
+#include "chain/level/ChainHooks.h"
+#include "chain/level/GameState.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "shell/sound/Sound.h"
+
+namespace {
+
+using Kind = SphereKind;
+using Special = ContactRules::Special;
+
+constexpr int kSpecialCount = 9;
+// Lifetime of the blast shown where a fired ball breaks an obstacle.
+constexpr float kObstacleBlastTime = 2.0f;
+
+struct Rules {
+    std::array<ContactRules::SpecialRule, kSpecialCount> special;
+    std::map<std::string, ContactRules::TagRule, std::less<>> byTag;
+};
+
+void PlayExplosion() {
+    if (Sound::instance) Sound::instance->Play(Sound::Others::Explosion, Sound::kGameVolume);
+}
+
+void EndShot(Sphere& ball) {
+    ContactRules::EndShot(ball);
+}
+
+void Blast(Scene& scene, Vec3 at, float lifetime) {
+    MonoUtils* registry = MonoUtils::instance;
+    if (!registry || !registry->bombExplosion) return;
+    Object& blast = scene.Instantiate(registry->bombExplosion, at);
+    if (lifetime > 0) scene.Destroy(blast, lifetime);
+}
+
+// Objects a fired ball runs into. Each rule acts only on a ball that is still flying.
+std::map<std::string, ContactRules::TagRule, std::less<>> BuiltInTagRules() {
+    auto flying = [](const ContactRules::TagRule& rule) {
+        return [rule](Sphere& ball, Object& other) {
+            if (ball.status == Sphere::Status::Flying) rule(ball, other);
+        };
+    };
+    std::map<std::string, ContactRules::TagRule, std::less<>> rules;
+    // The item reacts to the ball on its own side.
+    rules["Item"] = flying([](Sphere& ball, Object&) { EndShot(ball); });
+    rules["ItemBoomb"] = flying([](Sphere& ball, Object& other) {
+        GameState::EndFlying();
+        if (Object* shadow = ball.shadow.Get()) ball.scene().Destroy(*shadow);
+        if (ChainHooks::createThunder) ChainHooks::createThunder();
+        ball.scene().Destroy(other);
+        ball.Explode();
+    });
+    rules["Ball1"] = flying([](Sphere& ball, Object& other) {
+        EndShot(ball);
+        ball.scene().Destroy(other);
+    });
+    rules["vatcan"] = flying([](Sphere& ball, Object& other) {
+        other.SetActive(false);
+        Blast(ball.scene(), other.Position(), kObstacleBlastTime);
+        PlayExplosion();
+        ball.scene().Destroy(other);
+        EndShot(ball);
+    });
+    rules["BallThuong"] = flying([](Sphere& ball, Object& other) {
+        Blast(ball.scene(), other.Position(), 0);
+        PlayExplosion();
+        ball.scene().Destroy(other);
+        EndShot(ball);
+    });
+    return rules;
+}
+
+Rules& Table() {
+    static Rules rules{{}, BuiltInTagRules()};
+    return rules;
+}
+
+}  // namespace
+
+std::optional<ContactRules::Special> ContactRules::SpecialOf(const Sphere& fired,
+                                                             const Sphere& touched) {
+    const Kind b = fired.type, s = touched.type;
+    if (b == Kind::Bomb) return Special::Bomb;
+    if (s == Kind::Ghost) return Special::Ghost;
+    if (b == Kind::Thunder) return Special::Thunder;
+    if (b == Kind::Ultimate) return Special::Ultimate;
+    if (b == Kind::Fire) return Special::Fire;
+    if (s == Kind::BombTime) return Special::BombTime;
+    if (b == Kind::Color) return Special::Color;
+    if (b == Kind::Arrow) return Special::Arrow;
+    if (b == Kind::Laser) return Special::Laser;
+    return std::nullopt;
+}
+
+void ContactRules::SetSpecialRule(Special kind, SpecialRule rule) {
+    Table().special[static_cast<size_t>(kind)] = std::move(rule);
+}
+
+void ContactRules::SetTagRule(std::string tag, TagRule rule) {
+    Table().byTag[std::move(tag)] = std::move(rule);
+}
+
+const ContactRules::SpecialRule* ContactRules::FindSpecialRule(Special kind) {
+    const SpecialRule& rule = Table().special[static_cast<size_t>(kind)];
+    return rule ? &rule : nullptr;
+}
+
+const ContactRules::TagRule* ContactRules::FindTagRule(std::string_view tag) {
+    auto& byTag = Table().byTag;
+    auto it = byTag.find(tag);
+    return it != byTag.end() && it->second ? &it->second : nullptr;
+}
+
+void ContactRules::EndShot(Sphere& ball) {
+    GameState::EndFlying();
+    if (Object* shadow = ball.shadow.Get()) ball.scene().Destroy(*shadow);
+    ball.Explode();
+}
+
+void ContactRules::Reset() {
+    Table() = Rules{{}, BuiltInTagRules()};
+}

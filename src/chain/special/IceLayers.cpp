@@ -1,0 +1,50 @@
+#include "chain/special/IceLayers.h"
+
+#include "chain/SphereController.h"
+#include "chain/balls/MonoUtils.h"
+#include "chain/balls/Sphere.h"
+#include "chain/balls/SphereDecal.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+
+namespace {
+
+void ShowLayers(Sphere& ball, Object& cover) {
+    MonoUtils* registry = MonoUtils::instance;
+    auto* decal = cover.GetComponent<SphereDecal>();
+    const size_t picture = static_cast<size_t>(ball.iceLayer - 1);
+    if (registry && decal && picture < registry->iceCoverSprites.size()) {
+        decal->texture = registry->iceCoverSprites[picture];
+    }
+}
+
+}  // namespace
+
+bool IceLayers::Add(Sphere& ball) {
+    if (ball.iceLayer >= kMaxLayers) return false;
+    if (++ball.iceLayer > 1) {
+        // A ball without a cover (a pusher) keeps only the count.
+        if (Object* cover = ball.iceCover.Get()) ShowLayers(ball, *cover);
+        return true;
+    }
+    MonoUtils* registry = MonoUtils::instance;
+    if (!registry || !registry->iceCover) return true;
+    SphereController* path = ball.controller.Get();
+    Scene& scene = ball.scene();
+    Object& cover =
+        scene.Instantiate(registry->iceCover, ball.Position(), 0, path ? &path->object() : nullptr);
+    if (ball.type == SphereKind::Pusher) {
+        scene.Destroy(cover);
+        return true;
+    }
+    ShowLayers(ball, cover);
+    ball.iceCover = &cover;
+    ball.UpdateIceCover();
+    return true;
+}
+
+void IceLayers::Clear(Sphere& ball) {
+    ball.iceLayer = 0;
+    if (Object* cover = ball.iceCover.Get()) ball.scene().Destroy(*cover);
+    ball.iceCover.Reset();
+}

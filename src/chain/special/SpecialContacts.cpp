@@ -1,0 +1,243 @@
+#include "chain/special/SpecialContacts.h"
+
+#include <algorithm>
+#include <string>
+
+#include "chain/SphereController.h"
+#include "chain/balls/MonoUtils.h"
+#include "chain/balls/Sphere.h"
+#include "chain/level/ChainHooks.h"
+#include "chain/level/GameState.h"
+#include "chain/special/BallEffects.h"
+#include "chain/special/ContactRules.h"
+#include "chain/special/IceLayers.h"
+#include "chain/special/KindChange.h"
+#include "platform/Object.h"
+#include "platform/Random.h"
+#include "shell/core/CUtils.h"
+#include "shell/sound/Sound.h"
+
+namespace {
+
+using Kind = SphereKind;
+using Special = ContactRules::Special;
+
+constexpr float kChanged = SpecialContacts::kChangedBallEffect;
+constexpr float kTouch = SpecialContacts::kTouchEffect;
+constexpr int kUltimateRadius = 1;
+constexpr int kColorRadius = 2;
+
+const Template& Effect(Template MonoUtils::*field) {
+    static const Template none;
+    MonoUtils* registry = MonoUtils::instance;
+    return registry ? registry->*field : none;
+}
+
+void Play(Sound::Others effect) {
+    if (Sound::instance) Sound::instance->Play(effect, Sound::kGameVolume);
+}
+
+void Arrange(SphereController* path, bool isExploding) {
+    if (path) path->ArrangeSpheres(isExploding);
+}
+
+bool IsGhostOrStone(const Sphere& b) {
+    return b.type == Kind::Ghost || b.type == Kind::Stone;
+}
+
+// --- A fired special ball touches a chain ball. --------------------------------------------
+
+void BombTouch(Sphere& fired, Sphere& touched) {
+    SphereController* path = fired.controller.Get();
+    BallEffects::At(Effect(&MonoUtils::bombExplosion), touched);
+    fired.MyDestroy();
+    if (path) path->OnBombTouchSphere(touched);
+    Play(Sound::Others::Explosion);
+}
+
+void FireTouch(Sphere& fired, Sphere& touched) {
+    SphereController* path = fired.controller.Get();
+    BallEffects::At(Effect(&MonoUtils::colorExplosion), touched);
+    fired.MyDestroy();
+    if (path) path->OnFireTouchSphere(touched);
+    // The whoosh of fire, so a sweep does not pass in silence.
+    Play(Sound::Others::FireBall);
+}
+
+// The ultimate ball removes the touched ball and one neighbour on each side, and flies on.
+void UltimateTouch(Sphere& fired, Sphere& touched) {
+    SphereController* path = fired.controller.Get();
+    for (Sphere* g : touched.GetAroundSpheres(kUltimateRadius)) {
+        BallEffects::Following(Effect(&MonoUtils::colorExplosion), *g, kChanged);
+        IceLayers::Clear(*g);
+        g->MyDestroy();
+    }
+    GameState::EndFlying();
+    Arrange(path, true);
+    Play(Sound::Others::ChangeColor);
+}
+
+// Recolours the touched ball and two on each side. They are not checked for a group now:
+// the next match check that reaches them does it.
+void ColorTouch(Sphere& fired, Sphere& touched) {
+    SphereController* path = fired.controller.Get();
+    const int colour = fired.colorIndex;
+    fired.MyDestroy();
+    for (Sphere* g : touched.GetAroundSpheres(kColorRadius)) {
+        // A pusher is no coloured ball; turning it into one would leave it in the pusher list.
+        if (g->type == Kind::Stone || g->type == Kind::Pusher) continue;
+        KindChange::ToColor(*g, colour);
+        BallEffects::Following(Effect(&MonoUtils::colorExplosion), *g, kChanged);
+    }
+    GameState::EndFlying();
+    Arrange(path, false);
+    Play(Sound::Others::ChangeColor);
+}
+
+// Laser and arrow remove the touched ball and fly on.
+void PierceTouch(Sphere& fired, Sphere& touched) {
+    SphereController* path = fired.controller.Get();
+    BallEffects::Following(Effect(&MonoUtils::bombExplosion), touched, kChanged);
+    IceLayers::Clear(touched);
+    touched.MyDestroy();
+    GameState::EndFlying();
+    Arrange(path, false);
+    Play(Sound::Others::ChangeColor);
+}
+
+// A ghost or a time bomb goes together with the ball that touched it. At the very front
+// with the closing pusher right behind, the pusher goes too, for its bonus.
+void RemoveBoth(Sphere& fired, Sphere& touched, bool ghost) {
+    SphereController* path = touched.controller.Get();
+    Sphere* rear = touched.follower();
+    if (rear && rear->type == Kind::Pusher && touched.IndexInList() == 0) {
+        rear->Explode();
+        if (ChainHooks::addScore) ChainHooks::addScore(SphereController::PUSHER_BONUS);
+    }
+    BallEffects::At(Effect(ghost ? &MonoUtils::GhostExplosion : &MonoUtils::Bomtime), touched,
+                    kChanged);
+    fired.MyDestroy();
+    touched.MyDestroy();
+    if (ghost) {
+        Arrange(path, true);
+        GameState::EndFlying();
+        Play(Sound::Others::ghost);
+    } else {
+        GameState::EndFlying();
+        Arrange(path, false);
+        Play(Sound::Others::Explosion);
+    }
+}
+
+// --- Objects that act on a chain ball, by their tag. ----------------------------------------
+
+// Each rule acts only on a ball that is in a chain. None of them ends the Flying state: these
+// objects (falling bombs, the hammer's blow, projectiles) never began a flight, and ending the
+// player's would let a second shot leave while the first is still in the air.
+ContactRules::TagRule OnChainBall(std::function<void(Sphere&)> rule) {
+    return [rule = std::move(rule)](Sphere& ball, Object&) {
+        if (ball.status == Sphere::Status::Moving) rule(ball);
+    };
+}
+
+void Freeze(Sphere& ball) {
+    if (IsGhostOrStone(ball)) return;
+    // Under four layers already: nothing at all happens.
+    if (!IceLayers::Add(ball)) return;
+    BallEffects::At(Effect(&MonoUtils::colorExplosion), ball, kTouch);
+    Play(Sound::Others::ChangeColor);
+}
+
+void Thaw(Sphere& ball) {
+    if (ball.iceLayer == 0 || IsGhostOrStone(ball)) return;
+    IceLayers::Clear(ball);
+    BallEffects::At(Effect(&MonoUtils::colorExplosion), ball, kTouch);
+}
+
+void Smash(Sphere& ball) {
+    if (ball.type == Kind::Pusher || ball.type == Kind::Stone) return;
+    SphereController* path = ball.controller.Get();
+    IceLayers::Clear(ball);
+    ball.MyDestroy();
+    BallEffects::Following(Effect(&MonoUtils::colorExplosion), ball, kTouch);
+    Arrange(path, true);
+    Play(Sound::Others::ChangeColor);
+}
+
+// Balls the darkening contacts may change: plain, joker and time-bomb balls.
+bool CanDarken(const Sphere& b) {
+    return !IsGhostOrStone(b) && b.type != Kind::Pusher && b.type != Kind::Hidden &&
+           b.type != Kind::Black;
+}
+
+// Black or hidden, with equal chance; the draw is kept in the ball's scratch value.
+void BlackOrHidden(Sphere& ball) {
+    ball.x = CUtils::Rng().Range(KindChange::kBlackMaterial, KindChange::kHiddenMaterial + 1);
+    if (ball.x == KindChange::kBlackMaterial) {
+        KindChange::ToBlack(ball);
+    } else {
+        KindChange::ToHidden(ball);
+    }
+}
+
+// The darkening contacts end alike: a burst that follows the ball and a sound.
+void AfterChange(Sphere& ball, Template MonoUtils::*effect) {
+    BallEffects::Following(Effect(effect), ball, kChanged);
+    Play(Sound::Others::ChangeColor);
+}
+
+void Darken(Sphere& ball, int variant) {
+    if (!CanDarken(ball)) return;
+    switch (variant) {
+        case 1:
+            KindChange::ToBlack(ball);
+            break;
+        case 2:
+            KindChange::ToHidden(ball);
+            AfterChange(ball, &MonoUtils::hiddenExplosion);
+            return;
+        case 3:
+            BlackOrHidden(ball);
+            break;
+        default:
+            // Half the time the ball keeps its kind; the burst shows either way.
+            ball.y = CUtils::Rng().Range(0, 2);
+            if (ball.y == 0) BlackOrHidden(ball);
+            break;
+    }
+    AfterChange(ball, &MonoUtils::colorExplosion);
+}
+
+void RandomColour(Sphere& ball) {
+    if (ball.type == Kind::Pusher || IsGhostOrStone(ball)) return;
+    ball.x = CUtils::Rng().Range(0, std::max(SphereController::attacks.colorball, 1));
+    KindChange::ToColor(ball, ball.x);
+    AfterChange(ball, &MonoUtils::colorExplosion);
+}
+
+}  // namespace
+
+void SpecialContacts::Register() {
+    ContactRules::SetSpecialRule(Special::Bomb, BombTouch);
+    ContactRules::SetSpecialRule(Special::Fire, FireTouch);
+    ContactRules::SetSpecialRule(Special::Ultimate, UltimateTouch);
+    ContactRules::SetSpecialRule(Special::Color, ColorTouch);
+    ContactRules::SetSpecialRule(Special::Laser, PierceTouch);
+    ContactRules::SetSpecialRule(Special::Arrow, PierceTouch);
+    ContactRules::SetSpecialRule(
+        Special::Ghost, [](Sphere& fired, Sphere& touched) { RemoveBoth(fired, touched, true); });
+    ContactRules::SetSpecialRule(Special::BombTime, [](Sphere& fired, Sphere& touched) {
+        RemoveBoth(fired, touched, false);
+    });
+    // A thunder ball passes through chains; the ice it breaks on the way is the contact's own.
+
+    ContactRules::SetTagRule("Bullet", OnChainBall(Freeze));
+    ContactRules::SetTagRule("thunder", OnChainBall(Freeze));
+    ContactRules::SetTagRule("xoabang", OnChainBall(Thaw));
+    ContactRules::SetTagRule("bua", OnChainBall(Smash));
+    for (int variant = 1; variant <= 4; ++variant) {
+        ContactRules::SetTagRule("thunder" + std::to_string(variant),
+                                 OnChainBall([variant](Sphere& b) { Darken(b, variant); }));
+    }
+    ContactRules::SetTagRule("thunder5", OnChainBall(RandomColour));
+}

@@ -1,8 +1,0 @@
-#pragma once
-#include "content/art/ArtSink.h"
-
-// Dialog panel, buttons, icons, stars, lock, ruby and coin.
-class UiArt {
-public:
-    static void Draw(const ArtSink& sink);
-};

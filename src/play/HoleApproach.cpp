@@ -1,9 +1,0 @@
-#include "play/HoleApproach.h"
-
-bool HoleApproach::Update(float distance) {
-    near_ = distance < kNear;
-    if (distance > kClear) armed_ = true;
-    if (!near_ || !armed_) return false;
-    armed_ = false;
-    return true;
-}

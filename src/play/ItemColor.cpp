@@ -1,9 +1,0 @@
-#include "play/ItemColor.h"
-
-#include "play/BallShooter.h"
-#include "play/LauncherRequest.h"
-
-void ItemColor::DoTask() {
-    Item::DoTask();
-    LauncherRequest::Run(&BallShooter::CreateColor);
-}

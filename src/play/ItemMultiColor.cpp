@@ -1,9 +1,0 @@
-#include "play/ItemMultiColor.h"
-
-#include "play/BallShooter.h"
-#include "play/LauncherRequest.h"
-
-void ItemMultiColor::DoTask() {
-    Item::DoTask();
-    LauncherRequest::Run(&BallShooter::CreateMultiColors);
-}

@@ -1,8 +1,0 @@
-#include "play/OnComplete.h"
-
-#include "platform/Object.h"
-#include "platform/Scene.h"
-
-void OnComplete::OnMoveComplete() {
-    scene().Destroy(object());
-}

@@ -1,0 +1,63 @@
+#include "play/dialogs/PauseDialog.h"
+
+#include "chain/level/GameState.h"
+#include "shell/dialogs/DialogController.h"
+#include "shell/sound/Music.h"
+#include "shell/sound/Sound.h"
+#include "shell/sound/UiSound.h"
+#include "shell/ui/TButton.h"
+
+namespace {
+void ShowSwitch(const Ref<TButton>& toggle, bool on) {
+    if (!toggle) return;
+    toggle->isOn = on;
+    toggle->UpdateSprite();
+}
+}  // namespace
+
+void PauseDialog::Start() {
+    PausingDialog::Start();
+    onYesClick = [this] { MenuClick(); };
+    onNoClick = [this] { ContinueClick(); };
+    ShowSwitches();
+}
+
+void PauseDialog::Show() {
+    PausingDialog::Show();
+    ShowSwitches();
+}
+
+void PauseDialog::ShowSwitches() {
+    ShowSwitch(music, Music::IsEnabled());
+    ShowSwitch(sound, Sound::IsEnabled());
+}
+
+void PauseDialog::Close() {
+    if (!isShowing) return;
+    SaveSetting();
+    PausingDialog::Close();
+}
+
+void PauseDialog::MenuClick() {
+    GameState::pauseGame = false;
+    SaveSetting();
+    GoToScene(kMapScene);
+}
+
+void PauseDialog::ContinueClick() {
+    GameState::pauseGame = false;
+    SaveSetting();
+}
+
+void PauseDialog::SaveSetting() {
+    if (music) Music::SetEnabled(music->isOn, true);
+    if (sound) Sound::SetEnabled(sound->isOn);
+}
+
+void PauseDialog::OpenSettings() {
+    DialogController* dialogs = DialogController::instance;
+    if (!isShowing || !dialogs || !dialogs->HasTemplate(DialogType::Settings)) return;
+    UiSound::Click();
+    SaveSetting();
+    dialogs->ShowDialog(DialogType::Settings, DialogShow::STACK);
+}

@@ -1,0 +1,7 @@
+#include "play/launcher/DontRotate.h"
+
+#include "platform/Object.h"
+
+void DontRotate::Update() {
+    object().SetRotation(0);
+}

@@ -1,0 +1,45 @@
+#include "play/level/HoleWarning.h"
+
+#include <cmath>
+
+#include "chain/SphereController.h"
+#include "platform/DrawList.h"
+#include "platform/Engine.h"
+#include "play/level/MainController.h"
+#include "shell/sound/Sound.h"
+#include "shell/ui/UiLayers.h"
+
+namespace {
+constexpr float kTwoPi = 6.2831853f;
+constexpr float kHoleRadius = 0.45f;
+}  // namespace
+
+void HoleWarning::Update() {
+    MainController* level = MainController::instance;
+    if (!level || level->status != MainController::Status::Playing) return;
+    const auto& controllers = level->sphereControllers;
+    paths_.resize(controllers.size());
+    for (size_t i = 0; i < controllers.size(); ++i) {
+        const SphereController* path = controllers[i].Get();
+        if (!path) continue;
+        if (!paths_[i].Update(path->KhoangCachLo())) continue;
+        ++warnings;
+        if (Sound::instance) Sound::instance->Play(Sound::Others::canhbao, Sound::kGameVolume);
+    }
+}
+
+void HoleWarning::Draw(DrawList& out) const {
+    MainController* level = MainController::instance;
+    if (!level) return;
+    const float phase = static_cast<float>(engine().Time()) * kPulsesPerSecond * kTwoPi;
+    const float beat = 0.5f + 0.5f * std::sin(phase);
+    for (size_t i = 0; i < paths_.size() && i < level->sphereControllers.size(); ++i) {
+        const SphereController* path = level->sphereControllers[i].Get();
+        if (!paths_[i].IsNear() || !path || path->waypoints().empty()) continue;
+        Vec3 hole = path->waypoints().back();
+        // A red glow that swells and fades round the hole, behind it and the balls.
+        hole.z = 0.52f;
+        out.Circle(hole, kHoleRadius * (1.05f + 0.25f * beat),
+                   Color(255, 60, 50).WithAlphaF(0.25f + 0.35f * beat), UiLayers::kField);
+    }
+}

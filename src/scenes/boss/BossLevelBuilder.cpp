@@ -1,0 +1,109 @@
+#include "scenes/boss/BossLevelBuilder.h"
+
+#include "boss/battle/BattleClock.h"
+#include "boss/battle/BossBattle.h"
+#include "boss/body/BossBody.h"
+#include "boss/body/BossRig.h"
+#include "boss/fight/BossAppearance.h"
+#include "boss/fight/BossFight.h"
+#include "boss/fight/BossSequence.h"
+#include "boss/fight/FillBar.h"
+#include "boss/fight/ThunderPickup.h"
+#include "chain/level/Attacks.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "platform/SkeletonAnimation.h"
+#include "scenes/boss/BossLooks.h"
+#include "shell/ui/UiLayers.h"
+
+namespace {
+
+// Over the boss's head, where the eye already is: the HUD's edges hold the paths' ends.
+constexpr float kBarAboveBody = 0.38f;
+
+Object& BuildBoss(Scene& scene, const BossSpec& spec, const Attacks& level, BattleClock& clock) {
+    Object& root = scene.CreateObject("Boss_" + spec.look);
+    root.SetPosition(spec.at);
+    auto& skeleton = root.AddComponent<SkeletonAnimation>();
+    // The rest pose underneath whatever the fight plays on the track above.
+    skeleton.SetAnimation(0, "idle", true);
+    clock.Register(skeleton);
+    if (const RigDefinition* look = BossLooks::Find(spec.look)) {
+        auto& rig = root.AddComponent<BossRig>(*look, spec.radius);
+        rig.lookAt = level.cannonPosition;
+        rig.layer = UiLayers::kField + 5;
+    }
+    root.AddComponent<BossBody>(spec.radius);
+    root.AddComponent<BossFight>(spec.fight, spec.lives);
+    return root;
+}
+
+void BuildHealthBar(Scene& scene, BossBattle& battle) {
+    Object& o = scene.CreateObject("BossHealthBar");
+    auto& bar = o.AddComponent<FillBar>();
+    bar.width = 1.6f;
+    bar.height = 0.14f;
+    Ref<BossBattle> source(battle);
+    bar.source = [source]() -> std::optional<FillBar::Reading> {
+        const BossBattle* b = source.Get();
+        if (!b) return std::nullopt;
+        const BossFight* fight = nullptr;
+        if (const BossSequence* seq = b->sequence.Get()) {
+            fight = seq->Current();
+        } else if (!b->bosses.empty()) {
+            const Object* boss = b->bosses.front().Get();
+            fight = boss ? boss->GetComponent<BossFight>() : nullptr;
+            if (boss && !boss->ActiveInHierarchy()) return FillBar::Reading{0, 0, false};
+        }
+        if (!fight) return FillBar::Reading{0, 0, false};
+        BossFight::Health h = fight->GetHealth();
+        const Object& body = fight->object();
+        float radius = 0;
+        if (const auto* b = body.GetComponent<BossBody>()) radius = b->radius;
+        return FillBar::Reading{static_cast<float>(h.lives), static_cast<float>(h.maxLives),
+                                body.ActiveInHierarchy() && !body.IsDestroyed(),
+                                body.Position() + Vec3(0, radius + kBarAboveBody, 0)};
+    };
+}
+
+}  // namespace
+
+void BossLevelBuilder::Build(Scene& scene, const Attacks& level) {
+    if (!level.boss) return;
+    const BossSection& section = *level.boss;
+    BossBody::InstallContactRule();
+    Object& holder = scene.CreateObject("Battle");
+    auto& clock = holder.AddComponent<BattleClock>();
+    auto& battle = holder.AddComponent<BossBattle>();
+    BossSequence* sequence = nullptr;
+    if (section.IsSequence()) {
+        sequence = &holder.AddComponent<BossSequence>();
+        battle.sequence = sequence;
+    }
+    for (size_t i = 0; i < section.bosses.size(); ++i) {
+        const BossSpec& spec = section.bosses[i];
+        Object& boss = BuildBoss(scene, spec, level, clock);
+        battle.bosses.emplace_back(&boss);
+        battle.startLives.push_back(spec.lives);
+        if (sequence) {
+            sequence->bosses[i] = &boss;
+            boss.GetComponent<BossFight>()->sequence = sequence;
+            // The sequence brings the later bosses on.
+            if (i > 0) boss.SetActive(false);
+        }
+        if (spec.appearance) {
+            boss.SetActive(false);
+            Object& o = scene.CreateObject("BossAppearance");
+            auto& appearance = o.AddComponent<BossAppearance>(*spec.appearance);
+            appearance.boss = &boss;
+            if (spec.appearance->kind == BossAppearanceKind::Arms) {
+                battle.shotSpeed = spec.appearance->speed;
+            }
+        }
+    }
+    for (const ThunderPickupSpec& spec : section.thunderPickups) {
+        Object& o = scene.CreateObject("ThunderPickups");
+        battle.pickups.emplace_back(&o.AddComponent<ThunderPickup>(spec));
+    }
+    BuildHealthBar(scene, battle);
+}

@@ -1,0 +1,116 @@
+#include "scenes/items/ItemTemplates.h"
+
+#include "chain/balls/MonoUtils.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "play/items/Coin.h"
+#include "play/items/ItemBackward.h"
+#include "play/items/ItemBomb.h"
+#include "play/items/ItemCoin.h"
+#include "play/items/ItemColor.h"
+#include "play/items/ItemMultiColor.h"
+#include "play/items/ItemPause.h"
+#include "play/items/ItemRainBomb.h"
+#include "play/items/SpawnAndMoveObjects.h"
+#include "scenes/items/FallingBomb.h"
+#include "scenes/items/HammerImpact.h"
+#include "scenes/items/HammerSwing.h"
+
+namespace ItemTemplates {
+
+namespace {
+// A little under the picture's radius, so a shot must really reach the bubble.
+constexpr float kItemTriggerRadius = 0.34f;
+
+struct KindInfo {
+    const char* name;
+    const char* picture;
+};
+// The pictures are the art's item bubbles.
+constexpr KindInfo kKinds[kKindCount] = {
+    {"ItemBomb", "item_0"},     {"ItemColor", "item_1"}, {"ItemMultiColor", "item_2"},
+    {"ItemBackward", "item_4"}, {"ItemPause", "item_3"}, {"ItemRainBomb", "item_5"},
+    {"ItemCoin", "item_6"},
+};
+
+Item& AddKind(Object& o, Kind kind) {
+    switch (kind) {
+        case Kind::Bomb:
+            return o.AddComponent<ItemBomb>();
+        case Kind::Color:
+            return o.AddComponent<ItemColor>();
+        case Kind::MultiColor:
+            return o.AddComponent<ItemMultiColor>();
+        case Kind::Backward:
+            return o.AddComponent<ItemBackward>();
+        case Kind::Pause:
+            return o.AddComponent<ItemPause>();
+        case Kind::RainBomb:
+            return o.AddComponent<ItemRainBomb>();
+        case Kind::Coin: {
+            auto& coin = o.AddComponent<ItemCoin>();
+            if (Object* flight = o.GetScene().Find(kCoinFlightName)) {
+                coin.flight = flight->GetComponent<SpawnAndMoveObjects>();
+            }
+            return coin;
+        }
+    }
+    return o.AddComponent<ItemBomb>();
+}
+}  // namespace
+
+Template PickUp(Kind kind) {
+    const KindInfo& info = kKinds[static_cast<int>(kind)];
+    TextureId picture = TextureId::Named(info.picture);
+    return {info.name, [kind, picture](Object& o) {
+                o.tag = kItemTag;
+                o.collider = Collider::MakeSphere(kItemTriggerRadius);
+                AddKind(o, kind).picture = picture;
+            }};
+}
+
+std::vector<Template> PickUps() {
+    std::vector<Template> out;
+    out.reserve(kKindCount);
+    for (int k = 0; k < kKindCount; ++k) {
+        out.push_back(PickUp(static_cast<Kind>(k)));
+    }
+    return out;
+}
+
+Template RainBomb() {
+    return {"RainBomb", [](Object& o) {
+                o.tag = kSmashTag;
+                o.collider = Collider::MakeSphere(FallingBomb::BLAST_RADIUS);
+                o.AddComponent<FallingBomb>().fallTime = MonoUtils::RAIN_BOMB_FALL_TIME;
+            }};
+}
+
+Template Hammer() {
+    return {"Hammer", [](Object& o) {
+                auto& swing = o.AddComponent<HammerSwing>();
+                swing.swingTime = MonoUtils::HAMMER_STRIKE_DELAY;
+                swing.lifetime = MonoUtils::HAMMER_LIFETIME;
+            }};
+}
+
+Template HammerBlow() {
+    return {"CubeHammer", [](Object& o) {
+                o.tag = kSmashTag;
+                o.collider = Collider::MakeSphere(HammerImpact::RADIUS);
+                o.AddComponent<HammerImpact>().lifetime = MonoUtils::HAMMER_IMPACT_LIFETIME;
+            }};
+}
+
+Template FlyingCoin() {
+    return {"Coin", [](Object& o) { o.AddComponent<Coin>(); }};
+}
+
+void Fill(MonoUtils& registry) {
+    registry.items = PickUps();
+    registry.rainBomb = RainBomb();
+    registry.hammer = Hammer();
+    registry.cubehammer = HammerBlow();
+}
+
+}  // namespace ItemTemplates

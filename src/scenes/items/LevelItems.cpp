@@ -1,0 +1,36 @@
+#include "scenes/items/LevelItems.h"
+
+#include "chain/balls/MonoUtils.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "play/items/Item.h"
+#include "play/items/SpawnAndMoveObjects.h"
+#include "scenes/items/BoosterFooter.h"
+#include "scenes/items/ItemTemplates.h"
+#include "scenes/items/ShopTemplate.h"
+
+namespace LevelItems {
+
+namespace {
+void BuildCoinFlight(Scene& scene) {
+    auto& coins =
+        scene.CreateObject(ItemTemplates::kCoinFlightName).AddComponent<SpawnAndMoveObjects>();
+    coins.prefab = ItemTemplates::FlyingCoin();
+    coins.quality = 6;
+    coins.gapTime = 0.08f;
+    coins.tweenArgs = {7.0f, Ease::InOutSine};
+}
+}  // namespace
+
+void Build(Scene& scene, DialogController& dialogs) {
+    Item::InstallContactRule();
+    BuildCoinFlight(scene);
+    BoosterFooter::Parts footer = BoosterFooter::Build(scene);
+    if (MonoUtils* registry = scene.FindComponent<MonoUtils>()) {
+        ItemTemplates::Fill(*registry);
+        registry->coinMoveTarget = footer.rubyLabel;
+    }
+    ShopTemplate::PutInto(dialogs);
+}
+
+}  // namespace LevelItems

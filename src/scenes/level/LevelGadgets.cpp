@@ -1,0 +1,110 @@
+#include "scenes/level/LevelGadgets.h"
+
+#include "boss/gadget/CountdownBomb.h"
+#include "boss/gadget/LevelClock.h"
+#include "boss/gadget/RubyBox.h"
+#include "boss/gadget/TimeBonus.h"
+#include "boss/gadget/UltimateMeter.h"
+#include "chain/balls/MonoUtils.h"
+#include "chain/level/Attacks.h"
+#include "chain/level/LevelHudBlocks.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "play/level/MainController.h"
+#include "scenes/level/HudBlock.h"
+#include "shell/ui/UiButton.h"
+#include "shell/ui/UiImage.h"
+#include "shell/ui/UiLayers.h"
+#include "shell/ui/UiText.h"
+
+namespace {
+using namespace LevelHudBlocks;
+
+const Color kPlate(14, 18, 34, 150);
+
+Object& HudRoot(Scene& scene, const char* name, const std::vector<HudLayout::Block>& blocks,
+                const char* blockName) {
+    const size_t index = IndexOf(blocks, blockName);
+    Object& root = scene.CreateObject(name);
+    root.localPosition = blocks[index].home;
+    root.AddComponent<HudBlock>().index = index;
+    return root;
+}
+
+void BuildClock(Scene& scene, const GadgetSection::Clock& spec,
+                const std::vector<HudLayout::Block>& blocks) {
+    Object& root = HudRoot(scene, "ClockBlock", blocks, kClockName);
+    auto& plate = scene.CreateObject("Plate", &root).AddComponent<UiImage>();
+    plate.size = kClockSize;
+    plate.color = kPlate;
+    plate.cornerRadius = 0.16f;
+    auto& text = scene.CreateObject("ClockText", &root).AddComponent<UiText>();
+    text.textSize = 0.3f;
+    text.shadow = true;
+
+    // The warning stands large in the middle of the field, above the chains.
+    Object& hurry = scene.CreateObject("HurryUp");
+    hurry.localPosition = {0, 0.6f};
+    auto& warning = hurry.AddComponent<UiText>();
+    warning.text = "Hurry up!";
+    warning.textSize = 0.72f;
+    warning.color = Color(255, 96, 72);
+    warning.shadow = true;
+    warning.layer = UiLayers::kHud + 5;
+
+    auto& clock = scene.CreateObject("LevelClock").AddComponent<LevelClock>();
+    clock.secondsLeft = spec.timed;
+    clock.winsWhenTimeRunsOut = spec.winsWhenTimeRunsOut;
+    clock.clockText = &text;
+    clock.hurryUpText = &warning;
+}
+
+void BuildUltimate(Scene& scene, MainController& level,
+                   const std::vector<HudLayout::Block>& blocks) {
+    Object& root = HudRoot(scene, "UltimateBlock", blocks, kUltimateName);
+    Object& body = scene.CreateObject("UltimateMeter", &root);
+    auto& meter = body.AddComponent<UltimateMeter>();
+    auto& button = body.AddComponent<UiButton>();
+    button.size = {UltimateMeter::kSize, UltimateMeter::kSize};
+    button.cornerRadius = UltimateMeter::kSize * 0.5f;
+    button.color = Color(0, 0, 0, 0);
+    Ref<UltimateMeter> pressed(meter);
+    button.onClick.Subscribe([pressed] {
+        if (UltimateMeter* m = pressed.Get()) m->OnPressed();
+    });
+    if (MonoUtils::instance) MonoUtils::instance->ultima = &body;
+    level.onUltimateCharge = [pressed](int points) {
+        if (UltimateMeter* m = pressed.Get()) m->Add(static_cast<float>(points));
+    };
+}
+
+template <class Kind>
+Object& FieldObject(Scene& scene, const char* name, Vec3 at, const char* tag, float radius) {
+    Object& o = scene.CreateObject(name);
+    o.tag = tag;
+    o.localPosition = at;
+    o.collider = Collider::MakeSphere(radius);
+    o.AddComponent<Kind>();
+    return o;
+}
+}  // namespace
+
+void LevelGadgets::Build(Scene& scene, MainController& level, const Attacks& attacks) {
+    const GadgetSection& g = attacks.gadgets;
+    if (!g.Any()) return;
+    const std::vector<HudLayout::Block> blocks = Blocks(g);
+    if (g.clock) BuildClock(scene, *g.clock, blocks);
+    if (g.ultimate) BuildUltimate(scene, level, blocks);
+    if (g.countdownBomb) {
+        Object& bomb = scene.CreateObject("CountdownBomb");
+        bomb.localPosition = *g.countdownBomb;
+        bomb.AddComponent<CountdownBomb>();
+    }
+    if (!g.timeBonuses.empty()) TimeBonus::InstallContactRule();
+    for (Vec3 at : g.timeBonuses) {
+        FieldObject<TimeBonus>(scene, "TimeBonus", at, TimeBonus::kTag, TimeBonus::kRadius);
+    }
+    for (Vec3 at : g.rubyBoxes) {
+        FieldObject<RubyBox>(scene, "RubyBox", at, RubyBox::kTag, RubyBox::kRadius);
+    }
+}

@@ -1,5 +1,0 @@
-#pragma once
-#include "shell/BaseController.h"
-
-// The home screen's scene controller; everything it does is the base behaviour.
-class HomeController : public BaseController {};

@@ -1,8 +1,0 @@
-#pragma once
-#include "shell/YesNoDialog.h"
-
-// "Quit the game?" — yes quits the application, no keeps playing.
-class QuitGameDialog : public YesNoDialog {
-public:
-    void Start() override;
-};

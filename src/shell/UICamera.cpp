@@ -1,3 +1,0 @@
-#include "UICamera.h"
-
-UICamera* UICamera::instance = nullptr;

@@ -1,7 +1,0 @@
-#include "shell/UiElement.h"
-
-#include "platform/Object.h"
-
-bool UiElement::CatchesPointer() const {
-    return blocksPointer && enabled && !object().IsDestroyed() && object().ActiveInHierarchy();
-}

@@ -1,7 +1,0 @@
-#include "shell/UiSound.h"
-
-#include "shell/Sound.h"
-
-void UiSound::Click() {
-    if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
-}

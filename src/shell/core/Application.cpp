@@ -1,0 +1,27 @@
+#include "shell/core/Application.h"
+
+#include "platform/Log.h"
+
+bool Application::IsOpenableUrl(const std::string& url) {
+    for (const char* scheme : {"https://", "http://", "market://"}) {
+        if (url.rfind(scheme, 0) == 0 && url.size() > std::char_traits<char>::length(scheme)) {
+            return url.find_first_of(" \t\r\n\"'`") == std::string::npos;
+        }
+    }
+    return false;
+}
+
+bool Application::OpenURL(const std::string& url) {
+    if (!IsOpenableUrl(url)) {
+        Log::Error("Not opening '" + url + "': only http, https and market addresses are opened");
+        return false;
+    }
+    Log::Info("Open URL: " + url);
+    if (openUrlHandler) openUrlHandler(url);
+    return true;
+}
+
+void Application::Quit() {
+    Log::Info("Quit requested");
+    if (quitHandler) quitHandler();
+}

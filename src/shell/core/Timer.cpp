@@ -1,0 +1,22 @@
+#include "shell/core/Timer.h"
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+Component* Timer::behaviour = nullptr;
+
+namespace {
+Routine RunLater(float delay, Timer::Task task) {
+    if (delay == 0) {
+        co_await NextFrame();
+    } else {
+        co_await Wait(delay);
+    }
+    if (task) task();
+}
+}  // namespace
+
+void Timer::Schedule(Component& owner, float delay, Task task) {
+    behaviour = &owner;
+    owner.StartRoutine(RunLater(delay, std::move(task)));
+}

@@ -1,0 +1,3 @@
+#include "shell/core/UICamera.h"
+
+UICamera* UICamera::instance = nullptr;

@@ -1,0 +1,166 @@
+#include "shell/dialogs/DialogController.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "shell/dialogs/OkDialog.h"
+#include "shell/dialogs/YesNoDialog.h"
+
+DialogController* DialogController::instance = nullptr;
+
+namespace {
+bool IsGone(const Ref<Dialog>& d) {
+    return !d || d->object().IsDestroyed();
+}
+
+// The dialog as the kind the caller needs; a slot holding another kind is a content error,
+// and the stray copy is removed rather than left on screen.
+template <class T>
+T* As(Dialog* made) {
+    if (!made) return nullptr;
+    auto* wanted = dynamic_cast<T*>(made);
+    if (!wanted) {
+        Log::Error("DialogController: the dialog in slot " +
+                   std::to_string(static_cast<int>(made->dialogType)) +
+                   " is not of the kind asked for");
+        made->scene().Destroy(made->object());
+    }
+    return wanted;
+}
+}  // namespace
+
+void DialogController::Awake() {
+    instance = this;
+}
+
+void DialogController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+bool DialogController::HasTemplate(DialogType type) const {
+    auto index = static_cast<size_t>(type);
+    return index < baseDialogs.size() && static_cast<bool>(baseDialogs[index]);
+}
+
+Dialog* DialogController::GetDialog(DialogType type) {
+    if (!HasTemplate(type)) {
+        Log::Error("DialogController: this scene has no dialog in slot " +
+                   std::to_string(static_cast<int>(type)));
+        return nullptr;
+    }
+    const Template& base = baseDialogs[static_cast<size_t>(type)];
+    // The slot is written into the dialog before it wakes, as if stored in the template.
+    Template stamped{base.name, [&base, type](Object& o) {
+                         base.build(o);
+                         if (auto* d = o.GetComponent<Dialog>()) d->dialogType = type;
+                     }};
+    Object& copy = scene().Instantiate(stamped, {}, object().Rotation());
+    auto* dialog = copy.GetComponent<Dialog>();
+    if (!dialog) {
+        Log::Error("DialogController: template '" + base.name + "' makes no dialog");
+        scene().Destroy(copy);
+    }
+    return dialog;
+}
+
+void DialogController::ShowDialog(DialogType type) {
+    ShowDialog(GetDialog(type), DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+}
+
+void DialogController::ShowDialog(DialogType type, DialogShow option) {
+    ShowDialog(GetDialog(type), option);
+}
+
+bool DialogController::IsOnStack(const Dialog& dialog) const {
+    return std::any_of(dialogs.begin(), dialogs.end(),
+                       [&](const Ref<Dialog>& d) { return d.Get() == &dialog; });
+}
+
+void DialogController::ShowDialog(Dialog* dialog, DialogShow option) {
+    if (!dialog) return;
+    Dialog* front = IsDialogShowing() ? current.Get() : nullptr;
+    if (front && front != dialog) {
+        switch (option) {
+            case DialogShow::DONT_SHOW_IF_OTHERS_SHOWING:
+                scene().Destroy(dialog->object());
+                return;
+            case DialogShow::REPLACE_CURRENT:
+                front->Close();
+                break;
+            case DialogShow::STACK:
+                front->Hide();
+                break;
+            case DialogShow::SHOW_PREVIOUS:
+            case DialogShow::OVER_CURRENT:
+                break;
+        }
+    }
+    current = dialog;
+    // A dialog already on the stack is never pushed or subscribed twice.
+    if (option != DialogShow::SHOW_PREVIOUS && !IsOnStack(*dialog)) {
+        Ref<DialogController> self(this);
+        dialog->onDialogClosed.Subscribe([self](Dialog& d) {
+            if (self) self->OnDialogClosed(d);
+        });
+        dialogs.emplace_back(dialog);
+    }
+    if (!dialog->object().activeSelf()) dialog->object().SetActive(true);
+    dialog->Show();
+    onDialogsOpened.Invoke();
+}
+
+void DialogController::OnDialogClosed(Dialog& dialog) {
+    // Removing a closed dialog wherever it sits means a destroyed one is never shown again.
+    std::erase_if(dialogs, [&](const Ref<Dialog>& d) { return d.Get() == &dialog || IsGone(d); });
+    if (current.Get() != &dialog) return;
+    current.Reset();
+    // Dialogs still finishing their own closing animation stay until they report, but are
+    // not brought back.
+    auto top = std::find_if(dialogs.rbegin(), dialogs.rend(),
+                            [](const Ref<Dialog>& d) { return !d->IsClosing(); });
+    if (top == dialogs.rend()) {
+        onDialogsClosed.Invoke();
+        return;
+    }
+    ShowDialog(top->Get(), DialogShow::SHOW_PREVIOUS);
+}
+
+void DialogController::ShowYesNoDialog(const std::string& title, const std::string& content,
+                                       std::function<void()> onYesListener,
+                                       std::function<void()> onNoListenter, DialogShow option) {
+    auto* dialog = As<YesNoDialog>(GetDialog(DialogType::YesNo));
+    if (!dialog) return;
+    dialog->SetTitle(title);
+    dialog->SetMessage(content);
+    dialog->onYesClick = std::move(onYesListener);
+    dialog->onNoClick = std::move(onNoListenter);
+    ShowDialog(dialog, option);
+}
+
+void DialogController::ShowOkDialog(const std::string& title, const std::string& content,
+                                    std::function<void()> onOkListener, DialogShow option) {
+    auto* dialog = As<OkDialog>(GetDialog(DialogType::Ok));
+    if (!dialog) return;
+    dialog->SetTitle(title);
+    dialog->SetMessage(content);
+    dialog->onOkClick = std::move(onOkListener);
+    ShowDialog(dialog, option);
+}
+
+void DialogController::CloseCurrentDialog() {
+    if (IsDialogShowing()) current->Close();
+}
+
+void DialogController::CloseDialog(DialogType type) {
+    if (IsDialogShowing(type)) current->Close();
+}
+
+bool DialogController::IsDialogShowing() const {
+    return !IsGone(current);
+}
+
+bool DialogController::IsDialogShowing(DialogType type) const {
+    return IsDialogShowing() && current->dialogType == type;
+}

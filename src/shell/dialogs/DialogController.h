@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Template.h"
+#include "shell/core/Multicast.h"
+#include "shell/dialogs/Dialog.h"
+#include "shell/dialogs/DialogShow.h"
+#include "shell/dialogs/DialogType.h"
+
+// The scene's dialog manager: creates dialogs from the scene's templates, remembers the one in
+// front and keeps a stack of open dialogs, so that closing one can bring back the one below.
+class DialogController : public Component {
+public:
+    static DialogController* instance;
+
+    // Raised whenever a dialog is shown through a controller, and when the last one has closed.
+    static inline Multicast<> onDialogsOpened;
+    static inline Multicast<> onDialogsClosed;
+
+    // Templates indexed by DialogType.
+    std::vector<Template> baseDialogs;
+    Ref<Dialog> current;
+    // Top = most recent.
+    std::vector<Ref<Dialog>> dialogs;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // A new dialog from the slot's template, not yet shown; null (logged) for an empty slot.
+    Dialog* GetDialog(DialogType type);
+    void ShowDialog(DialogType type);
+    void ShowDialog(DialogType type, DialogShow option);
+    void ShowDialog(Dialog* dialog, DialogShow option);
+    void ShowYesNoDialog(const std::string& title, const std::string& content,
+                         std::function<void()> onYesListener, std::function<void()> onNoListenter,
+                         DialogShow option);
+    void ShowOkDialog(const std::string& title, const std::string& content,
+                      std::function<void()> onOkListener, DialogShow option);
+    void CloseCurrentDialog();
+    void CloseDialog(DialogType type);
+    bool IsDialogShowing() const;
+    bool IsDialogShowing(DialogType type) const;
+    bool HasTemplate(DialogType type) const;
+
+private:
+    void OnDialogClosed(Dialog& dialog);
+    bool IsOnStack(const Dialog& dialog) const;
+};

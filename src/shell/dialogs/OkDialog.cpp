@@ -1,0 +1,11 @@
+#include "shell/dialogs/OkDialog.h"
+
+#include "shell/sound/UiSound.h"
+
+void OkDialog::OnOkClick() {
+    if (!isShowing) return;
+    UiSound::Click();
+    if (onOkClick) onOkClick();
+    UiSound::Click();
+    Close();
+}

@@ -1,0 +1,8 @@
+#include "shell/dialogs/QuitGameDialog.h"
+
+#include "shell/core/Application.h"
+
+void QuitGameDialog::Start() {
+    YesNoDialog::Start();
+    onYesClick = [] { Application::Quit(); };
+}

@@ -1,0 +1,16 @@
+#include "shell/dialogs/RateDialog.h"
+
+#include "shell/core/CUtils.h"
+#include "shell/prefs/TavlonUtils.h"
+
+void RateDialog::OnYesClick() {
+    if (!isShowing) return;
+    YesNoDialog::OnYesClick();
+    CUtils::RateGame();
+}
+
+void RateDialog::OnNoClick() {
+    if (!isShowing) return;
+    YesNoDialog::OnNoClick();
+    Tavlon::Utils::SetAskRateTime();
+}

@@ -1,0 +1,16 @@
+#include "shell/navigation/ButtonGotoScene.h"
+
+#include "shell/navigation/SceneNavigation.h"
+#include "shell/ui/BackKey.h"
+
+void ButtonGotoScene::Update() {
+    if (useKeyCode && KeyShortcutPressed(engine(), keyCode)) {
+        BackKey::MarkHandled(engine());
+        OnButtonClick();
+    }
+}
+
+void ButtonGotoScene::OnButtonClick() {
+    MyButton::OnButtonClick();
+    SceneNavigation::Load(*this, sceneIndex, useScreenFader);
+}

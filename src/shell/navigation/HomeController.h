@@ -1,0 +1,5 @@
+#pragma once
+#include "shell/navigation/BaseController.h"
+
+// The home screen's scene controller; everything it does is the base behaviour.
+class HomeController : public BaseController {};

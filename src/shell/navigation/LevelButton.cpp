@@ -1,0 +1,78 @@
+#include "shell/navigation/LevelButton.h"
+
+#include <algorithm>
+
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "shell/navigation/SceneNavigation.h"
+#include "shell/prefs/LevelController.h"
+#include "shell/ui/CButton.h"
+#include "shell/ui/UiButton.h"
+#include "shell/ui/UiText.h"
+
+LevelButton* LevelButton::instance = nullptr;
+
+namespace {
+constexpr int kLevelScene = 2;
+}
+
+int LevelButton::StarsShown(int storedStars) {
+    return storedStars >= 1 && storedStars <= 3 ? storedStars : 0;
+}
+
+void LevelButton::Awake() {
+    instance = this;
+}
+
+void LevelButton::OnDestroy() {
+    MyButton::OnDestroy();
+    if (instance == this) instance = nullptr;
+}
+
+void LevelButton::Start() {
+    MyButton::Start();
+    if (Object* parent = object().Parent()) {
+        const auto& siblings = parent->Children();
+        level = static_cast<int>(std::find(siblings.begin(), siblings.end(), &object()) -
+                                 siblings.begin()) +
+                1;
+    }
+    if (levelText) levelText->SetText(std::to_string(level));
+    int unlocked = LevelController::GetUnlockLevel();
+    if (level > unlocked) {
+        if (auto* look = object().GetComponent<CButton>()) look->SetActiveSprite(false);
+    } else if (level < unlocked) {
+        if (stars) stars->SetActive(true);
+        int shown = StarsShown(LevelController::GetNumStar(level, 1));
+        const Ref<Object>* each[] = {&star1, &star2, &star3};
+        for (int i = 0; i < 3; ++i) {
+            if (*each[i]) (*each[i])->SetActive(i < shown);
+        }
+        if (relaxedMark) relaxedMark->SetActive(LevelController::HasRelaxedStars(level));
+        int best = LevelController::GetBestScore(level);
+        if (bestScoreText && best > 0) {
+            bestScoreText->SetText(std::to_string(best));
+            bestScoreText->object().SetActive(true);
+        }
+    } else {
+        if (starEffect) {
+            scene().Instantiate(starEffect, object().Position() + Vec3(0, 0, -1), 0, &object());
+        }
+        rubyIncreaseFlag = false;
+        // The keys start on the level the player is at.
+        if (button) button->mainButton = true;
+    }
+}
+
+void LevelButton::OnButtonClick() {
+    MyButton::OnButtonClick();
+    OnClick();
+}
+
+void LevelButton::OnClick() {
+    // During a scene change already under way the choice must not change behind the fade.
+    if (SceneNavigation::IsPending()) return;
+    LevelController::SetCurrentLevel(level);
+    SceneNavigation::Load(*this, kLevelScene, true);
+    rubyIncreaseFlag = LevelController::GetCurrentLevel() >= LevelController::GetUnlockLevel();
+}

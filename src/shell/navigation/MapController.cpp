@@ -1,0 +1,89 @@
+#include "shell/navigation/MapController.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "shell/core/CUtils.h"
+#include "shell/core/ShellSettings.h"
+#include "shell/dialogs/DialogController.h"
+#include "shell/navigation/MapScroll.h"
+#include "shell/prefs/LevelController.h"
+#include "shell/prefs/Settings.h"
+#include "shell/prefs/TavlonUtils.h"
+#include "shell/ui/TabBehaviour.h"
+#include "shell/ui/UiText.h"
+
+MapController* MapController::instance = nullptr;
+
+float MapController::InitialOffset(int unlockLevel, float buttonX, float contentWidth,
+                                   float visibleHalf) {
+    if (unlockLevel < 9) return 0;
+    // The newest button sits a little left of the middle; the content's end never scrolls
+    // past the screen's right edge.
+    float t = buttonX - 0.6f * visibleHalf;
+    float limit = contentWidth - 2 * visibleHalf;
+    float offset = t <= limit ? std::max(t, 0.f) : limit;
+    return std::max(offset, 0.f);
+}
+
+bool MapController::ShouldAskRate(int unlockLevel, bool rated, double now, double askRateTime) {
+    if (rated) return false;
+    bool milestone = unlockLevel == kRateFirstLevel ||
+                     (unlockLevel > kRateFirstLevel && unlockLevel % kRateEvery == 0);
+    return milestone && now - askRateTime > kRateWaitSeconds;
+}
+
+std::string MapController::FooterHint(int unlockLevel, int levels) {
+    if (unlockLevel > levels) {
+        return "All " + std::to_string(levels) + " levels cleared. Well done!";
+    }
+    return kMoreLevelsHint;
+}
+
+void MapController::Awake() {
+    instance = this;
+    BaseController::Awake();
+    unlockLevel = LevelController::GetUnlockLevel();
+    int levels = levelButtons ? static_cast<int>(levelButtons->Children().size()) : 0;
+    if (footerHint) footerHint->SetText(FooterHint(unlockLevel, levels));
+    auto* scroll = content ? content->GetComponent<MapScroll>() : nullptr;
+    if (!scroll || !levelButtons || levelButtons->Children().empty()) return;
+    const auto& buttons = levelButtons->Children();
+    size_t index = static_cast<size_t>(
+        std::clamp<int>(unlockLevel - 1, 0, static_cast<int>(buttons.size()) - 1));
+    float half = engine().camera().HalfWidth();
+    scroll->SetOffset(
+        InitialOffset(unlockLevel, buttons[index]->localPosition.x, scroll->contentWidth, half));
+}
+
+void MapController::Start() {
+    BaseController::Start();
+    // No store page, nothing to rate: the prompt would only annoy.
+    if (Settings::String(ShellSettings::kRateUrl).empty()) return;
+    if (!ShouldAskRate(unlockLevel, CUtils::IsGameRated(), CUtils::GetCurrentTime(),
+                       Tavlon::Utils::GetAskRateTime())) {
+        return;
+    }
+    if (auto* dc = DialogController::instance) {
+        dc->ShowDialog(DialogType::Rate, DialogShow::REPLACE_CURRENT);
+    }
+}
+
+void MapController::OpenShop() {
+    DialogController* dc = DialogController::instance;
+    if (!dc) return;
+    if (!dc->HasTemplate(DialogType::Shop)) {
+        dc->ShowOkDialog(kShopComingTitle, kShopComingMessage, nullptr,
+                         DialogShow::REPLACE_CURRENT);
+        return;
+    }
+    Dialog* shop = dc->GetDialog(DialogType::Shop);
+    if (!shop) return;
+    if (auto* tabs = shop->object().GetComponentInChildren<TabBehaviour>()) tabs->SetCurrentTab(0);
+    dc->ShowDialog(shop, DialogShow::REPLACE_CURRENT);
+}
+
+void MapController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}

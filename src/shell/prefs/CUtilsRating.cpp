@@ -1,0 +1,25 @@
+// The rating helpers of CUtils, next to the button and dialog that use them.
+#include "shell/core/Application.h"
+#include "shell/core/CUtils.h"
+#include "shell/core/ShellSettings.h"
+#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/PrefKeys.h"
+#include "shell/prefs/Settings.h"
+
+bool CUtils::OpenStore(const std::string& url) {
+    return Application::OpenURL(url);
+}
+
+void CUtils::RateGame() {
+    // Only a page that really opened counts as rated; otherwise the player is asked again.
+    if (OpenStore(Settings::String(ShellSettings::kRateUrl))) SetRateGame();
+}
+
+void CUtils::SetRateGame() {
+    CPlayerPrefs::SetBool(PrefKeys::RATE_GAME, true);
+}
+
+bool CUtils::IsGameRated() {
+    return CPlayerPrefs::HasKey(PrefKeys::RATE_GAME) &&
+           CPlayerPrefs::GetInt(PrefKeys::RATE_GAME) == 1;
+}

@@ -1,0 +1,60 @@
+#include "shell/prefs/TavlonUtils.h"
+
+#include "shell/core/WallClock.h"
+#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/PrefKeys.h"
+
+namespace Tavlon {
+
+namespace {
+constexpr int kDefaultBoosterNumber = 2;
+constexpr int kColorCount = 6;
+constexpr int kMultiColor = 7, kBomb = 8, kColor = 11, kHidden = 12;
+}  // namespace
+
+int Utils::GetBoosterNumber(int id) {
+    return CPlayerPrefs::GetInt(PrefKeys::BoosterNumber(id), kDefaultBoosterNumber);
+}
+
+void Utils::SetBoosterNumber(int id, int number) {
+    CPlayerPrefs::SetInt(PrefKeys::BoosterNumber(id), number);
+}
+
+void Utils::ChangeBoosterNumber(int id, int value) {
+    SetBoosterNumber(id, GetBoosterNumber(id) + value);
+    onBoosterNumberChanged.Invoke(id);
+}
+
+void Utils::SetAskRateTime() {
+    CPlayerPrefs::SetDouble(PrefKeys::ASK_RATE_TIME, WallClock::Now());
+}
+
+double Utils::GetAskRateTime() {
+    return CPlayerPrefs::GetDouble(PrefKeys::ASK_RATE_TIME);
+}
+
+void Utils::IncreaseNumAttempts(int level) {
+    CPlayerPrefs::SetInt(PrefKeys::NumAttemptLevel(level), GetNumAttempts(level) + 1);
+}
+
+int Utils::GetNumAttempts(int level) {
+    return CPlayerPrefs::GetInt(PrefKeys::NumAttemptLevel(level), 0);
+}
+
+void Utils::ShowTip(int level) {
+    CPlayerPrefs::SetBool(PrefKeys::ShowTipLevel(level), true);
+}
+
+bool Utils::IsTipShown(int level) {
+    return CPlayerPrefs::GetBool(PrefKeys::ShowTipLevel(level), false);
+}
+
+bool Utils::IsNormalBallType(int type) {
+    return type >= 0 && type < kColorCount;
+}
+
+bool Utils::IsSpecialBallType(int type) {
+    return type == kMultiColor || type == kBomb || type == kColor || type == kHidden;
+}
+
+}  // namespace Tavlon

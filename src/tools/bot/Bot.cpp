@@ -1,0 +1,162 @@
+#include "tools/bot/Bot.h"
+
+#include "chain/SphereController.h"
+#include "chain/balls/Sphere.h"
+#include "chain/level/GameState.h"
+#include "chain/special/ContactRules.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "play/launcher/BallShooter.h"
+#include "play/level/MainController.h"
+#include "shell/dialogs/DialogController.h"
+#include "shell/guides/GuideController.h"
+#include "shell/ui/UiWidget.h"
+#include "tools/bot/GadgetMoves.h"
+
+namespace {
+const std::vector<Ref<SphereController>>* LevelPaths() {
+    MainController* level = MainController::instance;
+    return level ? &level->sphereControllers : nullptr;
+}
+}  // namespace
+
+void Bot::Update() {
+    // A press lasts one step: long enough to fire once, short enough not to fire again.
+    if (holding_) {
+        Release();
+        return;
+    }
+    MainController* level = MainController::instance;
+    if (!level || level->status != MainController::Status::Playing) return;
+    // A dialog over the field (the continue offer, a pause) is closed with the back key, as a
+    // player who wants to play on would.
+    DialogController* dialogs = DialogController::instance;
+    if (dialogs && dialogs->IsDialogShowing()) {
+        Dialog* open = dialogs->current.Get();
+        if (open && open->IsShowing() && open->IsIdle()) engine().input().BackPressed();
+        earlier_.clear();
+        return;
+    }
+    // A hint is read and closed with the back key too.
+    if (GuideController::instance && GuideController::instance->IsAnyShowing()) {
+        if (engine().frame() % 30 == 0) engine().input().BackPressed();
+        earlier_.clear();
+        return;
+    }
+    if (!ReadyToFire()) {
+        earlier_.clear();
+        return;
+    }
+    // Two looks one frame apart show how the chains move.
+    int64_t frame = engine().frame();
+    if (earlierFrame_ != frame - 1 || earlier_.empty()) {
+        earlier_ = Look();
+        earlierFrame_ = frame;
+        return;
+    }
+    FieldView view = Observe(earlier_);
+    earlier_.clear();
+    if (std::optional<Vec3> ultimate = GadgetMoves::UltimatePress(view)) {
+        ++decisions_;
+        Press(*ultimate);
+        return;
+    }
+    plan_ = planner_.Choose(view);
+    if (auto bonus = GadgetMoves::TimeBonusShot(view, plan_)) plan_ = *bonus;
+    ++decisions_;
+    switch (plan_.action) {
+        case ShotPlanner::Plan::Action::Fire:
+            Press(plan_.touch);
+            break;
+        case ShotPlanner::Plan::Action::Swap:
+            Press(view.cannon);
+            break;
+        case ShotPlanner::Plan::Action::Wait:
+            break;
+    }
+}
+
+bool Bot::ReadyToFire() const {
+    BallShooter* shooter = BallShooter::instance;
+    return shooter && shooter->CurrentBall() && shooter->canShoot && !shooter->isReplacing &&
+           !shooter->isExchanging && GameState::IsNormal();
+}
+
+Bot::Positions Bot::Look() const {
+    Positions seen;
+    if (const auto* paths = LevelPaths()) {
+        for (const auto& path : *paths) {
+            if (!path) continue;
+            for (const auto& ball : path->spheres) {
+                if (ball) seen[ball->object().Id()] = ball->Position();
+            }
+        }
+    }
+    return seen;
+}
+
+FieldView Bot::Observe(const Positions& before) const {
+    FieldView view;
+    BallShooter& shooter = *BallShooter::instance;
+    view.cannon = shooter.Cannon().Position();
+    view.mode = shooter.type;
+    view.tocBan = shooter.tocBan;
+    if (const Object* anchor = shooter.slots[0].transform.Get()) {
+        view.launchOffset = anchor->localPosition.y;
+    }
+    view.current = shooter.CurrentBall()->type;
+    if (Sphere* next = shooter.NextBall()) {
+        view.hasNext = true;
+        view.next = next->type;
+    }
+    view.shotsClearBlockers =
+        ContactRules::FindSpecialRule(ContactRules::Special::Ghost) != nullptr;
+    const Camera& cam = engine().camera();
+    view.halfWidth = cam.HalfWidth();
+    view.halfHeight = cam.HalfHeight();
+    // The HUD as the player sees it: the bot never presses a button when it means to aim.
+    for (UiWidget* w : scene().FindComponents<UiWidget>()) {
+        if (!w->blocksPointer || !w->enabled || !w->object().ActiveInHierarchy()) continue;
+        view.controls.push_back({w->object().Position(), w->WorldSize() * 0.5f});
+    }
+    if (describeGadgets) describeGadgets(view);
+    if (const auto* battle = scene().FindComponent<BattleViewSource>()) {
+        battle->Describe(view.battle);
+    }
+    if (const auto* paths = LevelPaths()) {
+        for (const auto& path : *paths) {
+            if (!path) continue;
+            FieldView::Chain chain;
+            const Sphere* previous = nullptr;
+            for (const auto& ref : path->spheres) {
+                const Sphere* ball = ref.Get();
+                if (!ball) continue;
+                FieldView::Ball b;
+                b.position = ball->Position();
+                auto it = before.find(ball->object().Id());
+                if (it != before.end()) b.velocity = (b.position - it->second) / Engine::kDeltaTime;
+                b.kind = ball->type;
+                b.linkedToFront = previous && ball->leader() == previous;
+                b.distanceToHole = ball->GetDistanceToEnd();
+                b.iceLayer = ball->iceLayer;
+                chain.balls.push_back(b);
+                previous = ball;
+            }
+            view.chains.push_back(std::move(chain));
+        }
+    }
+    return view;
+}
+
+void Bot::Press(Vec3 world) {
+    Vec3 s = engine().camera().WorldToScreen(world);
+    engine().input().PointerDown(s.x, s.y);
+    heldAt_ = s;
+    holding_ = true;
+}
+
+void Bot::Release() {
+    engine().input().PointerUp(heldAt_.x, heldAt_.y);
+    holding_ = false;
+}

@@ -1,0 +1,39 @@
+#include "tools/bot/GadgetMoves.h"
+
+#include "chain/balls/SphereKind.h"
+
+std::optional<Vec3> GadgetMoves::UltimatePress(const FieldView& view) {
+    const FieldView::Gadgets& g = view.gadgets;
+    if (!g.ultimate || !g.ultimateCharged) return std::nullopt;
+    // A special ball in hand would be thrown away.
+    if (!IsNormalColor(view.current)) return std::nullopt;
+    for (const FieldView::Chain& chain : view.chains) {
+        if (chain.balls.size() >= kUltimateTarget) {
+            return g.ultimateButton;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ShotPlanner::Plan> GadgetMoves::TimeBonusShot(const FieldView& view,
+                                                            const ShotPlanner::Plan& chainPlan) {
+    const FieldView::Gadgets& g = view.gadgets;
+    if (!g.clockLoses || g.timeBonuses.empty()) return std::nullopt;
+    const bool wanted = g.secondsLeft <= kShortOfTime ||
+                        chainPlan.action != ShotPlanner::Plan::Action::Fire || chainPlan.value <= 0;
+    if (!wanted) return std::nullopt;
+    for (Vec3 bonus : g.timeBonuses) {
+        ShotPlanner::Shot shot = ShotPlanner::ShotTowards(view, bonus);
+        if (!shot.pressable) continue;
+        // Cheap: the shot reaches the bonus before any chain ball.
+        const float reach = Vec3::Distance(shot.start, bonus);
+        std::optional<ShotPlanner::Hit> hit = ShotPlanner::Trace(view, shot);
+        if (hit && hit->distance < reach) continue;
+        ShotPlanner::Plan plan;
+        plan.action = ShotPlanner::Plan::Action::Fire;
+        plan.touch = shot.touch;
+        plan.expected = bonus;
+        return plan;
+    }
+    return std::nullopt;
+}

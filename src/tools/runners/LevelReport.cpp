@@ -1,0 +1,57 @@
+#include "tools/runners/LevelReport.h"
+
+#include <cstdio>
+
+#include "platform/Engine.h"
+#include "play/level/BattleView.h"
+#include "play/level/MainController.h"
+#include "play/score/CProgress.h"
+
+LevelReport LevelReport::Of(const MainController* level, const Engine& engine, int levelNumber,
+                            uint64_t seed, double wallMs) {
+    LevelReport r;
+    r.level = levelNumber;
+    r.seed = seed;
+    r.result = "playing";
+    r.frames = engine.frame();
+    r.simSeconds = engine.Time();
+    r.wallMs = wallMs;
+    if (!level) return r;
+    if (level->result) {
+        r.result = level->result->isWin ? "won" : "lost";
+        r.score = level->result->score;
+        r.stars = level->result->numStars;
+    } else if (const CProgress* bar = level->progress.Get()) {
+        r.score = static_cast<int>(bar->Current());
+    }
+    r.shots = level->stats.shots;
+    r.explosions = level->stats.explosions;
+    r.maxCombo = level->stats.maxCombo;
+    r.fallen = level->numBallFallHoles;
+    if (const auto* battle = level->scene().FindComponent<BattleViewSource>()) {
+        BattleViewSource::Figures f = battle->Summary();
+        r.bosses = f.bosses;
+        r.bossesBeaten = f.beaten;
+        r.bossLivesLeft = f.livesLeft;
+    }
+    return r;
+}
+
+std::string LevelReport::ToJson() const {
+    double speedup = wallMs > 0 ? simSeconds * 1000.0 / wallMs : 0;
+    char bossFigures[96] = "";
+    if (bosses > 0) {
+        std::snprintf(bossFigures, sizeof bossFigures,
+                      ",\"bosses\":%d,\"bosses_beaten\":%d,\"boss_lives_left\":%d", bosses,
+                      bossesBeaten, bossLivesLeft);
+    }
+    char line[640];
+    std::snprintf(line, sizeof line,
+                  "{\"level\":%d,\"seed\":%llu,\"result\":\"%s\",\"score\":%d,\"stars\":%d,"
+                  "\"shots\":%d,\"explosions\":%d,\"max_combo\":%d,\"fallen\":%d%s,"
+                  "\"sim_seconds\":%.3f,\"frames\":%lld,\"wall_ms\":%.1f,\"speedup\":%.0f}",
+                  level, static_cast<unsigned long long>(seed), result.c_str(), score, stars, shots,
+                  explosions, maxCombo, fallen, bossFigures, simSeconds,
+                  static_cast<long long>(frames), wallMs, speedup);
+    return line;
+}

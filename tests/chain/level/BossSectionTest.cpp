@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chain/level/LevelLoader.h"
+
+namespace {
+
+// A sound one-path level along the top and the right, the launcher below; `boss` is the
+// text of its boss section.
+LevelLoadResult WithBoss(const std::string& boss) {
+    return LevelLoader::Parse(
+        R"({"attacks": [{"ballFrom": 5, "ballTo": 6}], "cannonPosition": [0, -2.3],
+            "paths": [[[-5, 2.5], [0, 2.5], [4.5, 2.5], [4.5, 0], [3, -1.5]]],
+            "boss": )" +
+            boss + "}",
+        "Level_9.json");
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& l : lines)
+        all += l + "\n";
+    return all;
+}
+
+const std::string kGolem = R"({"fight": "contact", "lives": 10, "look": "golem", "at": [0, 0.5]})";
+
+}  // namespace
+
+TEST(BossSection, ReadsOneBossAndASequenceOfThree) {
+    LevelLoadResult one = WithBoss(R"({"bosses": [{"fight": "thunder", "lives": 4,
+        "look": "stormBeetle", "at": [-1, 0.5], "radius": 0.9,
+        "appearance": {"kind": "rubyGated", "timeL": 2, "timeHide": 30}}],
+        "thunderPickups": [{"at": [-3, -1], "respawn": 5}]})");
+    ASSERT_TRUE(one) << Joined(one.errors);
+    ASSERT_TRUE(one.attacks->boss);
+    const BossSection& s = *one.attacks->boss;
+    ASSERT_EQ(s.bosses.size(), 1u);
+    EXPECT_EQ(s.bosses[0].fight, BossFightKind::Thunder);
+    EXPECT_EQ(s.bosses[0].lives, 4);
+    EXPECT_FLOAT_EQ(s.bosses[0].radius, 0.9f);
+    ASSERT_TRUE(s.bosses[0].appearance);
+    EXPECT_EQ(s.bosses[0].appearance->kind, BossAppearanceKind::RubyGated);
+    EXPECT_FLOAT_EQ(s.bosses[0].appearance->timeHide, 30);
+    ASSERT_EQ(s.thunderPickups.size(), 1u);
+    EXPECT_FLOAT_EQ(s.thunderPickups[0].respawn, 5);
+    EXPECT_FALSE(s.IsSequence());
+
+    LevelLoadResult three = WithBoss(R"({"bosses": [
+        {"fight": "sequenceContact", "lives": 3, "look": "golem", "at": [-2, 0.5]},
+        {"fight": "sequenceBlackGroups", "lives": 2, "look": "voidEye", "at": [2, 0.5]},
+        {"fight": "sequenceContact", "lives": 5, "look": "mech", "at": [0, 0.8]}]})");
+    ASSERT_TRUE(three) << Joined(three.errors);
+    EXPECT_TRUE(three.attacks->boss->IsSequence());
+
+    LevelLoadResult none = LevelLoader::Parse(
+        R"({"attacks": [{"ballFrom": 5, "ballTo": 6}], "cannonPosition": [0, -2.5],
+            "paths": [[[-5, 2], [5, 2]]]})",
+        "plain.json");
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none.attacks->boss);
+}
+
+TEST(BossSection, NamesTheFieldAndWhatWasExpectedForEveryBadValue) {
+    const struct {
+        std::string boss;
+        std::string message;
+    } cases[] = {
+        {"[]", "Level_9.json: boss: expected an object with the level's bosses, got []"},
+        {"{}", "Level_9.json: boss.bosses: expected a list of 1 or 3 bosses (required field)"},
+        {R"({"bosses": [)" + kGolem + "," + kGolem + "]}",
+         "boss.bosses: expected a list of 1 boss, or 3 for a sequence"},
+        {R"({"bosses": [)" + kGolem + "," + kGolem + "," + kGolem + "]}",
+         "boss.bosses[0].fight: expected a sequence fight"},
+        {R"({"bosses": [{"fight": "sequenceContact", "lives": 3, "look": "golem", "at": [0, 0.5]}]})",
+         "boss.bosses[0].fight: expected a single fight for one boss"},
+        {R"({"bosses": [{"fight": "punch", "lives": 3, "look": "golem", "at": [0, 0.5]}]})",
+         "boss.bosses[0].fight: expected one of contact, thunder, sequenceContact, blackGroups, "
+         "brokenIce, sequenceBlackGroups, got \"punch\""},
+        {R"({"bosses": [{"fight": "contact", "lives": 0, "look": "golem", "at": [0, 0.5]}]})",
+         "boss.bosses[0].lives: expected an integer from 1 to 999, got 0"},
+        {R"({"bosses": [{"fight": "contact", "look": "golem", "at": [0, 0.5]}]})",
+         "boss.bosses[0].lives: expected an integer (required field)"},
+        {R"({"bosses": [{"fight": "contact", "lives": 2, "look": "imp", "at": [0, 0.5]}]})",
+         "boss.bosses[0].look: expected one of golem, frost, voidEye, stormBeetle, mech, got "
+         "\"imp\""},
+        {R"({"bosses": [{"fight": "contact", "lives": 2, "look": "golem", "at": [9, 0.5]}]})",
+         "boss.bosses[0].at: expected a point inside x -5.68..5.68, y -3.20..3.20, got [9,0.5]"},
+        {R"({"bosses": [{"fight": "contact", "lives": 2, "look": "golem", "at": [0, -1.5]}]})",
+         "boss.bosses[0].at: expected a point at least 1.55 from the launcher, got [0,-1.5]"},
+        {R"({"bosses": [{"fight": "contact", "lives": 2, "look": "golem", "at": [3, -1.2]}]})",
+         "boss.bosses[0].at: expected a point off the holes; it covers the hole of path 0"},
+        {R"({"bosses": [{"fight": "contact", "lives": 2, "look": "golem"}]})",
+         "boss.bosses[0].at: expected the body's point [x, y] (required field)"},
+        {R"({"bosses": [{"fight": "contact", "lives": 2, "look": "golem", "at": [0, 0.5], "radius": 3}]})",
+         "boss.bosses[0].radius: expected a number from 0.3 to 1.5, got 3"},
+        {R"({"bosses": [{"fight": "contact", "lives": 2, "look": "golem", "at": [0, 0.5], "motion": {}}]})",
+         "boss.bosses[0].motion: expected no motion (not supported yet), got {}"},
+        {R"({"bosses": [)" + kGolem + R"(], "spawners": []})",
+         "boss.spawners: expected no spawners (not supported yet), got []"},
+        {R"({"bosses": [{"fight": "contact", "lives": 2, "look": "golem", "at": [0, 0.5], "live": 2}]})",
+         "boss.bosses[0].live: expected a known field name (fight, lives, look, at, radius"},
+        {R"({"bosses": [{"fight": "contact", "lives": 2, "look": "golem", "at": [0, 0.5],
+             "appearance": {"kind": "rubyGated", "timeL": 1}}]})",
+         "boss.bosses[0].appearance.timeHide: expected a number (required field)"},
+        {R"({"bosses": [{"fight": "contact", "lives": 2, "look": "golem", "at": [0, 0.5],
+             "appearance": {"kind": "arms", "speed": 0}}]})",
+         "boss.bosses[0].appearance.speed: expected a speed above 0, got 0"},
+        {R"({"bosses": [{"fight": "contact", "lives": 2, "look": "golem", "at": [0, 0.5],
+             "appearance": {"kind": "delayed", "timeL": 700}}]})",
+         "boss.bosses[0].appearance.timeL: expected a number from 0 to 600, got 700"},
+        {R"({"bosses": [{"fight": "contact", "lives": 2, "look": "golem", "at": [0, 0.5],
+             "appearance": {"kind": "delayed", "speed": 2}}]})",
+         "boss.bosses[0].appearance.speed: expected no speed except on arms, got 2"},
+        {R"({"bosses": [
+             {"fight": "sequenceContact", "lives": 3, "look": "golem", "at": [-2, 0.5]},
+             {"fight": "sequenceContact", "lives": 3, "look": "golem", "at": [2, 0.5],
+              "appearance": {"kind": "delayed", "timeL": 1}},
+             {"fight": "sequenceContact", "lives": 3, "look": "golem", "at": [0, 0.8]}]})",
+         "boss.bosses[1].appearance: expected no appearance on bosses 2 and 3 of a sequence"},
+        {R"({"bosses": [{"fight": "thunder", "lives": 2, "look": "stormBeetle", "at": [0, 0.5]}]})",
+         "boss.thunderPickups: expected at least one thunder pickup for a thunder fight"},
+        {R"({"bosses": [)" + kGolem + R"(], "thunderPickups": [{"at": [0, -2], "respawn": 0}]})",
+         "boss.thunderPickups[0].respawn: expected a number from 1 to 60, got 0"},
+        {R"({"bosses": [)" + kGolem + R"(], "thunderPickups": [{"at": [0, -2]}]})",
+         "boss.thunderPickups[0].at: expected a point at least 1.15 from the launcher, got [0,-2]"},
+    };
+    for (const auto& c : cases) {
+        LevelLoadResult r = WithBoss(c.boss);
+        EXPECT_FALSE(r) << c.boss;
+        EXPECT_NE(Joined(r.errors).find(c.message), std::string::npos)
+            << "wanted: " << c.message << "\ngot: " << Joined(r.errors);
+    }
+}

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "chain/level/LevelLoader.h"
+
+namespace {
+
+const std::filesystem::path kLevels = std::filesystem::path(CHAINSHOT_FIXTURES_DIR) / "levels";
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& l : lines)
+        all += l + "\n";
+    return all;
+}
+
+}  // namespace
+
+TEST(LevelLoader, MinimalFileKeepsEveryDefault) {
+    LevelLoadResult r = LevelLoader::Parse(
+        R"({"attacks": [{"ballFrom": 5, "ballTo": 6}], "cannonPosition": [0, -2.5],
+            "paths": [[[-5, 2], [5, 2]]]})",
+        "minimal.json");
+    ASSERT_TRUE(r) << Joined(r.errors);
+    const Attacks& a = *r.attacks;
+    EXPECT_FLOAT_EQ(a.speed, 0.5f);
+    EXPECT_EQ(a.numPaths, 1);
+    EXPECT_EQ(a.maxSameBalls, 4);
+    EXPECT_EQ(a.sameBallCoef, 200);
+    EXPECT_EQ(a.colorball, 5);
+    EXPECT_EQ(a.score, 2000);
+    EXPECT_EQ(a.shooterType, ShooterType::Rotate);
+    EXPECT_EQ(a.itemConfig.maxItems, 5);
+    EXPECT_FLOAT_EQ(a.itemConfig.randomCoef, 30.0f);
+    EXPECT_EQ(a.itemConfig.minExplodeBalls, 4);
+    EXPECT_FLOAT_EQ(a.itemConfig.gapTime, 11.0f);
+}
+
+TEST(LevelLoader, ReadsTheGadgetsOfALevelAndNoneWhereItHasNone) {
+    const std::filesystem::path gadgets = kLevels / "gadgets";
+    LevelLoadResult plain = LevelLoader::Load(1, kLevels / "good");
+    ASSERT_TRUE(plain) << Joined(plain.errors);
+    EXPECT_FALSE(plain.attacks->gadgets.Any());
+
+    LevelLoadResult timed = LevelLoader::Load(3, gadgets);
+    ASSERT_TRUE(timed) << Joined(timed.errors);
+    const GadgetSection& t = timed.attacks->gadgets;
+    ASSERT_TRUE(t.clock);
+    EXPECT_EQ(t.clock->timed, 12);
+    EXPECT_FALSE(t.clock->winsWhenTimeRunsOut) << "running out loses unless the file says";
+    EXPECT_EQ(t.timeBonuses, std::vector<Vec3>{Vec3(0, -1.1f)});
+    EXPECT_FALSE(t.ultimate);
+
+    LevelLoadResult winning = LevelLoader::Load(1, gadgets);
+    ASSERT_TRUE(winning) << Joined(winning.errors);
+    EXPECT_TRUE(winning.attacks->gadgets.clock->winsWhenTimeRunsOut);
+
+    LevelLoadResult rubies = LevelLoader::Load(5, gadgets);
+    ASSERT_TRUE(rubies) << Joined(rubies.errors);
+    EXPECT_TRUE(rubies.attacks->gadgets.ultimate);
+    EXPECT_EQ(rubies.attacks->gadgets.rubyBoxes, std::vector<Vec3>{Vec3(0, -1.1f)});
+    EXPECT_FALSE(rubies.attacks->gadgets.countdownBomb);
+    EXPECT_EQ(LevelLoader::Load(4, gadgets).attacks->gadgets.countdownBomb, Vec3(3.0f, -2.2f));
+}
+
+TEST(LevelLoader, ReadsEveryField) {
+    LevelLoadResult r = LevelLoader::Load(1, kLevels / "good");
+    ASSERT_TRUE(r) << Joined(r.errors);
+    const Attacks& a = *r.attacks;
+    EXPECT_FLOAT_EQ(a.speed, 0.6f);
+    EXPECT_EQ(a.maxSameBalls, 3);
+    EXPECT_EQ(a.sameBallCoef, 150);
+    EXPECT_EQ(a.colorball, 4);
+    EXPECT_EQ(a.itemConfig.maxItems, 3);
+    EXPECT_FLOAT_EQ(a.itemConfig.randomCoef, 25.5f);
+    EXPECT_EQ(a.itemConfig.minExplodeBalls, 5);
+    EXPECT_FLOAT_EQ(a.itemConfig.gapTime, 9.0f);
+    EXPECT_EQ(a.shooterType, ShooterType::Up);
+    EXPECT_EQ(a.quad, 2);
+    EXPECT_EQ(a.score, 3500);
+    EXPECT_EQ(a.cannonPosition, Vec3(0, -2.4f));
+    ASSERT_EQ(a.paths.size(), 1u);
+    EXPECT_EQ(a.paths[0].size(), 5u);
+    EXPECT_EQ(a.paths[0][3], Vec3(4.5f, 0));
+
+    ASSERT_EQ(a.attacks.size(), 2u);
+    const Attack& random = a.attacks[0];
+    EXPECT_FALSE(random.IsListed());
+    EXPECT_EQ(random.ballFrom, 10);
+    EXPECT_EQ(random.ballTo, 12);
+    EXPECT_FLOAT_EQ(random.delay, 1.5f);
+    EXPECT_EQ(random.numHidden, 1);
+    EXPECT_EQ(random.numBlack, 2);
+    EXPECT_EQ(random.numGhost, 1);
+    EXPECT_EQ(random.numStone, 1);
+    EXPECT_EQ(a.attacks[1].listBalls, "1 2  h ni2");
+}
+
+TEST(LevelLoader, NamesFileFieldAndExpectationForEveryKindOfBadData) {
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"not_json", ": expected valid JSON ("},
+        {"root_list", ": expected a JSON object holding the level's fields"},
+        {"speed_text", ": speed: expected a number, got \"fast\""},
+        {"missing_attacks", ": attacks: expected a list of waves (required field)"},
+        {"missing_paths", ": paths: expected a list of node lists, one per path (required"},
+        {"missing_cannon", ": cannonPosition: expected the launcher's point [x, y] (required"},
+        {"num_paths_three", ": numPaths: expected an integer from 1 to 2, got 3"},
+        {"num_paths_above_lists",
+         ": numPaths: expected at most the number of node lists in paths (1), got 2"},
+        {"single_node_path", ": paths[0]: expected a list of at least 2 nodes [x, y], got"},
+        {"ball_from_zero", ": attacks[1].ballFrom: expected an integer from 1 to 200, got 0"},
+        {"ball_from_above_to", ": attacks[2].ballTo: expected an integer >= ballFrom (8), got 5"},
+        {"ball_to_fraction", ": attacks[0].ballTo: expected an integer, got 12.5"},
+        {"ball_to_missing", ": attacks[0].ballTo: expected an integer (required field)"},
+        {"colorball_seven", ": colorball: expected an integer from 1 to 6, got 7"},
+        {"ice_without_digit",
+         ": attacks[0].listBalls[2]: expected a digit 1-4 after \"i\", got \"i\""},
+        {"ice_five_layers",
+         ": attacks[0].listBalls[1]: expected a digit 1-4 after \"i\", got \"2i5\""},
+        {"unknown_token", ": attacks[0].listBalls[1]: expected a colour 1-6, h, b, g, a, n"},
+        {"node_outside", ": paths[0][2]: expected a point inside x -5.68..5.68, y -3.20..3.20"},
+        {"cannon_outside", ": cannonPosition: expected a point inside x -5.68..5.68"},
+        {"launcher_on_path",
+         ": cannonPosition: expected the launcher at least 0.80 from every path; it is 0.30 "
+         "from paths[0]"},
+        {"curve_outside", ": paths[0]: expected a smoothed path inside the play field"},
+        {"unknown_field", ": sped: expected a known field name (speed, numPaths,"},
+        {"shooter_type_bad",
+         ": shooterType: expected one of Rotate, Up, Down, Left, Right, got \"Sideways\""},
+        {"point_one_number", ": paths[0][1]: expected a point [x, y], got [1]"},
+        {"item_config_text", ": itemConfig.maxItems: expected an integer, got \"five\""},
+        {"hud_no_room",
+         ": paths: expected room for the HUD's score clear of every path, hole and the "
+         "launcher, got none at any size"},
+        // Numbers beyond a double, or beyond what play can take.
+        {"speed_overflow",
+         ": expected valid JSON ([json.exception.out_of_range.406] number "
+         "overflow parsing '1e400')"},
+        {"delay_overflow",
+         ": expected valid JSON ([json.exception.out_of_range.406] number "
+         "overflow parsing '1e400')"},
+        {"speed_beyond_float", ": speed: expected a number from 0.05 to 5, got 1e+39"},
+        {"ball_from_huge",
+         ": attacks[0].ballFrom: expected an integer from 1 to 200, got 2000000000"},
+        {"ball_to_int_max",
+         ": attacks[0].ballTo: expected an integer from 1 to 200, got 2147483647"},
+        // Levels that would load but could not be played.
+        {"identical_nodes", ": paths[0]: expected a path at least 2.00 long; it is 0.00"},
+        {"node_depth", ": paths[0][1]: expected a depth z from -0.25 to 0.25, got [0,2.5,1e+30]"},
+        {"no_waves", ": attacks: expected a list of 1 to 100 waves, got []"},
+        {"duplicate_key", ": speed: expected the field once, got it twice"},
+        // The gadgets a level may hold.
+        {"gadgets_list", ": gadgets: expected an object of gadgets, got [1]"},
+        {"gadget_misspelt",
+         ": gadgets.clok: expected a known field name (ultimate, countdownBomb, clock, "
+         "timeBonuses, rubyBoxes)"},
+        {"gadget_ultimate_text", ": gadgets.ultimate: expected true or false, got \"yes\""},
+        {"gadget_clock_negative",
+         ": gadgets.clock.timed: expected an integer from 0 to 3600, got -5"},
+        {"gadget_clock_no_timed", ": gadgets.clock.timed: expected an integer (required field)"},
+        {"gadget_win_text", ": gadgets.clock._winOrLose: expected true or false, got 1"},
+        {"gadget_bonus_no_clock",
+         ": gadgets.timeBonuses: expected a clock for time bonuses, got [{\"at\":[1,0]}]"},
+        {"gadget_box_on_launcher",
+         ": gadgets.rubyBoxes[0].at: expected a point at least 1.16 from the launcher, got "
+         "[0,-2.0]"},
+        {"gadget_bomb_outside",
+         ": gadgets.countdownBomb.at: expected a point inside x -5.68..5.68, y -3.20..3.20, "
+         "got [9,0]"},
+        {"gadget_box_no_at", ": gadgets.rubyBoxes[0].at: expected a point [x, y] (required field)"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::path file = kLevels / "broken" / (std::string(c.file) + ".json");
+        LevelLoadResult r = LevelLoader::LoadFile(file);
+        EXPECT_FALSE(r) << c.file;
+        ASSERT_EQ(r.errors.size(), 1u) << Joined(r.errors);
+        EXPECT_EQ(r.errors[0].rfind(file.string() + c.message, 0), 0u)
+            << "got: " << r.errors[0] << "\nwanted: " << c.message;
+    }
+}
+
+// Hostile texts too large to keep as files: each is refused with one line, never a crash.
+TEST(LevelLoader, RefusesHostileTextsWithOneLine) {
+    const std::string good = R"("attacks": [{"ballFrom": 5, "ballTo": 6}],
+        "cannonPosition": [0, -2.5], "paths": [[[-5, 2], [5, 2]]])";
+    auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    std::string tokens;
+    for (int i = 0; i < 201; ++i)
+        tokens += "1 ";
+    std::string nodes = "[-5, 2]";
+    for (int i = 0; i < 1000; ++i)
+        nodes += ", [5, 2]";
+    std::string boxes = R"({"at": [3, 0]})";
+    for (int i = 0; i < 20; ++i)
+        boxes += R"(, {"at": [3, 0]})";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"deep attacks",
+         R"({"attacks": )" + nested(100000) +
+             R"(, "cannonPosition": [0, -2.5], "paths": [[[-5, 2], [5, 2]]]})",
+         ": attacks: expected a value nested at most 64 deep"},
+        {"deep speed", R"({"speed": )" + nested(100000) + ", " + good + "}",
+         ": speed: expected a value nested at most 64 deep"},
+        {"deep paths", R"({"paths": [)" + nested(50000) + "], " + good + "}",
+         ": paths: expected a value nested at most 64 deep"},
+        {"deep root", nested(100000), ": expected a value nested at most 64 deep"},
+        {"nested duplicate",
+         R"({"attacks": [{"ballFrom": 5, "ballTo": 6}, {"ballFrom": 5, "ballTo": 6, "ballTo": 7}],
+             "cannonPosition": [0, -2.5], "paths": [[[-5, 2], [5, 2]]]})",
+         ": attacks[1].ballTo: expected the field once, got it twice"},
+        {"too many tokens",
+         R"({"attacks": [{"listBalls": ")" + tokens +
+             R"("}], "cannonPosition": [0, -2.5], "paths": [[[-5, 2], [5, 2]]]})",
+         ": attacks[0].listBalls: expected at most 200 ball tokens, got 201"},
+        {"too many nodes",
+         R"({"attacks": [{"ballFrom": 5, "ballTo": 6}], "cannonPosition": [0, -2.5],
+             "paths": [[)" +
+             nodes + "]]}",
+         ": paths[0]: expected a list of at most 1000 nodes, got 1001"},
+        {"too many ruby boxes",
+         R"({"attacks": [{"ballFrom": 5, "ballTo": 6}], "cannonPosition": [0, -2.5],
+             "paths": [[[-5, 2], [5, 2]]], "gadgets": {"rubyBoxes": [)" +
+             boxes + "]}}",
+         ": gadgets.rubyBoxes: expected a list of at most 20 objects {at}, got "},
+        {"too large", std::string(LevelLoader::kMaxFileBytes + 1, ' '),
+         ": expected a level file of at most 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        LevelLoadResult r = LevelLoader::Parse(c.text, "hostile.json");
+        EXPECT_FALSE(r) << c.name;
+        ASSERT_EQ(r.errors.size(), 1u) << c.name << "\n" << Joined(r.errors);
+        EXPECT_EQ(r.errors[0].rfind(std::string("hostile.json") + c.message, 0), 0u)
+            << c.name << ": got " << r.errors[0];
+    }
+}
+
+TEST(LevelLoader, MissingFileIsAnErrorNotACrash) {
+    LevelLoadResult r = LevelLoader::Load(99, kLevels / "good");
+    EXPECT_FALSE(r);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_NE(r.errors[0].find("Level_99.json: expected a readable level file"), std::string::npos);
+}

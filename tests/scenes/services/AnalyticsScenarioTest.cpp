@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/AnalyticsSdk.h"
+#include "platform/EngineFixture.h"
+#include "scenes/level/LevelScene.h"
+#include "scenes/shell/ShellScenes.h"
+#include "shell/core/CUtils.h"
+#include "shell/core/ContentDir.h"
+#include "shell/dialogs/DialogController.h"
+#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/LevelController.h"
+
+namespace {
+std::vector<std::string> ContentTypes() {
+    std::vector<std::string> texts;
+    for (const auto& e : AnalyticsSdk::Instance().Recorded()) {
+        EXPECT_EQ(e.name, AnalyticsSdk::kEventSelectContent);
+        EXPECT_EQ(e.parameters.size(), 1u);
+        texts.push_back(std::get<std::string>(e.parameters.at(0).second));
+    }
+    return texts;
+}
+}  // namespace
+
+// A player's way through the screens: only starting a level play reports anything.
+TEST(AnalyticsScenario, OneEventPerLevelPlayAndNoneFromTheOtherScreens) {
+    CPlayerPrefs::DeleteAll();
+    EngineFixture f;
+    RegisterShellScenes(f.engine, {.levelsDirectory = ContentDir() + "/levels"});
+    RegisterLevelScene(f.engine, {.levelsDirectory = ContentDir() + "/levels", .guides = false});
+    AnalyticsSdk::Instance().ClearRecorded();
+
+    f.engine.LoadSceneNow(ShellScenes::kHome);
+    f.engine.RunFor(0.5f);
+    DialogController::instance->ShowDialog(DialogType::Settings);
+    f.engine.RunFor(0.5f);
+    f.engine.LoadSceneNow(ShellScenes::kMap);
+    f.engine.RunFor(0.5f);
+    DialogController::instance->ShowDialog(DialogType::Rate);
+    f.engine.RunFor(0.5f);
+    EXPECT_TRUE(ContentTypes().empty());
+
+    LevelController::SetCurrentLevel(1);
+    f.engine.LoadSceneNow(ShellScenes::kLevel);
+    f.engine.RunFor(0.5f);
+    EXPECT_EQ(ContentTypes(), (std::vector<std::string>{"Level:1"}));
+    DialogController::instance->ShowDialog(DialogType::Pause);
+    f.engine.RunFor(0.5f);
+    EXPECT_EQ(ContentTypes().size(), 1u) << "the pause dialog reports nothing";
+
+    CUtils::ReloadScene(false);
+    f.engine.RunFor(0.5f);
+    EXPECT_EQ(ContentTypes(), (std::vector<std::string>{"Level:1", "Level:1"}));
+    CPlayerPrefs::DeleteAll();
+}

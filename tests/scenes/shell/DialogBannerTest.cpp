@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/EngineFixture.h"
+#include "platform/Object.h"
+#include "play/dialogs/CompleteDialog.h"
+#include "scenes/dialogs/LevelDialogs.h"
+#include "scenes/dialogs/ShellDialogs.h"
+#include "services/ads/AdmobController.h"
+#include "shell/core/ContentDir.h"
+#include "shell/dialogs/DialogController.h"
+#include "shell/navigation/ButtonReplay.h"
+#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/ui/UiButton.h"
+#include "shell/ui/UiLayers.h"
+#include "shell/ui/UiText.h"
+
+namespace {
+
+struct Box {
+    float left, right, bottom, top;
+    bool Overlaps(const Box& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "[" << b.left << ", " << b.right << "] x [" << b.bottom << ", " << b.top << "]";
+}
+
+void CollectButtons(Object& o, std::vector<UiButton*>& out) {
+    if (auto* b = o.GetComponent<UiButton>()) out.push_back(b);
+    for (Object* child : o.Children())
+        CollectButtons(*child, out);
+}
+
+// The buttons of the dialog in front that the player can see.
+std::vector<UiButton*> ButtonsOf(Dialog& dialog) {
+    std::vector<UiButton*> all, shown;
+    CollectButtons(dialog.object(), all);
+    for (UiButton* b : all) {
+        if (b->object().ActiveInHierarchy()) shown.push_back(b);
+    }
+    return shown;
+}
+
+// A dialog on its own, with every slot the shell and the level fill.
+struct DialogStage : EngineFixture {
+    DialogController* dialogs = nullptr;
+    bool bannerShown = false;
+
+    DialogStage() {
+        CPlayerPrefs::DeleteAll();
+        Dialog::showBannerBig = [this] { bannerShown = true; };
+        Dialog::hideBannerBig = [this] { bannerShown = false; };
+        dialogs = &scene().CreateObject("Dialogs").AddComponent<DialogController>();
+        dialogs->baseDialogs = ShellDialogs::Templates();
+        dialogs->baseDialogs.resize(static_cast<size_t>(DialogType::Rate) + 1);
+        Put(DialogType::Pause, LevelDialogs::PauseTemplate());
+        Put(DialogType::PromoteQuit, LevelDialogs::ContinueOfferTemplate());
+        Put(DialogType::Complete, LevelDialogs::ResultTemplate(ContentDir() + "/levels"));
+    }
+    ~DialogStage() {
+        Dialog::showBannerBig = nullptr;
+        Dialog::hideBannerBig = nullptr;
+    }
+    void Put(DialogType type, Template t) {
+        dialogs->baseDialogs[static_cast<size_t>(type)] = std::move(t);
+    }
+    void Show(DialogType type) { dialogs->ShowDialog(type, DialogShow::REPLACE_CURRENT); }
+    // Clicks the button of that name on the dialog in front.
+    void Click(const std::string& name) {
+        for (UiButton* b : ButtonsOf(*dialogs->current)) {
+            if (b->object().name == name) return b->Click();
+        }
+        ADD_FAILURE() << "no button " << name;
+    }
+
+    // Where each text of the dialog in front is drawn, with its words.
+    std::vector<std::pair<std::string, Box>> Texts() {
+        engine.Draw();
+        std::vector<std::pair<std::string, Box>> out;
+        for (const DrawCommand& c : engine.LastDrawList().Commands()) {
+            if (c.kind != DrawCommand::Kind::Text || c.layer != UiLayers::kDialog) continue;
+            float width = render.MeasureText(c.text, c.textSize);
+            float left = c.position.x - width * 0.5f;
+            if (c.align == TextAlign::Left) left = c.position.x;
+            if (c.align == TextAlign::Right) left = c.position.x - width;
+            out.push_back({c.text,
+                           {left, left + width, c.position.y - c.textSize * 0.5f,
+                            c.position.y + c.textSize * 0.5f}});
+        }
+        return out;
+    }
+    std::vector<std::pair<std::string, Box>> Buttons() {
+        std::vector<std::pair<std::string, Box>> out;
+        for (UiButton* b : ButtonsOf(*dialogs->current)) {
+            Vec3 at = b->object().Position(), half = b->WorldSize() * 0.5f;
+            out.push_back(
+                {b->object().name, {at.x - half.x, at.x + half.x, at.y - half.y, at.y + half.y}});
+        }
+        return out;
+    }
+};
+
+// The large banner, centred on the screen.
+Box Banner() {
+    float halfWidth = AdmobController::kBannerBigSize.width * 0.005f;
+    float halfHeight = AdmobController::kBannerBigSize.height * 0.005f;
+    return {-halfWidth, halfWidth, -halfHeight, halfHeight};
+}
+
+struct DialogCase {
+    const char* name;
+    std::function<void(DialogStage&)> open;
+};
+
+const DialogCase kDialogs[] = {
+    {"quit", [](DialogStage& s) { s.Show(DialogType::QuitGame); }},
+    {"rate", [](DialogStage& s) { s.Show(DialogType::Rate); }},
+    {"ok message",
+     [](DialogStage& s) {
+         s.dialogs->ShowOkDialog("Level 3", "Level 3 could not be loaded: the file is missing",
+                                 nullptr, DialogShow::REPLACE_CURRENT);
+     }},
+    {"replay confirmation",
+     [](DialogStage& s) {
+         auto& replay = s.scene().CreateObject("Replay").AddComponent<ButtonReplay>();
+         replay.showConfirmDialog = true;
+         s.engine.Step();
+         replay.OnButtonClick();
+     }},
+    {"pause", [](DialogStage& s) { s.Show(DialogType::Pause); }},
+    {"replay confirmation over the pause",
+     [](DialogStage& s) {
+         s.Show(DialogType::Pause);
+         s.engine.RunFor(0.5f);
+         s.Click("Replay");
+     }},
+    {"continue offer", [](DialogStage& s) { s.Show(DialogType::PromoteQuit); }},
+    {"result of a win",
+     [](DialogStage& s) {
+         auto* result = dynamic_cast<CompleteDialog*>(s.dialogs->GetDialog(DialogType::Complete));
+         result->isWin = true;
+         result->numStars = 2;
+         result->score = 123456;
+         s.dialogs->ShowDialog(result, DialogShow::REPLACE_CURRENT);
+     }},
+    {"result of a loss",
+     [](DialogStage& s) {
+         auto* result = dynamic_cast<CompleteDialog*>(s.dialogs->GetDialog(DialogType::Complete));
+         result->score = 98765;
+         s.dialogs->ShowDialog(result, DialogShow::REPLACE_CURRENT);
+     }},
+};
+
+}  // namespace
+
+TEST(DialogsWithTheBanner, KeepEverythingToReadOrPressClearOfIt) {
+    for (const DialogCase& c : kDialogs) {
+        DialogStage stage;
+        c.open(stage);
+        stage.engine.RunFor(3.0f);  // in, and done counting
+        ASSERT_TRUE(stage.dialogs->IsDialogShowing()) << c.name;
+        ASSERT_TRUE(stage.bannerShown) << c.name << " comes with the banner";
+        auto texts = stage.Texts();
+        EXPECT_FALSE(texts.empty()) << c.name;
+        for (const auto& [words, box] : texts)
+            EXPECT_FALSE(box.Overlaps(Banner())) << c.name << ": \"" << words << "\" at " << box;
+        for (const auto& [button, box] : stage.Buttons())
+            EXPECT_FALSE(box.Overlaps(Banner()))
+                << c.name << ": button " << button << " at " << box;
+    }
+}
+
+TEST(DialogsWithTheBanner, EveryQuestionHasATitle) {
+    for (const DialogCase& c : kDialogs) {
+        DialogStage stage;
+        c.open(stage);
+        stage.engine.RunFor(0.5f);
+        Dialog& dialog = *stage.dialogs->current;
+        if (!dialog.title) continue;  // the level's cards carry their headline on a ribbon
+        auto* title = dialog.title->GetComponent<UiText>();
+        ASSERT_NE(title, nullptr) << c.name;
+        EXPECT_FALSE(title->text.empty()) << c.name;
+    }
+}
+
+TEST(DialogsWithoutTheBanner, TheSettingsHideItAndTheDialogBelowBringsItBack) {
+    DialogStage stage;
+    stage.Show(DialogType::Pause);
+    stage.engine.RunFor(0.5f);
+    EXPECT_TRUE(stage.bannerShown);
+    stage.dialogs->ShowDialog(DialogType::Settings, DialogShow::STACK);
+    stage.engine.RunFor(0.5f);
+    EXPECT_FALSE(stage.bannerShown);
+    stage.dialogs->current->Close();
+    stage.engine.RunFor(0.5f);
+    ASSERT_TRUE(stage.dialogs->IsDialogShowing(DialogType::Pause));
+    EXPECT_TRUE(stage.bannerShown);
+}

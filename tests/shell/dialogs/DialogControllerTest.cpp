@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "platform/Animator.h"
+#include "shell/dialogs/DialogController.h"
+#include "shell/dialogs/DialogOverlay.h"
+#include "shell/dialogs/OkDialog.h"
+#include "shell/dialogs/YesNoDialog.h"
+#include "shell/ui/UiFixture.h"
+#include "shell/ui/UiImage.h"
+#include "shell/ui/UiText.h"
+
+namespace {
+
+// A yes/no dialog with title and message labels and the standard animation.
+Template YesNo(const std::string& name) {
+    return {name, [](Object& o) {
+                auto& d = o.AddComponent<YesNoDialog>();
+                Scene& s = o.GetScene();
+                Object& title = s.CreateObject("title", &o);
+                title.AddComponent<UiText>();
+                Object& message = s.CreateObject("message", &o);
+                message.AddComponent<UiText>();
+                d.title = &title;
+                d.message = &message;
+            }};
+}
+
+// A dialog whose animator has no closing animation: it closes in the frame it is asked to.
+Template Instant(const std::string& name) {
+    return {name, [](Object& o) {
+                o.AddComponent<Animator>().AddState(Dialog::kIdle);
+                o.AddComponent<OkDialog>();
+            }};
+}
+
+struct DialogFixture : UiFixture {
+    DialogController* dc = nullptr;
+    DialogOverlay* overlay = nullptr;
+    int opened = 0, closed = 0;
+    Multicast<>::Handle openedHandle, closedHandle;
+
+    DialogFixture() {
+        Object& controller = scene().CreateObject("dialogs");
+        dc = &controller.AddComponent<DialogController>();
+        dc->baseDialogs.resize(10);
+        for (int i = 0; i < 10; ++i)
+            dc->baseDialogs[i] = YesNo("dialog" + std::to_string(i));
+        dc->baseDialogs[static_cast<int>(DialogType::Ok)] = Instant("ok");
+        overlay = &scene().CreateObject("overlay").AddComponent<DialogOverlay>();
+        openedHandle = DialogController::onDialogsOpened.Subscribe([this] { ++opened; });
+        closedHandle = DialogController::onDialogsClosed.Subscribe([this] { ++closed; });
+        engine.Step();
+    }
+    ~DialogFixture() {
+        DialogController::onDialogsOpened.Unsubscribe(openedHandle);
+        DialogController::onDialogsClosed.Unsubscribe(closedHandle);
+    }
+    Dialog* Show(DialogType type, DialogShow option) {
+        Dialog* d = dc->GetDialog(type);
+        dc->ShowDialog(d, option);
+        engine.Step();
+        return d;
+    }
+    // Long enough for any opening or closing animation.
+    void Settle() { Seconds(0.5f); }
+};
+
+}  // namespace
+
+TEST(DialogController, ShowAndCloseRaiseEachNotificationOnceAndDriveTheOverlay) {
+    DialogFixture f;
+    Dialog* shop = f.Show(DialogType::Shop, DialogShow::REPLACE_CURRENT);
+    EXPECT_EQ(f.opened, 1);
+    EXPECT_TRUE(f.overlay->IsOn());
+    EXPECT_TRUE(f.dc->IsDialogShowing(DialogType::Shop));
+    EXPECT_EQ(shop->dialogType, DialogType::Shop);
+    f.Settle();
+    shop->Close();
+    f.Settle();
+    EXPECT_EQ(f.closed, 1);
+    EXPECT_FALSE(f.overlay->IsOn());
+    EXPECT_FALSE(f.dc->IsDialogShowing());
+    EXPECT_TRUE(f.dc->dialogs.empty());
+}
+
+TEST(DialogController, DontShowIfOthersShowingDiscardsTheNewDialog) {
+    DialogFixture f;
+    Dialog* first = f.Show(DialogType::Pause, DialogShow::REPLACE_CURRENT);
+    Ref<Dialog> second = f.dc->GetDialog(DialogType::Settings);
+    f.dc->ShowDialog(second.Get(), DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+    f.engine.Step();
+    EXPECT_FALSE(second) << "the discarded dialog is removed";
+    EXPECT_EQ(f.dc->current.Get(), first);
+    EXPECT_EQ(f.dc->dialogs.size(), 1u);
+    EXPECT_EQ(f.opened, 1);
+    // The one-argument form uses the same option.
+    f.dc->ShowDialog(DialogType::Rate);
+    f.engine.Step();
+    EXPECT_EQ(f.dc->current.Get(), first);
+    EXPECT_EQ(f.dc->dialogs.size(), 1u);
+}
+
+TEST(DialogController, StackHidesTheLowerDialogAndBringsItBackOnceWithoutPushingItTwice) {
+    DialogFixture f;
+    Dialog* pause = f.Show(DialogType::Pause, DialogShow::REPLACE_CURRENT);
+    f.Settle();
+    Dialog* confirm = f.Show(DialogType::YesNo, DialogShow::STACK);
+    EXPECT_FALSE(pause->object().activeSelf());
+    EXPECT_FALSE(pause->IsShowing());
+    EXPECT_EQ(f.dc->dialogs.size(), 2u);
+    f.Settle();
+    confirm->Close();
+    f.Settle();
+    EXPECT_TRUE(pause->object().activeSelf());
+    EXPECT_TRUE(pause->IsShowing());
+    EXPECT_EQ(f.dc->current.Get(), pause);
+    ASSERT_EQ(f.dc->dialogs.size(), 1u);
+    EXPECT_EQ(f.dc->dialogs[0].Get(), pause);
+    EXPECT_EQ(f.opened, 3);
+    EXPECT_EQ(f.closed, 0);
+    EXPECT_TRUE(f.overlay->IsOn());
+    pause->Close();
+    f.Settle();
+    EXPECT_EQ(f.closed, 1);
+    EXPECT_TRUE(f.dc->dialogs.empty());
+}
+
+TEST(DialogController, ADialogStackedDuringItsEntranceStillComesBack) {
+    DialogFixture f;
+    Dialog* pause = f.Show(DialogType::Pause, DialogShow::REPLACE_CURRENT);
+    Dialog* confirm = f.Show(DialogType::YesNo, DialogShow::STACK);
+    f.Settle();
+    confirm->Close();
+    f.Settle();
+    EXPECT_TRUE(pause->IsShowing());
+}
+
+TEST(DialogController, ADialogClosesOnceWhateverAsksTwice) {
+    DialogFixture f;
+    auto* d = static_cast<YesNoDialog*>(f.Show(DialogType::YesNo, DialogShow::REPLACE_CURRENT));
+    int yes = 0, closedReports = 0;
+    d->onYesClick = [&] { ++yes; };
+    d->onDialogClosed.Subscribe([&](Dialog&) { ++closedReports; });
+    f.Settle();
+    d->OnYesClick();
+    d->OnYesClick();
+    f.engine.input().BackPressed();
+    f.Settle();
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(closedReports, 1);
+    EXPECT_EQ(f.closed, 1);
+}
+
+TEST(DialogController, AReplacedDialogThatFinishesClosingLaterIsNeverShownAgain) {
+    DialogFixture f;
+    Ref<Dialog> a = f.Show(DialogType::Pause, DialogShow::REPLACE_CURRENT);
+    f.Settle();
+    Dialog* b = f.Show(DialogType::Shop, DialogShow::REPLACE_CURRENT);
+    EXPECT_TRUE(a) << "still running its closing animation";
+    f.Settle();
+    EXPECT_FALSE(a);
+    f.Settle();
+    b->Close();
+    f.Settle();
+    EXPECT_FALSE(f.dc->IsDialogShowing());
+    EXPECT_TRUE(f.dc->dialogs.empty());
+    EXPECT_EQ(f.closed, 1);
+}
+
+TEST(DialogController, ClosingTheTopWhileTheLowerOneIsStillClosingShowsNothing) {
+    DialogFixture f;
+    Ref<Dialog> a = f.Show(DialogType::Pause, DialogShow::REPLACE_CURRENT);
+    f.Settle();
+    // B replaces A and is closed at once, before A's closing animation is over.
+    Dialog* b = f.Show(DialogType::Ok, DialogShow::REPLACE_CURRENT);
+    b->Close();
+    EXPECT_FALSE(f.dc->IsDialogShowing());
+    f.Settle();
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(f.dc->IsDialogShowing());
+    EXPECT_EQ(f.closed, 1);
+}
+
+TEST(DialogController, ADialogWithoutHidingAnimationIsGoneInTheFrameItCloses) {
+    DialogFixture f;
+    Ref<Dialog> ok = f.Show(DialogType::Ok, DialogShow::REPLACE_CURRENT);
+    ok->Close();
+    EXPECT_TRUE(ok->object().IsDestroyed());
+    EXPECT_FALSE(f.dc->IsDialogShowing());
+    f.engine.Step();
+    EXPECT_FALSE(ok);
+}
+
+TEST(DialogController, TheBackKeyClosesEveryDialogButTheLevelResult) {
+    for (int type = 0; type < 10; ++type) {
+        DialogFixture f;
+        Ref<Dialog> d = f.Show(static_cast<DialogType>(type), DialogShow::REPLACE_CURRENT);
+        f.Settle();
+        f.Back();
+        f.Settle();
+        bool stays = static_cast<DialogType>(type) == DialogType::Complete;
+        EXPECT_EQ(static_cast<bool>(d), stays) << "slot " << type;
+    }
+}
+
+TEST(DialogController, CloseDialogOnlyClosesTheCurrentOneOfThatType) {
+    DialogFixture f;
+    Dialog* pause = f.Show(DialogType::Pause, DialogShow::REPLACE_CURRENT);
+    f.Settle();
+    f.dc->CloseDialog(DialogType::Shop);
+    EXPECT_TRUE(pause->IsShowing());
+    f.dc->CloseDialog(DialogType::Pause);
+    EXPECT_FALSE(pause->IsShowing());
+}
+
+TEST(DialogController, YesNoAndOkDialogsCarryTheirTextsAndCallbacks) {
+    DialogFixture f;
+    int yes = 0, no = 0, ok = 0;
+    f.dc->ShowYesNoDialog(
+        "Title", "Question?", [&] { ++yes; }, [&] { ++no; }, DialogShow::REPLACE_CURRENT);
+    auto* d = static_cast<YesNoDialog*>(f.dc->current.Get());
+    EXPECT_EQ(d->title->GetComponent<UiText>()->text, "Title");
+    EXPECT_EQ(d->message->GetComponent<UiText>()->text, "Question?");
+    f.Settle();
+    d->OnNoClick();
+    f.Settle();
+    EXPECT_EQ(yes, 0);
+    EXPECT_EQ(no, 1);
+    f.dc->ShowOkDialog(
+        "", "Done", [&] { ++ok; }, DialogShow::REPLACE_CURRENT);
+    static_cast<OkDialog*>(f.dc->current.Get())->OnOkClick();
+    EXPECT_EQ(ok, 1);
+    EXPECT_FALSE(f.dc->IsDialogShowing());
+}
+
+TEST(DialogController, AnEmptySlotIsReportedAndShowsNothing) {
+    DialogFixture f;
+    f.dc->baseDialogs[static_cast<int>(DialogType::InviteFriends)] = {};
+    EXPECT_EQ(f.dc->GetDialog(DialogType::InviteFriends), nullptr);
+    f.dc->ShowDialog(DialogType::InviteFriends, DialogShow::REPLACE_CURRENT);
+    EXPECT_FALSE(f.dc->IsDialogShowing());
+    EXPECT_EQ(f.opened, 0);
+    ASSERT_FALSE(f.log.empty());
+    EXPECT_NE(f.log.back().find("slot 6"), std::string::npos);
+}
