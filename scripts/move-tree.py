@@ -54,14 +54,15 @@ CHAIN = {
 }
 PLAY = {
     'launcher': 'AimGuide BallShooter Bound DontRotate GetCanonData LauncherRequest Slot UIEvent',
-    'level': 'BattleView GuideCard HoleApproach HoleWarning MainController SpecialBallGuides',
+    'level': 'BattleView FieldView GuideCard HoleApproach HoleWarning MainController '
+             'SpecialBallGuides',
     'items': 'BoosterNumber Coin FooterBooster Item ItemBackward ItemBomb ItemCoin ItemColor '
              'ItemMultiColor ItemPause ItemRainBomb OnComplete ShopDialog ShopMessages '
              'SpawnAndMoveObjects',
     'score': 'BonusText CProgress Compliment ScoreNumber Spark StarMark',
     'dialogs': 'ButtonNextLevel CompleteDialog FallenBallCount PauseDialog PausingDialog '
                'ResultStars StatePulse VideoBack',
-    '../tools/bot': 'Bot BossTargets ChainOutcome FieldView GadgetMoves ShotPlanner',
+    '../tools/bot': 'Bot BossTargets ChainOutcome GadgetMoves ShotPlanner',
 }
 SERVICES = {
     'analytics': 'CFirebase',

@@ -1,6 +1,5 @@
 #include "app/GameApp.h"
 
-#include <SDL.h>
 #include <openssl/crypto.h>
 
 #include <chrono>
@@ -10,7 +9,6 @@
 #include <optional>
 #include <thread>
 
-#include "app/DataDir.h"
 #include "app/FrameClock.h"
 #include "app/FrameStats.h"
 #include "app/GameScenes.h"
@@ -23,7 +21,9 @@
 #include "platform/net/Http.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
+#include "platform/sdl/DataDir.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlPictureDecoder.h"
 #include "platform/sdl/SdlRender.h"
 #include "platform/sdl/SdlWindow.h"
@@ -106,7 +106,7 @@ int GameApp::RefuseSecondCopy() const {
     const bool playerAtTheWindow = !options_.headless && options_.prefsCommand.empty() &&
                                    !options_.script && !options_.screenshot;
     if (playerAtTheWindow) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Chainshot", message.c_str(), nullptr);
+        SdlDesktop::ShowWarning(message);
     }
     return kExitFolderInUse;
 }
@@ -263,7 +263,7 @@ int GameApp::RunWindowed() {
 
     bool quit = false;
     Application::quitHandler = [&quit] { quit = true; };
-    Application::openUrlHandler = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
+    Application::openUrlHandler = [](const std::string& url) { SdlDesktop::OpenUrl(url); };
     bool savedAll = true;
     if (script) {
         script->onScreenshot = [&](const std::string& name) {

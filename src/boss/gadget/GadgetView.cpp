@@ -5,7 +5,7 @@
 #include "boss/gadget/UltimateMeter.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "tools/bot/FieldView.h"
+#include "play/level/FieldView.h"
 
 void GadgetView::Describe(const Scene& scene, FieldView& view) {
     FieldView::Gadgets& g = view.gadgets;

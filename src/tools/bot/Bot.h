@@ -5,7 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Vec3.h"
-#include "tools/bot/FieldView.h"
+#include "play/level/FieldView.h"
 #include "tools/bot/ShotPlanner.h"
 
 // The built-in player. It looks at the field as a player does (where the balls are, how they

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "tools/bot/FieldView.h"
+#include "play/level/FieldView.h"
 #include "tools/bot/ShotPlanner.h"
 
 // The bot's use of the level's gadgets, beside its chain shots: it presses a charged ultimate

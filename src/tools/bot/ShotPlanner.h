@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
+#include "play/level/FieldView.h"
 #include "tools/bot/ChainOutcome.h"
-#include "tools/bot/FieldView.h"
 
 // Chooses the bot's next move from what it sees: for every gap and ball of every chain it
 // predicts where that spot will be when a shot gets there, traces the shot to the first ball

@@ -1,4 +1,4 @@
-#include "app/DataDir.h"
+#include "platform/sdl/DataDir.h"
 
 #include <SDL.h>
 
