@@ -21,6 +21,13 @@ namespace {
 // Over the boss's head, where the eye already is: the HUD's edges hold the paths' ends.
 constexpr float kBarAboveBody = 0.38f;
 
+// The bar's reading while no boss is on the field.
+FillBar::Reading NoBossShown() {
+    FillBar::Reading reading;
+    reading.present = false;
+    return reading;
+}
+
 Object& BuildBoss(Scene& scene, const BossSpec& spec, const Attacks& level, BattleClock& clock) {
     Object& root = scene.CreateObject("Boss_" + spec.look);
     root.SetPosition(spec.at);
@@ -53,9 +60,9 @@ void BuildHealthBar(Scene& scene, BossBattle& battle) {
         } else if (!b->bosses.empty()) {
             const Object* boss = b->bosses.front().Get();
             fight = boss ? boss->GetComponent<BossFight>() : nullptr;
-            if (boss && !boss->ActiveInHierarchy()) return FillBar::Reading{0, 0, false};
+            if (boss && !boss->ActiveInHierarchy()) return NoBossShown();
         }
-        if (!fight) return FillBar::Reading{0, 0, false};
+        if (!fight) return NoBossShown();
         BossFight::Health h = fight->GetHealth();
         const Object& body = fight->object();
         float radius = 0;
