@@ -13,8 +13,10 @@ struct FocusFixture : UiFixture {
     UiButton* buttons[3] = {};
     int clicks[3] = {};
     FocusFixture() {
+        // Literal names: GCC 12 at -O3 misreads "b" + std::to_string(i) as an overflow.
+        const char* names[3] = {"b0", "b1", "b2"};
         for (int i = 0; i < 3; ++i) {
-            buttons[i] = &Add("b" + std::to_string(i), {-2.f + 2.f * i, 0, 0}, UiLayers::kHud);
+            buttons[i] = &Add(names[i], {-2.f + 2.f * i, 0, 0}, UiLayers::kHud);
             buttons[i]->onClick.Subscribe([this, i] { ++clicks[i]; });
         }
         buttons[1]->mainButton = true;
