@@ -28,7 +28,9 @@ TEST(AimGuide, TheShotStopsAtTheFirstBallItWouldTouch) {
         SCOPED_TRACE(c.what);
         auto t = AimGuide::FirstContact({0, 0.5f}, up, c.balls, 0.52f);
         ASSERT_EQ(t.has_value(), c.expected.has_value());
-        if (t) EXPECT_NEAR(*t, *c.expected - 0.5f, 1e-4f);
+        if (t) {
+            EXPECT_NEAR(*t, *c.expected - 0.5f, 1e-4f);
+        }
     }
 }
 
