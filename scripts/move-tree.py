@@ -347,8 +347,9 @@ def write_cmake():
     tails = {folder: tail_of(os.path.join(folder, 'CMakeLists.txt')) for folder in TESTS}
     for folder, name, links, extra, comments in LIBRARIES:
         groups = sources_in(folder)
-        text = 'add_library(%s STATIC)\ntarget_link_libraries(%s PUBLIC %s)\n%s' % (
-            name, name, links, definitions if extra == 'CONTENT_DEFINITIONS' else extra)
+        text = 'chainshot_library(%s %s)\ntarget_link_libraries(%s PUBLIC %s)\n%s' % (
+            name, folder[len('src/'):], name, links,
+            definitions if extra == 'CONTENT_DEFINITIONS' else extra)
         for sub in list(comments) + sorted(set(groups) - set(comments)):
             if sub in groups:
                 text += '\n# %s\ntarget_sources(%s PRIVATE\n' % (comments.get(sub, sub + '/'), name)
