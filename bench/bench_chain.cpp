@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "chain/SphereController.h"
-#include "chain/balls/Sphere.h"
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
 #include "chain/level/ChainScene.h"
 #include "platform/Engine.h"
 #include "platform/null/NullAudio.h"
@@ -32,7 +32,7 @@ void ChainMovementTwoPaths(benchmark::State& state) {
     NullRender render;
     NullAudio audio;
     Engine engine(render, audio, 1);
-    Attacks level;
+    LevelDefinition level;
     level.numPaths = 2;
     level.speed = 0.5f;
     level.paths = {Serpentine(0), Serpentine(-40)};
@@ -40,30 +40,30 @@ void ChainMovementTwoPaths(benchmark::State& state) {
     engine.LoadSceneNow(2);
     engine.Step();  // set-up: the paths exist from here on
 
-    std::vector<SphereController*> paths = engine.scene().FindComponents<SphereController>();
-    std::vector<Sphere*> heads;
-    for (SphereController* path : paths) {
+    std::vector<Chain*> paths = engine.scene().FindComponents<Chain>();
+    std::vector<Ball*> heads;
+    for (Chain* path : paths) {
         for (int i = 0; i < balls; ++i)
-            path->Spawn(i == 0, SphereKind::Sphere1);
+            path->Spawn(i == 0, BallKind::Red);
         heads.push_back(path->spheres.front().Get());
     }
     // Unroll the chains from the entry quickly, then cruise.
-    for (Sphere* h : heads)
+    for (Ball* h : heads)
         h->SetSpeedAtOnce(40.0f);
     while (paths[0]->spheres.back()->Position() == paths[0]->waypoints()[0]) {
-        for (SphereController* path : paths)
+        for (Chain* path : paths)
             path->Update();
     }
-    for (Sphere* h : heads)
+    for (Ball* h : heads)
         h->SetSpeedAtOnce(level.speed);
 
     int frames = 0;
     for (auto _ : state) {
-        for (SphereController* path : paths)
+        for (Chain* path : paths)
             path->Update();
         // Turn the chains round now and then so they never reach the hole.
         if (++frames % 600 == 0) {
-            for (Sphere* h : heads)
+            for (Ball* h : heads)
                 h->SetDirection(-h->direction());
         }
     }

@@ -12,7 +12,7 @@
 
 #include "platform/store/PrefsCipher.h"
 #include "platform/store/SqlitePrefsStore.h"
-#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/Preferences.h"
 
 namespace {
 
@@ -24,10 +24,10 @@ public:
         dir_ = mkdtemp(pattern.data());
         store_.emplace(dir_);
         cipher_ = PrefsCipher::ForStore(*store_, "bench password");
-        CPlayerPrefs::SetStore(&*store_, &*cipher_);
+        Preferences::SetStore(&*store_, &*cipher_);
     }
     ~PrefsOnDisk() {
-        CPlayerPrefs::SetStore(nullptr, nullptr);
+        Preferences::SetStore(nullptr, nullptr);
         cipher_.reset();
         store_.reset();
         std::filesystem::remove_all(dir_);
@@ -43,7 +43,7 @@ void BM_SetIntCommitted(benchmark::State& state) {
     PrefsOnDisk prefs;
     int value = 0;
     for (auto _ : state)
-        CPlayerPrefs::SetInt("coins", ++value);
+        Preferences::SetInt("coins", ++value);
 }
 BENCHMARK(BM_SetIntCommitted)
     ->Unit(benchmark::kMicrosecond)
@@ -58,7 +58,7 @@ void BM_SetIntCommittedTail(benchmark::State& state) {
     int value = 0;
     for (auto _ : state) {
         auto started = std::chrono::steady_clock::now();
-        CPlayerPrefs::SetInt("coins", ++value);
+        Preferences::SetInt("coins", ++value);
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started)
                 .count());
@@ -77,10 +77,10 @@ BENCHMARK(BM_SetIntCommittedTail)->Unit(benchmark::kMicrosecond)->Iterations(200
 void BM_GetInt(benchmark::State& state) {
     PrefsOnDisk prefs;
     for (int level = 1; level <= 200; ++level) {
-        CPlayerPrefs::SetInt("num_star_level_" + std::to_string(level), level % 4);
+        Preferences::SetInt("num_star_level_" + std::to_string(level), level % 4);
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(CPlayerPrefs::GetInt("num_star_level_120", 0));
+        benchmark::DoNotOptimize(Preferences::GetInt("num_star_level_120", 0));
 }
 BENCHMARK(BM_GetInt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

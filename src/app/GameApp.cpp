@@ -28,19 +28,19 @@
 #include "platform/sdl/SdlRender.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/store/DataFolderLock.h"
-#include "play/level/MainController.h"
+#include "play/level/LevelPlay.h"
 #include "shell/core/Application.h"
 #include "shell/core/ContentDir.h"
-#include "shell/prefs/CPlayerPrefs.h"
-#include "shell/prefs/LevelController.h"
 #include "shell/prefs/PlayerSettings.h"
+#include "shell/prefs/Preferences.h"
 #include "shell/prefs/PrefsCommand.h"
 #include "shell/prefs/PrefsSession.h"
+#include "shell/prefs/Progress.h"
 #include "shell/prefs/Settings.h"
 #include "tools/runners/LevelReport.h"
 #include "tools/runners/LevelRunner.h"
 #include "tools/runners/WatchRunner.h"
-#include "tools/script/ScriptRunner.h"
+#include "tools/script/ScriptPlayer.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -113,7 +113,7 @@ int GameApp::RefuseSecondCopy() const {
 
 int GameApp::FirstScene() const {
     if (!options_.level) return GameScenes::kHome;
-    LevelController::SetCurrentLevel(*options_.level);
+    Progress::SetCurrentLevel(*options_.level);
     return GameScenes::kLevel;
 }
 
@@ -130,9 +130,9 @@ void GameApp::SetUpEngine(Render& render, Audio& audio, ArtWorkshop* art) {
         {.art = art, .bot = options_.bot, .guides = !options_.script, .dataDirectory = dataDir_});
 }
 
-bool GameApp::LoadScript(std::optional<ScriptRunner>& script) const {
+bool GameApp::LoadScript(std::optional<ScriptPlayer>& script) const {
     if (!options_.script) return true;
-    ScriptRunner::ParseResult parsed = ScriptRunner::Load(*options_.script);
+    ScriptPlayer::ParseResult parsed = ScriptPlayer::Load(*options_.script);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "chainshot: %s\n", parsed.error.c_str());
         return false;
@@ -143,7 +143,7 @@ bool GameApp::LoadScript(std::optional<ScriptRunner>& script) const {
 
 void GameApp::ReportScriptedLevel(double wallMs) const {
     if (!options_.level) return;
-    const MainController* level = MainController::instance;
+    const LevelPlay* level = LevelPlay::instance;
     if (!level) {
         std::fprintf(stderr,
                      "chainshot: the script left the level, so there is no level to report\n");
@@ -155,7 +155,7 @@ void GameApp::ReportScriptedLevel(double wallMs) const {
 
 int GameApp::RunHeadlessScript() {
     const auto started = Clock::now();
-    std::optional<ScriptRunner> script;
+    std::optional<ScriptPlayer> script;
     if (!LoadScript(script)) return 2;
     NullRender render;
     NullAudio audio;
@@ -172,7 +172,7 @@ int GameApp::RunHeadlessScript() {
     }
     ReportScriptedLevel(MillisecondsSince(started));
     Application::quitHandler = nullptr;
-    CPlayerPrefs::Save();
+    Preferences::Save();
     // The scenes go before the backends they play and draw through.
     engine_.reset();
     return 0;
@@ -207,7 +207,7 @@ int GameApp::RunBot() {
     run.maxSeconds = options_.maxSeconds.value_or(LevelRunner::kDefaultMaxSeconds);
     run.levelsDirectory = ContentDir() + "/levels";
     // One-off set-up of the process, not of the level the run times.
-    CPlayerPrefs::PrepareCipher();
+    Preferences::PrepareCipher();
     LevelRunner::Report report = LevelRunner::Run(*engine_, run);
     std::cout << report.ToJson() << std::endl;
     if (!report.error.empty()) std::cerr << report.error << std::endl;
@@ -227,7 +227,7 @@ int GameApp::RunWindowed() {
     // opens; the rest follow once it is up.
     const int painters = std::thread::hardware_concurrency() >= 4 ? 2 : 1;
     ArtWorkshop art(ArtLibrary::Jobs(), FirstScreenArt(), painters);
-    std::optional<ScriptRunner> script;
+    std::optional<ScriptPlayer> script;
     if (!LoadScript(script)) return 2;
     std::string error;
     SdlWindow::Options windowOptions;
@@ -330,7 +330,7 @@ int GameApp::RunWindowed() {
     Application::quitHandler = nullptr;
     Application::openUrlHandler = nullptr;
     PlayerSettings::SetOnChanged(nullptr);
-    CPlayerPrefs::Save();
+    Preferences::Save();
     if (options_.stats && frames > 0) std::printf("%s\n", stats.SummaryJson().c_str());
     // The scenes go before the window, renderer and mixer they draw and play through.
     engine_.reset();

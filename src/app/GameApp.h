@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "tools/script/ScriptRunner.h"
+#include "tools/script/ScriptPlayer.h"
 
 class Engine;
 class Render;
@@ -39,7 +39,7 @@ private:
     // A script run inside a level ends with the same JSON line as a bot run.
     void ReportScriptedLevel(double wallMs) const;
     // Reads --script FILE; false (with the reason printed) when it does not parse.
-    bool LoadScript(std::optional<ScriptRunner>& script) const;
+    bool LoadScript(std::optional<ScriptPlayer>& script) const;
     int FirstScene() const;
     // Says that another copy holds the data folder, and gives the exit code.
     int RefuseSecondCopy() const;

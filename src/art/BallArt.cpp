@@ -73,7 +73,7 @@ void Pusher(Canvas& c) {
     // Two chevrons pointing the way the pusher shoves.
     for (int i = 0; i < 2; ++i) {
         float y = kCenter - 14.f + i * 22.f;
-        Path chevron({{kCenter - 20, y + 12}, {kCenter, y - 6}, {kCenter + 20, y + 12}}, false);
+        Outline chevron({{kCenter - 20, y + 12}, {kCenter, y - 6}, {kCenter + 20, y + 12}}, false);
         c.StrokePath(chevron.Transformed(kCenter, kCenter, 1, 0, 0, 2), 10,
                      Palette::kInk.WithAlpha(0.4f));
         c.StrokePath(chevron, 9, Rgba::Hex(0x28323E));
@@ -97,7 +97,7 @@ void Bomb(Canvas& c) {
             return Rgba::Mix(Palette::kSteel.Lighter(0.3f), Palette::kSteel.Darker(0.4f),
                              std::clamp((x - capX + 10) / 20.f, 0.f, 1.f));
         });
-    Path fuse({{capX + 3, capY - 3}, {capX + 8, capY - 12}, {capX + 15, capY - 13}}, false);
+    Outline fuse({{capX + 3, capY - 3}, {capX + 8, capY - 12}, {capX + 15, capY - 13}}, false);
     c.StrokePath(fuse, 4, Rgba::Hex(0xB08850));
     Glyphs::Sparkle(c, capX + 16, capY - 13, 13, Palette::kGold);
     c.Highlight(kCenter, kCenter, kRadius, 0.8f);
@@ -123,7 +123,7 @@ void Ultimate(Canvas& c) {
             return Rgba::Hex(0xFFD86B, ray * (1.f - d) * 0.9f);
         });
     c.Glow(kCenter, kCenter, kRadius * 0.8f, Rgba::Hex(0xFFE9A8).WithAlpha(0.85f));
-    c.FillPath(Path::Star(kCenter, kCenter, kRadius * 0.5f, kRadius * 0.24f, 5), Palette::kWhite,
+    c.FillPath(Outline::Star(kCenter, kCenter, kRadius * 0.5f, kRadius * 0.24f, 5), Palette::kWhite,
                1.5f);
     c.Highlight(kCenter, kCenter, kRadius, 0.8f);
 }
@@ -218,19 +218,19 @@ void Stone(Canvas& c) {
             float light = std::clamp((n - 0.55f) * 1.2f, 0.f, 0.3f);
             return light > 0 ? Rgba(1, 1, 1, light) : Rgba(0.08f, 0.06f, 0.04f, dark);
         });
-    Path crack({{kCenter - 30, kCenter - 18},
-                {kCenter - 14, kCenter - 10},
-                {kCenter - 8, kCenter + 4},
-                {kCenter + 6, kCenter + 10},
-                {kCenter + 24, kCenter + 28}},
-               false);
+    Outline crack({{kCenter - 30, kCenter - 18},
+                   {kCenter - 14, kCenter - 10},
+                   {kCenter - 8, kCenter + 4},
+                   {kCenter + 6, kCenter + 10},
+                   {kCenter + 24, kCenter + 28}},
+                  false);
     c.StrokePath(crack.Transformed(kCenter, kCenter, 1, 0, 1, 1.5f), 3.5f, Rgba(1, 1, 1, 0.18f));
     c.StrokePath(crack, 3, Rgba::Hex(0x2E2822, 0.8f));
-    Path branch({{kCenter - 8, kCenter + 4}, {kCenter - 18, kCenter + 22}}, false);
+    Outline branch({{kCenter - 8, kCenter + 4}, {kCenter - 18, kCenter + 22}}, false);
     c.StrokePath(branch, 2.2f, Rgba::Hex(0x2E2822, 0.7f));
 }
 
-void Trace(Canvas& c) {
+void GuideBall(Canvas& c) {
     c.Glow(kCenter, kCenter, kRadius + 2, Rgba::Hex(0xBFF6FF).WithAlpha(0.75f));
     c.Sphere(kCenter, kCenter, kRadius * 0.62f, Rgba::Hex(0xF2FCFF), 1.f);
     c.Glow(kCenter, kCenter, kRadius * 0.62f, Rgba(1, 1, 1, 0.6f));
@@ -250,8 +250,8 @@ void ColourChanger(Canvas& c, int index) {
 
 namespace {
 // A heart with its point down, about two units across, centred on the origin (canvas y down).
-Path HeartPath() {
-    std::vector<Path::Point> points;
+Outline HeartPath() {
+    std::vector<Outline::Point> points;
     constexpr int kSteps = 48;
     for (int i = 0; i < kSteps; ++i) {
         float t = 2 * kPi * static_cast<float>(i) / kSteps;
@@ -259,7 +259,7 @@ Path HeartPath() {
         float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
         points.push_back({x / 16.f, -(y + 2.5f) / 15.f});
     }
-    return Path(std::move(points), true);
+    return Outline(std::move(points), true);
 }
 }  // namespace
 
@@ -270,18 +270,18 @@ float BallArt::SymbolDistance(int index, float x, float y, float cx, float cy, f
         case 0:
             return Sdf::Ring(x, y, cx, cy, s * 0.56f, s * 0.5f);
         case 1: {
-            static const Path tri = Path::Regular(0, 0, 1.f, 3, 0);
+            static const Outline tri = Outline::Regular(0, 0, 1.f, 3, 0);
             return tri.Distance((x - cx) / s, (y - cy - s * 0.14f) / s) * s - s * 0.1f;
         }
         case 2:
             return Sdf::Box(x, y, cx, cy, s * 0.62f, s * 0.62f, s * 0.14f);
         case 3: {
-            static const Path heart = HeartPath();
+            static const Outline heart = HeartPath();
             const float k = s * 0.82f;
             return heart.Distance((x - cx) / k, (y - cy) / k) * k - s * 0.04f;
         }
         case 4: {
-            static const Path star = Path::Star(0, 0, 1.1f, 0.5f, 5, 0);
+            static const Outline star = Outline::Star(0, 0, 1.1f, 0.5f, 5, 0);
             return star.Distance((x - cx) / s, (y - cy - s * 0.06f) / s) * s - s * 0.06f;
         }
         default: {
@@ -316,5 +316,5 @@ void BallArt::Draw(const ArtSink& sink) {
     make("ball_ghost", Ghost);
     make("ball_bombtime", BombTime);
     make("ball_stone", Stone);
-    make("ball_trace", Trace);
+    make("ball_trace", GuideBall);
 }

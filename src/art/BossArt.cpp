@@ -73,8 +73,8 @@ void GlowEye(Canvas& c, const Rgba& iris, float slit) {
 void Muzzle(Canvas& c) {
     const float m = c.width() * 0.5f;
     c.Glow(m, m, m, Palette::kOrange.WithAlpha(0.8f));
-    c.FillPath(Path::Star(m, m, m * 0.9f, m * 0.38f, 8, 10), Palette::kGold.WithAlpha(0.9f));
-    c.FillPath(Path::Star(m, m, m * 0.55f, m * 0.25f, 8, 32), Rgba::Hex(0xFFF6D0));
+    c.FillPath(Outline::Star(m, m, m * 0.9f, m * 0.38f, 8, 10), Palette::kGold.WithAlpha(0.9f));
+    c.FillPath(Outline::Star(m, m, m * 0.55f, m * 0.25f, 8, 32), Rgba::Hex(0xFFF6D0));
     c.Glow(m, m, m * 0.35f, Rgba(1, 1, 1, 1));
 }
 
@@ -113,44 +113,44 @@ void GolemBody(Canvas& c) {
         },
         r * 0.55f, 0.25f);
     // Cracks, darker at the centre of the stroke.
-    const std::vector<Path> cracks = {
-        Path({{m - r * 0.7f, m + r * 0.1f},
-              {m - r * 0.45f, m + r * 0.25f},
-              {m - r * 0.5f, m + r * 0.5f}},
-             false),
-        Path({{m + r * 0.55f, m - r * 0.35f},
-              {m + r * 0.35f, m - r * 0.1f},
-              {m + r * 0.5f, m + r * 0.15f}},
-             false),
-        Path({{m + r * 0.1f, m + r * 0.55f}, {m + r * 0.25f, m + r * 0.8f}}, false),
+    const std::vector<Outline> cracks = {
+        Outline({{m - r * 0.7f, m + r * 0.1f},
+                 {m - r * 0.45f, m + r * 0.25f},
+                 {m - r * 0.5f, m + r * 0.5f}},
+                false),
+        Outline({{m + r * 0.55f, m - r * 0.35f},
+                 {m + r * 0.35f, m - r * 0.1f},
+                 {m + r * 0.5f, m + r * 0.15f}},
+                false),
+        Outline({{m + r * 0.1f, m + r * 0.55f}, {m + r * 0.25f, m + r * 0.8f}}, false),
     };
-    for (const Path& p : cracks) {
+    for (const Outline& p : cracks) {
         c.StrokePath(p.Transformed(m, m, 1, 0, 1.5f, 2), 5, Rgba(1, 1, 1, 0.12f));
         c.StrokePath(p, 4, Palette::kInk.WithAlpha(0.7f));
     }
     // A heavy brow over the eyes and a jagged mouth.
-    Path brow({{m - r * 0.62f, m - r * 0.12f},
-               {m - r * 0.1f, m + r * 0.02f},
-               {m + r * 0.1f, m + r * 0.02f},
-               {m + r * 0.62f, m - r * 0.12f}},
-              false);
+    Outline brow({{m - r * 0.62f, m - r * 0.12f},
+                  {m - r * 0.1f, m + r * 0.02f},
+                  {m + r * 0.1f, m + r * 0.02f},
+                  {m + r * 0.62f, m - r * 0.12f}},
+                 false);
     c.StrokePath(brow.Transformed(m, m, 1, 0, 0, 6), 16, Palette::kInk.WithAlpha(0.35f));
     c.StrokePath(brow, 13, Rgba::Hex(0x5E564D));
     c.StrokePath(brow.Transformed(m, m, 1, 0, -1, -3), 4, Rgba::Hex(0xB9AC9A, 0.6f));
-    c.FillPath(Path({{m - r * 0.35f, m + r * 0.42f},
-                     {m - r * 0.15f, m + r * 0.35f},
-                     {m, m + r * 0.46f},
-                     {m + r * 0.15f, m + r * 0.36f},
-                     {m + r * 0.35f, m + r * 0.43f},
-                     {m + r * 0.2f, m + r * 0.58f},
-                     {m - r * 0.2f, m + r * 0.58f}},
-                    true),
+    c.FillPath(Outline({{m - r * 0.35f, m + r * 0.42f},
+                        {m - r * 0.15f, m + r * 0.35f},
+                        {m, m + r * 0.46f},
+                        {m + r * 0.15f, m + r * 0.36f},
+                        {m + r * 0.35f, m + r * 0.43f},
+                        {m + r * 0.2f, m + r * 0.58f},
+                        {m - r * 0.2f, m + r * 0.58f}},
+                       true),
                Rgba::Hex(0x1A1410));
-    c.FillPath(Path({{m - r * 0.12f, m + r * 0.5f},
-                     {m, m + r * 0.47f},
-                     {m + r * 0.12f, m + r * 0.5f},
-                     {m, m + r * 0.56f}},
-                    true),
+    c.FillPath(Outline({{m - r * 0.12f, m + r * 0.5f},
+                        {m, m + r * 0.47f},
+                        {m + r * 0.12f, m + r * 0.5f},
+                        {m, m + r * 0.56f}},
+                       true),
                Palette::kOrange.WithAlpha(0.55f));
 }
 
@@ -191,18 +191,18 @@ void FrostGlow(Canvas& c) {
 void FrostBody(Canvas& c) {
     const float m = c.width() * 0.5f, r = m * 0.86f;
     // Six facets around a flat top face, each its own shade of ice.
-    std::vector<Path::Point> rim;
+    std::vector<Outline::Point> rim;
     for (int i = 0; i < 6; ++i) {
         const float a = (i * 60 + 30) * kPi / 180;
         rim.push_back({m + std::cos(a) * r * 0.82f, m + std::sin(a) * r});
     }
-    Path gem(rim, true);
+    Outline gem(rim, true);
     const Shape shape = [&](float x, float y) { return gem.Distance(x, y); };
     DropShadow(c, gem.Bounds(4), shape, 8);
     const float shades[6] = {0.62f, 0.82f, 0.95f, 0.75f, 0.55f, 0.45f};
     for (int i = 0; i < 6; ++i) {
-        const Path::Point a = rim[i], b = rim[(i + 1) % 6];
-        Path facet({{m, m}, a, b}, true);
+        const Outline::Point a = rim[i], b = rim[(i + 1) % 6];
+        Outline facet({{m, m}, a, b}, true);
         const float shade = shades[i];
         c.Fill(
             facet.Bounds(2),
@@ -216,7 +216,7 @@ void FrostBody(Canvas& c) {
             });
     }
     // The inner face, lit from the upper left, and the bright edges between facets.
-    Path face = gem.Transformed(m, m, 0.5f, 0);
+    Outline face = gem.Transformed(m, m, 0.5f, 0);
     c.Fill(
         face.Bounds(2), [&](float x, float y) { return face.Distance(x, y); },
         [=](float x, float y) {
@@ -237,14 +237,14 @@ void FrostEye(Canvas& c) {
 
 void FrostShard(Canvas& c) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    Path shard({{w * 0.5f, h * 0.04f},
-                {w * 0.86f, h * 0.5f},
-                {w * 0.5f, h * 0.96f},
-                {w * 0.14f, h * 0.5f}},
-               true);
+    Outline shard({{w * 0.5f, h * 0.04f},
+                   {w * 0.86f, h * 0.5f},
+                   {w * 0.5f, h * 0.96f},
+                   {w * 0.14f, h * 0.5f}},
+                  true);
     c.Glow(w * 0.5f, h * 0.5f, w * 0.5f, Rgba::Hex(0x8FEFFF, 0.5f));
     c.FillPath(shard, Rgba::Hex(0x4FB3E0));
-    Path left({{w * 0.5f, h * 0.04f}, {w * 0.5f, h * 0.96f}, {w * 0.14f, h * 0.5f}}, true);
+    Outline left({{w * 0.5f, h * 0.04f}, {w * 0.5f, h * 0.96f}, {w * 0.14f, h * 0.5f}}, true);
     c.FillPath(left, Rgba::Hex(0xD8F7FF));
     c.StrokePath(shard, 2, Rgba(1, 1, 1, 0.85f));
 }
@@ -258,13 +258,13 @@ void VoidBody(Canvas& c) {
     // Veins of violet light crawling over the surface.
     for (int i = 0; i < 7; ++i) {
         const float a = i * 2 * kPi / 7 + 0.4f;
-        std::vector<Path::Point> pts;
+        std::vector<Outline::Point> pts;
         for (int k = 0; k <= 6; ++k) {
             const float t = 0.62f + k * 0.055f;
             const float wob = 0.12f * std::sin(k * 1.7f + i);
             pts.push_back({m + std::cos(a + wob) * r * t, m + std::sin(a + wob) * r * t});
         }
-        c.StrokePath(Path(pts, false), 3, Rgba::Hex(0xC77DFF, 0.55f));
+        c.StrokePath(Outline(pts, false), 3, Rgba::Hex(0xC77DFF, 0.55f));
     }
     c.Ring(m, m, r - 2, 3, Rgba::Hex(0xD9A6FF, 0.45f));
     c.Highlight(m, m, r, 0.45f);
@@ -286,10 +286,10 @@ void VoidEye(Canvas& c) {
     for (int i = 0; i < 6; ++i) {
         const float side = i < 3 ? -1.f : 1.f;
         const float y0 = m + (i % 3 - 1) * ry * 0.35f;
-        Path vein({{m + side * rx * 0.95f, y0},
-                   {m + side * rx * 0.7f, y0 + 6},
-                   {m + side * rx * 0.52f, y0 - 3}},
-                  false);
+        Outline vein({{m + side * rx * 0.95f, y0},
+                      {m + side * rx * 0.7f, y0 + 6},
+                      {m + side * rx * 0.52f, y0 - 3}},
+                     false);
         c.StrokePath(vein, 1.6f, Rgba::Hex(0xC0304A, 0.7f));
     }
     c.Fill(
@@ -360,11 +360,11 @@ void BeetleShell(Canvas& c) {
     c.Capsule(m - 4, m - ry * 0.55f, m - 4, m + ry * 0.9f, 1.5f, Palette::kGold.WithAlpha(0.8f));
     // A lightning mark on each case.
     for (float side : {-1.f, 1.f}) {
-        Path bolt({{m + side * rx * 0.45f, m - ry * 0.15f},
-                   {m + side * rx * 0.3f, m + ry * 0.2f},
-                   {m + side * rx * 0.5f, m + ry * 0.18f},
-                   {m + side * rx * 0.35f, m + ry * 0.55f}},
-                  false);
+        Outline bolt({{m + side * rx * 0.45f, m - ry * 0.15f},
+                      {m + side * rx * 0.3f, m + ry * 0.2f},
+                      {m + side * rx * 0.5f, m + ry * 0.18f},
+                      {m + side * rx * 0.35f, m + ry * 0.55f}},
+                     false);
         c.StrokePath(bolt, 6, Palette::kGold.WithAlpha(0.3f));
         c.StrokePath(bolt, 3, Rgba::Hex(0xFFF1A0));
     }
@@ -380,10 +380,10 @@ void BeetleHead(Canvas& c) {
         0.9f);
     // Mandibles.
     for (float side : {-1.f, 1.f}) {
-        Path jaw({{w * 0.5f + side * w * 0.12f, h * 0.18f},
-                  {w * 0.5f + side * w * 0.26f, h * 0.02f},
-                  {w * 0.5f + side * w * 0.06f, h * 0.08f}},
-                 true);
+        Outline jaw({{w * 0.5f + side * w * 0.12f, h * 0.18f},
+                     {w * 0.5f + side * w * 0.26f, h * 0.02f},
+                     {w * 0.5f + side * w * 0.06f, h * 0.08f}},
+                    true);
         c.FillPath(jaw, Rgba::Hex(0x0D1520));
     }
 }
@@ -394,22 +394,22 @@ void BeetleEye(Canvas& c) {
 
 void BeetleAntenna(Canvas& c) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    Path stalk({{w * 0.5f, h * 0.98f},
-                {w * 0.44f, h * 0.7f},
-                {w * 0.52f, h * 0.42f},
-                {w * 0.5f, h * 0.2f}},
-               false);
+    Outline stalk({{w * 0.5f, h * 0.98f},
+                   {w * 0.44f, h * 0.7f},
+                   {w * 0.52f, h * 0.42f},
+                   {w * 0.5f, h * 0.2f}},
+                  false);
     c.StrokePath(stalk, 7, Rgba::Hex(0x1B2C3E));
     c.StrokePath(stalk.Transformed(w * 0.5f, h * 0.5f, 1, 0, -1.5f, 0), 2, Rgba::Hex(0x5A8AB0));
     // The charged tip, with a crackle of lightning around it.
     c.Glow(w * 0.5f, h * 0.17f, w * 0.5f, Rgba::Hex(0x9FE8FF, 1.f));
     c.Glow(w * 0.5f, h * 0.17f, w * 0.3f, Rgba::Hex(0xDDF6FF, 1.f));
     c.Circle(w * 0.5f, h * 0.17f, w * 0.13f, Rgba::Hex(0xEFFBFF));
-    Path zap({{w * 0.2f, h * 0.05f},
-              {w * 0.36f, h * 0.15f},
-              {w * 0.28f, h * 0.2f},
-              {w * 0.44f, h * 0.3f}},
-             false);
+    Outline zap({{w * 0.2f, h * 0.05f},
+                 {w * 0.36f, h * 0.15f},
+                 {w * 0.28f, h * 0.2f},
+                 {w * 0.44f, h * 0.3f}},
+                false);
     c.StrokePath(zap, 2.5f, Rgba::Hex(0xFFFFFF, 0.9f));
     c.StrokePath(zap.Transformed(w * 0.5f, h * 0.17f, 1, 180), 2.5f, Rgba::Hex(0xFFFFFF, 0.9f));
 }
@@ -417,7 +417,7 @@ void BeetleAntenna(Canvas& c) {
 void BeetleLeg(Canvas& c) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     // Drawn pointing right from the hip on the left: thigh, knee, foot.
-    const Path::Point hip{w * 0.08f, h * 0.5f}, knee{w * 0.55f, h * 0.2f},
+    const Outline::Point hip{w * 0.08f, h * 0.5f}, knee{w * 0.55f, h * 0.2f},
         foot{w * 0.94f, h * 0.85f};
     c.Capsule(hip.x, hip.y + 3, knee.x, knee.y + 3, 8, Palette::kInk.WithAlpha(0.4f));
     c.Capsule(hip.x, hip.y, knee.x, knee.y, 8, Rgba::Hex(0x22384E));
@@ -543,10 +543,10 @@ void MechThrust(Canvas& c) {
 void ImpBody(Canvas& c) {
     const float m = c.width() * 0.5f, r = m * 0.66f;
     for (float side : {-1.f, 1.f}) {
-        Path horn({{m + side * r * 0.35f, m - r * 0.7f},
-                   {m + side * r * 0.95f, m - r * 1.35f},
-                   {m + side * r * 0.75f, m - r * 0.55f}},
-                  true);
+        Outline horn({{m + side * r * 0.35f, m - r * 0.7f},
+                      {m + side * r * 0.95f, m - r * 1.35f},
+                      {m + side * r * 0.75f, m - r * 0.55f}},
+                     true);
         c.FillPath(horn, Rgba::Hex(0xF3E2C0), 1.5f);
         c.StrokePath(horn, 2, Rgba::Hex(0x8A6A40));
     }
@@ -559,8 +559,8 @@ void ImpBody(Canvas& c) {
         Area::Around(m, m + r * 0.5f, r * 0.6f, r * 0.4f),
         [=](float x, float y) { return Sdf::Ellipse(x, y, m, m + r * 0.55f, r * 0.5f, r * 0.32f); },
         Rgba::Hex(0xF7A868, 0.9f));
-    Path grin({{m - r * 0.3f, m + r * 0.28f}, {m, m + r * 0.42f}, {m + r * 0.3f, m + r * 0.28f}},
-              false);
+    Outline grin({{m - r * 0.3f, m + r * 0.28f}, {m, m + r * 0.42f}, {m + r * 0.3f, m + r * 0.28f}},
+                 false);
     c.StrokePath(grin, 3, Rgba::Hex(0x3A0E08));
     c.Highlight(m, m + 4, r, 0.6f);
 }

@@ -37,14 +37,14 @@ void Canvas::Capsule(float ax, float ay, float bx, float by, float radius, const
         a, [=](float x, float y) { return Sdf::Capsule(x, y, ax, ay, bx, by, radius); }, c);
 }
 
-void Canvas::FillPath(const Path& path, const Rgba& c, float grow) {
+void Canvas::FillPath(const Outline& path, const Rgba& c, float grow) {
     Fill(
         path.Bounds(grow + 1), [&](float x, float y) { return path.Distance(x, y) - grow; }, c);
 }
 
-void Canvas::StrokePath(const Path& path, float width, const Rgba& c) {
+void Canvas::StrokePath(const Outline& path, float width, const Rgba& c) {
     float half = width * 0.5f;
-    Path open(path.points(), false);
+    Outline open(path.points(), false);
     if (path.closed() && !path.points().empty()) open.Add(path.points()[0].x, path.points()[0].y);
     Fill(
         open.Bounds(half + 1), [&](float x, float y) { return open.Distance(x, y) - half; }, c);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "art/Area.h"
-#include "art/Path.h"
+#include "art/Outline.h"
 #include "art/Rgba.h"
 #include "platform/Image.h"
 
@@ -61,8 +61,8 @@ public:
     void Circle(float cx, float cy, float r, const Rgba& c);
     void Ring(float cx, float cy, float r, float thickness, const Rgba& c);
     void Capsule(float ax, float ay, float bx, float by, float radius, const Rgba& c);
-    void FillPath(const Path& path, const Rgba& c, float grow = 0);
-    void StrokePath(const Path& path, float width, const Rgba& c);
+    void FillPath(const Outline& path, const Rgba& c, float grow = 0);
+    void StrokePath(const Outline& path, float width, const Rgba& c);
     // A soft round glow fading from `c` at the centre to nothing at `r`.
     void Glow(float cx, float cy, float r, const Rgba& c);
     // A lit sphere of `base` colour; `gloss` scales the highlights (0 for rock, 1 for glass).

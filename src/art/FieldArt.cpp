@@ -51,7 +51,7 @@ void Hole(Canvas& c) {
 }
 
 // Seen from above, pointing up (+y) when not turned. 1.2 world units.
-void Launcher(Canvas& c) {
+void LauncherPicture(Canvas& c) {
     const float cx = c.width() * 0.5f, cy = c.height() * 0.5f + 12.f;
     const float body = 76.f, cup = 56.f;
     c.Soft(
@@ -60,11 +60,11 @@ void Launcher(Canvas& c) {
         Palette::kInk.WithAlpha(0.5f), 10.f);
     // Two swept-back fins behind the body.
     for (float side : {-1.f, 1.f}) {
-        Path fin({{cx + side * 40, cy - 8},
-                  {cx + side * 98, cy + 34},
-                  {cx + side * 90, cy + 66},
-                  {cx + side * 28, cy + 54}},
-                 true);
+        Outline fin({{cx + side * 40, cy - 8},
+                     {cx + side * 98, cy + 34},
+                     {cx + side * 90, cy + 66},
+                     {cx + side * 28, cy + 54}},
+                    true);
         c.FillPath(fin, Palette::kGoldDark.Darker(0.2f), 9.f);
         c.Fill(
             fin.Bounds(8), [&](float x, float y) { return fin.Distance(x, y) - 5.f; },
@@ -152,7 +152,7 @@ void FieldArt::Draw(const ArtSink& sink) {
         PaintInto(sink, name, w, h, paint);
     };
     make("hole", 180, 180, Hole);
-    make("launcher", 240, 240, Launcher);
+    make("launcher", 240, 240, LauncherPicture);
     make("track_dot", 32, 32, TrackDot);
     make("particle", 64, 64, Particle);
     make("shadow", 128, 96, Shadow);

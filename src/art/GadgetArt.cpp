@@ -4,8 +4,8 @@
 
 #include "art/Canvas.h"
 #include "art/Glyphs.h"
+#include "art/Outline.h"
 #include "art/Palette.h"
-#include "art/Path.h"
 #include "art/Sdf.h"
 
 namespace {
@@ -51,11 +51,11 @@ void CountdownBomb(Canvas& c, bool spent) {
     if (spent) {
         // Cracks and soot where the fuse was.
         c.Glow(cx, cy - r, 20, Palette::kInk.WithAlpha(0.5f));
-        Path crack({{cx - 20, cy - 20}, {cx - 8, cy - 4}, {cx - 16, cy + 14}}, false);
+        Outline crack({{cx - 20, cy - 20}, {cx - 8, cy - 4}, {cx - 16, cy + 14}}, false);
         c.StrokePath(crack, 2.5f, Rgba::Hex(0xFF9A2E).WithAlpha(0.8f));
         return;
     }
-    Path fuse({{cx, cy - r - 8}, {cx + 6, cy - r - 18}, {cx + 16, cy - r - 16}}, false);
+    Outline fuse({{cx, cy - r - 8}, {cx + 6, cy - r - 18}, {cx + 16, cy - r - 16}}, false);
     c.StrokePath(fuse, 4.f, Rgba::Hex(0xB08850));
     c.Glow(cx + 17, cy - r - 16, 14, Palette::kOrange.WithAlpha(0.7f));
     Glyphs::Sparkle(c, cx + 17, cy - r - 16, 10, Palette::kGold);
@@ -133,24 +133,24 @@ void TimeBonus(Canvas& c) {
             return Rgba::Hex(0x3D8FD0).WithAlpha(0.25f + 0.35f * d * d);
         });
     const float w = r * 0.42f, h = r * 0.6f;
-    Path glass({{kMid - w, kMid - h},
-                {kMid + w, kMid - h},
-                {kMid + 4, kMid},
-                {kMid + w, kMid + h},
-                {kMid - w, kMid + h},
-                {kMid - 4, kMid}},
-               true);
+    Outline glass({{kMid - w, kMid - h},
+                   {kMid + w, kMid - h},
+                   {kMid + 4, kMid},
+                   {kMid + w, kMid + h},
+                   {kMid - w, kMid + h},
+                   {kMid - 4, kMid}},
+                  true);
     c.FillPath(glass, Rgba(1, 1, 1, 0.35f));
     // Sand: a little left on top, a heap below, a thread between.
-    Path top({{kMid - w * 0.55f, kMid - h * 0.45f},
-              {kMid + w * 0.55f, kMid - h * 0.45f},
-              {kMid, kMid - 2}},
-             true);
+    Outline top({{kMid - w * 0.55f, kMid - h * 0.45f},
+                 {kMid + w * 0.55f, kMid - h * 0.45f},
+                 {kMid, kMid - 2}},
+                true);
     c.FillPath(top, Palette::kGold);
-    Path heap({{kMid - w * 0.85f, kMid + h * 0.92f},
-               {kMid + w * 0.85f, kMid + h * 0.92f},
-               {kMid, kMid + h * 0.35f}},
-              true);
+    Outline heap({{kMid - w * 0.85f, kMid + h * 0.92f},
+                  {kMid + w * 0.85f, kMid + h * 0.92f},
+                  {kMid, kMid + h * 0.35f}},
+                 true);
     c.FillPath(heap, Palette::kGold);
     c.Capsule(kMid, kMid - 2, kMid, kMid + h * 0.5f, 1.5f, Palette::kGold);
     c.StrokePath(glass, 3, Palette::kWhite.WithAlpha(0.85f));
@@ -195,10 +195,10 @@ void UltimateGlow(Canvas& c) {
 void UltimateStar(Canvas& c, bool lit) {
     const float r = kMid - 10;
     if (lit) c.Glow(kMid, kMid, kMid, Rgba(1, 0.95f, 0.6f, 0.8f));
-    Path star = Path::Star(kMid, kMid + 2, r, r * 0.45f, 5, -90);
+    Outline star = Outline::Star(kMid, kMid + 2, r, r * 0.45f, 5, -90);
     c.FillPath(star.Transformed(kMid, kMid, 1, 0, 2, 4), Palette::kInk.WithAlpha(0.4f));
     c.FillPath(star, lit ? Palette::kGold : Rgba::Hex(0x6C7A92));
-    c.FillPath(Path::Star(kMid, kMid + 2, r * 0.62f, r * 0.3f, 5, -90),
+    c.FillPath(Outline::Star(kMid, kMid + 2, r * 0.62f, r * 0.3f, 5, -90),
                lit ? Rgba::Hex(0xFFF2B0) : Rgba::Hex(0x9AA8BE));
     if (lit) Glyphs::Sparkle(c, kMid + r * 0.5f, kMid - r * 0.55f, 10, Palette::kWhite);
 }

@@ -45,10 +45,10 @@ void Glyphs::Bomb(Canvas& c, float cx, float cy, float r) {
             return Rgba::Mix(Palette::kSteel, Palette::kSteel.Darker(0.45f),
                              (x - capX + br * 0.3f) / (br * 0.6f));
         });
-    Path fuse({{capX + br * 0.1f, capY - br * 0.1f},
-               {capX + br * 0.28f, capY - br * 0.38f},
-               {capX + br * 0.5f, capY - br * 0.42f}},
-              false);
+    Outline fuse({{capX + br * 0.1f, capY - br * 0.1f},
+                  {capX + br * 0.28f, capY - br * 0.38f},
+                  {capX + br * 0.5f, capY - br * 0.42f}},
+                 false);
     c.StrokePath(fuse, br * 0.1f, Rgba::Hex(0xB08850));
     Sparkle(c, capX + br * 0.52f, capY - br * 0.44f, r * 0.34f, Palette::kGold);
 }
@@ -73,21 +73,21 @@ void Glyphs::Rewind(Canvas& c, float cx, float cy, float r, const Rgba& color) {
     float h = r * 0.62f, w = r * 0.62f;
     for (int i = 0; i < 2; ++i) {
         float tip = cx - w + i * w;
-        Path tri({{tip, cy}, {tip + w, cy - h}, {tip + w, cy + h}}, true);
+        Outline tri({{tip, cy}, {tip + w, cy - h}, {tip + w, cy + h}}, true);
         c.FillPath(tri.Transformed(tip + w * 0.5f, cy, 0.82f, 0), color, r * 0.09f);
     }
 }
 
 void Glyphs::Lightning(Canvas& c, float cx, float cy, float r, const Rgba& color) {
-    Path bolt({{0.18f, -1.f},
-               {-0.52f, 0.12f},
-               {-0.04f, 0.12f},
-               {-0.24f, 1.f},
-               {0.54f, -0.2f},
-               {0.06f, -0.2f},
-               {0.3f, -1.f}},
-              true);
-    Path scaled = bolt.Transformed(0, 0, r * 0.9f, 0, cx, cy);
+    Outline bolt({{0.18f, -1.f},
+                  {-0.52f, 0.12f},
+                  {-0.04f, 0.12f},
+                  {-0.24f, 1.f},
+                  {0.54f, -0.2f},
+                  {0.06f, -0.2f},
+                  {0.3f, -1.f}},
+                 true);
+    Outline scaled = bolt.Transformed(0, 0, r * 0.9f, 0, cx, cy);
     c.FillPath(scaled.Transformed(cx, cy, 1, 0, r * 0.06f, r * 0.08f),
                Palette::kInk.WithAlpha(0.35f), r * 0.04f);
     c.FillPath(scaled, color, r * 0.04f);
@@ -99,24 +99,24 @@ void Glyphs::Flame(Canvas& c, float cx, float cy, float r) {
     for (int i = 0; i < 3; ++i) {
         float k = 1.f - i * 0.27f;
         float fy = cy + r * 0.25f * (1.f - k);
-        Path p({{0, -1.f},
-                {0.34f, -0.46f},
-                {0.58f, 0.05f},
-                {0.6f, 0.45f},
-                {0.34f, 0.85f},
-                {0, 0.98f},
-                {-0.34f, 0.85f},
-                {-0.6f, 0.45f},
-                {-0.52f, 0.0f},
-                {-0.3f, -0.3f},
-                {-0.2f, 0.05f}},
-               true);
+        Outline p({{0, -1.f},
+                   {0.34f, -0.46f},
+                   {0.58f, 0.05f},
+                   {0.6f, 0.45f},
+                   {0.34f, 0.85f},
+                   {0, 0.98f},
+                   {-0.34f, 0.85f},
+                   {-0.6f, 0.45f},
+                   {-0.52f, 0.0f},
+                   {-0.3f, -0.3f},
+                   {-0.2f, 0.05f}},
+                  true);
         c.FillPath(p.Transformed(0, 0, r * k, 0, cx, fy), colors[i], r * 0.06f);
     }
 }
 
 void Glyphs::Question(Canvas& c, float cx, float cy, float r, const Rgba& color) {
-    Path hook = Path::Arc(cx, cy - r * 0.36f, r * 0.36f, -80, 160, 20);
+    Outline hook = Outline::Arc(cx, cy - r * 0.36f, r * 0.36f, -80, 160, 20);
     hook.Add(cx, cy + r * 0.1f).Add(cx, cy + r * 0.3f);
     float w = r * 0.24f;
     c.StrokePath(hook.Transformed(cx, cy, 1, 0, r * 0.04f, r * 0.06f), w,
@@ -127,15 +127,15 @@ void Glyphs::Question(Canvas& c, float cx, float cy, float r, const Rgba& color)
 }
 
 void Glyphs::ArrowUp(Canvas& c, float cx, float cy, float r, const Rgba& color) {
-    Path arrow({{0, -1.f},
-                {0.72f, -0.1f},
-                {0.26f, -0.1f},
-                {0.26f, 0.9f},
-                {-0.26f, 0.9f},
-                {-0.26f, -0.1f},
-                {-0.72f, -0.1f}},
-               true);
-    Path scaled = arrow.Transformed(0, 0, r * 0.86f, 0, cx, cy);
+    Outline arrow({{0, -1.f},
+                   {0.72f, -0.1f},
+                   {0.26f, -0.1f},
+                   {0.26f, 0.9f},
+                   {-0.26f, 0.9f},
+                   {-0.26f, -0.1f},
+                   {-0.72f, -0.1f}},
+                  true);
+    Outline scaled = arrow.Transformed(0, 0, r * 0.86f, 0, cx, cy);
     c.FillPath(scaled.Transformed(cx, cy, 1, 0, 0, r * 0.08f), Palette::kInk.WithAlpha(0.35f),
                r * 0.08f);
     c.FillPath(scaled, color, r * 0.08f);
@@ -143,7 +143,7 @@ void Glyphs::ArrowUp(Canvas& c, float cx, float cy, float r, const Rgba& color) 
 
 void Glyphs::Sparkle(Canvas& c, float cx, float cy, float r, const Rgba& color) {
     c.Glow(cx, cy, r, color.WithAlpha(0.7f));
-    Path star = Path::Star(cx, cy, r * 0.95f, r * 0.2f, 4, 0);
+    Outline star = Outline::Star(cx, cy, r * 0.95f, r * 0.2f, 4, 0);
     c.FillPath(star, color.Lighter(0.5f));
     c.Circle(cx, cy, r * 0.22f, Palette::kWhite);
 }
@@ -202,7 +202,7 @@ void Glyphs::CoinFace(Canvas& c, float cx, float cy, float r) {
             return Rgba::Mix(Rgba::Hex(0xFFE27A), Palette::kGoldDark, std::clamp(t, 0.f, 1.f));
         });
     c.Ring(cx, cy, r * 0.78f, r * 0.07f, Palette::kGoldDark.WithAlpha(0.8f));
-    Path star = Path::Star(cx, cy, r * 0.5f, r * 0.22f, 5, 0);
+    Outline star = Outline::Star(cx, cy, r * 0.5f, r * 0.22f, 5, 0);
     c.FillPath(star.Transformed(cx, cy, 1, 0, r * 0.03f, r * 0.04f), Palette::kGoldDark, r * 0.04f);
     c.FillPath(star, Rgba::Hex(0xFFF1B0), r * 0.04f);
     c.Highlight(cx, cy, r, 0.6f);
@@ -211,22 +211,22 @@ void Glyphs::CoinFace(Canvas& c, float cx, float cy, float r) {
 void Glyphs::Hammer(Canvas& c, float cx, float cy, float r) {
     // Tilted 40 degrees, head up and to the right.
     const float tilt = 40.f;
-    Path handle({{-0.1f, -0.25f}, {0.1f, -0.25f}, {0.09f, 0.95f}, {-0.09f, 0.95f}}, true);
-    Path head({{-0.55f, -0.62f},
-               {0.5f, -0.62f},
-               {0.62f, -0.5f},
-               {0.62f, -0.2f},
-               {0.5f, -0.08f},
-               {-0.55f, -0.08f}},
-              true);
-    Path h = handle.Transformed(0, 0, r, tilt, cx, cy);
-    Path k = head.Transformed(0, 0, r, tilt, cx, cy);
+    Outline handle({{-0.1f, -0.25f}, {0.1f, -0.25f}, {0.09f, 0.95f}, {-0.09f, 0.95f}}, true);
+    Outline head({{-0.55f, -0.62f},
+                  {0.5f, -0.62f},
+                  {0.62f, -0.5f},
+                  {0.62f, -0.2f},
+                  {0.5f, -0.08f},
+                  {-0.55f, -0.08f}},
+                 true);
+    Outline h = handle.Transformed(0, 0, r, tilt, cx, cy);
+    Outline k = head.Transformed(0, 0, r, tilt, cx, cy);
     c.FillPath(h.Transformed(cx, cy, 1, 0, r * 0.05f, r * 0.07f), Palette::kInk.WithAlpha(0.35f),
                r * 0.05f);
     c.FillPath(k.Transformed(cx, cy, 1, 0, r * 0.05f, r * 0.07f), Palette::kInk.WithAlpha(0.35f),
                r * 0.05f);
     c.FillPath(h, Rgba::Hex(0xA8693A), r * 0.05f);
-    Path grain = Path({{0, 0.1f}, {0, 0.85f}}, false).Transformed(0, 0, r, tilt, cx, cy);
+    Outline grain = Outline({{0, 0.1f}, {0, 0.85f}}, false).Transformed(0, 0, r, tilt, cx, cy);
     c.StrokePath(grain, r * 0.04f, Rgba::Hex(0x7A4524));
     c.Fill(
         k.Bounds(r * 0.06f), [&](float x, float y) { return k.Distance(x, y) - r * 0.05f; },
@@ -234,14 +234,15 @@ void Glyphs::Hammer(Canvas& c, float cx, float cy, float r) {
             float t = std::clamp(((x - cx) - (y - cy)) / (2.f * r) + 0.5f, 0.f, 1.f);
             return Rgba::Mix(Rgba::Hex(0xD8E2EC), Rgba::Hex(0x59687A), t);
         });
-    Path band = Path({{-0.2f, -0.6f}, {-0.2f, -0.1f}}, false).Transformed(0, 0, r, tilt, cx, cy);
+    Outline band =
+        Outline({{-0.2f, -0.6f}, {-0.2f, -0.1f}}, false).Transformed(0, 0, r, tilt, cx, cy);
     c.StrokePath(band, r * 0.1f, Rgba::Hex(0x3E4A58));
 }
 
 void Glyphs::Gem(Canvas& c, float cx, float cy, float r) {
     // A cut stone: a table on top, a crown, and a pointed pavilion; facets in shades of red.
-    auto P = [&](float x, float y) { return Path::Point{cx + x * r, cy + y * r}; };
-    Path outline(
+    auto P = [&](float x, float y) { return Outline::Point{cx + x * r, cy + y * r}; };
+    Outline outline(
         {P(-0.95f, -0.28f), P(-0.52f, -0.78f), P(0.52f, -0.78f), P(0.95f, -0.28f), P(0, 0.92f)},
         true);
     c.FillPath(outline.Transformed(cx, cy, 1, 0, r * 0.04f, r * 0.08f),
@@ -249,7 +250,7 @@ void Glyphs::Gem(Canvas& c, float cx, float cy, float r) {
     c.FillPath(outline, Rgba::Hex(0x9E0F33), r * 0.03f);
     const Rgba ruby = Palette::kRuby;
     struct Facet {
-        std::vector<Path::Point> pts;
+        std::vector<Outline::Point> pts;
         Rgba color;
     };
     const Facet facets[] = {
@@ -262,13 +263,13 @@ void Glyphs::Gem(Canvas& c, float cx, float cy, float r) {
         {{P(0.3f, -0.28f), P(0.95f, -0.28f), P(0, 0.92f)}, ruby.Darker(0.3f)},
     };
     for (const Facet& f : facets) {
-        c.FillPath(Path(f.pts, true).Transformed(cx, cy, 0.94f, 0, 0, -r * 0.01f), f.color);
+        c.FillPath(Outline(f.pts, true).Transformed(cx, cy, 0.94f, 0, 0, -r * 0.01f), f.color);
     }
     Sparkle(c, cx - r * 0.42f, cy - r * 0.52f, r * 0.32f, Palette::kWhite);
 }
 
 void Glyphs::GoldStar(Canvas& c, float cx, float cy, float r) {
-    Path star = Path::Star(cx, cy + r * 0.06f, r * 0.9f, r * 0.42f, 5, 0);
+    Outline star = Outline::Star(cx, cy + r * 0.06f, r * 0.9f, r * 0.42f, 5, 0);
     float round = r * 0.08f;
     c.FillPath(star.Transformed(cx, cy, 1, 0, r * 0.03f, r * 0.07f), Palette::kInk.WithAlpha(0.4f),
                round);

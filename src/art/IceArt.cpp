@@ -19,8 +19,8 @@ void IceCover(Canvas& c, int thickness) {
     const float radius = 51.f;
     // Thicker ice grows angular: a many-sided crystal rather than a smooth shell.
     const int sides = 14 - thickness * 2;
-    const Path crystal =
-        Path::Regular(kCenter, kCenter, radius / std::cos(kPi / sides), sides, 9.f * thickness);
+    const Outline crystal =
+        Outline::Regular(kCenter, kCenter, radius / std::cos(kPi / sides), sides, 9.f * thickness);
     auto shape = [&](float x, float y) {
         float round = Sdf::Circle(x, y, kCenter, kCenter, radius);
         return thickness <= 1 ? round : std::max(round, crystal.Distance(x, y));
@@ -69,7 +69,7 @@ void Crack(Canvas& c) {
     const float ox = kCenter + 4, oy = kCenter - 3;
     for (int i = 0; i < 6; ++i) {
         float a = (i * 60.f + Noise::Hash(i, 0, 3) * 30.f) * kPi / 180.f;
-        Path line;
+        Outline line;
         line.Add(ox, oy);
         float x = ox, y = oy;
         for (int k = 1; k <= 4; ++k) {
@@ -82,7 +82,7 @@ void Crack(Canvas& c) {
         c.StrokePath(line, 4.f, Rgba::Hex(0x2C6E8F, 0.55f));
         c.StrokePath(line, 2.f, Rgba(1, 1, 1, 0.95f));
         const auto& p = line.points();
-        Path branch(
+        Outline branch(
             {p[2], {p[2].x + std::cos(a + 0.9f) * 11.f, p[2].y + std::sin(a + 0.9f) * 11.f}},
             false);
         c.StrokePath(branch, 1.6f, Rgba(1, 1, 1, 0.85f));

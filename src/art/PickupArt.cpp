@@ -64,7 +64,7 @@ void Booster(Canvas& c, Picture picture, const Rgba& color) {
 }
 
 // A floating glass bubble holding the item's picture.
-void Item(Canvas& c, Picture picture) {
+void PickUpPicture(Canvas& c, Picture picture) {
     const float r = kMid - 3.f;
     c.Glow(kMid, kMid, kMid, Palette::kAqua.WithAlpha(0.35f));
     c.Fill(
@@ -105,7 +105,8 @@ void PickupArt::Draw(const ArtSink& sink) {
                                    Picture::Clock, Picture::Rewind,    Picture::BombRain,
                                    Picture::Coin};
     for (int i = 0; i < kItems; ++i) {
-        PaintInto(sink, "item_" + std::to_string(i), 96, 96, [&](Canvas& c) { Item(c, items[i]); });
+        PaintInto(sink, "item_" + std::to_string(i), 96, 96,
+                  [&](Canvas& c) { PickUpPicture(c, items[i]); });
     }
     PaintInto(sink, "bomb_falling", 96, 128, FallingBomb);
     PaintInto(sink, "hammer", 128, 128, [](Canvas& c) { Glyphs::Hammer(c, 64, 64, 58); });

@@ -13,28 +13,28 @@ namespace {
 // Letters are strokes in a box one unit tall (y down); `width` is the advance without gap.
 struct Letter {
     float width;
-    std::vector<Path> strokes;
+    std::vector<Outline> strokes;
 };
 
-Path Line(std::initializer_list<Path::Point> pts) {
-    return Path(pts, false);
+Outline Line(std::initializer_list<Outline::Point> pts) {
+    return Outline(pts, false);
 }
 
 std::vector<Letter> Word() {
-    Letter c{0.82f, {Path::Arc(0.5f, 0.5f, 0.5f, 42, -222, 14)}};
+    Letter c{0.82f, {Outline::Arc(0.5f, 0.5f, 0.5f, 42, -222, 14)}};
     Letter h{
         0.78f,
         {Line({{0, 0}, {0, 1}}), Line({{0.78f, 0}, {0.78f, 1}}), Line({{0, 0.5f}, {0.78f, 0.5f}})}};
     Letter a{0.9f, {Line({{0, 1}, {0.45f, 0}, {0.9f, 1}}), Line({{0.2f, 0.64f}, {0.7f, 0.64f}})}};
     Letter i{0.f, {Line({{0, 0}, {0, 1}})}};
     Letter n{0.8f, {Line({{0, 1}, {0, 0}, {0.8f, 1}, {0.8f, 0}})}};
-    Path s = Path::Arc(0.37f, 0.265f, 0.265f, 62, -180, 12);
-    Path lower = Path::Arc(0.37f, 0.735f, 0.265f, 0, 242, 12);
+    Outline s = Outline::Arc(0.37f, 0.265f, 0.265f, 62, -180, 12);
+    Outline lower = Outline::Arc(0.37f, 0.735f, 0.265f, 0, 242, 12);
     for (const auto& p : lower.points()) {
         s.Add(p.x, p.y);
     }
     Letter sl{0.74f, {s}};
-    Letter o{0.96f, {Path::Arc(0.48f, 0.5f, 0.5f, 0, 360, 20)}};
+    Letter o{0.96f, {Outline::Arc(0.48f, 0.5f, 0.5f, 0, 360, 20)}};
     Letter t{0.84f, {Line({{0, 0}, {0.84f, 0}}), Line({{0.42f, 0}, {0.42f, 1}})}};
     return {c, h, a, i, n, sl, h, o, t};
 }
@@ -59,8 +59,8 @@ void TitleArt::Draw(const ArtSink& sink) {
         float mid = x + l.width * height * 0.5f;
         float arch = 18.f * std::pow((mid - kWidth * 0.5f) / (total * 0.5f), 2.f);
         float top = (kHeight - height) * 0.5f - 6.f + arch;
-        std::vector<Path> strokes;
-        for (const Path& p : l.strokes) {
+        std::vector<Outline> strokes;
+        for (const Outline& p : l.strokes) {
             strokes.push_back(p.Transformed(0, 0, height, 0, x, top));
         }
         int x0 = std::max(0, static_cast<int>(x - reach)),
@@ -70,7 +70,7 @@ void TitleArt::Draw(const ArtSink& sink) {
         for (int py = y0; py < y1; ++py) {
             for (int px = x0; px < x1; ++px) {
                 float& d = field[static_cast<size_t>(py) * kWidth + px];
-                for (const Path& p : strokes) {
+                for (const Outline& p : strokes) {
                     d = std::min(d, p.Distance(px + 0.5f, py + 0.5f) - stroke);
                 }
             }

@@ -76,12 +76,12 @@ float Note(float x, float y) {
         std::min(Sdf::Ellipse(x, y, 30, 68, 12, 9.5f), Sdf::Ellipse(x, y, 66, 60, 12, 9.5f));
     float stems =
         std::min(Sdf::Box(x, y, 39.5f, 44, 3.5f, 25), Sdf::Box(x, y, 75.5f, 36, 3.5f, 25));
-    static const Path beam({{36, 18}, {79, 10}, {79, 24}, {36, 32}}, true);
+    static const Outline beam({{36, 18}, {79, 10}, {79, 24}, {36, 32}}, true);
     return std::min({heads, stems, beam.Distance(x, y)});
 }
 
 float Speaker(float x, float y) {
-    static const Path cone({{16, 38}, {30, 38}, {50, 20}, {50, 76}, {30, 58}, {16, 58}}, true);
+    static const Outline cone({{16, 38}, {30, 38}, {50, 20}, {50, 76}, {30, 58}, {16, 58}}, true);
     float body = cone.Distance(x, y) - 2.f;
     // Two sound waves: rings cut to the right-hand side.
     float wave1 = std::max(Sdf::Ring(x, y, 50, 48, 16, 5.5f), 56 - x);
@@ -94,14 +94,14 @@ float Pause(float x, float y) {
 }
 
 float Back(float x, float y) {
-    static const Path arrow({{14, 48}, {44, 20}, {44, 38}, {80, 38}, {80, 58}, {44, 58}, {44, 76}},
-                            true);
+    static const Outline arrow(
+        {{14, 48}, {44, 20}, {44, 38}, {80, 38}, {80, 58}, {44, 58}, {44, 76}}, true);
     return arrow.Distance(x, y) - 3.f;
 }
 
 float Shop(float x, float y) {
     // A shopping bag with a round handle.
-    static const Path bag({{18, 36}, {78, 36}, {72, 82}, {24, 82}}, true);
+    static const Outline bag({{18, 36}, {78, 36}, {72, 82}, {24, 82}}, true);
     float body = bag.Distance(x, y) - 3.f;
     float handle = std::max(Sdf::Ring(x, y, 48, 36, 16, 6), y - 36);
     float holes = std::min(Sdf::Circle(x, y, 36, 48, 3.5f), Sdf::Circle(x, y, 60, 48, 3.5f));
@@ -109,13 +109,13 @@ float Shop(float x, float y) {
 }
 
 float Play(float x, float y) {
-    static const Path tri({{30, 18}, {78, 48}, {30, 78}}, true);
+    static const Outline tri({{30, 18}, {78, 48}, {30, 78}}, true);
     return tri.Distance(x, y) - 5.f;
 }
 
 float Rate(float x, float y) {
     // A heart from two circles and a point.
-    static const Path point({{14, 44}, {82, 44}, {48, 82}}, true);
+    static const Outline point({{14, 44}, {82, 44}, {48, 82}}, true);
     float lobes = std::min(Sdf::Circle(x, y, 33, 36, 18), Sdf::Circle(x, y, 63, 36, 18));
     return std::min(lobes, point.Distance(x, y) - 2.f);
 }
@@ -150,7 +150,7 @@ void Star(Canvas& c) {
 
 void StarEmpty(Canvas& c) {
     const float m = c.width() * 0.5f, r = c.width() * 0.47f;
-    Path star = Path::Star(m, m + r * 0.06f, r * 0.9f, r * 0.42f, 5, 0);
+    Outline star = Outline::Star(m, m + r * 0.06f, r * 0.9f, r * 0.42f, 5, 0);
     c.FillPath(star, Rgba::Hex(0x0A1A28, 0.6f), r * 0.12f);
     c.Fill(
         star.Bounds(r * 0.2f),

@@ -44,7 +44,7 @@ void Object::SetPosition(Vec3 world) {
         return;
     }
     Vec3 rel = Rotate(world - parent_->Position(), -parent_->Rotation());
-    Vec3 s = parent_->LossyScale();
+    Vec3 s = parent_->WorldScale();
     localPosition = {s.x != 0 ? rel.x / s.x : 0, s.y != 0 ? rel.y / s.y : 0,
                      s.z != 0 ? rel.z / s.z : 0};
 }
@@ -57,9 +57,9 @@ void Object::SetRotation(float worldDegrees) {
     localRotation = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;
 }
 
-Vec3 Object::LossyScale() const {
+Vec3 Object::WorldScale() const {
     if (!parent_) return localScale;
-    Vec3 p = parent_->LossyScale();
+    Vec3 p = parent_->WorldScale();
     return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
 }
 

@@ -34,7 +34,7 @@ public:
     void SetPosition(Vec3 world);
     float Rotation() const;
     void SetRotation(float worldDegrees);
-    Vec3 LossyScale() const;
+    Vec3 WorldScale() const;
     // A point given in this object's space, in world space.
     Vec3 TransformPoint(Vec3 local) const;
 
@@ -43,7 +43,7 @@ public:
     // Re-parents, keeping the world position when `keepWorld` is true.
     void SetParent(Object* parent, bool keepWorld = true);
 
-    bool activeSelf() const { return active_; }
+    bool IsActiveSelf() const { return active_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     // Deactivating ends the routines of every component of this object and its children.
     void SetActive(bool active);

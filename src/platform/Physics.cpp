@@ -23,7 +23,7 @@ bool PairLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) {
 
 Physics::Body Physics::BodyOf(Object& o, float largeExtent) {
     const Collider& c = *o.collider;
-    Vec3 s = o.LossyScale();
+    Vec3 s = o.WorldScale();
     float sx = std::fabs(s.x), sy = std::fabs(s.y);
     Vec3 center = o.Position() + Vec3{c.offset.x * s.x, c.offset.y * s.y, 0};
     Body b{};

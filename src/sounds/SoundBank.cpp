@@ -19,7 +19,7 @@ struct Entry {
     Make make;
 };
 
-// In the order and with the names of Sound::Others.
+// In the order and with the names of Sound::Effect.
 constexpr std::array<Entry, Sound::kOthersCount> kOthers{{
     {"Shoot", GameSounds::Shoot},
     {"Hit", GameSounds::Hit},
@@ -57,7 +57,7 @@ constexpr std::array<Entry, Sound::kOthersCount> kOthers{{
 
 constexpr std::array<Entry, Sound::kButtonCount> kButtons{{{"Default", GameSounds::ButtonDefault}}};
 
-// By Music::Type; None has no track.
+// By Music::Track; None has no track.
 constexpr std::array<Entry, Music::kTypeCount> kMusic{{
     {"None", nullptr},
     {"Home", MusicTracks::Home},
@@ -110,7 +110,7 @@ SoundBank::Clips SoundBank::Synthesise() {
 AudioClips SoundBank::Load(Audio& audio) {
     AudioClips ids;
     for (size_t i = 0; i < kOthers.size(); ++i) {
-        ids.others.push_back(audio.AddClip(OtherName(static_cast<Sound::Others>(i)),
+        ids.others.push_back(audio.AddClip(OtherName(static_cast<Sound::Effect>(i)),
                                            kOthers[i].make, ClipUse::Effect));
     }
     for (size_t i = 0; i < kButtons.size(); ++i) {
@@ -120,13 +120,13 @@ AudioClips SoundBank::Load(Audio& audio) {
     for (size_t i = 0; i < kMusic.size(); ++i) {
         const Make make = kMusic[i].make;
         ids.music.push_back(
-            make ? audio.AddClip(MusicName(static_cast<Music::Type>(i)), make, ClipUse::Music)
+            make ? audio.AddClip(MusicName(static_cast<Music::Track>(i)), make, ClipUse::Music)
                  : -1);
     }
     return ids;
 }
 
-std::string SoundBank::OtherName(Sound::Others type) {
+std::string SoundBank::OtherName(Sound::Effect type) {
     return std::string("sound_") + kOthers.at(static_cast<size_t>(type)).name;
 }
 
@@ -134,6 +134,6 @@ std::string SoundBank::ButtonName(Sound::Button type) {
     return std::string("button_") + kButtons.at(static_cast<size_t>(type)).name;
 }
 
-std::string SoundBank::MusicName(Music::Type type) {
+std::string SoundBank::MusicName(Music::Track type) {
     return std::string("music_") + kMusic.at(static_cast<size_t>(type)).name;
 }

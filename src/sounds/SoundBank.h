@@ -12,7 +12,7 @@
 //                clips.AssignTo(sound); clips.AssignTo(music);
 class SoundBank {
 public:
-    // The clips by identifier; music is indexed by Music::Type (None is empty).
+    // The clips by identifier; music is indexed by Music::Track (None is empty).
     struct Clips {
         std::vector<SoundClip> others;
         std::vector<SoundClip> buttons;
@@ -28,7 +28,7 @@ public:
     static AudioClips Load(Audio& audio);
 
     // The name a clip is loaded under, e.g. "sound_Shoot", "button_Default", "music_Home".
-    static std::string OtherName(Sound::Others type);
+    static std::string OtherName(Sound::Effect type);
     static std::string ButtonName(Sound::Button type);
-    static std::string MusicName(Music::Type type);
+    static std::string MusicName(Music::Track type);
 };

@@ -15,7 +15,7 @@ protected:
         balls_ = new ArtProbe::Pictures(ArtProbe::Collect(BallArt::Draw));
     }
     static void TearDownTestSuite() { delete balls_; }
-    static const Image& Ball(const std::string& name) { return balls_->at(name); }
+    static const Image& BallImage(const std::string& name) { return balls_->at(name); }
 
     // Pixels of the symbol: near white and unsaturated, inside the middle of the ball.
     static std::vector<bool> SymbolMask(const Image& ball) {
@@ -40,7 +40,7 @@ ArtProbe::Pictures* BallArtTest::balls_ = nullptr;
 TEST_F(BallArtTest, SixColoursAreFarApartInHue) {
     float hues[6];
     for (int i = 0; i < 6; ++i) {
-        hues[i] = ArtProbe::MeanHue(Ball("ball_" + std::to_string(i)));
+        hues[i] = ArtProbe::MeanHue(BallImage("ball_" + std::to_string(i)));
         ASSERT_GE(hues[i], 0) << "ball_" << i << " shows no colour";
     }
     for (int i = 0; i < 6; ++i) {
@@ -54,7 +54,7 @@ TEST_F(BallArtTest, SixColoursAreFarApartInHue) {
 TEST_F(BallArtTest, SixColoursCarryDifferentSymbols) {
     std::vector<std::vector<bool>> masks;
     for (int i = 0; i < 6; ++i)
-        masks.push_back(SymbolMask(Ball("ball_" + std::to_string(i))));
+        masks.push_back(SymbolMask(BallImage("ball_" + std::to_string(i))));
     for (int i = 0; i < 6; ++i) {
         int area = static_cast<int>(std::count(masks[i].begin(), masks[i].end(), true));
         EXPECT_GT(area, 150) << "ball_" << i << " has no visible symbol";
@@ -84,7 +84,7 @@ std::vector<bool> SymbolShape(int index) {
 
 // How far the symbol reaches from its middle along each of `kRays` directions, relative to
 // its mean reach. Turning a symbol only shifts this profile round.
-std::vector<float> Outline(const std::vector<bool>& mask) {
+std::vector<float> RadialProfile(const std::vector<bool>& mask) {
     constexpr int kRays = 180;
     double cx = 0, cy = 0;
     int n = 0;
@@ -118,7 +118,7 @@ std::vector<float> Outline(const std::vector<bool>& mask) {
 TEST_F(BallArtTest, NoSymbolIsAnotherOneTurned) {
     std::vector<std::vector<float>> outlines;
     for (int i = 0; i < 6; ++i)
-        outlines.push_back(Outline(SymbolShape(i)));
+        outlines.push_back(RadialProfile(SymbolShape(i)));
     const size_t rays = outlines[0].size();
     for (int i = 0; i < 6; ++i) {
         for (int j = i + 1; j < 6; ++j) {
@@ -152,8 +152,8 @@ TEST_F(BallArtTest, EverySymbolIsBoldEnoughToSee) {
 
 TEST_F(BallArtTest, ColourChangersShowTheirTargetColour) {
     for (int i = 0; i < 6; ++i) {
-        float target = ArtProbe::MeanHue(Ball("ball_" + std::to_string(i)));
-        float changer = ArtProbe::MeanHue(Ball("ball_color_" + std::to_string(i)));
+        float target = ArtProbe::MeanHue(BallImage("ball_" + std::to_string(i)));
+        float changer = ArtProbe::MeanHue(BallImage("ball_color_" + std::to_string(i)));
         EXPECT_LE(ArtProbe::HueGap(target, changer), 12.f) << "ball_color_" << i;
     }
 }
@@ -170,7 +170,7 @@ TEST_F(BallArtTest, BallsAreRoundSpritesOfTheSameSize) {
 // Scaled-down sprites sample clear pixels next to their edges: those must carry the edge's
 // colour, or every ball grows a dark rim.
 TEST_F(BallArtTest, ClearPixelsAtTheEdgeKeepTheEdgeColour) {
-    const Image& red = Ball("ball_0");
+    const Image& red = BallImage("ball_0");
     int checked = 0;
     for (int x = 0; x < red.width; ++x) {
         const Color& c = red.At(x, red.height / 2);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "chain/ChainFixture.h"
-#include "chain/balls/SphereDecal.h"
-#include "chain/balls/SphereTemplates.h"
+#include "chain/balls/BallDecal.h"
+#include "chain/balls/BallTemplates.h"
 #include "platform/DrawList.h"
 
 namespace {
@@ -18,10 +18,10 @@ const DrawCommand* SpriteOf(const DrawList& list, const std::string& texture) {
     return nullptr;
 }
 
-const std::vector<SphereKind> kChainKinds = {
-    SphereKind::Sphere1, SphereKind::Sphere2, SphereKind::Sphere3, SphereKind::Sphere4,
-    SphereKind::Sphere5, SphereKind::Sphere6, SphereKind::Pusher,  SphereKind::Hidden,
-    SphereKind::Black,   SphereKind::Ghost,   SphereKind::Stone,   SphereKind::BombTime};
+const std::vector<BallKind> kChainKinds = {BallKind::Red,    BallKind::Yellow, BallKind::Green,
+                                           BallKind::Blue,   BallKind::Purple, BallKind::Orange,
+                                           BallKind::Pusher, BallKind::Hidden, BallKind::Black,
+                                           BallKind::Ghost,  BallKind::Stone,  BallKind::TimeBomb};
 
 }  // namespace
 
@@ -48,39 +48,39 @@ TEST(ChainDraw, PathShowsItsTrackAndTheHole) {
 
 TEST(ChainDraw, EveryKindShowsItsOwnPicture) {
     std::set<std::string> names;
-    for (SphereKind kind : kChainKinds) {
-        std::string name(SphereTemplates::Picture(kind).Name());
+    for (BallKind kind : kChainKinds) {
+        std::string name(BallTemplates::Picture(kind).Name());
         EXPECT_FALSE(name.empty()) << static_cast<int>(kind);
         names.insert(name);
     }
     EXPECT_EQ(names.size(), kChainKinds.size());
 
     ChainFixture f(TestLevel());
-    for (SphereKind kind : kChainKinds)
+    for (BallKind kind : kChainKinds)
         f.path().Spawn(true, kind);
     f.engine().Draw();
-    for (SphereKind kind : kChainKinds) {
+    for (BallKind kind : kChainKinds) {
         const DrawCommand* c =
-            SpriteOf(f.engine().LastDrawList(), std::string(SphereTemplates::Picture(kind).Name()));
+            SpriteOf(f.engine().LastDrawList(), std::string(BallTemplates::Picture(kind).Name()));
         ASSERT_NE(c, nullptr) << static_cast<int>(kind);
-        EXPECT_FLOAT_EQ(c->size.x, Sphere::DIAMETER);
+        EXPECT_FLOAT_EQ(c->size.x, Ball::DIAMETER);
     }
 }
 
 TEST(ChainDraw, IceLayersAndShadowsFollowTheBall) {
     ChainFixture f(TestLevel());
-    std::vector<Sphere*> iced;
+    std::vector<Ball*> iced;
     for (int layers = 1; layers <= 4; ++layers) {
-        Sphere* s = f.path().Spawn(true, SphereKind::Sphere2);
+        Ball* s = f.path().Spawn(true, BallKind::Yellow);
         s->iceLayer = layers;
         iced.push_back(s);
     }
-    Sphere* stone = f.path().Spawn(true, SphereKind::Stone);
+    Ball* stone = f.path().Spawn(true, BallKind::Stone);
     f.Steps(30);
     for (int layers = 1; layers <= 4; ++layers) {
-        Sphere* s = iced[static_cast<size_t>(layers - 1)];
+        Ball* s = iced[static_cast<size_t>(layers - 1)];
         ASSERT_TRUE(s->iceCover) << layers;
-        auto* decal = s->iceCover->GetComponent<SphereDecal>();
+        auto* decal = s->iceCover->GetComponent<BallDecal>();
         ASSERT_NE(decal, nullptr);
         EXPECT_EQ(decal->texture.Name(), "ice_" + std::to_string(layers));
         // Over the ball: same place, nearer the viewer.
@@ -91,7 +91,7 @@ TEST(ChainDraw, IceLayersAndShadowsFollowTheBall) {
     }
     EXPECT_FALSE(stone->shadow) << "only colour and joker balls cast a shadow";
     // A removed ball takes its shadow and its ice with it: three of each are left.
-    iced[0]->MyDestroy();
+    iced[0]->Remove();
     f.Steps(1);
-    EXPECT_EQ(f.engine().scene().FindComponents<SphereDecal>().size(), 6u);
+    EXPECT_EQ(f.engine().scene().FindComponents<BallDecal>().size(), 6u);
 }

@@ -2,11 +2,11 @@
 #include <functional>
 #include <vector>
 
-#include "chain/SphereController.h"
-#include "chain/balls/Sphere.h"
-#include "chain/level/Attacks.h"
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
 #include "chain/level/ChainHooks.h"
 #include "chain/level/ChainScene.h"
+#include "chain/level/LevelDefinition.h"
 #include "platform/Engine.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
@@ -16,10 +16,10 @@ class ChainFixture {
 public:
     static constexpr int kLevelScene = 2;
 
-    explicit ChainFixture(const Attacks& level, uint64_t seed = 7)
+    explicit ChainFixture(const LevelDefinition& level, uint64_t seed = 7)
         : engine_(render_, audio_, seed) {
         ChainHooks::Reset();
-        ChainHooks::increaseFallingHole = [this](Sphere&) { ++fallen; };
+        ChainHooks::increaseFallingHole = [this](Ball&) { ++fallen; };
         engine_.RegisterScene(kLevelScene, [level](Scene& s) { ChainScene::Build(s, level); });
         engine_.LoadSceneNow(kLevelScene);
         // Controllers start (set-up, paths, wave schedule) on the first step.
@@ -28,8 +28,8 @@ public:
     ~ChainFixture() { ChainHooks::Reset(); }
 
     Engine& engine() { return engine_; }
-    SphereController& path(int i = 0) {
-        for (SphereController* c : engine_.scene().FindComponents<SphereController>()) {
+    Chain& path(int i = 0) {
+        for (Chain* c : engine_.scene().FindComponents<Chain>()) {
             if (c->index == i) return *c;
         }
         throw std::runtime_error("no such path");
@@ -45,8 +45,8 @@ public:
         }
         return done();
     }
-    std::vector<Sphere*> Balls(int i = 0) {
-        std::vector<Sphere*> out;
+    std::vector<Ball*> Balls(int i = 0) {
+        std::vector<Ball*> out;
         for (auto& r : path(i).spheres)
             out.push_back(r.Get());
         return out;
@@ -61,12 +61,12 @@ private:
 };
 
 // A level on a long gentle path with no waves unless a test adds them.
-inline Attacks TestLevel(std::vector<Attack> waves = {}, float speed = 0.5f) {
-    Attacks a;
+inline LevelDefinition TestLevel(std::vector<Wave> waves = {}, float speed = 0.5f) {
+    LevelDefinition a;
     a.speed = speed;
-    a.colorball = 4;
+    a.colourCount = 4;
     a.attacks = std::move(waves);
-    a.cannonPosition = {0, -2.5f};
+    a.launcherPosition = {0, -2.5f};
     a.paths = {{{-5, 2.5f},
                 {-1, 2.6f},
                 {3, 2.4f},
@@ -80,15 +80,15 @@ inline Attacks TestLevel(std::vector<Attack> waves = {}, float speed = 0.5f) {
     return a;
 }
 
-inline Attack RandomWaveOf(int from, int to) {
-    Attack w;
-    w.ballFrom = from;
-    w.ballTo = to;
+inline Wave RandomWaveOf(int from, int to) {
+    Wave w;
+    w.minBalls = from;
+    w.maxBalls = to;
     return w;
 }
 
-inline Attack ListedWave(std::string tokens) {
-    Attack w;
-    w.listBalls = std::move(tokens);
+inline Wave ListedWave(std::string tokens) {
+    Wave w;
+    w.ballList = std::move(tokens);
     return w;
 }

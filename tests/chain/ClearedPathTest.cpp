@@ -13,7 +13,7 @@ struct Reports {
 
 // Records each completion report (the fixture's hooks are reset when it goes).
 void Watch(Reports& r) {
-    ChainHooks::onCompletePath = [&r](SphereController& path, Sphere*) {
+    ChainHooks::onCompletePath = [&r](Chain& path, Ball*) {
         ++r.count;
         r.ballsLeft = path.spheres.size();
     };
@@ -25,7 +25,7 @@ TEST(ClearedPath, IsReportedOnceWhenTheLastWaveHasRunOut) {
     ChainFixture f(TestLevel({ListedWave("1 2 3")}, 3.0f));
     Reports r;
     Watch(r);
-    ASSERT_TRUE(f.RunUntil([&] { return f.path().completeSpawning; }, 10));
+    ASSERT_TRUE(f.RunUntil([&] { return f.path().allWavesEntered; }, 10));
     EXPECT_EQ(r.count, 0);
     ASSERT_TRUE(f.RunUntil([&] { return f.path().spheres.empty(); }, 60));
     EXPECT_EQ(r.count, 1);
@@ -36,7 +36,7 @@ TEST(ClearedPath, IsReportedOnceWhenTheLastWaveHasRunOut) {
 }
 
 TEST(ClearedPath, StonesDoNotHoldThePathOpen) {
-    Attack w = RandomWaveOf(4, 4);
+    Wave w = RandomWaveOf(4, 4);
     w.numStone = 3;  // positions 2, 3 and 4: head, three stones, pusher
     ChainFixture f(TestLevel({w}, 3.0f));
     Reports r;
@@ -53,29 +53,27 @@ TEST(ClearedPath, PathAlreadyEmptyWhenSpawningEndsIsReported) {
     Reports r;
     Watch(r);
     f.RunFor(4);
-    EXPECT_TRUE(f.path().completeSpawning);
+    EXPECT_TRUE(f.path().allWavesEntered);
     EXPECT_EQ(r.count, 1);
 }
 
 TEST(ClearedPath, TallyFollowsSpawnsRemovalsAndKindChanges) {
     ChainFixture f(TestLevel());
-    SphereController& path = f.path();
-    Sphere* a = path.Spawn(true, SphereKind::Sphere2);
-    Sphere* b = path.Spawn(false, SphereKind::Sphere2);
-    Sphere* h = path.Spawn(false, SphereKind::Hidden);
-    path.Spawn(false, SphereKind::Stone);
-    EXPECT_EQ(SphereController::CountOfType(SphereKind::Sphere2),
-              2 + (h->hiddenType == SphereKind::Sphere2 ? 1 : 0));
-    EXPECT_EQ(SphereController::CountOfType(h->hiddenType),
-              (h->hiddenType == SphereKind::Sphere2 ? 3 : 1));
-    SphereController::ChangeSphereType(*b, SphereKind::Sphere4);
-    EXPECT_EQ(SphereController::CountOfType(SphereKind::Sphere4),
-              1 + (h->hiddenType == SphereKind::Sphere4 ? 1 : 0));
-    SphereKind concealed = h->hiddenType;
-    int before = SphereController::CountOfType(concealed);
-    h->MyDestroy();
-    EXPECT_EQ(SphereController::CountOfType(concealed), before - 1);
-    a->MyDestroy();
+    Chain& path = f.path();
+    Ball* a = path.Spawn(true, BallKind::Yellow);
+    Ball* b = path.Spawn(false, BallKind::Yellow);
+    Ball* h = path.Spawn(false, BallKind::Hidden);
+    path.Spawn(false, BallKind::Stone);
+    EXPECT_EQ(Chain::CountOfType(BallKind::Yellow),
+              2 + (h->hiddenColour == BallKind::Yellow ? 1 : 0));
+    EXPECT_EQ(Chain::CountOfType(h->hiddenColour), (h->hiddenColour == BallKind::Yellow ? 3 : 1));
+    Chain::ChangeKind(*b, BallKind::Blue);
+    EXPECT_EQ(Chain::CountOfType(BallKind::Blue), 1 + (h->hiddenColour == BallKind::Blue ? 1 : 0));
+    BallKind concealed = h->hiddenColour;
+    int before = Chain::CountOfType(concealed);
+    h->Remove();
+    EXPECT_EQ(Chain::CountOfType(concealed), before - 1);
+    a->Remove();
     EXPECT_EQ(path.spheres.size(), 2u);
-    EXPECT_EQ(path.listStones.size(), 1u);
+    EXPECT_EQ(path.stones.size(), 1u);
 }

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <vector>
 
-#include "chain/SphereController.h"
+#include "chain/Chain.h"
 
 namespace {
 
 struct GeneratorLevel {
     GeneratorLevel(int colours, int maxSame, int sameCoef) {
-        SphereController::attacks = Attacks{};
-        SphereController::attacks.colorball = colours;
-        SphereController::attacks.maxSameBalls = maxSame;
-        SphereController::attacks.sameBallCoef = sameCoef;
-        SphereController::lastSphere = 0;
-        SphereController::sameSpheres = 0;
+        Chain::attacks = LevelDefinition{};
+        Chain::attacks.colourCount = colours;
+        Chain::attacks.maxSameBalls = maxSame;
+        Chain::attacks.sameColourWeight = sameCoef;
+        Chain::lastSphere = 0;
+        Chain::sameSpheres = 0;
     }
-    ~GeneratorLevel() { SphereController::attacks = Attacks{}; }
+    ~GeneratorLevel() { Chain::attacks = LevelDefinition{}; }
 };
 
 }  // namespace
@@ -34,14 +34,14 @@ TEST(ColorGenerator, NeverRunsLongerThanMaxSameBallsAndReachesEveryColour) {
         int previous = -1, run = 0, longest = 0;
         std::vector<int> seen(static_cast<size_t>(c.colours), 0);
         for (int i = 0; i < 20000; ++i) {
-            int colour = SphereController::GetNormalRandom();
+            int colour = Chain::GetNormalRandom();
             ASSERT_GE(colour, 0);
             ASSERT_LT(colour, c.colours);
             ++seen[static_cast<size_t>(colour)];
             run = colour == previous ? run + 1 : 1;
             longest = std::max(longest, run);
             previous = colour;
-            ASSERT_EQ(SphereController::sameSpheres, run)
+            ASSERT_EQ(Chain::sameSpheres, run)
                 << c.colours << " colours, draw " << i << ": the run count is the run";
         }
         EXPECT_EQ(longest, c.maxSame) << c.colours << " colours";
@@ -58,7 +58,7 @@ TEST(ColorGenerator, GetRandomValuesDrawsDistinctValuesAndRemovesThem) {
         std::vector<int> arr;
         for (int i = 0; i < c.size; ++i)
             arr.push_back(i + 2);
-        std::vector<int> drawn = SphereController::GetRandomValues(arr, c.num);
+        std::vector<int> drawn = Chain::GetRandomValues(arr, c.num);
         EXPECT_EQ(static_cast<int>(drawn.size()), c.expected);
         EXPECT_EQ(static_cast<int>(arr.size()), c.size - c.expected);
         for (int v : drawn)
@@ -69,14 +69,14 @@ TEST(ColorGenerator, GetRandomValuesDrawsDistinctValuesAndRemovesThem) {
 }
 
 TEST(ColorTally, CountsAddsRemovesAndChangesKinds) {
-    SphereController::currentTypes.clear();
-    SphereController::Add2ListTypes(SphereKind::Sphere2);
-    SphereController::Add2ListTypes(SphereKind::Sphere2);
-    SphereController::Add2ListTypes(SphereKind::Sphere4);
-    EXPECT_EQ(SphereController::CountOfType(SphereKind::Sphere2), 2);
-    SphereController::RemoveFromListTypes(SphereKind::Sphere4);
-    EXPECT_EQ(SphereController::currentTypes.size(), 1u);
-    SphereController::RemoveFromListTypes(SphereKind::Sphere5);  // no entry: nothing happens
-    EXPECT_EQ(SphereController::currentTypes.size(), 1u);
-    SphereController::currentTypes.clear();
+    Chain::currentTypes.clear();
+    Chain::Add2ListTypes(BallKind::Yellow);
+    Chain::Add2ListTypes(BallKind::Yellow);
+    Chain::Add2ListTypes(BallKind::Blue);
+    EXPECT_EQ(Chain::CountOfType(BallKind::Yellow), 2);
+    Chain::RemoveFromListTypes(BallKind::Blue);
+    EXPECT_EQ(Chain::currentTypes.size(), 1u);
+    Chain::RemoveFromListTypes(BallKind::Purple);  // no entry: nothing happens
+    EXPECT_EQ(Chain::currentTypes.size(), 1u);
+    Chain::currentTypes.clear();
 }

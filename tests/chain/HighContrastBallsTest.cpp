@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "chain/balls/HighContrastBalls.h"
-#include "shell/prefs/CPlayerPrefs.h"
 #include "shell/prefs/PlayerSettings.h"
+#include "shell/prefs/Preferences.h"
 
 TEST(HighContrastBalls, ColourBallsSwapToTheirTwinsOnlyWhileChosen) {
-    CPlayerPrefs::DeleteAll();
+    Preferences::DeleteAll();
     const TextureId blue = TextureId::Named("ball_3");
     const TextureId bomb = TextureId::Named("ball_bomb");
     PlayerSettings::SetHighContrastBalls(false);
@@ -18,5 +18,5 @@ TEST(HighContrastBalls, ColourBallsSwapToTheirTwinsOnlyWhileChosen) {
               TextureId::Named("ball_color_3"));
     PlayerSettings::SetHighContrastBalls(false);
     EXPECT_EQ(HighContrastBalls::Shown(blue), blue);
-    CPlayerPrefs::DeleteAll();
+    Preferences::DeleteAll();
 }

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "chain/ChainFixture.h"
-#include "shell/prefs/CPlayerPrefs.h"
 #include "shell/prefs/PlayerSettings.h"
+#include "shell/prefs/Preferences.h"
 
 namespace {
 
 // Path length from waypoint 0 to the ball.
-float Along(const Sphere& s) {
+float Along(const Ball& s) {
     const auto& wp = s.waypoints();
     float sum = 0;
     for (int i = 0; i < s.pathIndex; ++i)
@@ -20,25 +20,25 @@ float Along(const Sphere& s) {
 
 struct Rolled {
     std::vector<float> heads;  // how far the head has rolled, every half second
-    std::vector<SphereKind> kinds;
+    std::vector<BallKind> kinds;
     float slowDownEnd = 0;
 };
 
 // A wave rolls in for a few seconds, with the speed setting as given.
 Rolled RollIn(bool relaxed) {
-    CPlayerPrefs::DeleteAll();
+    Preferences::DeleteAll();
     PlayerSettings::SetRelaxedSpeed(relaxed);
     ChainFixture f(TestLevel({RandomWaveOf(12, 12)}, 0.6f));
     Rolled run;
     for (int i = 0; i < 12; ++i) {
         f.RunFor(0.5f);
-        if (Sphere* head = f.Balls().empty() ? nullptr : f.Balls().front())
+        if (Ball* head = f.Balls().empty() ? nullptr : f.Balls().front())
             run.heads.push_back(Along(*head));
     }
-    for (Sphere* s : f.Balls())
+    for (Ball* s : f.Balls())
         run.kinds.push_back(s->type);
-    run.slowDownEnd = f.path().endSlowDownTime;
-    CPlayerPrefs::DeleteAll();
+    run.slowDownEnd = f.path().slowDownEnd;
+    Preferences::DeleteAll();
     return run;
 }
 
@@ -69,10 +69,10 @@ TEST(RelaxedSpeed, ChainsRollAQuarterSlowerAndNothingElseChanges) {
 
 TEST(RelaxedSpeed, TheLevelsOwnSpeedIsScaledOnlyWhenChosen) {
     for (bool relaxed : {false, true}) {
-        CPlayerPrefs::DeleteAll();
+        Preferences::DeleteAll();
         PlayerSettings::SetRelaxedSpeed(relaxed);
         ChainFixture f(TestLevel({}, 0.8f));
-        EXPECT_FLOAT_EQ(f.path().defaultSpeed, relaxed ? 0.6f : 0.8f);
+        EXPECT_FLOAT_EQ(f.path().cruisingSpeed, relaxed ? 0.6f : 0.8f);
     }
-    CPlayerPrefs::DeleteAll();
+    Preferences::DeleteAll();
 }

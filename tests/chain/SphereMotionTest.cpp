@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "chain/ChainFixture.h"
-#include "chain/balls/Trace.h"
+#include "chain/balls/GuideBall.h"
 #include "chain/level/GameState.h"
-#include "chain/path/Paths.h"
+#include "chain/path/LevelPaths.h"
 
 namespace {
 
 // Path length from waypoint 0 to the ball.
-float Along(const Sphere& s) {
+float Along(const Ball& s) {
     const auto& wp = s.waypoints();
     float sum = 0;
     for (int i = 0; i < s.pathIndex; ++i)
@@ -20,8 +20,8 @@ float Along(const Sphere& s) {
 }
 
 // A chain of `n` balls spawned by hand, placed one diameter apart after a few frames.
-std::vector<Sphere*> HandChain(ChainFixture& f, int n, SphereKind kind = SphereKind::Sphere1) {
-    std::vector<Sphere*> balls;
+std::vector<Ball*> HandChain(ChainFixture& f, int n, BallKind kind = BallKind::Red) {
+    std::vector<Ball*> balls;
     for (int i = 0; i < n; ++i)
         balls.push_back(f.path().Spawn(i == 0, kind));
     return balls;
@@ -30,17 +30,17 @@ std::vector<Sphere*> HandChain(ChainFixture& f, int n, SphereKind kind = SphereK
 }  // namespace
 
 TEST(SphereMotion, FollowersStayOneDiameterBehindAlongThePath) {
-    Attacks level = TestLevel({RandomWaveOf(25, 25), RandomWaveOf(20, 20)}, 0.9f);
+    LevelDefinition level = TestLevel({RandomWaveOf(25, 25), RandomWaveOf(20, 20)}, 0.9f);
     level.attacks[1].delay = 1;
     ChainFixture f(level);
     int checked = 0;
     for (int frame = 0; frame < 4000; ++frame) {
         f.Steps(1);
-        for (Sphere* s : f.Balls()) {
-            Sphere* l = s->leader();
+        for (Ball* s : f.Balls()) {
+            Ball* l = s->leader();
             // A ball still waiting on the entry point has not been placed yet.
             if (!l || s->Position() == s->waypoints()[0]) continue;
-            ASSERT_NEAR(s->GetDistance(*s, *l), Sphere::DIAMETER, 1e-4f) << "frame " << frame;
+            ASSERT_NEAR(s->GetDistance(*s, *l), Ball::DIAMETER, 1e-4f) << "frame " << frame;
             ++checked;
         }
     }
@@ -54,26 +54,25 @@ TEST(SphereMotion, FollowerWaitsOnTheEntryUntilItsLeaderHasMovedADiameter) {
     balls[0]->SetSpeedAtOnce(0.5f);
     f.Steps(1);
     EXPECT_EQ(balls[1]->Position(), entry);
-    EXPECT_LT(Along(*balls[0]), Sphere::DIAMETER);
+    EXPECT_LT(Along(*balls[0]), Ball::DIAMETER);
     f.RunFor(1.5f);
-    EXPECT_NEAR(Along(*balls[0]) - Along(*balls[1]), Sphere::DIAMETER, 0.02f);
+    EXPECT_NEAR(Along(*balls[0]) - Along(*balls[1]), Ball::DIAMETER, 0.02f);
 }
 
 TEST(SphereMotion, HeadWithoutSpeedHoldsItsSegment) {
     // A wave still to come, and the segment clear of the entry for it: a stopped last part
     // may then wait to be pushed on.
-    Attack later = ListedWave("1");
+    Wave later = ListedWave("1");
     later.delay = 100;
     ChainFixture f(TestLevel({later}));
     auto balls = HandChain(f, 3);
     f.RunFor(5);
-    ASSERT_GE(Vec3::Distance(f.path().waypoints()[0], balls[2]->Position()),
-              SphereController::kWaveGap);
-    for (Sphere* b : balls)
+    ASSERT_GE(Vec3::Distance(f.path().waypoints()[0], balls[2]->Position()), Chain::kWaveGap);
+    for (Ball* b : balls)
         b->SetSpeedAtOnce(0);
-    balls[0]->tweeningTo.reset();
+    balls[0]->easingToSpeed.reset();
     std::vector<Vec3> before;
-    for (Sphere* b : balls)
+    for (Ball* b : balls)
         before.push_back(b->Position());
     f.RunFor(1);
     for (size_t i = 0; i < balls.size(); ++i)
@@ -82,11 +81,11 @@ TEST(SphereMotion, HeadWithoutSpeedHoldsItsSegment) {
 
 TEST(SphereMotion, HeadRollingBackStopsOnTheFirstWaypoint) {
     ChainFixture f(TestLevel());
-    Sphere* head = f.path().Spawn(true, SphereKind::Sphere1);
+    Ball* head = f.path().Spawn(true, BallKind::Red);
     f.RunFor(6);
     ASSERT_GT(head->pathIndex, 2);
-    head->tweeningTo.reset();
-    head->SetSpeedAtOnce(Sphere::REVERSE_SPEED);
+    head->easingToSpeed.reset();
+    head->SetSpeedAtOnce(Ball::REVERSE_SPEED);
     head->SetDirection(-1);
     f.RunFor(3);
     const Vec3 first = f.path().waypoints()[0];
@@ -94,24 +93,24 @@ TEST(SphereMotion, HeadRollingBackStopsOnTheFirstWaypoint) {
     EXPECT_EQ(head->Position(), first);
     f.RunFor(1);
     EXPECT_EQ(head->Position(), first) << "it rests there";
-    EXPECT_EQ(head->status, SphereStatus::Moving);
+    EXPECT_EQ(head->status, BallStatus::Moving);
 }
 
 TEST(SphereMotion, BallAtTheHoleIsRemovedAndCountedByKind) {
     struct Case {
-        SphereKind kind;
+        BallKind kind;
         int fallen;
     };
-    for (const Case& c : std::vector<Case>{{SphereKind::Sphere3, 1},
-                                           {SphereKind::Hidden, 1},
-                                           {SphereKind::Stone, 0},
-                                           {SphereKind::Pusher, 0}}) {
+    for (const Case& c : std::vector<Case>{{BallKind::Green, 1},
+                                           {BallKind::Hidden, 1},
+                                           {BallKind::Stone, 0},
+                                           {BallKind::Pusher, 0}}) {
         ChainFixture f(TestLevel({}, 3.0f));
-        Sphere* ball = f.path().Spawn(true, c.kind);
-        Ref<Sphere> ref = ball;
+        Ball* ball = f.path().Spawn(true, c.kind);
+        Ref<Ball> ref = ball;
         bool fellIn = false;
-        ball->onDestroyed = [&fellIn, pathsCallback = ball->onDestroyed](Sphere& s) {
-            fellIn = s.isFallingHole;
+        ball->onDestroyed = [&fellIn, pathsCallback = ball->onDestroyed](Ball& s) {
+            fellIn = s.reachedHole;
             pathsCallback(s);
         };
         ASSERT_TRUE(f.RunUntil([&] { return f.path().spheres.empty(); }, 30));
@@ -127,9 +126,9 @@ TEST(SphereMotion, RemovedHeadHandsItsSpeedToTheRearPart) {
     auto balls = HandChain(f, 4);
     f.RunFor(2);
     balls[0]->SetSpeedAtOnce(1.25f);
-    balls[0]->tweeningTo.reset();
-    balls[0]->MyDestroy();
-    EXPECT_TRUE(balls[1]->isHeader());
+    balls[0]->easingToSpeed.reset();
+    balls[0]->Remove();
+    EXPECT_TRUE(balls[1]->IsHead());
     EXPECT_FLOAT_EQ(balls[1]->speed, 1.25f);
     EXPECT_FLOAT_EQ(balls[3]->speed, 1.25f);
     EXPECT_EQ(f.path().spheres.size(), 3u);
@@ -137,29 +136,29 @@ TEST(SphereMotion, RemovedHeadHandsItsSpeedToTheRearPart) {
 
 TEST(SphereMotion, SpeedControl) {
     ChainFixture f(TestLevel());
-    Sphere* s = f.path().Spawn(true, SphereKind::Sphere1);
+    Ball* s = f.path().Spawn(true, BallKind::Red);
     f.Steps(1);
-    f.path().endSlowDownTime = static_cast<float>(f.engine().Time()) + 2;
+    f.path().slowDownEnd = static_cast<float>(f.engine().Time()) + 2;
 
-    s->tweeningTo = 0.5f;
-    s->pushing = true;
+    s->easingToSpeed = 0.5f;
+    s->pushedToJoin = true;
     s->SetSpeed(3);
     EXPECT_FLOAT_EQ(s->speed, 3) << "a pushed head takes the value at once";
-    s->pushing = false;
+    s->pushedToJoin = false;
 
-    s->tweeningTo = 0.7f;
-    s->ChangeSpeedValue(2, 0.5f, 0);
+    s->easingToSpeed = 0.7f;
+    s->EaseSpeed(2, 0.5f, 0);
     EXPECT_FLOAT_EQ(s->speed, 0.5f);
-    EXPECT_TRUE(s->tweeningTo.has_value()) << "no easing ran, so the target stays";
+    EXPECT_TRUE(s->easingToSpeed.has_value()) << "no easing ran, so the target stays";
 
     s->SetSpeed(2);  // eases from 2 to 0.7 by the end of the slow-down
     f.RunFor(1);
     EXPECT_NEAR(s->speed, 1.35f, 0.05f);
     f.RunFor(1.05f);
     EXPECT_FLOAT_EQ(s->speed, 0.7f);
-    EXPECT_FALSE(s->tweeningTo.has_value());
+    EXPECT_FALSE(s->easingToSpeed.has_value());
 
-    s->tweeningTo = 0.5f;
+    s->easingToSpeed = 0.5f;
     s->SetSpeed(2);
     s->SetSpeedAtOnce(1);  // stops the easing
     f.RunFor(0.5f);
@@ -168,9 +167,9 @@ TEST(SphereMotion, SpeedControl) {
 
 TEST(SphereMotion, HeadSpawnedAfterTheSlowDownEntersAtCruisingSpeed) {
     ChainFixture f(TestLevel({}, 0.6f));
-    f.path().endSlowDownTime = 0;
+    f.path().slowDownEnd = 0;
     f.RunFor(1);
-    Sphere* s = f.path().Spawn(true, SphereKind::Sphere1);
+    Ball* s = f.path().Spawn(true, BallKind::Red);
     f.Steps(1);
     EXPECT_FLOAT_EQ(s->speed, 0.6f);
 }
@@ -196,36 +195,35 @@ TEST(SphereMotion, PathWalkAndDistances) {
 
     auto balls = HandChain(f, 2);
     f.RunFor(2);
-    EXPECT_NEAR(balls[1]->GetDistance(*balls[1], *balls[0]), Sphere::DIAMETER, 1e-4f);
+    EXPECT_NEAR(balls[1]->GetDistance(*balls[1], *balls[0]), Ball::DIAMETER, 1e-4f);
     EXPECT_LT(balls[0]->GetDistance(*balls[0], *balls[1]), 0) << "the second lies behind";
     float total = 0;
     for (size_t i = 0; i + 1 < wp.size(); ++i)
         total += Vec3::Distance(wp[i], wp[i + 1]);
     EXPECT_NEAR(balls[0]->GetDistanceToEnd() + Along(*balls[0]) - balls[0]->DistanceToIndex(),
                 total, 1e-3f);
-    EXPECT_FLOAT_EQ(f.path().KhoangCachLo(),
+    EXPECT_FLOAT_EQ(f.path().FrontDistanceToHole(),
                     std::nearbyint(balls[0]->GetDistanceToEnd() * 100) / 100);
 }
 
 TEST(SphereMotion, PushersBombsAndTimeBombsNeverRoll) {
-    for (SphereKind kind :
-         {SphereKind::Pusher, SphereKind::Bomb, SphereKind::BombTime, SphereKind::Sphere2}) {
+    for (BallKind kind : {BallKind::Pusher, BallKind::Bomb, BallKind::TimeBomb, BallKind::Yellow}) {
         ChainFixture f(TestLevel());
-        Sphere* s = f.path().Spawn(true, kind);
+        Ball* s = f.path().Spawn(true, kind);
         Vec3 faceBefore = s->roll().Apply({0, 0, -1});
         f.RunFor(1);
         Vec3 faceAfter = s->roll().Apply({0, 0, -1});
         bool rolled = Vec3::Distance(faceBefore, faceAfter) > 0.1f;
-        EXPECT_EQ(rolled, kind == SphereKind::Sphere2) << static_cast<int>(kind);
+        EXPECT_EQ(rolled, kind == BallKind::Yellow) << static_cast<int>(kind);
     }
 }
 
 TEST(SphereMotion, PauseFlagHoldsHeadsButNotTheGuideBall) {
     ChainFixture f(TestLevel({}, 0.5f));
     f.RunFor(0.6f);  // the guide ball is out
-    Sphere* s = f.path().Spawn(true, SphereKind::Sphere1);
+    Ball* s = f.path().Spawn(true, BallKind::Red);
     f.Steps(2);
-    Trace* guide = f.engine().scene().FindComponent<Trace>();
+    GuideBall* guide = f.engine().scene().FindComponent<GuideBall>();
     ASSERT_NE(guide, nullptr);
     GameState::pauseGame = true;
     Vec3 ball = s->Position(), trace = guide->Position();
@@ -236,11 +234,11 @@ TEST(SphereMotion, PauseFlagHoldsHeadsButNotTheGuideBall) {
 }
 
 TEST(PathsComponent, SamplesTheFirstTwoNodeListsAndBecomesTheInstance) {
-    Attacks level = TestLevel();
+    LevelDefinition level = TestLevel();
     level.paths.push_back({{-5, -2.9f}, {5, -2.9f}});
     level.paths.push_back({{0, 0}, {1, 1}});
     ChainFixture f(level);
-    Paths* paths = Paths::instance.Get();
+    LevelPaths* paths = LevelPaths::instance.Get();
     ASSERT_NE(paths, nullptr);
     EXPECT_EQ(paths->waypoints[0].size(), 5u * (level.paths[0].size() + 2));
     EXPECT_EQ(paths->waypoints[1].size(), 20u);

@@ -15,7 +15,7 @@ struct ContactLog : Component {
     void OnTriggerExit(Object& other) override { events.push_back("exit:" + other.name); }
 };
 
-Object& Ball(Scene& s, const std::string& name, Vec3 pos, float r = 0.26f) {
+Object& BallObject(Scene& s, const std::string& name, Vec3 pos, float r = 0.26f) {
     Object& o = s.CreateObject(name);
     o.localPosition = pos;
     o.collider = Collider::MakeSphere(r);
@@ -26,8 +26,8 @@ Object& Ball(Scene& s, const std::string& name, Vec3 pos, float r = 0.26f) {
 
 TEST(Physics, EnterAndExitAreReportedOnceToBothObjects) {
     EngineFixture f;
-    Object& a = Ball(f.scene(), "a", {0, 0, 0});
-    Object& b = Ball(f.scene(), "b", {3, 0, 0});
+    Object& a = BallObject(f.scene(), "a", {0, 0, 0});
+    Object& b = BallObject(f.scene(), "b", {3, 0, 0});
     f.engine.Step();
     b.localPosition = {0.4f, 0, 0};
     f.engine.Steps(5);
@@ -44,8 +44,8 @@ TEST(Physics, ContactsSeeThePreviousStepsPositions) {
     struct MoveOnUpdate : Component {
         void Update() override { object().localPosition = {0.1f, 0, 0}; }
     };
-    Object& a = Ball(f.scene(), "a", {0, 0, 0});
-    Object& b = Ball(f.scene(), "b", {5, 0, 0});
+    Object& a = BallObject(f.scene(), "a", {0, 0, 0});
+    Object& b = BallObject(f.scene(), "b", {5, 0, 0});
     b.AddComponent<MoveOnUpdate>();
     f.engine.Step();  // b moves during this step's Update, after contacts were checked
     EXPECT_TRUE(a.GetComponent<ContactLog>()->events.empty());
@@ -58,9 +58,9 @@ TEST(Physics, BoxAndSphereAndMasks) {
     Object& box = f.scene().CreateObject("box");
     box.collider = Collider::MakeBox({1, 0.1f, 0});
     box.AddComponent<ContactLog>();
-    Ball(f.scene(), "near", {0.9f, 0.3f, 0});  // overlaps the box's edge
-    Ball(f.scene(), "far", {0.9f, 0.5f, 0});
-    Object& masked = Ball(f.scene(), "masked", {0, 0, 0});
+    BallObject(f.scene(), "near", {0.9f, 0.3f, 0});  // overlaps the box's edge
+    BallObject(f.scene(), "far", {0.9f, 0.5f, 0});
+    Object& masked = BallObject(f.scene(), "masked", {0, 0, 0});
     masked.collider->layer = 2;
     masked.collider->mask = 2;
     box.collider->layer = 1;
@@ -76,7 +76,7 @@ TEST(Physics, ManyBodiesAcrossCellsReportEachPairOnce) {
     for (int i = 0; i < 40; ++i) {
         std::string name = "b";
         name += std::to_string(i);
-        row.push_back(&Ball(f.scene(), name, {-5 + i * 0.25f, 0.99f, 0}));
+        row.push_back(&BallObject(f.scene(), name, {-5 + i * 0.25f, 0.99f, 0}));
     }
     f.engine.Step();
     f.engine.Step();

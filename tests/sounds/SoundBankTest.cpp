@@ -30,12 +30,12 @@ protected:
         std::vector<Named> all;
         for (int i = 0; i < Sound::kOthersCount; ++i) {
             all.push_back(
-                {SoundBank::OtherName(static_cast<Sound::Others>(i)), &clips_->others[i], false});
+                {SoundBank::OtherName(static_cast<Sound::Effect>(i)), &clips_->others[i], false});
         }
         all.push_back({SoundBank::ButtonName(Sound::Button::Default), &clips_->buttons[0], false});
         for (int i = 1; i < Music::kTypeCount; ++i) {
             all.push_back(
-                {SoundBank::MusicName(static_cast<Music::Type>(i)), &clips_->music[i], true});
+                {SoundBank::MusicName(static_cast<Music::Track>(i)), &clips_->music[i], true});
         }
         return all;
     }
@@ -135,8 +135,8 @@ TEST_F(SoundBankTest, LoadGivesEachClipItsOwnIdUnderItsName) {
     ASSERT_EQ(ids.music.size(), size_t{Music::kTypeCount});
     EXPECT_EQ(ids.music[0], -1);  // None
     EXPECT_EQ(audio.names.size(), size_t{Sound::kOthersCount + Sound::kButtonCount + 4});
-    EXPECT_EQ(audio.names[ids.others[static_cast<int>(Sound::Others::cannonxuathien)]],
+    EXPECT_EQ(audio.names[ids.others[static_cast<int>(Sound::Effect::CannonHit)]],
               "sound_cannonxuathien");
     EXPECT_EQ(audio.names[ids.buttons[0]], "button_Default");
-    EXPECT_EQ(audio.names[ids.music[static_cast<int>(Music::Type::Main3)]], "music_Main3");
+    EXPECT_EQ(audio.names[ids.music[static_cast<int>(Music::Track::Level3)]], "music_Main3");
 }

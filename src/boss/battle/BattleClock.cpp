@@ -5,7 +5,7 @@
 #include "platform/GameTime.h"
 #include "platform/Scene.h"
 #include "platform/SkeletonAnimation.h"
-#include "play/level/MainController.h"
+#include "play/level/LevelPlay.h"
 
 namespace {
 Routine RunLater(WaitUntil wait, BattleClock::Task task) {
@@ -20,8 +20,8 @@ BattleClock* BattleClock::Of(const Scene& scene) {
 
 bool BattleClock::Paused() const {
     if (GameState::pauseGame) return true;
-    const MainController* level = MainController::instance;
-    return !level || level->status != MainController::Status::Playing;
+    const LevelPlay* level = LevelPlay::instance;
+    return !level || level->status != LevelPlay::Status::Playing;
 }
 
 float BattleClock::Delta() const {

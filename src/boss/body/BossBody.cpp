@@ -1,17 +1,17 @@
 #include "boss/body/BossBody.h"
 
 #include "boss/body/BossRig.h"
-#include "chain/balls/Sphere.h"
+#include "chain/balls/Ball.h"
 #include "chain/special/ContactRules.h"
 #include "platform/GameTime.h"
 #include "platform/Object.h"
 #include "platform/SkeletonAnimation.h"
 
 void BossBody::InstallContactRule() {
-    ContactRules::SetTagRule(kTag, [](Sphere& ball, Object& other) {
+    ContactRules::SetTagRule(kTag, [](Ball& ball, Object& other) {
         // Only a ball in flight: chain balls rolling under a body and balls waiting in the
         // launcher never count.
-        if (ball.status != Sphere::Status::Flying) return;
+        if (ball.status != Ball::Status::Flying) return;
         BossBody* body = other.GetComponent<BossBody>();
         if (body && body->Hittable()) body->TakeShot(ball);
         // Used up on the body: it neither flies through nor joins a chain behind it.
@@ -27,7 +27,7 @@ void BossBody::Awake() {
     lastPosition_ = object().Position();
 }
 
-void BossBody::TakeShot(const Sphere& ball) {
+void BossBody::TakeShot(const Ball& ball) {
     if (onShot) onShot(ball);
 }
 

@@ -7,7 +7,7 @@
 
 class BossRig;
 class SkeletonAnimation;
-class Sphere;
+class Ball;
 
 // The part of a boss that shots meet: the root object carries the tag "Boss" and a round
 // trigger. A shot ball that touches it is used up there (the ball-side rule), and the fight
@@ -23,7 +23,7 @@ public:
 
     void Awake() override;
 
-    void TakeShot(const Sphere& ball);
+    void TakeShot(const Ball& ball);
     // A body that is away (vanished, hidden, beaten) is not hit.
     void SetHittable(bool hittable);
     bool Hittable() const;
@@ -36,7 +36,7 @@ public:
     void Update() override;
 
     float radius;
-    std::function<void(const Sphere& ball)> onShot;
+    std::function<void(const Ball& ball)> onShot;
 
 private:
     Ref<SkeletonAnimation> skeleton_;

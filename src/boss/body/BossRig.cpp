@@ -78,7 +78,7 @@ std::vector<PlacedPart> BossRig::Placed() const {
     std::vector<PlacedPart> out;
     const PoseMoment m = Shown();
     const PartPose root = RigPose::Root(m);
-    const Vec3 scale = object().LossyScale() * Scale();
+    const Vec3 scale = object().WorldScale() * Scale();
     const Vec3 centre = object().Position();
     for (size_t i = 0; i < look_->parts.size(); ++i) {
         const RigPart& part = look_->parts[i];
@@ -119,7 +119,7 @@ void BossRig::Draw(DrawList& out) const {
     const PoseMoment m = Shown();
     if (m.animation != BossAnimation::Appear) return;
     const float u = m.Progress();
-    const float s = Scale() * object().LossyScale().x;
+    const float s = Scale() * object().WorldScale().x;
     for (int i = 0; i < 10; ++i) {
         const float a = i * 2 * kPi / 10 + u * 2;
         const float r = (0.3f + 1.1f * u) * radius_ * (i % 2 ? 1.f : 0.8f);

@@ -22,7 +22,7 @@ float EaseOutBack(float u) {
 float Strike(float u) {
     return u < 0.25f ? EaseOut(u / 0.25f) : 1 - Clamp01((u - 0.25f) / 0.75f);
 }
-float Wave(double clock, float hz, float phase) {
+float Oscillation(double clock, float hz, float phase) {
     return std::sin(static_cast<float>(std::fmod(clock * hz + phase, 1.0)) * kTau);
 }
 uint8_t Byte(float v) {
@@ -63,7 +63,7 @@ PartPose EyePose(const RigPart& p, const PoseMoment& m, float u) {
             pose.scaleY = std::max(0.08f, 1 - u * 1.1f);
             break;
         case BossAnimation::Caution:
-            pose.scaleX = pose.scaleY = 1.15f + 0.05f * Wave(m.clock, 6, 0);
+            pose.scaleX = pose.scaleY = 1.15f + 0.05f * Oscillation(m.clock, 6, 0);
             break;
         case BossAnimation::Vanish:
             pose.scaleY = std::max(0.f, 1 - u * 1.6f);
@@ -121,7 +121,7 @@ PartPose PupilPose(const RigPart& p, const PoseMoment& m, float u) {
 
 PartPose LimbPose(const RigPart& p, const PoseMoment& m, float u) {
     PartPose pose;
-    const float sway = Wave(m.clock, 0.7f, p.phase);
+    const float sway = Oscillation(m.clock, 0.7f, p.phase);
     pose.rotation = 6 * sway;
     pose.offset = {0, 0.03f * sway};
     switch (m.animation) {
@@ -151,7 +151,7 @@ PartPose LimbPose(const RigPart& p, const PoseMoment& m, float u) {
             pose.rotation = -p.side * 45 * u;
             break;
         case BossAnimation::Caution:
-            pose.offset = {0, 0.14f + 0.02f * Wave(m.clock, 9, 0)};
+            pose.offset = {0, 0.14f + 0.02f * Oscillation(m.clock, 9, 0)};
             pose.rotation = -p.side * 18;
             break;
         case BossAnimation::Vanish:
@@ -168,7 +168,7 @@ PartPose LimbPose(const RigPart& p, const PoseMoment& m, float u) {
 
 PartPose GunPose(const RigPart& p, const PoseMoment& m, float u) {
     PartPose pose;
-    pose.rotation = 3 * Wave(m.clock, 0.5f, p.phase);
+    pose.rotation = 3 * Oscillation(m.clock, 0.5f, p.phase);
     if (Fires(p.side, m.animation)) {
         const float k = Strike(u);
         pose.offset = {0, p.reach * k};
@@ -178,7 +178,7 @@ PartPose GunPose(const RigPart& p, const PoseMoment& m, float u) {
     } else if (m.animation == BossAnimation::Caution && p.side == 0) {
         // The main gun draws back as it charges.
         pose.offset = {0, p.reach * 0.5f * Clamp01(m.seconds * 2)};
-        pose.offset.x = 0.01f * Wave(m.clock, 14, 0);
+        pose.offset.x = 0.01f * Oscillation(m.clock, 14, 0);
     } else if (m.animation == BossAnimation::Hit) {
         pose.rotation = p.side * 15 * (1 - u);
     } else if (m.animation == BossAnimation::Die) {
@@ -199,7 +199,7 @@ PartPose MuzzlePose(const RigPart& p, const PoseMoment& m, float u) {
     } else if (m.animation == BossAnimation::Caution && p.side == 0) {
         // The charge gathering at the barrel's mouth.
         const float grow = Clamp01(m.seconds);
-        pose.alpha = 0.35f + 0.35f * grow + 0.2f * Wave(m.clock, 8, 0);
+        pose.alpha = 0.35f + 0.35f * grow + 0.2f * Oscillation(m.clock, 8, 0);
         pose.scaleX = pose.scaleY = 0.35f + 0.45f * grow;
         pose.rotation = static_cast<float>(std::fmod(m.clock * 240, 360.0));
     }
@@ -208,7 +208,7 @@ PartPose MuzzlePose(const RigPart& p, const PoseMoment& m, float u) {
 
 PartPose OrbiterPose(const RigPart& p, const PoseMoment& m, float u) {
     PartPose pose;
-    float radius = p.reach * (1 + 0.05f * Wave(m.clock, 0.8f, p.phase));
+    float radius = p.reach * (1 + 0.05f * Oscillation(m.clock, 0.8f, p.phase));
     float angle = kTau * static_cast<float>(std::fmod(p.phase + m.clock * 0.12, 1.0));
     float spin = 0;
     switch (m.animation) {
@@ -233,7 +233,7 @@ PartPose OrbiterPose(const RigPart& p, const PoseMoment& m, float u) {
             break;
         case BossAnimation::Caution:
             angle += kTau * m.seconds * 0.6f;
-            radius *= 1 + 0.1f * Wave(m.clock, 4, 0);
+            radius *= 1 + 0.1f * Oscillation(m.clock, 4, 0);
             break;
         case BossAnimation::Shoot:
         case BossAnimation::ShootLeft:
@@ -258,7 +258,7 @@ PartPose OrbiterPose(const RigPart& p, const PoseMoment& m, float u) {
 PartPose TentaclePose(const RigPart& p, const PoseMoment& m, float u) {
     PartPose pose;
     const float bend = p.side == 0 ? 1.f : p.side;
-    pose.rotation = 14 * Wave(m.clock, 0.6f, p.phase);
+    pose.rotation = 14 * Oscillation(m.clock, 0.6f, p.phase);
     switch (m.animation) {
         case BossAnimation::Hello:
             pose.rotation *= 2.2f;
@@ -271,7 +271,7 @@ PartPose TentaclePose(const RigPart& p, const PoseMoment& m, float u) {
             pose.scaleY = 1 - 0.4f * u;
             break;
         case BossAnimation::Caution:
-            pose.rotation = 22 * Wave(m.clock, 2.5f, p.phase);
+            pose.rotation = 22 * Oscillation(m.clock, 2.5f, p.phase);
             break;
         case BossAnimation::Shoot:
         case BossAnimation::ShootLeft:
@@ -292,7 +292,7 @@ PartPose TentaclePose(const RigPart& p, const PoseMoment& m, float u) {
 
 PartPose AntennaPose(const RigPart& p, const PoseMoment& m, float u) {
     PartPose pose;
-    pose.rotation = 7 * Wave(m.clock, 0.9f, p.phase);
+    pose.rotation = 7 * Oscillation(m.clock, 0.9f, p.phase);
     // The charge in the tips flickers on its own irregular beat.
     float rate = m.animation == BossAnimation::Caution ? 22.f : 9.f;
     int beat = static_cast<int>(m.clock * rate + p.phase * 7);
@@ -308,7 +308,7 @@ PartPose AntennaPose(const RigPart& p, const PoseMoment& m, float u) {
             pose.tint = Tinted(150, 150, 150);
             break;
         case BossAnimation::Caution:
-            pose.rotation = 12 * Wave(m.clock, 5, p.phase);
+            pose.rotation = 12 * Oscillation(m.clock, 5, p.phase);
             break;
         case BossAnimation::Hello:
             pose.rotation += p.side * 20 * std::sin(u * kPi);
@@ -321,10 +321,10 @@ PartPose AntennaPose(const RigPart& p, const PoseMoment& m, float u) {
 
 PartPose LegPose(const RigPart& p, const PoseMoment& m, float u) {
     PartPose pose;
-    pose.rotation = 5 * Wave(m.clock, 1.4f, p.phase);
+    pose.rotation = 5 * Oscillation(m.clock, 1.4f, p.phase);
     switch (m.animation) {
         case BossAnimation::Hello:
-            pose.rotation = 16 * Wave(m.clock, 3, p.phase);
+            pose.rotation = 16 * Oscillation(m.clock, 3, p.phase);
             break;
         case BossAnimation::Hit:
             pose.rotation = p.side * 22 * (1 - u);
@@ -334,7 +334,7 @@ PartPose LegPose(const RigPart& p, const PoseMoment& m, float u) {
             pose.offset = {-p.side * 0.04f * u, 0.05f * u};
             break;
         case BossAnimation::Caution:
-            pose.rotation = 9 * Wave(m.clock, 7, p.phase);
+            pose.rotation = 9 * Oscillation(m.clock, 7, p.phase);
             break;
         case BossAnimation::Shoot:
         case BossAnimation::ShootLeft:
@@ -351,7 +351,7 @@ PartPose LegPose(const RigPart& p, const PoseMoment& m, float u) {
 
 PartPose LampPose(const RigPart& p, const PoseMoment& m, float u) {
     PartPose pose;
-    pose.alpha = 0.55f + 0.3f * Wave(m.clock, 0.8f, p.phase);
+    pose.alpha = 0.55f + 0.3f * Oscillation(m.clock, 0.8f, p.phase);
     switch (m.animation) {
         case BossAnimation::Caution:
             pose.alpha = std::fmod(m.clock * 6, 1.0) < 0.5 ? 1.f : 0.2f;
@@ -372,11 +372,11 @@ PartPose LampPose(const RigPart& p, const PoseMoment& m, float u) {
 
 PartPose GlowPose(const RigPart& p, const PoseMoment& m, float u) {
     PartPose pose;
-    pose.alpha = 0.65f + 0.25f * Wave(m.clock, 0.5f, p.phase);
+    pose.alpha = 0.65f + 0.25f * Oscillation(m.clock, 0.5f, p.phase);
     switch (m.animation) {
         case BossAnimation::Caution:
-            pose.alpha = 0.6f + 0.4f * Wave(m.clock, 3, 0);
-            pose.scaleX = pose.scaleY = 1.2f + 0.1f * Wave(m.clock, 3, 0);
+            pose.alpha = 0.6f + 0.4f * Oscillation(m.clock, 3, 0);
+            pose.scaleX = pose.scaleY = 1.2f + 0.1f * Oscillation(m.clock, 3, 0);
             break;
         case BossAnimation::Shoot:
         case BossAnimation::ShootLeft:
@@ -454,8 +454,8 @@ PartPose RigPose::Root(const PoseMoment& m) {
             break;
         }
         case BossAnimation::Caution: {
-            const float pulse = 0.5f + 0.5f * Wave(m.clock, 3, 0);
-            pose.offset = {0.025f * Wave(m.clock, 11, 0), 0};
+            const float pulse = 0.5f + 0.5f * Oscillation(m.clock, 3, 0);
+            pose.offset = {0.025f * Oscillation(m.clock, 11, 0), 0};
             pose.scaleX = pose.scaleY = 1 + 0.05f * pulse;
             pose.tint = Tinted(255, 255 - 100 * pulse, 255 - 110 * pulse);
             break;

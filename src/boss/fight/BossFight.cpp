@@ -6,31 +6,31 @@
 #include "boss/body/BossRemains.h"
 #include "boss/body/BossRig.h"
 #include "boss/fight/BossSequence.h"
-#include "chain/SphereController.h"
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/balls/Sphere.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/SkeletonAnimation.h"
-#include "play/level/MainController.h"
-#include "play/score/ScoreNumber.h"
+#include "play/level/LevelPlay.h"
+#include "play/score/ScoreLabel.h"
 
 namespace {
 using Row = BossFightRow;
 constexpr int kTrack = 1;
 
-void Play(Sound::Others kind) {
+void Play(Sound::Effect kind) {
     if (Sound::instance) Sound::instance->Play(kind, Sound::kGameVolume);
 }
 
 void AddScore(int points) {
-    if (ScoreNumber::instance) ScoreNumber::instance->AddScore(points);
+    if (ScoreLabel::instance) ScoreLabel::instance->AddScore(points);
 }
 }  // namespace
 
 void BossFight::Awake() {
     if (auto* body = object().GetComponent<BossBody>()) {
-        body->onShot = [this](const Sphere& ball) { TakeShot(ball); };
+        body->onShot = [this](const Ball& ball) { TakeShot(ball); };
     }
 }
 
@@ -48,30 +48,30 @@ void BossFight::Start() {
             if (body) body->AddAnimation(kTrack, "idle", true);
             break;
         case Row::Greeting::HelloThenIdle:
-            Play(Sound::Others::boss2xuathien);
+            Play(Sound::Effect::BossEnters);
             if (body) {
                 body->SetAnimation(kTrack, "hello", false);
                 body->AddAnimation(kTrack, "idle", true);
             }
             break;
         case Row::Greeting::SoundOnly:
-            Play(Sound::Others::boss2xuathien);
+            Play(Sound::Effect::BossEnters);
             break;
     }
 }
 
 int BossFight::Counter() const {
-    return Row().counting == Row::Counting::BrokenIce ? Sphere::a : SphereController::a;
+    return Row().counting == Row::Counting::BrokenIce ? Ball::a : Chain::a;
 }
 
 void BossFight::SeedCounter() const {
-    if (Row().counting == Row::Counting::BlackGroups) SphereController::a = lives;
-    if (Row().counting == Row::Counting::BrokenIce) Sphere::a = lives;
+    if (Row().counting == Row::Counting::BlackGroups) Chain::a = lives;
+    if (Row().counting == Row::Counting::BrokenIce) Ball::a = lives;
 }
 
-void BossFight::TakeShot(const Sphere& ball) {
+void BossFight::TakeShot(const Ball& ball) {
     if (!Row().CountsContacts() || (state_ != State::Fighting && state_ != State::Dying)) return;
-    if (Row().counting == Row::Counting::ThunderContact && ball.type != SphereKind::Thunder) return;
+    if (Row().counting == Row::Counting::ThunderContact && ball.type != BallKind::Thunder) return;
     Play(Row().firstHitSound);
     ReactToHit(state_ == State::Fighting);
     if (Row().secondHitSound) Play(*Row().secondHitSound);
@@ -136,7 +136,7 @@ void BossFight::HandOff() {
     state_ = State::Finished;
     if (auto* battle = scene().FindComponent<BossBattle>()) ++battle->beaten;
     const Vec3 at = object().Position();
-    MainController* level = MainController::instance;
+    LevelPlay* level = LevelPlay::instance;
     BossSequence* next = sequence.Get();
     LeaveRemains();
     switch (Row().handOff) {

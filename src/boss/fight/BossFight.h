@@ -8,7 +8,7 @@
 class BattleClock;
 class BossBody;
 class BossSequence;
-class Sphere;
+class Ball;
 
 // One boss's life count and what it does with it: it counts hits as its kind says (shots on
 // the body, or black-ending groups or broken ice in the chains), reacts to each, and when
@@ -29,7 +29,7 @@ public:
     void Start() override;
     void Update() override;
 
-    void TakeShot(const Sphere& ball);
+    void TakeShot(const Ball& ball);
 
     Health GetHealth() const { return {lives, maxLives}; }
     State GetState() const { return state_; }

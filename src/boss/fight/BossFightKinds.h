@@ -13,7 +13,7 @@ struct BossFightRow {
     enum class Greeting { None, QueueIdle, HelloThenIdle, SoundOnly };
     enum class Death { None, DieLooping, DieOnce };
     enum class HandOff { Win, SequenceAfterDelay, SequenceAtOnce };
-    using Effect = Sound::Others;
+    using Effect = Sound::Effect;
 
     BossFightKind kind;
     Counting counting;
@@ -36,26 +36,26 @@ struct BossFightRow {
 
 inline const std::array<BossFightRow, 6>& BossFightKinds() {
     using R = BossFightRow;
-    using S = Sound::Others;
+    using S = Sound::Effect;
     static const std::array<BossFightRow, 6> kRows = {{
         {BossFightKind::Contact,
          R::Counting::Contact,
          R::CatchUp::None,
          R::Greeting::QueueIdle,
-         S::Trungboss,
-         S::trungcondoi,
+         S::BossHit,
+         S::BatHit,
          {0, 0, -1},
          3,
          R::Death::DieLooping,
-         S::boss1chet,
+         S::BossDefeated,
          2,
          R::HandOff::Win},
         {BossFightKind::Thunder,
          R::Counting::ThunderContact,
          R::CatchUp::None,
          R::Greeting::QueueIdle,
-         S::Trungboss,
-         S::trungboss2,
+         S::BossHit,
+         S::SecondBossHit,
          {0, 0, -1},
          3,
          R::Death::DieOnce,
@@ -66,8 +66,8 @@ inline const std::array<BossFightRow, 6>& BossFightKinds() {
          R::Counting::Contact,
          R::CatchUp::None,
          R::Greeting::None,
-         S::Trungboss,
-         S::trungboss2,
+         S::BossHit,
+         S::SecondBossHit,
          {0, 0, -1},
          3,
          R::Death::DieLooping,
@@ -78,7 +78,7 @@ inline const std::array<BossFightRow, 6>& BossFightKinds() {
          R::Counting::BlackGroups,
          R::CatchUp::Jump,
          R::Greeting::HelloThenIdle,
-         S::trungbossbienhinh,
+         S::TransformingBossHit,
          std::nullopt,
          {0.5f, 0.5f, -1},
          2,
@@ -90,7 +90,7 @@ inline const std::array<BossFightRow, 6>& BossFightKinds() {
          R::Counting::BrokenIce,
          R::CatchUp::Jump,
          R::Greeting::HelloThenIdle,
-         S::trungbossbienhinh,
+         S::TransformingBossHit,
          std::nullopt,
          {0.5f, 0.5f, -1},
          2,
@@ -102,7 +102,7 @@ inline const std::array<BossFightRow, 6>& BossFightKinds() {
          R::Counting::BlackGroups,
          R::CatchUp::OnePerFrame,
          R::Greeting::SoundOnly,
-         S::trungbossbienhinh,
+         S::TransformingBossHit,
          std::nullopt,
          {0.5f, 0.5f, -1},
          2,

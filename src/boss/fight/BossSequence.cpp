@@ -5,7 +5,7 @@
 #include "chain/balls/MonoUtils.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "play/level/MainController.h"
+#include "play/level/LevelPlay.h"
 
 void BossSequence::Retire(Object* boss) {
     if (!boss) return;
@@ -36,7 +36,7 @@ void BossSequence::NextBoss() {
         return;
     }
     clock->Schedule(*this, kFinishDelay, [] {
-        if (MainController* level = MainController::instance) {
+        if (LevelPlay* level = LevelPlay::instance) {
             level->OnCompletePath(level->numPaths);
         }
     });

@@ -6,7 +6,7 @@
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
-#include "play/level/MainController.h"
+#include "play/level/LevelPlay.h"
 #include "shell/ui/UiLayers.h"
 
 void CountdownBomb::Start() {
@@ -24,7 +24,7 @@ void CountdownBomb::Update() {
 void CountdownBomb::Next() {
     if (count_ == 0) {
         goneOff_ = true;
-        if (MainController::instance) MainController::instance->OnComplete();
+        if (LevelPlay::instance) LevelPlay::instance->OnComplete();
         return;
     }
     --count_;

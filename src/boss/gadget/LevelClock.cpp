@@ -2,7 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Object.h"
-#include "play/level/MainController.h"
+#include "play/level/LevelPlay.h"
 #include "shell/ui/UiText.h"
 
 namespace {
@@ -46,7 +46,7 @@ void LevelClock::Check() {
     }
     ended_ = true;
     if (UiText* text = clockText.Get()) text->object().SetActive(false);
-    MainController* level = MainController::instance;
+    LevelPlay* level = LevelPlay::instance;
     if (!level) return;
     if (winsWhenTimeRunsOut) {
         level->OnCompletePath(kClockPath);

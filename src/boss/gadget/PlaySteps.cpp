@@ -1,9 +1,9 @@
 #include "boss/gadget/PlaySteps.h"
 
 #include "chain/level/GameState.h"
-#include "play/level/MainController.h"
+#include "play/level/LevelPlay.h"
 
 bool PlaySteps::Running() {
-    const MainController* level = MainController::instance;
-    return level && level->status == MainController::Status::Playing && !GameState::pauseGame;
+    const LevelPlay* level = LevelPlay::instance;
+    return level && level->status == LevelPlay::Status::Playing && !GameState::pauseGame;
 }

@@ -4,27 +4,27 @@
 #include <cmath>
 #include <string>
 
+#include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/balls/Sphere.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/GameTime.h"
 #include "platform/Object.h"
-#include "play/items/ItemCoin.h"
-#include "play/items/SpawnAndMoveObjects.h"
-#include "play/level/MainController.h"
+#include "play/items/CoinPickUp.h"
+#include "play/items/ObjectTrail.h"
+#include "play/level/LevelPlay.h"
 #include "play/score/BonusText.h"
 #include "shell/navigation/LevelButton.h"
-#include "shell/prefs/CurrencyController.h"
-#include "shell/ui/CurrencyBallance.h"
+#include "shell/prefs/Rubies.h"
+#include "shell/ui/RubyBalanceLabel.h"
 #include "shell/ui/UiLayers.h"
 
 void RubyBox::OnTriggerEnter(Object& other) {
     // Only a shot in flight pays: chain balls rolling past and balls waiting in the launcher
     // do not.
-    const Sphere* ball = other.tag == "Sphere" ? other.GetComponent<Sphere>() : nullptr;
-    if (ball && ball->status == Sphere::Status::Flying && !paid_) Pay();
-    if (CurrencyBallance* label = CurrencyBallance::instance) {
+    const Ball* ball = other.tag == "Sphere" ? other.GetComponent<Ball>() : nullptr;
+    if (ball && ball->status == Ball::Status::Flying && !paid_) Pay();
+    if (RubyBalanceLabel* label = RubyBalanceLabel::instance) {
         label->OnBalanceChanged();
         label->UpdateBalance();
     }
@@ -34,16 +34,14 @@ void RubyBox::Pay() {
     paid_ = true;
     LevelButton::rubyIncreaseFlag = !LevelButton::rubyIncreaseFlag;
     lastPayout = engine().random().Range(kMinPayout, kMaxPayout + 1);
-    CurrencyController::CreditBalance(lastPayout);
+    Rubies::CreditBalance(lastPayout);
     object().collider = std::nullopt;
     const Vec3 at = object().Position();
     MonoUtils* registry = MonoUtils::instance;
-    SpawnAndMoveObjects* sparks =
-        MainController::instance
-            ? MainController::instance->object().GetComponent<SpawnAndMoveObjects>()
-            : nullptr;
+    ObjectTrail* sparks =
+        LevelPlay::instance ? LevelPlay::instance->object().GetComponent<ObjectTrail>() : nullptr;
     if (sparks && registry && registry->coinMoveTarget) {
-        sparks->SetWaypoints(ItemCoin::CoinPath(at, registry->coinMoveTarget->Position()));
+        sparks->SetWaypoints(CoinPickUp::CoinPath(at, registry->coinMoveTarget->Position()));
         sparks->Run();
     }
     if (registry && registry->bonusText) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "boss/gadget/LevelClock.h"
+#include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/balls/Sphere.h"
 #include "chain/level/GameState.h"
 #include "chain/special/ContactRules.h"
 #include "platform/DrawList.h"
@@ -32,8 +32,8 @@ void ShowLabel(Scene& scene, Vec3 at, int seconds) {
 }  // namespace
 
 void TimeBonus::InstallContactRule() {
-    ContactRules::SetTagRule(kTag, [](Sphere& ball, Object& other) {
-        if (ball.status != Sphere::Status::Flying) return;
+    ContactRules::SetTagRule(kTag, [](Ball& ball, Object& other) {
+        if (ball.status != Ball::Status::Flying) return;
         GameState::EndFlying();
         Scene& scene = ball.scene();
         if (Object* shadow = ball.shadow.Get()) scene.Destroy(*shadow);
@@ -43,7 +43,7 @@ void TimeBonus::InstallContactRule() {
         const int seconds = ball.engine().random().Range(kMinSeconds, kMaxSeconds + 1);
         if (LevelClock* clock = scene.FindComponent<LevelClock>()) clock->AddSeconds(seconds);
         ShowLabel(scene, at, seconds);
-        if (Sound::instance) Sound::instance->Play(Sound::Others::Explosion, Sound::kGameVolume);
+        if (Sound::instance) Sound::instance->Play(Sound::Effect::Explosion, Sound::kGameVolume);
     });
 }
 

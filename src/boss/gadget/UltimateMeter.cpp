@@ -6,7 +6,7 @@
 #include "platform/DrawList.h"
 #include "platform/GameTime.h"
 #include "platform/Object.h"
-#include "play/launcher/BallShooter.h"
+#include "play/launcher/Launcher.h"
 #include "shell/ui/UiLayers.h"
 
 namespace {
@@ -26,7 +26,7 @@ float UltimateMeter::Fill() const {
 void UltimateMeter::OnPressed() {
     if (!IsFull()) return;
     charge = 0;
-    if (BallShooter::instance) BallShooter::instance->CreateUltimate();
+    if (Launcher::instance) Launcher::instance->CreateUltimate();
 }
 
 void UltimateMeter::Update() {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "chain/SphereController.h"
-#include "chain/balls/Sphere.h"
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
 #include "chain/level/GameState.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -19,21 +19,20 @@ constexpr float kRainBombPoll = 0.1f;
 constexpr float kRainBombSettle = 0.6f;
 
 void PlayFireBall() {
-    if (Sound::instance) Sound::instance->Play(Sound::Others::FireBall, Sound::kGameVolume);
+    if (Sound::instance) Sound::instance->Play(Sound::Effect::FireBall, Sound::kGameVolume);
 }
 }  // namespace
 
-std::vector<SphereController*> MonoUtils::Chains() const {
-    std::vector<SphereController*> chains = scene().FindComponents<SphereController>();
-    std::stable_sort(
-        chains.begin(), chains.end(),
-        [](const SphereController* a, const SphereController* b) { return a->index < b->index; });
+std::vector<Chain*> MonoUtils::Chains() const {
+    std::vector<Chain*> chains = scene().FindComponents<Chain>();
+    std::stable_sort(chains.begin(), chains.end(),
+                     [](const Chain* a, const Chain* b) { return a->index < b->index; });
     return chains;
 }
 
 int MonoUtils::GetTotalBalls() const {
     int total = 0;
-    for (const SphereController* chain : Chains()) {
+    for (const Chain* chain : Chains()) {
         total += static_cast<int>(chain->spheres.size());
     }
     return total;
@@ -41,10 +40,10 @@ int MonoUtils::GetTotalBalls() const {
 
 std::vector<Vec3> MonoUtils::GetPositions() const {
     std::vector<std::vector<Vec3>> chains;
-    for (const SphereController* chain : Chains()) {
+    for (const Chain* chain : Chains()) {
         std::vector<Vec3>& points = chains.emplace_back();
-        for (const Ref<Sphere>& ball : chain->spheres) {
-            if (const Sphere* s = ball.Get()) points.push_back(s->Position());
+        for (const Ref<Ball>& ball : chain->spheres) {
+            if (const Ball* s = ball.Get()) points.push_back(s->Position());
         }
     }
     return Interleave(chains);

@@ -11,7 +11,7 @@
 
 class Object;
 class Random;
-class SphereController;
+class Chain;
 
 // The level scene's registry of templates, pictures and anchors. Balls, chains, the launcher,
 // items and effects never hold templates of their own; they ask here. Index conventions:
@@ -64,7 +64,7 @@ public:
     }
 
     // The level's chains in path order.
-    std::vector<SphereController*> Chains() const;
+    std::vector<Chain*> Chains() const;
     // Balls on all chains.
     int GetTotalBalls() const;
     // Ball positions, the chains interleaved ball by ball (see Interleave).

@@ -3,17 +3,17 @@
 #include <cmath>
 #include <numbers>
 
-#include "chain/SphereController.h"
+#include "chain/Chain.h"
 #include "chain/special/AnimationClock.h"
 #include "platform/DrawList.h"
 #include "platform/Object.h"
 #include "shell/ui/UiLayers.h"
 
 void Pusher::Awake() {
-    if (!anim1) anim1 = &object().AddComponent<AnimationClock>();
+    if (!shoveClock) shoveClock = &object().AddComponent<AnimationClock>();
 }
 
-void Pusher::UpdateRotation(float /*speed*/) {
+void Pusher::Roll(float /*speed*/) {
     const auto& wp = waypoints();
     if (!controller || pathIndex < 0 || pathIndex + 1 >= static_cast<int>(wp.size())) return;
     Vec3 d = wp[static_cast<size_t>(pathIndex + 1)] - Position();
@@ -23,18 +23,18 @@ void Pusher::UpdateRotation(float /*speed*/) {
 }
 
 void Pusher::Update() {
-    SphereController* path = controller.Get();
-    AnimationClock* clock = anim1.Get();
-    if (!path || !clock || path->defaultSpeed <= 0) return;
+    Chain* path = controller.Get();
+    AnimationClock* clock = shoveClock.Get();
+    if (!path || !clock || path->cruisingSpeed <= 0) return;
     // Held by the pause, the shove stops; pushed or replacing, it quickens.
-    clock->speed = (isPausing ? 0.0f : speed) / path->defaultSpeed;
+    clock->speed = (isPausing ? 0.0f : speed) / path->cruisingSpeed;
 }
 
 void Pusher::Draw(DrawList& out) const {
     const float rotation = object().Rotation();
     DrawBall(out, rotation, false);
-    const AnimationClock* clock = anim1.Get();
-    const float scale = object().LossyScale().x;
+    const AnimationClock* clock = shoveClock.Get();
+    const float scale = object().WorldScale().x;
     if (!clock || scale <= 0) return;
     // A light chevron sweeps from the back of the ball to its front, once per cycle.
     float phase = clock->time * kShovesPerSecond;

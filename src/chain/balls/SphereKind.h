@@ -1,33 +1,33 @@
 #pragma once
 
 // Ball kinds. The numeric order is fixed: values index the template and material tables.
-enum class SphereKind {
-    Sphere1 = 0,
-    Sphere2 = 1,
-    Sphere3 = 2,
-    Sphere4 = 3,
-    Sphere5 = 4,
-    Sphere6 = 5,
+enum class BallKind {
+    Red = 0,
+    Yellow = 1,
+    Green = 2,
+    Blue = 3,
+    Purple = 4,
+    Orange = 5,
     Pusher = 6,
-    MultiColor = 7,
+    Joker = 7,
     Bomb = 8,
-    WillExplode = 9,
-    Trace = 10,
-    Color = 11,
+    MarkedToExplode = 9,
+    Guide = 10,
+    ColourChanger = 11,
     Hidden = 12,
     Black = 13,
     Fire = 14,
     Ultimate = 15,
     Ghost = 16,
     Thunder = 17,
-    BombTime = 18,
+    TimeBomb = 18,
     Laser = 19,
     Arrow = 20,
     Stone = 21,
 };
 
 // Where a ball is in its life.
-enum class SphereStatus {
+enum class BallStatus {
     Preparing = 0,
     Joining = 1,
     Moving = 2,
@@ -39,9 +39,9 @@ enum class SphereStatus {
 inline constexpr int kColorCount = 6;
 
 // Only the six colours match each other.
-inline constexpr bool IsNormalColor(SphereKind kind) {
+inline constexpr bool IsNormalColor(BallKind kind) {
     return static_cast<int>(kind) >= 0 && static_cast<int>(kind) < kColorCount;
 }
-inline constexpr SphereKind ColorKind(int colorNumber) {
-    return static_cast<SphereKind>(colorNumber);
+inline constexpr BallKind ColorKind(int colorNumber) {
+    return static_cast<BallKind>(colorNumber);
 }

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "chain/level/Attacks.h"
+#include "chain/level/LevelDefinition.h"
 #include "chain/level/LevelLoader.h"
 #include "chain/level/PlayField.h"
 #include "platform/json/JsonFieldReader.h"
@@ -47,7 +47,7 @@ bool ReadName(JsonFieldReader& in, const Json& obj, const char* key, const std::
 
 class Reader {
 public:
-    Reader(JsonFieldReader& in, const Attacks& level) : in_(in), level_(level) {}
+    Reader(JsonFieldReader& in, const LevelDefinition& level) : in_(in), level_(level) {}
 
     BossSection Read(const Json& section) {
         BossSection s;
@@ -217,7 +217,7 @@ private:
     // A body over the launcher would swallow every shot, and one over a hole hides it.
     void CheckPlace(Vec3 p, float radius, const std::string& path, const Json& value) {
         const float clearance = radius + LevelLoader::kLauncherClearance;
-        if (Vec3::Distance(p, level_.cannonPosition) < clearance) {
+        if (Vec3::Distance(p, level_.launcherPosition) < clearance) {
             in_.Error(path,
                       "a point at least " +
                           JsonFieldReader::Number(std::round(clearance * 100.0) / 100.0) +
@@ -235,12 +235,12 @@ private:
     }
 
     JsonFieldReader& in_;
-    const Attacks& level_;
+    const LevelDefinition& level_;
 };
 
 }  // namespace
 
 BossSection BossSectionReader::Read(JsonFieldReader& in, const Json& section,
-                                    const Attacks& level) {
+                                    const LevelDefinition& level) {
     return Reader(in, level).Read(section);
 }

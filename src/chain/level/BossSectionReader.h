@@ -4,7 +4,7 @@
 #include "chain/level/BossSection.h"
 
 class JsonFieldReader;
-struct Attacks;
+struct LevelDefinition;
 
 // Reads a level file's "boss" section, reporting every problem through the level's reader.
 // The level's launcher and holes must already be read: bosses and pickups keep clear of them.
@@ -13,5 +13,5 @@ inline constexpr int kMaxLives = 999;
 inline constexpr float kMaxAppearanceTime = 600;
 inline constexpr float kMaxShotSpeed = 20;
 inline constexpr float kPickupRadius = 0.35f;
-BossSection Read(JsonFieldReader& in, const nlohmann::json& section, const Attacks& level);
+BossSection Read(JsonFieldReader& in, const nlohmann::json& section, const LevelDefinition& level);
 }  // namespace BossSectionReader

@@ -1,14 +1,14 @@
 #include "chain/level/ChainHooks.h"
 
-std::function<void(Sphere&)> ChainHooks::increaseFallingHole;
-std::function<void(SphereController&, Sphere*)> ChainHooks::onCompletePath;
-std::function<void(const Attacks&)> ChainHooks::setUpLauncher;
+std::function<void(Ball&)> ChainHooks::increaseFallingHole;
+std::function<void(Chain&, Ball*)> ChainHooks::onCompletePath;
+std::function<void(const LevelDefinition&)> ChainHooks::setUpLauncher;
 std::function<Vec3()> ChainHooks::launcherDirection;
-std::function<void(Sphere&, Object&)> ChainHooks::onContact;
+std::function<void(Ball&, Object&)> ChainHooks::onContact;
 std::function<void()> ChainHooks::updateLauncherBalls;
 std::function<void(int)> ChainHooks::addScore;
-std::function<void(const std::vector<Sphere*>&)> ChainHooks::giveCompliment;
-std::function<void(const std::vector<Sphere*>&)> ChainHooks::spawnRandomItem;
+std::function<void(const std::vector<Ball*>&)> ChainHooks::giveCompliment;
+std::function<void(const std::vector<Ball*>&)> ChainHooks::spawnRandomItem;
 std::function<void(Vec3, int)> ChainHooks::giveBonus;
 std::function<void(double)> ChainHooks::setCompleteTime;
 std::function<void()> ChainHooks::createThunder;

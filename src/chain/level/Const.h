@@ -17,8 +17,7 @@ struct Const {
     // Token alphabet of listed waves; the two arrays run in parallel.
     static constexpr std::array<std::string_view, 10> ballTypeStrings = {"1", "2", "3", "4", "5",
                                                                          "6", "h", "b", "g", "a"};
-    static constexpr std::array<SphereKind, 10> ballTypes = {
-        SphereKind::Sphere1, SphereKind::Sphere2, SphereKind::Sphere3, SphereKind::Sphere4,
-        SphereKind::Sphere5, SphereKind::Sphere6, SphereKind::Hidden,  SphereKind::Black,
-        SphereKind::Ghost,   SphereKind::BombTime};
+    static constexpr std::array<BallKind, 10> ballTypes = {
+        BallKind::Red,    BallKind::Yellow, BallKind::Green, BallKind::Blue,  BallKind::Purple,
+        BallKind::Orange, BallKind::Hidden, BallKind::Black, BallKind::Ghost, BallKind::TimeBomb};
 };

@@ -18,13 +18,13 @@ public:
     static void BeginJoining() { Begin(State::Joining); }
     static void BeginReversing() { Begin(State::Reversing); }
     static void BeginReplacingPusher() { Begin(State::ReplacingPusher); }
-    static void BeginBackwarding() { Begin(State::Backwarding); }
+    static void BeginBackwardRoll() { Begin(State::Backwarding); }
 
     static bool EndFlying() { return End(State::Flying); }
     static bool EndJoining() { return End(State::Joining); }
     static bool EndReversing() { return End(State::Reversing); }
     static bool EndReplacingPusher() { return End(State::ReplacingPusher); }
-    static bool EndBackwarding() { return End(State::Backwarding); }
+    static bool EndBackwardRoll() { return End(State::Backwarding); }
 
     static bool IsNormal();
     static bool IsJoining() { return Has(State::Joining); }

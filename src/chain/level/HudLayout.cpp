@@ -8,10 +8,10 @@
 #include <queue>
 #include <utility>
 
-#include "chain/level/Attacks.h"
 #include "chain/level/FieldOccupancy.h"
+#include "chain/level/LevelDefinition.h"
 #include "chain/level/PlayField.h"
-#include "chain/path/Paths.h"
+#include "chain/path/LevelPaths.h"
 
 namespace {
 // What moving off the edge costs against sliding along it: a block slides a long way along
@@ -151,28 +151,29 @@ std::optional<Choice> Arrange(FieldOccupancy room, const HudLayout::Block& block
 }
 }  // namespace
 
-FieldOccupancy HudLayout::FreeRoom(const Attacks& level) {
+FieldOccupancy HudLayout::FreeRoom(const LevelDefinition& level) {
     FieldOccupancy room;
     const size_t paths =
         std::min(level.paths.size(), static_cast<size_t>(std::max(level.numPaths, 0)));
     for (size_t i = 0; i < paths; ++i) {
-        std::vector<Vec3> waypoints = Paths::GetSmoothPoints(level.paths[i], Paths::kSmooth);
+        std::vector<Vec3> waypoints =
+            LevelPaths::GetSmoothPoints(level.paths[i], LevelPaths::kSmooth);
         room.TakeAlong(waypoints, kTrackReach);
         if (!waypoints.empty()) room.TakeDisc(waypoints.back(), kHoleReach);
     }
-    const Vec3 c = level.cannonPosition;
+    const Vec3 c = level.launcherPosition;
     room.TakeDisc(c, kLauncherReach);
     // The fixed modes slide the launcher along a whole line of the field.
     switch (level.shooterType) {
-        case ShooterType::Up:
-        case ShooterType::Down:
+        case AimMode::Up:
+        case AimMode::Down:
             room.TakeRect({0, c.y}, {PlayField::kHalfWidth, kLauncherReach});
             break;
-        case ShooterType::Left:
-        case ShooterType::Right:
+        case AimMode::Left:
+        case AimMode::Right:
             room.TakeRect({c.x, 0}, {kLauncherReach, PlayField::kHalfHeight});
             break;
-        case ShooterType::Rotate:
+        case AimMode::Rotate:
             break;
     }
     return room;
@@ -183,8 +184,8 @@ namespace {
 struct LayoutInputs {
     std::vector<std::vector<Vec3>> paths;
     int numPaths = 0;
-    Vec3 cannonPosition;
-    ShooterType shooterType = ShooterType::Rotate;
+    Vec3 launcherPosition;
+    AimMode shooterType = AimMode::Rotate;
     std::vector<HudLayout::Block> blocks;
     bool operator==(const LayoutInputs&) const = default;
 };
@@ -195,8 +196,8 @@ struct RememberedLayout {
 };
 }  // namespace
 
-HudLayout::Result HudLayout::Place(const Attacks& level, const std::vector<Block>& blocks) {
-    LayoutInputs inputs{level.paths, level.numPaths, level.cannonPosition, level.shooterType,
+HudLayout::Result HudLayout::Place(const LevelDefinition& level, const std::vector<Block>& blocks) {
+    LayoutInputs inputs{level.paths, level.numPaths, level.launcherPosition, level.shooterType,
                         blocks};
     static std::optional<RememberedLayout> last;
     if (last && last->inputs == inputs) return last->result;
@@ -205,7 +206,8 @@ HudLayout::Result HudLayout::Place(const Attacks& level, const std::vector<Block
     return result;
 }
 
-HudLayout::Result HudLayout::Search(const Attacks& level, const std::vector<Block>& blocks) {
+HudLayout::Result HudLayout::Search(const LevelDefinition& level,
+                                    const std::vector<Block>& blocks) {
     Result result;
     FieldOccupancy room = FreeRoom(level);
     for (const Block& block : blocks) {

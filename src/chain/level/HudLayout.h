@@ -5,7 +5,7 @@
 
 #include "platform/Vec3.h"
 
-struct Attacks;
+struct LevelDefinition;
 class FieldOccupancy;
 
 // Finds room for the level screen's HUD from the level's geometry: no block hides any part
@@ -67,9 +67,9 @@ public:
     // The blocks are placed in order, each where it hides nothing and keeps clear of those
     // placed before it. The last layout is remembered: a level's check when it loads and its
     // HUD ask for the same one.
-    static Result Place(const Attacks& level, const std::vector<Block>& blocks);
+    static Result Place(const LevelDefinition& level, const std::vector<Block>& blocks);
     // What the level leaves free before any block is placed.
-    static FieldOccupancy FreeRoom(const Attacks& level);
+    static FieldOccupancy FreeRoom(const LevelDefinition& level);
 
     // Spots are searched on a grid of this pitch over the usable area.
     static constexpr float kStep = 0.05f;
@@ -83,5 +83,5 @@ public:
                                             float scale, Vec3 home);
 
 private:
-    static Result Search(const Attacks& level, const std::vector<Block>& blocks);
+    static Result Search(const LevelDefinition& level, const std::vector<Block>& blocks);
 };

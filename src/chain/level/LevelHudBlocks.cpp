@@ -1,6 +1,6 @@
 #include "chain/level/LevelHudBlocks.h"
 
-#include "chain/level/Attacks.h"
+#include "chain/level/LevelDefinition.h"
 #include "chain/level/PlayField.h"
 
 namespace LevelHudBlocks {
@@ -69,7 +69,7 @@ size_t IndexOf(const std::vector<HudLayout::Block>& blocks, std::string_view nam
     return blocks.size();
 }
 
-std::string MissingRoom(const Attacks& level) {
+std::string MissingRoom(const LevelDefinition& level) {
     HudLayout::Result placed = HudLayout::Place(level, Blocks(level.gadgets));
     if (placed) return "";
     return "room for the HUD's " + placed.noRoomFor +

@@ -37,5 +37,5 @@ std::vector<HudLayout::Block> Blocks(const GadgetSection& gadgets = {});
 // The row of the named block in `blocks`, or `blocks.size()` when it has none.
 size_t IndexOf(const std::vector<HudLayout::Block>& blocks, std::string_view name);
 // What a level must offer and does not, for the loader's message; empty when the HUD fits.
-std::string MissingRoom(const Attacks& level);
+std::string MissingRoom(const LevelDefinition& level);
 }  // namespace LevelHudBlocks

@@ -13,7 +13,7 @@
 #include "chain/level/LevelHudBlocks.h"
 #include "chain/level/PlayField.h"
 #include "chain/level/WaveToken.h"
-#include "chain/path/Paths.h"
+#include "chain/path/LevelPaths.h"
 #include "platform/json/JsonFieldReader.h"
 #include "platform/json/StrictJson.h"
 
@@ -44,21 +44,21 @@ public:
     LevelReader(const std::string& fileName, std::vector<std::string>& errors)
         : in_(fileName, errors) {}
 
-    Attacks Read(const Json& root) {
-        Attacks a;
+    LevelDefinition Read(const Json& root) {
+        LevelDefinition a;
         in_.OnlyKeys(root, "",
                      {"speed", "numPaths", "maxSameBalls", "sameBallCoef", "itemConfig",
                       "colorball", "attacks", "shooterType", "cannonPosition", "quad", "paths",
                       "score", "gadgets", "boss"});
         in_.Float(root, "speed", "", a.speed, {LevelLoader::kMinSpeed, LevelLoader::kMaxSpeed});
-        bool numPathsOk = Optional(root, "numPaths", a.numPaths, {1, Paths::kMaxPaths});
+        bool numPathsOk = Optional(root, "numPaths", a.numPaths, {1, LevelPaths::kMaxPaths});
         in_.Int(root, "maxSameBalls", "", a.maxSameBalls, {1, LevelLoader::kMaxWaveBalls});
-        in_.Int(root, "sameBallCoef", "", a.sameBallCoef, {0, LevelLoader::kMaxColourWeight});
+        in_.Int(root, "sameBallCoef", "", a.sameColourWeight, {0, LevelLoader::kMaxColourWeight});
         ReadItemConfig(root, a.itemConfig);
-        in_.Int(root, "colorball", "", a.colorball, {1, kColorCount});
+        in_.Int(root, "colorball", "", a.colourCount, {1, kColorCount});
         ReadWaves(root, a.attacks);
         ReadShooterType(root, a.shooterType);
-        bool hasCannon = ReadCannon(root, a.cannonPosition);
+        bool hasCannon = ReadCannon(root, a.launcherPosition);
         in_.Int(root, "quad", "", a.quad, {0, LevelLoader::kBackgroundCount - 1});
         bool pathsOk = ReadPaths(root, a.paths);
         in_.Int(root, "score", "", a.score, {1, LevelLoader::kMaxScore});
@@ -66,7 +66,7 @@ public:
             auto readPoint = [this](const Json& v, const std::string& path, Vec3& out) {
                 return ReadFieldPoint(v, path, out);
             };
-            a.gadgets = GadgetReader(in_, readPoint, a.cannonPosition).Read(*it, hasCannon);
+            a.gadgets = GadgetReader(in_, readPoint, a.launcherPosition).Read(*it, hasCannon);
         }
 
         if (pathsOk && numPathsOk && a.numPaths > static_cast<int>(a.paths.size())) {
@@ -88,20 +88,19 @@ private:
         return !obj.contains(key) || in_.Int(obj, key, "", out, range);
     }
 
-    void ReadItemConfig(const Json& root, ItemConfig& items) {
+    void ReadItemConfig(const Json& root, ItemDropRules& items) {
         auto it = root.find("itemConfig");
         if (it == root.end()) return;
         const std::string path = "itemConfig";
         if (!it->is_object()) return in_.Error(path, "an object", *it);
         in_.OnlyKeys(*it, path, {"maxItems", "randomCoef", "minExplodeBalls", "gapTime"});
         in_.Int(*it, "maxItems", path, items.maxItems, {0, LevelLoader::kMaxItems});
-        in_.Float(*it, "randomCoef", path, items.randomCoef, {0, 100});
-        in_.Int(*it, "minExplodeBalls", path, items.minExplodeBalls,
-                {0, LevelLoader::kMaxWaveBalls});
+        in_.Float(*it, "randomCoef", path, items.chancePercent, {0, 100});
+        in_.Int(*it, "minExplodeBalls", path, items.minGroupSize, {0, LevelLoader::kMaxWaveBalls});
         in_.Float(*it, "gapTime", path, items.gapTime, {0, LevelLoader::kMaxItemGap});
     }
 
-    void ReadWaves(const Json& root, std::vector<Attack>& waves) {
+    void ReadWaves(const Json& root, std::vector<Wave>& waves) {
         auto it = root.find("attacks");
         if (it == root.end()) return in_.Error("attacks", "a list of waves (required field)");
         if (!it->is_array()) return in_.Error("attacks", "a list of waves", *it);
@@ -116,8 +115,8 @@ private:
         }
     }
 
-    Attack ReadWave(const Json& w, const std::string& path) {
-        Attack a;
+    Wave ReadWave(const Json& w, const std::string& path) {
+        Wave a;
         if (!w.is_object()) {
             in_.Error(path, "an object", w);
             return a;
@@ -125,7 +124,7 @@ private:
         in_.OnlyKeys(w, path,
                      {"listBalls", "ballFrom", "ballTo", "delay", "numHidden", "numBlack",
                       "numGhost", "numStone"});
-        in_.Text(w, "listBalls", path, a.listBalls);
+        in_.Text(w, "listBalls", path, a.ballList);
         in_.Float(w, "delay", path, a.delay, {0, LevelLoader::kMaxDelay});
         const Ints count{0, LevelLoader::kMaxWaveBalls};
         in_.Int(w, "numHidden", path, a.numHidden, count);
@@ -133,14 +132,15 @@ private:
         in_.Int(w, "numGhost", path, a.numGhost, count);
         in_.Int(w, "numStone", path, a.numStone, count);
         if (a.IsListed()) {
-            CheckTokens(a.listBalls, path + ".listBalls");
+            CheckTokens(a.ballList, path + ".listBalls");
             return a;
         }
         const Ints size{1, LevelLoader::kMaxWaveBalls};
-        bool hasFrom = in_.Int(w, "ballFrom", path, a.ballFrom, size, true);
-        if (in_.Int(w, "ballTo", path, a.ballTo, size, true) && hasFrom && a.ballTo < a.ballFrom) {
+        bool hasFrom = in_.Int(w, "ballFrom", path, a.minBalls, size, true);
+        if (in_.Int(w, "ballTo", path, a.maxBalls, size, true) && hasFrom &&
+            a.maxBalls < a.minBalls) {
             in_.Error(path + ".ballTo",
-                      "an integer >= ballFrom (" + std::to_string(a.ballFrom) + ")", w["ballTo"]);
+                      "an integer >= ballFrom (" + std::to_string(a.minBalls) + ")", w["ballTo"]);
         }
         return a;
     }
@@ -160,12 +160,12 @@ private:
         }
     }
 
-    void ReadShooterType(const Json& root, ShooterType& out) {
+    void ReadShooterType(const Json& root, AimMode& out) {
         std::string name;
         if (!in_.Text(root, "shooterType", "", name)) return;
         for (size_t i = 0; i < kShooterTypeNames.size(); ++i) {
             if (name == kShooterTypeNames[i]) {
-                out = static_cast<ShooterType>(i);
+                out = static_cast<AimMode>(i);
                 return;
             }
         }
@@ -233,10 +233,11 @@ private:
 
     // The smoothed curve may swing outside its nodes; balls must stay on screen and clear of
     // the launcher along all of it.
-    void CheckGeometry(const Attacks& a, bool hasCannon) {
+    void CheckGeometry(const LevelDefinition& a, bool hasCannon) {
         for (size_t i = 0; i < a.paths.size(); ++i) {
             std::string path = JsonFieldReader::Index("paths", i);
-            std::vector<Vec3> waypoints = Paths::GetSmoothPoints(a.paths[i], Paths::kSmooth);
+            std::vector<Vec3> waypoints =
+                LevelPaths::GetSmoothPoints(a.paths[i], LevelPaths::kSmooth);
             for (const Vec3& p : waypoints) {
                 if (!PlayField::Contains(p)) {
                     in_.Error(path, "a smoothed path inside the play field; it leaves it near " +
@@ -254,7 +255,7 @@ private:
             }
             if (!hasCannon || static_cast<int>(i) >= a.numPaths) continue;
             Vec3 nearest;
-            float d = PlayField::DistanceToPolyline(a.cannonPosition, waypoints, &nearest);
+            float d = PlayField::DistanceToPolyline(a.launcherPosition, waypoints, &nearest);
             if (d < LevelLoader::kLauncherClearance) {
                 in_.Error("cannonPosition", "the launcher at least " +
                                                 Num(LevelLoader::kLauncherClearance) +
@@ -315,7 +316,7 @@ LevelLoadResult LevelLoader::Parse(std::string_view text, const std::string& fil
         file.FileError("a JSON object holding the level's fields");
         return result;
     }
-    Attacks attacks = LevelReader(fileName, result.errors).Read(root);
+    LevelDefinition attacks = LevelReader(fileName, result.errors).Read(root);
     // Asked of an otherwise sound level: its paths must leave the HUD room on the screen.
     if (result.errors.empty()) {
         if (std::string missing = LevelHudBlocks::MissingRoom(attacks); !missing.empty()) {

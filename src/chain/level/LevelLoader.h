@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "chain/level/Attacks.h"
+#include "chain/level/LevelDefinition.h"
 
 // Either a level that passed every check, or the list of what is wrong with its file.
 struct LevelLoadResult {
-    std::optional<Attacks> attacks;
+    std::optional<LevelDefinition> attacks;
     // One line per problem: "<file>: <field>: expected ...".
     std::vector<std::string> errors;
 

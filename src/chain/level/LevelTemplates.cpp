@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "chain/level/Attacks.h"
 #include "chain/level/LevelBackground.h"
+#include "chain/level/LevelDefinition.h"
+#include "chain/path/LevelPaths.h"
 #include "chain/path/PathNodes.h"
-#include "chain/path/Paths.h"
 #include "platform/Object.h"
 
-Template LevelTemplates::Quad(const Attacks& level) {
+Template LevelTemplates::Background(const LevelDefinition& level) {
     TextureId picture = TextureId::Named("bg_" + std::to_string(level.quad));
     return {"Quad", [picture](Object& o) {
                 o.tag = "Quad";
@@ -16,11 +16,11 @@ Template LevelTemplates::Quad(const Attacks& level) {
             }};
 }
 
-Template LevelTemplates::PathsOf(const Attacks& level) {
+Template LevelTemplates::PathsOf(const LevelDefinition& level) {
     std::vector<std::vector<Vec3>> nodeLists = level.paths;
     return {"Paths", [nodeLists](Object& o) {
                 o.tag = "Paths";
-                o.AddComponent<Paths>();
+                o.AddComponent<LevelPaths>();
                 for (const auto& nodes : nodeLists) {
                     o.AddComponent<PathNodes>(nodes);
                 }

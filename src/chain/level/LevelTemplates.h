@@ -1,12 +1,12 @@
 #pragma once
 #include "platform/Template.h"
 
-struct Attacks;
+struct LevelDefinition;
 
 // The level's background and path objects, made from its definition. They carry the tags
 // "Quad" and "Paths", so a second chain controller's set-up replaces the first one's copies.
 class LevelTemplates {
 public:
-    static Template Quad(const Attacks& level);
-    static Template PathsOf(const Attacks& level);
+    static Template Background(const LevelDefinition& level);
+    static Template PathsOf(const LevelDefinition& level);
 };

@@ -19,16 +19,16 @@ int IceDigit(std::string_view token, size_t iceAt) {
 
 }  // namespace
 
-std::vector<std::string> WaveToken::Split(std::string_view listBalls) {
+std::vector<std::string> WaveToken::Split(std::string_view ballList) {
     size_t begin = 0;
-    size_t end = listBalls.size();
-    while (begin < end && IsSpace(listBalls[begin])) {
+    size_t end = ballList.size();
+    while (begin < end && IsSpace(ballList[begin])) {
         ++begin;
     }
-    while (end > begin && IsSpace(listBalls[end - 1])) {
+    while (end > begin && IsSpace(ballList[end - 1])) {
         --end;
     }
-    std::string_view trimmed = listBalls.substr(begin, end - begin);
+    std::string_view trimmed = ballList.substr(begin, end - begin);
 
     std::vector<std::string> tokens;
     size_t start = 0;

@@ -11,11 +11,11 @@ float InsertionSide::AngleBetween(Vec3 a, Vec3 b) {
     return static_cast<float>(std::acos(cosine) * 180.0 / std::numbers::pi);
 }
 
-InsertionSide::Side InsertionSide::Choose(Vec3 at, Vec3 front, Vec3 back, Vec3 flyingDirection) {
+InsertionSide::Side InsertionSide::Choose(Vec3 at, Vec3 front, Vec3 back, Vec3 flightDirection) {
     float dFront = (at - front).SqrLength();
     float dBack = (at - back).SqrLength();
-    float aFront = AngleBetween(flyingDirection, front - at);
-    float aBack = AngleBetween(flyingDirection, back - at);
+    float aFront = AngleBetween(flightDirection, front - at);
+    float aBack = AngleBetween(flightDirection, back - at);
     bool frontIsNear = dFront < dBack;
     Side near = frontIsNear ? Side::Front : Side::Back;
     Side far = frontIsNear ? Side::Back : Side::Front;

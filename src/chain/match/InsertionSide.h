@@ -12,7 +12,7 @@ public:
 
     // `at` is the fired ball, `front` and `back` the candidate slots ahead of and behind the
     // touched ball.
-    static Side Choose(Vec3 at, Vec3 front, Vec3 back, Vec3 flyingDirection);
+    static Side Choose(Vec3 at, Vec3 front, Vec3 back, Vec3 flightDirection);
     // The unsigned angle between two vectors in degrees; 0 when either has no length.
     static float AngleBetween(Vec3 a, Vec3 b);
 };

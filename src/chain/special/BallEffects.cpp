@@ -1,6 +1,6 @@
 #include "chain/special/BallEffects.h"
 
-#include "chain/balls/Sphere.h"
+#include "chain/balls/Ball.h"
 #include "chain/special/FollowBall.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -13,7 +13,7 @@ constexpr float kNearer = 1.0f;
 
 }  // namespace
 
-Object* BallEffects::At(const Template& effect, const Sphere& ball, float lifetime) {
+Object* BallEffects::At(const Template& effect, const Ball& ball, float lifetime) {
     if (!effect) return nullptr;
     Scene& scene = ball.scene();
     Object& copy = scene.Instantiate(effect, ball.Position() - Vec3{0, 0, kNearer});
@@ -21,7 +21,7 @@ Object* BallEffects::At(const Template& effect, const Sphere& ball, float lifeti
     return &copy;
 }
 
-Object* BallEffects::Following(const Template& effect, Sphere& ball, float lifetime) {
+Object* BallEffects::Following(const Template& effect, Ball& ball, float lifetime) {
     Object* copy = At(effect, ball, lifetime);
     if (copy) copy->AddComponent<FollowBall>().target = &ball;
     return copy;

@@ -1,7 +1,7 @@
 #pragma once
 
 class Object;
-class Sphere;
+class Ball;
 struct Template;
 
 // Effects shown where a special rule acts on a ball: a copy of an effect template one unit
@@ -9,7 +9,7 @@ struct Template;
 class BallEffects {
 public:
     // Removed after `lifetime` seconds when it is above 0; otherwise it ends by itself.
-    static Object* At(const Template& effect, const Sphere& ball, float lifetime = 0);
+    static Object* At(const Template& effect, const Ball& ball, float lifetime = 0);
     // The same, with x and y following the ball every frame.
-    static Object* Following(const Template& effect, Sphere& ball, float lifetime = 0);
+    static Object* Following(const Template& effect, Ball& ball, float lifetime = 0);
 };

@@ -3,8 +3,8 @@
 #include <array>
 #include <map>
 
+#include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/balls/Sphere.h"
 #include "chain/level/ChainHooks.h"
 #include "chain/level/GameState.h"
 #include "platform/Object.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using Kind = SphereKind;
+using Kind = BallKind;
 using Special = ContactRules::Special;
 
 constexpr int kSpecialCount = 9;
@@ -26,10 +26,10 @@ struct Rules {
 };
 
 void PlayExplosion() {
-    if (Sound::instance) Sound::instance->Play(Sound::Others::Explosion, Sound::kGameVolume);
+    if (Sound::instance) Sound::instance->Play(Sound::Effect::Explosion, Sound::kGameVolume);
 }
 
-void EndShot(Sphere& ball) {
+void EndShot(Ball& ball) {
     ContactRules::EndShot(ball);
 }
 
@@ -43,32 +43,32 @@ void Blast(Scene& scene, Vec3 at, float lifetime) {
 // Objects a fired ball runs into. Each rule acts only on a ball that is still flying.
 std::map<std::string, ContactRules::TagRule, std::less<>> BuiltInTagRules() {
     auto flying = [](const ContactRules::TagRule& rule) {
-        return [rule](Sphere& ball, Object& other) {
-            if (ball.status == Sphere::Status::Flying) rule(ball, other);
+        return [rule](Ball& ball, Object& other) {
+            if (ball.status == Ball::Status::Flying) rule(ball, other);
         };
     };
     std::map<std::string, ContactRules::TagRule, std::less<>> rules;
     // The item reacts to the ball on its own side.
-    rules["Item"] = flying([](Sphere& ball, Object&) { EndShot(ball); });
-    rules["ItemBoomb"] = flying([](Sphere& ball, Object& other) {
+    rules["Item"] = flying([](Ball& ball, Object&) { EndShot(ball); });
+    rules["ItemBoomb"] = flying([](Ball& ball, Object& other) {
         GameState::EndFlying();
         if (Object* shadow = ball.shadow.Get()) ball.scene().Destroy(*shadow);
         if (ChainHooks::createThunder) ChainHooks::createThunder();
         ball.scene().Destroy(other);
         ball.Explode();
     });
-    rules["Ball1"] = flying([](Sphere& ball, Object& other) {
+    rules["Ball1"] = flying([](Ball& ball, Object& other) {
         EndShot(ball);
         ball.scene().Destroy(other);
     });
-    rules["vatcan"] = flying([](Sphere& ball, Object& other) {
+    rules["vatcan"] = flying([](Ball& ball, Object& other) {
         other.SetActive(false);
         Blast(ball.scene(), other.Position(), kObstacleBlastTime);
         PlayExplosion();
         ball.scene().Destroy(other);
         EndShot(ball);
     });
-    rules["BallThuong"] = flying([](Sphere& ball, Object& other) {
+    rules["BallThuong"] = flying([](Ball& ball, Object& other) {
         Blast(ball.scene(), other.Position(), 0);
         PlayExplosion();
         ball.scene().Destroy(other);
@@ -84,16 +84,16 @@ Rules& Table() {
 
 }  // namespace
 
-std::optional<ContactRules::Special> ContactRules::SpecialOf(const Sphere& fired,
-                                                             const Sphere& touched) {
+std::optional<ContactRules::Special> ContactRules::SpecialOf(const Ball& fired,
+                                                             const Ball& touched) {
     const Kind b = fired.type, s = touched.type;
     if (b == Kind::Bomb) return Special::Bomb;
     if (s == Kind::Ghost) return Special::Ghost;
     if (b == Kind::Thunder) return Special::Thunder;
     if (b == Kind::Ultimate) return Special::Ultimate;
     if (b == Kind::Fire) return Special::Fire;
-    if (s == Kind::BombTime) return Special::BombTime;
-    if (b == Kind::Color) return Special::Color;
+    if (s == Kind::TimeBomb) return Special::BombTime;
+    if (b == Kind::ColourChanger) return Special::Color;
     if (b == Kind::Arrow) return Special::Arrow;
     if (b == Kind::Laser) return Special::Laser;
     return std::nullopt;
@@ -118,7 +118,7 @@ const ContactRules::TagRule* ContactRules::FindTagRule(std::string_view tag) {
     return it != byTag.end() && it->second ? &it->second : nullptr;
 }
 
-void ContactRules::EndShot(Sphere& ball) {
+void ContactRules::EndShot(Ball& ball) {
     GameState::EndFlying();
     if (Object* shadow = ball.shadow.Get()) ball.scene().Destroy(*shadow);
     ball.Explode();

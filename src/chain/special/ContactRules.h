@@ -5,7 +5,7 @@
 #include <string_view>
 
 class Object;
-class Sphere;
+class Ball;
 
 // What a ball does when it meets something other than a plain chain insertion: the effects of
 // the launcher's special balls on the ball they touch, and the rules for objects that are not
@@ -17,11 +17,11 @@ class ContactRules {
 public:
     // The special meetings of a fired ball with a chain ball, in the order they are tested.
     enum class Special { Bomb, Ghost, Thunder, Ultimate, Fire, BombTime, Color, Arrow, Laser };
-    using SpecialRule = std::function<void(Sphere& fired, Sphere& touched)>;
-    using TagRule = std::function<void(Sphere& ball, Object& other)>;
+    using SpecialRule = std::function<void(Ball& fired, Ball& touched)>;
+    using TagRule = std::function<void(Ball& ball, Object& other)>;
 
     // Which special meeting, if any, a fired ball has with the chain ball it touched.
-    static std::optional<Special> SpecialOf(const Sphere& fired, const Sphere& touched);
+    static std::optional<Special> SpecialOf(const Ball& fired, const Ball& touched);
 
     static void SetSpecialRule(Special kind, SpecialRule rule);
     static void SetTagRule(std::string tag, TagRule rule);
@@ -29,7 +29,7 @@ public:
     static const TagRule* FindTagRule(std::string_view tag);
 
     // The fired ball is used up on what it met: its flight ends and it bursts.
-    static void EndShot(Sphere& ball);
+    static void EndShot(Ball& ball);
 
     // Back to the built-in rules alone (between tests, or when the level scene goes).
     static void Reset();

@@ -1,10 +1,10 @@
 #include "chain/special/FollowBall.h"
 
-#include "chain/balls/Sphere.h"
+#include "chain/balls/Ball.h"
 #include "platform/Object.h"
 
 void FollowBall::Update() {
-    Sphere* ball = target.Get();
+    Ball* ball = target.Get();
     if (!ball) return;
     Vec3 at = ball->Position();
     Vec3 p = object().Position();

@@ -1,17 +1,17 @@
 #include "chain/special/IceLayers.h"
 
-#include "chain/SphereController.h"
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
+#include "chain/balls/BallDecal.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/balls/Sphere.h"
-#include "chain/balls/SphereDecal.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 
 namespace {
 
-void ShowLayers(Sphere& ball, Object& cover) {
+void ShowLayers(Ball& ball, Object& cover) {
     MonoUtils* registry = MonoUtils::instance;
-    auto* decal = cover.GetComponent<SphereDecal>();
+    auto* decal = cover.GetComponent<BallDecal>();
     const size_t picture = static_cast<size_t>(ball.iceLayer - 1);
     if (registry && decal && picture < registry->iceCoverSprites.size()) {
         decal->texture = registry->iceCoverSprites[picture];
@@ -20,7 +20,7 @@ void ShowLayers(Sphere& ball, Object& cover) {
 
 }  // namespace
 
-bool IceLayers::Add(Sphere& ball) {
+bool IceLayers::Add(Ball& ball) {
     if (ball.iceLayer >= kMaxLayers) return false;
     if (++ball.iceLayer > 1) {
         // A ball without a cover (a pusher) keeps only the count.
@@ -29,11 +29,11 @@ bool IceLayers::Add(Sphere& ball) {
     }
     MonoUtils* registry = MonoUtils::instance;
     if (!registry || !registry->iceCover) return true;
-    SphereController* path = ball.controller.Get();
+    Chain* path = ball.controller.Get();
     Scene& scene = ball.scene();
     Object& cover =
         scene.Instantiate(registry->iceCover, ball.Position(), 0, path ? &path->object() : nullptr);
-    if (ball.type == SphereKind::Pusher) {
+    if (ball.type == BallKind::Pusher) {
         scene.Destroy(cover);
         return true;
     }
@@ -43,7 +43,7 @@ bool IceLayers::Add(Sphere& ball) {
     return true;
 }
 
-void IceLayers::Clear(Sphere& ball) {
+void IceLayers::Clear(Ball& ball) {
     ball.iceLayer = 0;
     if (Object* cover = ball.iceCover.Get()) ball.scene().Destroy(*cover);
     ball.iceCover.Reset();

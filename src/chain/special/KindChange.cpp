@@ -1,12 +1,12 @@
 #include "chain/special/KindChange.h"
 
-#include "chain/SphereController.h"
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/balls/Sphere.h"
 
 namespace {
 
-void ShowMaterial(Sphere& ball, int material) {
+void ShowMaterial(Ball& ball, int material) {
     MonoUtils* registry = MonoUtils::instance;
     if (registry && material >= 0 &&
         material < static_cast<int>(registry->sphereMaterials.size())) {
@@ -16,19 +16,19 @@ void ShowMaterial(Sphere& ball, int material) {
 
 }  // namespace
 
-void KindChange::ToColor(Sphere& ball, int colorNumber) {
+void KindChange::ToColor(Ball& ball, int colorNumber) {
     ShowMaterial(ball, colorNumber);
-    SphereController::ChangeSphereType(ball, ColorKind(colorNumber));
+    Chain::ChangeKind(ball, ColorKind(colorNumber));
 }
 
-void KindChange::ToBlack(Sphere& ball) {
+void KindChange::ToBlack(Ball& ball) {
     ShowMaterial(ball, kBlackMaterial);
-    SphereController::ChangeSphereType(ball, SphereKind::Black);
+    Chain::ChangeKind(ball, BallKind::Black);
 }
 
-void KindChange::ToHidden(Sphere& ball) {
+void KindChange::ToHidden(Ball& ball) {
     ShowMaterial(ball, kHiddenMaterial);
-    SphereController::ChangeSphereType(ball, SphereKind::Hidden);
-    ball.hiddenType = ColorKind(SphereController::GetNormalRandom());
-    SphereController::Add2ListTypes(ball.hiddenType);
+    Chain::ChangeKind(ball, BallKind::Hidden);
+    ball.hiddenColour = ColorKind(Chain::GetNormalRandom());
+    Chain::Add2ListTypes(ball.hiddenColour);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class Sphere;
+class Ball;
 
 // Changes a chain ball's kind in place: its picture follows and the colour tally stays exact.
 class KindChange {
@@ -9,8 +9,8 @@ public:
     static constexpr int kBlackMaterial = 6;
     static constexpr int kHiddenMaterial = 7;
 
-    static void ToColor(Sphere& ball, int colorNumber);
-    static void ToBlack(Sphere& ball);
+    static void ToColor(Ball& ball, int colorNumber);
+    static void ToBlack(Ball& ball);
     // Hidden under a new colour from the generator, and counted under that colour.
-    static void ToHidden(Sphere& ball);
+    static void ToHidden(Ball& ball);
 };

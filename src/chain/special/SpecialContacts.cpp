@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "chain/SphereController.h"
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/balls/Sphere.h"
 #include "chain/level/ChainHooks.h"
 #include "chain/level/GameState.h"
 #include "chain/special/BallEffects.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using Kind = SphereKind;
+using Kind = BallKind;
 using Special = ContactRules::Special;
 
 constexpr float kChanged = SpecialContacts::kChangedBallEffect;
@@ -33,57 +33,57 @@ const Template& Effect(Template MonoUtils::*field) {
     return registry ? registry->*field : none;
 }
 
-void Play(Sound::Others effect) {
+void Play(Sound::Effect effect) {
     if (Sound::instance) Sound::instance->Play(effect, Sound::kGameVolume);
 }
 
-void Arrange(SphereController* path, bool isExploding) {
-    if (path) path->ArrangeSpheres(isExploding);
+void Arrange(Chain* path, bool isExploding) {
+    if (path) path->CloseGaps(isExploding);
 }
 
-bool IsGhostOrStone(const Sphere& b) {
+bool IsGhostOrStone(const Ball& b) {
     return b.type == Kind::Ghost || b.type == Kind::Stone;
 }
 
 // --- A fired special ball touches a chain ball. --------------------------------------------
 
-void BombTouch(Sphere& fired, Sphere& touched) {
-    SphereController* path = fired.controller.Get();
+void BombTouch(Ball& fired, Ball& touched) {
+    Chain* path = fired.controller.Get();
     BallEffects::At(Effect(&MonoUtils::bombExplosion), touched);
-    fired.MyDestroy();
-    if (path) path->OnBombTouchSphere(touched);
-    Play(Sound::Others::Explosion);
+    fired.Remove();
+    if (path) path->BlastAround(touched);
+    Play(Sound::Effect::Explosion);
 }
 
-void FireTouch(Sphere& fired, Sphere& touched) {
-    SphereController* path = fired.controller.Get();
+void FireTouch(Ball& fired, Ball& touched) {
+    Chain* path = fired.controller.Get();
     BallEffects::At(Effect(&MonoUtils::colorExplosion), touched);
-    fired.MyDestroy();
-    if (path) path->OnFireTouchSphere(touched);
+    fired.Remove();
+    if (path) path->BurnColourAround(touched);
     // The whoosh of fire, so a sweep does not pass in silence.
-    Play(Sound::Others::FireBall);
+    Play(Sound::Effect::FireBall);
 }
 
 // The ultimate ball removes the touched ball and one neighbour on each side, and flies on.
-void UltimateTouch(Sphere& fired, Sphere& touched) {
-    SphereController* path = fired.controller.Get();
-    for (Sphere* g : touched.GetAroundSpheres(kUltimateRadius)) {
+void UltimateTouch(Ball& fired, Ball& touched) {
+    Chain* path = fired.controller.Get();
+    for (Ball* g : touched.Neighbours(kUltimateRadius)) {
         BallEffects::Following(Effect(&MonoUtils::colorExplosion), *g, kChanged);
         IceLayers::Clear(*g);
-        g->MyDestroy();
+        g->Remove();
     }
     GameState::EndFlying();
     Arrange(path, true);
-    Play(Sound::Others::ChangeColor);
+    Play(Sound::Effect::ChangeColor);
 }
 
 // Recolours the touched ball and two on each side. They are not checked for a group now:
 // the next match check that reaches them does it.
-void ColorTouch(Sphere& fired, Sphere& touched) {
-    SphereController* path = fired.controller.Get();
-    const int colour = fired.colorIndex;
-    fired.MyDestroy();
-    for (Sphere* g : touched.GetAroundSpheres(kColorRadius)) {
+void ColorTouch(Ball& fired, Ball& touched) {
+    Chain* path = fired.controller.Get();
+    const int colour = fired.changerColour;
+    fired.Remove();
+    for (Ball* g : touched.Neighbours(kColorRadius)) {
         // A pusher is no coloured ball; turning it into one would leave it in the pusher list.
         if (g->type == Kind::Stone || g->type == Kind::Pusher) continue;
         KindChange::ToColor(*g, colour);
@@ -91,41 +91,41 @@ void ColorTouch(Sphere& fired, Sphere& touched) {
     }
     GameState::EndFlying();
     Arrange(path, false);
-    Play(Sound::Others::ChangeColor);
+    Play(Sound::Effect::ChangeColor);
 }
 
 // Laser and arrow remove the touched ball and fly on.
-void PierceTouch(Sphere& fired, Sphere& touched) {
-    SphereController* path = fired.controller.Get();
+void PierceTouch(Ball& fired, Ball& touched) {
+    Chain* path = fired.controller.Get();
     BallEffects::Following(Effect(&MonoUtils::bombExplosion), touched, kChanged);
     IceLayers::Clear(touched);
-    touched.MyDestroy();
+    touched.Remove();
     GameState::EndFlying();
     Arrange(path, false);
-    Play(Sound::Others::ChangeColor);
+    Play(Sound::Effect::ChangeColor);
 }
 
 // A ghost or a time bomb goes together with the ball that touched it. At the very front
 // with the closing pusher right behind, the pusher goes too, for its bonus.
-void RemoveBoth(Sphere& fired, Sphere& touched, bool ghost) {
-    SphereController* path = touched.controller.Get();
-    Sphere* rear = touched.follower();
+void RemoveBoth(Ball& fired, Ball& touched, bool ghost) {
+    Chain* path = touched.controller.Get();
+    Ball* rear = touched.follower();
     if (rear && rear->type == Kind::Pusher && touched.IndexInList() == 0) {
         rear->Explode();
-        if (ChainHooks::addScore) ChainHooks::addScore(SphereController::PUSHER_BONUS);
+        if (ChainHooks::addScore) ChainHooks::addScore(Chain::PUSHER_BONUS);
     }
     BallEffects::At(Effect(ghost ? &MonoUtils::GhostExplosion : &MonoUtils::Bomtime), touched,
                     kChanged);
-    fired.MyDestroy();
-    touched.MyDestroy();
+    fired.Remove();
+    touched.Remove();
     if (ghost) {
         Arrange(path, true);
         GameState::EndFlying();
-        Play(Sound::Others::ghost);
+        Play(Sound::Effect::Ghost);
     } else {
         GameState::EndFlying();
         Arrange(path, false);
-        Play(Sound::Others::Explosion);
+        Play(Sound::Effect::Explosion);
     }
 }
 
@@ -134,44 +134,44 @@ void RemoveBoth(Sphere& fired, Sphere& touched, bool ghost) {
 // Each rule acts only on a ball that is in a chain. None of them ends the Flying state: these
 // objects (falling bombs, the hammer's blow, projectiles) never began a flight, and ending the
 // player's would let a second shot leave while the first is still in the air.
-ContactRules::TagRule OnChainBall(std::function<void(Sphere&)> rule) {
-    return [rule = std::move(rule)](Sphere& ball, Object&) {
-        if (ball.status == Sphere::Status::Moving) rule(ball);
+ContactRules::TagRule OnChainBall(std::function<void(Ball&)> rule) {
+    return [rule = std::move(rule)](Ball& ball, Object&) {
+        if (ball.status == Ball::Status::Moving) rule(ball);
     };
 }
 
-void Freeze(Sphere& ball) {
+void Freeze(Ball& ball) {
     if (IsGhostOrStone(ball)) return;
     // Under four layers already: nothing at all happens.
     if (!IceLayers::Add(ball)) return;
     BallEffects::At(Effect(&MonoUtils::colorExplosion), ball, kTouch);
-    Play(Sound::Others::ChangeColor);
+    Play(Sound::Effect::ChangeColor);
 }
 
-void Thaw(Sphere& ball) {
+void Thaw(Ball& ball) {
     if (ball.iceLayer == 0 || IsGhostOrStone(ball)) return;
     IceLayers::Clear(ball);
     BallEffects::At(Effect(&MonoUtils::colorExplosion), ball, kTouch);
 }
 
-void Smash(Sphere& ball) {
+void Smash(Ball& ball) {
     if (ball.type == Kind::Pusher || ball.type == Kind::Stone) return;
-    SphereController* path = ball.controller.Get();
+    Chain* path = ball.controller.Get();
     IceLayers::Clear(ball);
-    ball.MyDestroy();
+    ball.Remove();
     BallEffects::Following(Effect(&MonoUtils::colorExplosion), ball, kTouch);
     Arrange(path, true);
-    Play(Sound::Others::ChangeColor);
+    Play(Sound::Effect::ChangeColor);
 }
 
 // Balls the darkening contacts may change: plain, joker and time-bomb balls.
-bool CanDarken(const Sphere& b) {
+bool CanDarken(const Ball& b) {
     return !IsGhostOrStone(b) && b.type != Kind::Pusher && b.type != Kind::Hidden &&
            b.type != Kind::Black;
 }
 
 // Black or hidden, with equal chance; the draw is kept in the ball's scratch value.
-void BlackOrHidden(Sphere& ball) {
+void BlackOrHidden(Ball& ball) {
     ball.x = CUtils::Rng().Range(KindChange::kBlackMaterial, KindChange::kHiddenMaterial + 1);
     if (ball.x == KindChange::kBlackMaterial) {
         KindChange::ToBlack(ball);
@@ -181,12 +181,12 @@ void BlackOrHidden(Sphere& ball) {
 }
 
 // The darkening contacts end alike: a burst that follows the ball and a sound.
-void AfterChange(Sphere& ball, Template MonoUtils::*effect) {
+void AfterChange(Ball& ball, Template MonoUtils::*effect) {
     BallEffects::Following(Effect(effect), ball, kChanged);
-    Play(Sound::Others::ChangeColor);
+    Play(Sound::Effect::ChangeColor);
 }
 
-void Darken(Sphere& ball, int variant) {
+void Darken(Ball& ball, int variant) {
     if (!CanDarken(ball)) return;
     switch (variant) {
         case 1:
@@ -208,9 +208,9 @@ void Darken(Sphere& ball, int variant) {
     AfterChange(ball, &MonoUtils::colorExplosion);
 }
 
-void RandomColour(Sphere& ball) {
+void RandomColour(Ball& ball) {
     if (ball.type == Kind::Pusher || IsGhostOrStone(ball)) return;
-    ball.x = CUtils::Rng().Range(0, std::max(SphereController::attacks.colorball, 1));
+    ball.x = CUtils::Rng().Range(0, std::max(Chain::attacks.colourCount, 1));
     KindChange::ToColor(ball, ball.x);
     AfterChange(ball, &MonoUtils::colorExplosion);
 }
@@ -225,10 +225,9 @@ void SpecialContacts::Register() {
     ContactRules::SetSpecialRule(Special::Laser, PierceTouch);
     ContactRules::SetSpecialRule(Special::Arrow, PierceTouch);
     ContactRules::SetSpecialRule(
-        Special::Ghost, [](Sphere& fired, Sphere& touched) { RemoveBoth(fired, touched, true); });
-    ContactRules::SetSpecialRule(Special::BombTime, [](Sphere& fired, Sphere& touched) {
-        RemoveBoth(fired, touched, false);
-    });
+        Special::Ghost, [](Ball& fired, Ball& touched) { RemoveBoth(fired, touched, true); });
+    ContactRules::SetSpecialRule(
+        Special::BombTime, [](Ball& fired, Ball& touched) { RemoveBoth(fired, touched, false); });
     // A thunder ball passes through chains; the ice it breaks on the way is the contact's own.
 
     ContactRules::SetTagRule("Bullet", OnChainBall(Freeze));
@@ -237,7 +236,7 @@ void SpecialContacts::Register() {
     ContactRules::SetTagRule("bua", OnChainBall(Smash));
     for (int variant = 1; variant <= 4; ++variant) {
         ContactRules::SetTagRule("thunder" + std::to_string(variant),
-                                 OnChainBall([variant](Sphere& b) { Darken(b, variant); }));
+                                 OnChainBall([variant](Ball& b) { Darken(b, variant); }));
     }
     ContactRules::SetTagRule("thunder5", OnChainBall(RandomColour));
 }

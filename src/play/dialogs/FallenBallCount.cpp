@@ -2,7 +2,7 @@
 
 #include "platform/DrawList.h"
 #include "platform/Object.h"
-#include "play/level/MainController.h"
+#include "play/level/LevelPlay.h"
 #include "shell/ui/UiLayers.h"
 
 namespace {
@@ -15,21 +15,21 @@ constexpr float kTick = 0.07f;
 }  // namespace
 
 int FallenBallCount::Fallen() const {
-    return MainController::instance ? MainController::instance->numBallFallHoles : 0;
+    return LevelPlay::instance ? LevelPlay::instance->fallenBalls : 0;
 }
 
 void FallenBallCount::Draw(DrawList& out) const {
-    const float k = object().LossyScale().x;
+    const float k = object().WorldScale().x;
     const Vec3 at = object().Position();
     const int fallen = Fallen();
-    const int limit = MainController::LOSING_BALLS;
+    const int limit = LevelPlay::LOSING_BALLS;
     // A small hole first, then the pips left to right.
     out.Sprite(TextureId::Named("hole"), at + Vec3(-0.6f * k, 0), {0.34f * k, 0.34f * k}, 0,
                Color(), UiLayers::kHud);
     for (int i = 0; i < limit; ++i) {
         Vec3 pip = at + Vec3((-0.3f + kPipSpacing * static_cast<float>(i)) * k, 0);
         const int number = i + 1;
-        const bool offer = number == MainController::CONTINUE_OFFER_BALLS;
+        const bool offer = number == LevelPlay::CONTINUE_OFFER_BALLS;
         const bool loss = number == limit;
         Color rim = offer ? kOfferRim : loss ? kLossRim : kRim;
         out.Circle(pip, (kPipRadius + 0.02f) * k, rim, UiLayers::kHud);

@@ -5,10 +5,10 @@
 #include "shell/sound/Music.h"
 #include "shell/sound/Sound.h"
 #include "shell/sound/UiSound.h"
-#include "shell/ui/TButton.h"
+#include "shell/ui/ToggleButton.h"
 
 namespace {
-void ShowSwitch(const Ref<TButton>& toggle, bool on) {
+void ShowSwitch(const Ref<ToggleButton>& toggle, bool on) {
     if (!toggle) return;
     toggle->isOn = on;
     toggle->UpdateSprite();
@@ -16,14 +16,14 @@ void ShowSwitch(const Ref<TButton>& toggle, bool on) {
 }  // namespace
 
 void PauseDialog::Start() {
-    PausingDialog::Start();
+    FieldPausingDialog::Start();
     onYesClick = [this] { MenuClick(); };
     onNoClick = [this] { ContinueClick(); };
     ShowSwitches();
 }
 
 void PauseDialog::Show() {
-    PausingDialog::Show();
+    FieldPausingDialog::Show();
     ShowSwitches();
 }
 
@@ -35,7 +35,7 @@ void PauseDialog::ShowSwitches() {
 void PauseDialog::Close() {
     if (!isShowing) return;
     SaveSetting();
-    PausingDialog::Close();
+    FieldPausingDialog::Close();
 }
 
 void PauseDialog::MenuClick() {
@@ -56,8 +56,8 @@ void PauseDialog::SaveSetting() {
 
 void PauseDialog::OpenSettings() {
     DialogController* dialogs = DialogController::instance;
-    if (!isShowing || !dialogs || !dialogs->HasTemplate(DialogType::Settings)) return;
+    if (!isShowing || !dialogs || !dialogs->HasTemplate(DialogSlot::Settings)) return;
     UiSound::Click();
     SaveSetting();
-    dialogs->ShowDialog(DialogType::Settings, DialogShow::STACK);
+    dialogs->ShowDialog(DialogSlot::Settings, DialogShow::Stack);
 }

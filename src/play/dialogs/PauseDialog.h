@@ -1,17 +1,17 @@
 #pragma once
 #include "platform/Ref.h"
-#include "play/dialogs/PausingDialog.h"
+#include "play/dialogs/FieldPausingDialog.h"
 
-class TButton;
+class ToggleButton;
 
 // The pause dialog: music and sound switches, the way to the settings, and the choice between
 // going on, replaying and leaving to the map. Yes leaves to the map, no continues.
-class PauseDialog : public PausingDialog {
+class PauseDialog : public FieldPausingDialog {
 public:
     static constexpr int kMapScene = 1;
 
-    Ref<TButton> music;
-    Ref<TButton> sound;
+    Ref<ToggleButton> music;
+    Ref<ToggleButton> sound;
 
     void Start() override;
     // Back in front (after the settings or the replay question): the switches show the

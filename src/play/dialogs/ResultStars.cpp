@@ -6,7 +6,7 @@
 #include "platform/DrawList.h"
 #include "platform/Ease.h"
 #include "platform/Object.h"
-#include "play/dialogs/CompleteDialog.h"
+#include "play/dialogs/ResultDialog.h"
 
 namespace {
 // The middle star sits higher and larger, as a podium.
@@ -20,7 +20,7 @@ void ResultStars::AddStates(Animator& a) {
     for (int i = 0; i < 3; ++i) {
         a.AddState(kStates[i]);
         a.AddTransition(
-            {.from = "Empty", .to = kStates[i], .trigger = CompleteDialog::kStarTriggers[i]});
+            {.from = "Empty", .to = kStates[i], .trigger = ResultDialog::kStarTriggers[i]});
     }
 }
 
@@ -42,7 +42,7 @@ float ResultStars::PopScale(int index) const {
 
 void ResultStars::Draw(DrawList& out) const {
     Vec3 centre = object().Position();
-    float scale = object().LossyScale().x;
+    float scale = object().WorldScale().x;
     for (int i = 0; i < 3; ++i) {
         bool middle = i == 1;
         float side = starSize * scale * (middle ? kMiddleGrow : 1.f);

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "chain/SphereController.h"
-#include "chain/balls/Sphere.h"
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
 #include "chain/level/PlayField.h"
 #include "platform/DrawList.h"
 #include "platform/Scene.h"
-#include "shell/prefs/LevelController.h"
 #include "shell/prefs/PlayerSettings.h"
+#include "shell/prefs/Progress.h"
 #include "shell/ui/UiLayers.h"
 
 namespace {
@@ -52,13 +52,13 @@ void AimGuide::Draw(const Scene& scene, Vec3 from, Vec3 direction, DrawList& out
     if (length <= 0) return;
     const Vec3 dir{direction.x / length, direction.y / length, 0};
     balls_.clear();
-    scene.ForEachComponent<SphereController>([this](const SphereController& chain) {
+    scene.ForEachComponent<Chain>([this](const Chain& chain) {
         for (const auto& ref : chain.spheres) {
-            const Sphere* s = ref.Get();
-            if (s && s->status != Sphere::Status::Exploding) balls_.push_back(s->Position());
+            const Ball* s = ref.Get();
+            if (s && s->status != Ball::Status::Exploding) balls_.push_back(s->Position());
         }
     });
-    const std::optional<float> hit = FirstContact(from, dir, balls_, Sphere::DIAMETER);
+    const std::optional<float> hit = FirstContact(from, dir, balls_, Ball::DIAMETER);
     const float end = hit ? *hit : ToFieldEdge(from, dir);
     for (float t = kFirstDot; t < end; t += kDotSpacing) {
         out.Circle({from.x + dir.x * t, from.y + dir.y * t, kNear}, kDotRadius, kDot,
@@ -67,7 +67,7 @@ void AimGuide::Draw(const Scene& scene, Vec3 from, Vec3 direction, DrawList& out
     if (hit) {
         // Where the fired ball will be when it touches the chain.
         const Vec3 at{from.x + dir.x * end, from.y + dir.y * end, kNear};
-        out.Circle(at, Sphere::DIAMETER / 2, kMark, UiLayers::kField);
+        out.Circle(at, Ball::DIAMETER / 2, kMark, UiLayers::kField);
         out.Circle(at, kDotRadius * 1.6f, kDot, UiLayers::kField);
     }
 }
@@ -76,7 +76,7 @@ bool AimGuide::Shown() const {
     // The setting is read again only after a change, not on every frame.
     const uint32_t generation = PlayerSettings::Generation();
     if (!cached_ || generation != generation_) {
-        if (!cached_) level_ = LevelController::GetCurrentLevel();
+        if (!cached_) level_ = Progress::GetCurrentLevel();
         shown_ = PlayerSettings::AimGuide(level_);
         generation_ = generation;
         cached_ = true;

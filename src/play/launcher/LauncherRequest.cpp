@@ -4,8 +4,8 @@
 
 namespace LauncherRequest {
 void Run(Create create) {
-    if (BallShooter* launcher = BallShooter::instance) {
-        (launcher->*create)(BallShooter::Flight::EndsWithChange);
+    if (Launcher* launcher = Launcher::instance) {
+        (launcher->*create)(Launcher::Flight::EndsWithChange);
     } else {
         GameState::EndFlying();
     }

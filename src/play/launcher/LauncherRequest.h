@@ -1,10 +1,10 @@
 #pragma once
-#include "play/launcher/BallShooter.h"
+#include "play/launcher/Launcher.h"
 
 // Hands a special-ball request to the launcher on behalf of a used-up flying ball. The
 // launcher ends the flight when it has made the change; without a launcher the flight is
 // ended here, so the field never waits for a shot that is gone.
 namespace LauncherRequest {
-using Create = void (BallShooter::*)(BallShooter::Flight);
+using Create = void (Launcher::*)(Launcher::Flight);
 void Run(Create create);
 }  // namespace LauncherRequest

@@ -3,36 +3,36 @@
 #include <vector>
 
 #include "chain/balls/SphereKind.h"
-#include "chain/level/ShooterType.h"
+#include "chain/level/AimMode.h"
 #include "platform/Vec3.h"
 #include "play/level/BattleView.h"
 
 // What a player sees of the field at one moment: the balls of each chain with where they are
 // heading, and the launcher with its two balls. The bot plans its shots on this alone.
 struct FieldView {
-    struct Ball {
+    struct BallView {
         Vec3 position;
         Vec3 velocity;  // as observed over the last frame
-        SphereKind kind = SphereKind::Sphere1;
+        BallKind kind = BallKind::Red;
         // Touching the ball before it in the list (nearer the hole): same segment.
         bool linkedToFront = false;
         // Path left to the hole, along the path.
         float distanceToHole = 0;
         int iceLayer = 0;
     };
-    struct Chain {
-        std::vector<Ball> balls;  // from the hole towards the entry
+    struct ChainView {
+        std::vector<BallView> balls;  // from the hole towards the entry
     };
 
-    std::vector<Chain> chains;
+    std::vector<ChainView> chains;
     Vec3 cannon;
-    ShooterType mode = ShooterType::Rotate;
-    float tocBan = 1;
+    AimMode mode = AimMode::Rotate;
+    float flightSpeedFactor = 1;
     // How far ahead of the carrier the current ball starts, along the aim.
     float launchOffset = 0;
-    SphereKind current = SphereKind::Sphere1;
+    BallKind current = BallKind::Red;
     bool hasNext = false;
-    SphereKind next = SphereKind::Sphere1;
+    BallKind next = BallKind::Red;
     // Whether a shot that touches a ghost or a time bomb removes it (the game's rules say so
     // once those balls have their effects).
     bool shotsClearBlockers = false;

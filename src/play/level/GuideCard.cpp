@@ -30,7 +30,7 @@ int GuideCard::BackKeyScreenLayer() const {
 }
 
 void GuideCard::Close() {
-    if (!object().activeSelf()) return;
+    if (!object().IsActiveSelf()) return;
     GameState::pauseGame = false;
     if (Guide* g = guide.Get()) {
         g->Done();

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "chain/SphereController.h"
+#include "chain/Chain.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
-#include "play/level/MainController.h"
+#include "play/level/LevelPlay.h"
 #include "shell/sound/Sound.h"
 #include "shell/ui/UiLayers.h"
 
@@ -15,26 +15,26 @@ constexpr float kHoleRadius = 0.45f;
 }  // namespace
 
 void HoleWarning::Update() {
-    MainController* level = MainController::instance;
-    if (!level || level->status != MainController::Status::Playing) return;
-    const auto& controllers = level->sphereControllers;
+    LevelPlay* level = LevelPlay::instance;
+    if (!level || level->status != LevelPlay::Status::Playing) return;
+    const auto& controllers = level->chains;
     paths_.resize(controllers.size());
     for (size_t i = 0; i < controllers.size(); ++i) {
-        const SphereController* path = controllers[i].Get();
+        const Chain* path = controllers[i].Get();
         if (!path) continue;
-        if (!paths_[i].Update(path->KhoangCachLo())) continue;
+        if (!paths_[i].Update(path->FrontDistanceToHole())) continue;
         ++warnings;
-        if (Sound::instance) Sound::instance->Play(Sound::Others::canhbao, Sound::kGameVolume);
+        if (Sound::instance) Sound::instance->Play(Sound::Effect::Warning, Sound::kGameVolume);
     }
 }
 
 void HoleWarning::Draw(DrawList& out) const {
-    MainController* level = MainController::instance;
+    LevelPlay* level = LevelPlay::instance;
     if (!level) return;
     const float phase = static_cast<float>(engine().Time()) * kPulsesPerSecond * kTwoPi;
     const float beat = 0.5f + 0.5f * std::sin(phase);
-    for (size_t i = 0; i < paths_.size() && i < level->sphereControllers.size(); ++i) {
-        const SphereController* path = level->sphereControllers[i].Get();
+    for (size_t i = 0; i < paths_.size() && i < level->chains.size(); ++i) {
+        const Chain* path = level->chains[i].Get();
         if (!paths_[i].IsNear() || !path || path->waypoints().empty()) continue;
         Vec3 hole = path->waypoints().back();
         // A red glow that swells and fades round the hole, behind it and the balls.

@@ -2,48 +2,48 @@
 
 #include <optional>
 
-#include "chain/SphereController.h"
-#include "chain/balls/Sphere.h"
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
 #include "chain/level/PlayField.h"
 #include "platform/Engine.h"
-#include "play/level/MainController.h"
+#include "play/level/LevelPlay.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/guides/GuideController.h"
 
 namespace {
-std::optional<Guide::Type> HintFor(const Sphere& ball) {
+std::optional<Guide::Type> HintFor(const Ball& ball) {
     switch (ball.type) {
-        case SphereKind::Pusher:
+        case BallKind::Pusher:
             return Guide::Type::Pusher;
-        case SphereKind::Hidden:
+        case BallKind::Hidden:
             return Guide::Type::Hidden;
-        case SphereKind::Black:
+        case BallKind::Black:
             return Guide::Type::Black;
-        case SphereKind::Ghost:
+        case BallKind::Ghost:
             return Guide::Type::Ghost;
-        case SphereKind::Stone:
+        case BallKind::Stone:
             return Guide::Type::Stone;
-        case SphereKind::BombTime:
-            return Guide::Type::bomtime;
+        case BallKind::TimeBomb:
+            return Guide::Type::TimeBomb;
         default:
             break;
     }
-    if (ball.iceLayer > 0) return Guide::Type::bang;
+    if (ball.iceLayer > 0) return Guide::Type::Ice;
     return std::nullopt;
 }
 }  // namespace
 
 void SpecialBallGuides::Update() {
-    MainController* level = MainController::instance;
+    LevelPlay* level = LevelPlay::instance;
     GuideController* guides = GuideController::instance;
-    if (!level || !guides || level->status != MainController::Status::Playing) return;
+    if (!level || !guides || level->status != LevelPlay::Status::Playing) return;
     if (DialogController::instance && DialogController::instance->IsDialogShowing()) return;
     // Checked only every few steps: a ball needs a moment to roll into view anyway.
     if (engine().frame() % 6 != 0 || guides->IsAnyShowing()) return;
-    for (const auto& path : level->sphereControllers) {
+    for (const auto& path : level->chains) {
         if (!path) continue;
         for (const auto& ref : path->spheres) {
-            const Sphere* ball = ref.Get();
+            const Ball* ball = ref.Get();
             if (!ball || !PlayField::Contains(ball->Position())) continue;
             std::optional<Guide::Type> hint = HintFor(*ball);
             if (!hint || shown_.count(*hint) || Guide::IsDone(*hint)) continue;

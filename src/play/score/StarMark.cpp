@@ -6,6 +6,6 @@
 
 void StarMark::Draw(DrawList& out) const {
     Vec3 at = object().Position();
-    const float size = radius * 2.6f * object().LossyScale().x;
+    const float size = radius * 2.6f * object().WorldScale().x;
     out.Sprite(TextureId::Named("star"), at, {size, size}, 0, Color(), UiLayers::kHud);
 }

@@ -9,7 +9,7 @@
 #include "boss/fight/BossSequence.h"
 #include "boss/fight/FillBar.h"
 #include "boss/fight/ThunderPickup.h"
-#include "chain/level/Attacks.h"
+#include "chain/level/LevelDefinition.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/SkeletonAnimation.h"
@@ -28,7 +28,8 @@ FillBar::Reading NoBossShown() {
     return reading;
 }
 
-Object& BuildBoss(Scene& scene, const BossSpec& spec, const Attacks& level, BattleClock& clock) {
+Object& BuildBoss(Scene& scene, const BossSpec& spec, const LevelDefinition& level,
+                  BattleClock& clock) {
     Object& root = scene.CreateObject("Boss_" + spec.look);
     root.SetPosition(spec.at);
     auto& skeleton = root.AddComponent<SkeletonAnimation>();
@@ -37,7 +38,7 @@ Object& BuildBoss(Scene& scene, const BossSpec& spec, const Attacks& level, Batt
     clock.Register(skeleton);
     if (const RigDefinition* look = BossLooks::Find(spec.look)) {
         auto& rig = root.AddComponent<BossRig>(*look, spec.radius);
-        rig.lookAt = level.cannonPosition;
+        rig.lookAt = level.launcherPosition;
         rig.layer = UiLayers::kField + 5;
     }
     root.AddComponent<BossBody>(spec.radius);
@@ -75,7 +76,7 @@ void BuildHealthBar(Scene& scene, BossBattle& battle) {
 
 }  // namespace
 
-void BossLevelBuilder::Build(Scene& scene, const Attacks& level) {
+void BossLevelBuilder::Build(Scene& scene, const LevelDefinition& level) {
     if (!level.boss) return;
     const BossSection& section = *level.boss;
     BossBody::InstallContactRule();

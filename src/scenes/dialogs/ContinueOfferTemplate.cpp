@@ -1,10 +1,10 @@
 #include "platform/Object.h"
-#include "play/dialogs/VideoBack.h"
+#include "play/dialogs/ContinueOfferDialog.h"
 #include "scenes/dialogs/DialogPanel.h"
 #include "scenes/dialogs/LevelDialogs.h"
 #include "scenes/shell/UiKit.h"
-#include "services/ads/RewardedButton.h"
-#include "shell/ui/CurrencyBallance.h"
+#include "services/ads/LevelRubyVideoButton.h"
+#include "shell/ui/RubyBalanceLabel.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiLayers.h"
 #include "shell/ui/UiPalette.h"
@@ -21,7 +21,7 @@ constexpr Vec3 kChoiceSize{1.9f, 0.7f, 0};
 // Through the scene's ruby-video button, whose reward handler knows that a continue is paid
 // for instead of rubies. A video that has not loaded only logs that it is not ready.
 bool StartRewardedVideo(std::function<void(VideoEnd)> onEnded) {
-    RewardedButton* button = RewardedButton::instance;
+    LevelRubyVideoButton* button = LevelRubyVideoButton::instance;
     return button && button->OnClick(std::move(onEnded));
 }
 
@@ -30,14 +30,14 @@ void Balance(Object& card, Vec3 at) {
                  UiPalette::kTextDim, kLayer, TextAlign::Right);
     UiKit::Picture(card, "BalanceRuby", at + Vec3(0.05f, 0, 0), {0.34f, 0.34f, 0}, "ruby", kLayer);
     auto& label =
-        UiKit::Group(card, "Balance", at + Vec3(0.3f, 0, 0)).AddComponent<CurrencyBallance>();
+        UiKit::Group(card, "Balance", at + Vec3(0.3f, 0, 0)).AddComponent<RubyBalanceLabel>();
     label.textSize = 0.28f;
     label.color = UiPalette::kText;
     label.layer = kLayer;
 }
 
 void Build(Object& root) {
-    auto& offer = root.AddComponent<VideoBack>();
+    auto& offer = root.AddComponent<ContinueOfferDialog>();
     offer.startRewardedVideo = StartRewardedVideo;
     offer.pushChainsBack = PushChainsBack;
     Object& card = DialogPanel::Card(root, kCardSize);
@@ -49,7 +49,7 @@ void Build(Object& root) {
     offer.message = &message.object();
     DialogPanel::Well(card, {0, 1.1f, 0}, {5.6f, 1.16f, 0});
 
-    Ref<VideoBack> self(offer);
+    Ref<ContinueOfferDialog> self(offer);
     UiButton& watch =
         UiKit::MainButton(card, "Watch", {-1.4f, 1.1f, 0}, kOfferSize, "Watch video", kLayer);
     watch.object().GetComponentInChildren<UiText>()->textSize = 0.32f;
@@ -58,11 +58,12 @@ void Build(Object& root) {
     });
     UiButton& pay = UiKit::MainButton(card, "Rubies", {1.4f, 1.1f, 0}, kOfferSize, "", kLayer);
     UiKit::Label(pay.object(), "Price", {-0.22f, 0.04f, 0},
-                 std::to_string(VideoBack::kContinueRubies), 0.42f, UiPalette::kText, kLayer)
+                 std::to_string(ContinueOfferDialog::kContinueRubies), 0.42f, UiPalette::kText,
+                 kLayer)
         .shadow = true;
     UiKit::Picture(pay.object(), "Ruby", {0.3f, 0.04f, 0}, {0.5f, 0.5f, 0}, "ruby", kLayer);
     DialogPanel::OnClick(pay, [self] {
-        if (self) self->RubiesClick();
+        if (self) self->PayWithRubies();
     });
     Balance(card, {0, -0.8f, 0});
 
@@ -70,7 +71,7 @@ void Build(Object& root) {
         UiKit::PlainButton(card, "GiveUp", {-1.1f, -1.9f, 0}, kChoiceSize, "Give up", kLayer);
     giveUp.color = UiPalette::Mix(UiPalette::kCoral, UiPalette::kPanel, 0.25f);
     DialogPanel::OnClick(giveUp, [self] {
-        if (self) self->DongOver();
+        if (self) self->GiveUp();
     });
     UiButton& replay =
         UiKit::PlainButton(card, "Replay", {1.1f, -1.9f, 0}, kChoiceSize, "Replay", kLayer);

@@ -4,7 +4,7 @@
 #include "platform/Template.h"
 
 class DialogController;
-class MainController;
+class LevelPlay;
 
 // The level scene's own dialogs: the pause dialog, the continue offer and the result.
 namespace LevelDialogs {
@@ -12,7 +12,7 @@ namespace LevelDialogs {
 // controller's continue offer and result to them. Call once the HUD is built: the continue
 // offer plays its video through the scene's ruby-video button, and one is added only when
 // the scene has none.
-void Register(DialogController& dialogs, MainController& level, const std::string& levelsDirectory);
+void Register(DialogController& dialogs, LevelPlay& level, const std::string& levelsDirectory);
 
 Template PauseTemplate();
 Template ContinueOfferTemplate();

@@ -4,9 +4,9 @@
 #include "scenes/dialogs/LevelDialogs.h"
 #include "scenes/shell/UiKit.h"
 #include "shell/dialogs/DialogController.h"
-#include "shell/navigation/ButtonReplay.h"
+#include "shell/navigation/ReplayButton.h"
 #include "shell/sound/UiSound.h"
-#include "shell/ui/TButton.h"
+#include "shell/ui/ToggleButton.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiLayers.h"
 #include "shell/ui/UiPalette.h"
@@ -25,9 +25,9 @@ UiButton& WellButton(Object& card, const std::string& name, Vec3 at, const char*
     return body;
 }
 
-TButton& SettingSwitch(Object& card, const std::string& name, Vec3 at, const char* icon) {
+ToggleButton& SettingSwitch(Object& card, const std::string& name, Vec3 at, const char* icon) {
     UiButton& body = WellButton(card, name, at, icon);
-    auto& toggle = body.object().AddComponent<TButton>();
+    auto& toggle = body.object().AddComponent<ToggleButton>();
     toggle.offMark = &UiKit::OffMark(body, kLayer);
     return toggle;
 }
@@ -58,17 +58,17 @@ void Build(Object& root) {
     DialogPanel::OnClick(replay, [self] {
         if (!self || !self->IsShowing()) return;
         DialogController* dialogs = DialogController::instance;
-        if (!dialogs || !dialogs->HasTemplate(DialogType::YesNo)) {
+        if (!dialogs || !dialogs->HasTemplate(DialogSlot::YesNo)) {
             self->ReplayClick();
             return;
         }
         UiSound::Click();
         dialogs->ShowYesNoDialog(
-            ButtonReplay::kConfirmTitle, ButtonReplay::kConfirmMessage,
+            ReplayButton::kConfirmTitle, ReplayButton::kConfirmMessage,
             [self] {
                 if (self) self->ReplayClick();
             },
-            nullptr, DialogShow::STACK);
+            nullptr, DialogShow::Stack);
     });
     UiButton& menu =
         UiKit::PlainButton(card, "Menu", {0.95f, -2.04f, 0}, {1.6f, 0.72f, 0}, "Map", kLayer);

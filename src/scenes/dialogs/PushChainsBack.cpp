@@ -1,16 +1,16 @@
-#include "chain/SphereController.h"
-#include "play/level/MainController.h"
+#include "chain/Chain.h"
+#include "play/level/LevelPlay.h"
 #include "scenes/dialogs/LevelDialogs.h"
 
 namespace LevelDialogs {
 
 void PushChainsBack() {
-    MainController* level = MainController::instance;
+    LevelPlay* level = LevelPlay::instance;
     if (!level) return;
     // The chain rolls every path back for the bought time and ends the effect itself; the
     // level plays on from here.
-    SphereController::BackwardAds();
-    level->status = MainController::Status::Playing;
+    Chain::BackwardAds();
+    level->status = LevelPlay::Status::Playing;
 }
 
 }  // namespace LevelDialogs

@@ -1,15 +1,15 @@
 #include "platform/Animator.h"
 #include "platform/Object.h"
-#include "play/dialogs/ButtonNextLevel.h"
-#include "play/dialogs/CompleteDialog.h"
+#include "play/dialogs/NextLevelButton.h"
+#include "play/dialogs/ResultDialog.h"
 #include "play/dialogs/ResultStars.h"
 #include "play/dialogs/StatePulse.h"
 #include "scenes/dialogs/DialogPanel.h"
 #include "scenes/dialogs/LevelDialogs.h"
 #include "scenes/shell/UiKit.h"
 #include "shell/navigation/ButtonGotoScene.h"
-#include "shell/navigation/ButtonReplay.h"
-#include "shell/prefs/LevelController.h"
+#include "shell/navigation/ReplayButton.h"
+#include "shell/prefs/Progress.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiLayers.h"
 #include "shell/ui/UiPalette.h"
@@ -32,7 +32,7 @@ constexpr float kValueY = 1.2f;
 void Replay(Object& row, Vec3 at, const std::string& text, bool main) {
     UiButton& b = main ? UiKit::MainButton(row, "Replay", at, kButtonSize, text, kLayer)
                        : UiKit::PlainButton(row, "Replay", at, kButtonSize, text, kLayer);
-    b.object().AddComponent<ButtonReplay>();
+    b.object().AddComponent<ReplayButton>();
 }
 
 void Map(Object& row, Vec3 at) {
@@ -48,7 +48,7 @@ Object& WinGroup(Object& card, const std::string& levelsDirectory) {
     Map(group, {0, kButtonsY, 0});
     UiButton& next =
         UiKit::MainButton(group, "Next", {kButtonsX, kButtonsY, 0}, kButtonSize, "Next", kLayer);
-    next.object().AddComponent<ButtonNextLevel>().levelsDirectory = levelsDirectory;
+    next.object().AddComponent<NextLevelButton>().levelsDirectory = levelsDirectory;
     return group;
 }
 
@@ -61,10 +61,10 @@ Object& LossGroup(Object& card) {
     return group;
 }
 
-void Best(Object& card, CompleteDialog& result) {
+void Best(Object& card, ResultDialog& result) {
     Object& best = UiKit::Group(card, "Best", {-kSideX, 0, 0});
     result.bestCaption =
-        &UiKit::Label(best, "Caption", {0, kCaptionY, 0}, CompleteDialog::kBestCaption, 0.22f,
+        &UiKit::Label(best, "Caption", {0, kCaptionY, 0}, ResultDialog::kBestCaption, 0.22f,
                       UiPalette::kTextDim, kLayer);
     result.bestText =
         &UiKit::Label(best, "Value", {0, kValueY, 0}, "0", 0.34f, UiPalette::kText, kLayer);
@@ -72,7 +72,7 @@ void Best(Object& card, CompleteDialog& result) {
     best.SetActive(false);
 }
 
-void Reward(Object& card, CompleteDialog& result) {
+void Reward(Object& card, ResultDialog& result) {
     Object& reward = UiKit::Group(card, "Reward", {kSideX, 0, 0});
     UiKit::Label(reward, "Caption", {0, kCaptionY, 0}, "EARNED", 0.22f, UiPalette::kTextDim,
                  kLayer);
@@ -86,7 +86,7 @@ void Reward(Object& card, CompleteDialog& result) {
 }
 
 void Build(Object& root, const std::string& levelsDirectory) {
-    auto& result = root.AddComponent<CompleteDialog>();
+    auto& result = root.AddComponent<ResultDialog>();
     Object& card = DialogPanel::Card(root, kCardSize);
     DialogPanel::Well(card, {0, 1.36f, 0}, {kCardSize.x - 0.6f, 1.5f, 0});
 
@@ -98,13 +98,13 @@ void Build(Object& root, const std::string& levelsDirectory) {
     stars.spacing = 1.25f;
     result.starsAnim = &starsAnim;
 
-    std::string caption = "LEVEL " + std::to_string(LevelController::GetCurrentLevel()) + " SCORE";
+    std::string caption = "LEVEL " + std::to_string(Progress::GetCurrentLevel()) + " SCORE";
     UiKit::Label(card, "ScoreCaption", {0, -0.74f, 0}, caption, 0.24f, UiPalette::kTextDim, kLayer);
     UiText& score =
         UiKit::Label(card, "Score", {0, -1.18f, 0}, "0", 0.62f, UiPalette::kGold, kLayer);
     score.shadow = true;
     auto& scoreAnim = score.object().AddComponent<Animator>();
-    StatePulse::AddStates(scoreAnim, CompleteDialog::kScoreTrigger, 0.35f);
+    StatePulse::AddStates(scoreAnim, ResultDialog::kScoreTrigger, 0.35f);
     score.object().AddComponent<StatePulse>().anim = &scoreAnim;
     result.scoreText = &score;
     result.scoreAnim = &scoreAnim;

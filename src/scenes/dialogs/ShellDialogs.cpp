@@ -6,15 +6,15 @@
 #include "platform/Object.h"
 #include "scenes/shell/UiKit.h"
 #include "services/promotion/PromotionQuitDialog.h"
-#include "shell/dialogs/DialogType.h"
+#include "shell/dialogs/DialogSlot.h"
 #include "shell/dialogs/OkDialog.h"
 #include "shell/dialogs/QuitGameDialog.h"
 #include "shell/dialogs/RateDialog.h"
-#include "shell/prefs/LevelController.h"
 #include "shell/prefs/PlayerSettings.h"
-#include "shell/sound/ButtonMusicToggle.h"
-#include "shell/sound/ButtonSoundToggle.h"
+#include "shell/prefs/Progress.h"
 #include "shell/sound/Music.h"
+#include "shell/sound/MusicToggle.h"
+#include "shell/sound/SoundToggle.h"
 #include "shell/ui/SettingSwitch.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiImage.h"
@@ -134,7 +134,7 @@ void MusicVolumeChanged(float value) {
 }
 
 bool AimGuideNow() {
-    return PlayerSettings::AimGuide(LevelController::GetCurrentLevel());
+    return PlayerSettings::AimGuide(Progress::GetCurrentLevel());
 }
 }  // namespace
 
@@ -183,10 +183,10 @@ Template Settings() {
                 // Its rows fill the middle, where the banner would sit.
                 d.showsBanner = false;
                 using P = PlayerSettings;
-                VolumeRow<ButtonMusicToggle>(root, kVolumeRowsY[0], "icon_music", "Music",
-                                             P::MusicVolume, MusicVolumeChanged);
-                VolumeRow<ButtonSoundToggle>(root, kVolumeRowsY[1], "icon_sound", "Effects",
-                                             P::EffectsVolume, P::SetEffectsVolume);
+                VolumeRow<MusicToggle>(root, kVolumeRowsY[0], "icon_music", "Music", P::MusicVolume,
+                                       MusicVolumeChanged);
+                VolumeRow<SoundToggle>(root, kVolumeRowsY[1], "icon_sound", "Effects",
+                                       P::EffectsVolume, P::SetEffectsVolume);
                 SwitchCell(root, 0, 0, "Full screen", P::Fullscreen, P::SetFullscreen);
                 SwitchCell(root, 1, 0, "Relaxed speed (75%)", P::RelaxedSpeed, P::SetRelaxedSpeed);
                 SwitchCell(root, 0, 1, "Aim guide", AimGuideNow, P::SetAimGuide);
@@ -224,13 +224,13 @@ Template Rate() {
 }
 
 std::vector<Template> Templates() {
-    std::vector<Template> slots(static_cast<size_t>(DialogType::Rate) + 1);
-    slots[static_cast<size_t>(DialogType::QuitGame)] = QuitGame();
-    slots[static_cast<size_t>(DialogType::Settings)] = Settings();
-    slots[static_cast<size_t>(DialogType::YesNo)] = YesNo();
-    slots[static_cast<size_t>(DialogType::Ok)] = Ok();
-    slots[static_cast<size_t>(DialogType::Rate)] = Rate();
-    slots[static_cast<size_t>(DialogType::PromoteQuit)] = PromotionQuit();
+    std::vector<Template> slots(static_cast<size_t>(DialogSlot::Rate) + 1);
+    slots[static_cast<size_t>(DialogSlot::QuitGame)] = QuitGame();
+    slots[static_cast<size_t>(DialogSlot::Settings)] = Settings();
+    slots[static_cast<size_t>(DialogSlot::YesNo)] = YesNo();
+    slots[static_cast<size_t>(DialogSlot::Ok)] = Ok();
+    slots[static_cast<size_t>(DialogSlot::Rate)] = Rate();
+    slots[static_cast<size_t>(DialogSlot::ContinueOffer)] = PromotionQuit();
     return slots;
 }
 

@@ -7,12 +7,12 @@
 #include "chain/level/LevelHudBlocks.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "play/items/BoosterNumber.h"
-#include "play/items/FooterBooster.h"
+#include "play/items/BoosterButton.h"
+#include "play/items/BoosterCountBadge.h"
 #include "scenes/level/BoosterRow.h"
 #include "scenes/shell/UiKit.h"
 #include "shell/sound/UiSound.h"
-#include "shell/ui/CurrencyBallance.h"
+#include "shell/ui/RubyBalanceLabel.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiImage.h"
 #include "shell/ui/UiPalette.h"
@@ -23,20 +23,20 @@ namespace {
 constexpr int kLayer = UiLayers::kHud;
 constexpr Vec3 kBadgeOffset{0.23f, -0.19f};
 
-void BoosterButton(Object& holder, int boosterID) {
+void AddBoosterButton(Object& holder, int boosterID) {
     using LevelHudBlocks::kBoosterButtonSize;
     auto& button = UiKit::RoundButton(holder, "Booster" + std::to_string(boosterID), {},
                                       kBoosterButtonSize, kLayer);
     button.texture = TextureId::Named("booster_" + std::to_string(boosterID));
     button.color = {240, 240, 240};
     Object& badge = UiKit::Group(button.object(), "Number", kBadgeOffset);
-    auto& number = badge.AddComponent<BoosterNumber>();
+    auto& number = badge.AddComponent<BoosterCountBadge>();
     number.boosterID = boosterID;
     number.layer = kLayer;
-    auto& booster = button.object().AddComponent<FooterBooster>();
+    auto& booster = button.object().AddComponent<BoosterButton>();
     booster.boosterID = boosterID;
     booster.boosterNumber = &number;
-    Ref<FooterBooster> self(booster);
+    Ref<BoosterButton> self(booster);
     button.onClick.Subscribe([self] {
         UiSound::Click();
         if (self) self->OnClick();
@@ -54,7 +54,7 @@ Object& RubyLabel(Scene& scene, const HudLayout::Block& block) {
     pill.outlineColor = UiPalette::kPanelEdge;
     auto& ruby = UiKit::Picture(root, "Ruby", {-0.4f, 0.01f}, {0.46f, 0.42f}, "ruby", kLayer);
     Object& amount = UiKit::Group(root, "Rubies", {-0.08f, -0.01f});
-    auto& rubies = amount.AddComponent<CurrencyBallance>();
+    auto& rubies = amount.AddComponent<RubyBalanceLabel>();
     rubies.textSize = 0.3f;
     rubies.color = UiPalette::kText;
     rubies.layer = kLayer;
@@ -81,7 +81,7 @@ Parts Build(Scene& scene) {
     static_assert(std::size(kButtons) == kBoosterButtons);
     for (int i = 0; i < static_cast<int>(std::size(kButtons)); ++i) {
         Object& holder = UiKit::Group(root, "BoosterHolder", {});
-        BoosterButton(holder, kButtons[i]);
+        AddBoosterButton(holder, kButtons[i]);
         row.holders.emplace_back(&holder);
     }
     // Where the row stands until the level's layout is known.

@@ -3,15 +3,15 @@
 #include "chain/balls/MonoUtils.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "play/items/BombPickUp.h"
+#include "play/items/BombRainPickUp.h"
 #include "play/items/Coin.h"
-#include "play/items/ItemBackward.h"
-#include "play/items/ItemBomb.h"
-#include "play/items/ItemCoin.h"
-#include "play/items/ItemColor.h"
-#include "play/items/ItemMultiColor.h"
-#include "play/items/ItemPause.h"
-#include "play/items/ItemRainBomb.h"
-#include "play/items/SpawnAndMoveObjects.h"
+#include "play/items/CoinPickUp.h"
+#include "play/items/JokerPickUp.h"
+#include "play/items/ObjectTrail.h"
+#include "play/items/PaintPickUp.h"
+#include "play/items/PausePickUp.h"
+#include "play/items/PushBackPickUp.h"
 #include "scenes/items/FallingBomb.h"
 #include "scenes/items/HammerImpact.h"
 #include "scenes/items/HammerSwing.h"
@@ -33,33 +33,33 @@ constexpr KindInfo kKinds[kKindCount] = {
     {"ItemCoin", "item_6"},
 };
 
-Item& AddKind(Object& o, Kind kind) {
+PickUp& AddKind(Object& o, Kind kind) {
     switch (kind) {
         case Kind::Bomb:
-            return o.AddComponent<ItemBomb>();
+            return o.AddComponent<BombPickUp>();
         case Kind::Color:
-            return o.AddComponent<ItemColor>();
+            return o.AddComponent<PaintPickUp>();
         case Kind::MultiColor:
-            return o.AddComponent<ItemMultiColor>();
+            return o.AddComponent<JokerPickUp>();
         case Kind::Backward:
-            return o.AddComponent<ItemBackward>();
+            return o.AddComponent<PushBackPickUp>();
         case Kind::Pause:
-            return o.AddComponent<ItemPause>();
+            return o.AddComponent<PausePickUp>();
         case Kind::RainBomb:
-            return o.AddComponent<ItemRainBomb>();
+            return o.AddComponent<BombRainPickUp>();
         case Kind::Coin: {
-            auto& coin = o.AddComponent<ItemCoin>();
+            auto& coin = o.AddComponent<CoinPickUp>();
             if (Object* flight = o.GetScene().Find(kCoinFlightName)) {
-                coin.flight = flight->GetComponent<SpawnAndMoveObjects>();
+                coin.flight = flight->GetComponent<ObjectTrail>();
             }
             return coin;
         }
     }
-    return o.AddComponent<ItemBomb>();
+    return o.AddComponent<BombPickUp>();
 }
 }  // namespace
 
-Template PickUp(Kind kind) {
+Template ForKind(Kind kind) {
     const KindInfo& info = kKinds[static_cast<int>(kind)];
     TextureId picture = TextureId::Named(info.picture);
     return {info.name, [kind, picture](Object& o) {
@@ -73,7 +73,7 @@ std::vector<Template> PickUps() {
     std::vector<Template> out;
     out.reserve(kKindCount);
     for (int k = 0; k < kKindCount; ++k) {
-        out.push_back(PickUp(static_cast<Kind>(k)));
+        out.push_back(ForKind(static_cast<Kind>(k)));
     }
     return out;
 }

@@ -18,7 +18,7 @@ inline constexpr const char* kCoinFlightName = "CoinFlight";
 inline constexpr const char* kItemTag = "Item";
 inline constexpr const char* kSmashTag = "bua";
 
-Template PickUp(Kind kind);
+Template ForKind(Kind kind);
 std::vector<Template> PickUps();
 Template RainBomb();
 Template Hammer();

@@ -3,8 +3,8 @@
 #include "chain/balls/MonoUtils.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "play/items/Item.h"
-#include "play/items/SpawnAndMoveObjects.h"
+#include "play/items/ObjectTrail.h"
+#include "play/items/PickUp.h"
 #include "scenes/items/BoosterFooter.h"
 #include "scenes/items/ItemTemplates.h"
 #include "scenes/items/ShopTemplate.h"
@@ -13,8 +13,7 @@ namespace LevelItems {
 
 namespace {
 void BuildCoinFlight(Scene& scene) {
-    auto& coins =
-        scene.CreateObject(ItemTemplates::kCoinFlightName).AddComponent<SpawnAndMoveObjects>();
+    auto& coins = scene.CreateObject(ItemTemplates::kCoinFlightName).AddComponent<ObjectTrail>();
     coins.prefab = ItemTemplates::FlyingCoin();
     coins.quality = 6;
     coins.gapTime = 0.08f;
@@ -23,7 +22,7 @@ void BuildCoinFlight(Scene& scene) {
 }  // namespace
 
 void Build(Scene& scene, DialogController& dialogs) {
-    Item::InstallContactRule();
+    PickUp::InstallContactRule();
     BuildCoinFlight(scene);
     BoosterFooter::Parts footer = BoosterFooter::Build(scene);
     if (MonoUtils* registry = scene.FindComponent<MonoUtils>()) {

@@ -4,18 +4,18 @@
 
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "play/items/BoosterNumber.h"
-#include "play/items/ShopDialog.h"
+#include "play/items/BoosterCountBadge.h"
+#include "play/items/BoosterShopDialog.h"
 #include "scenes/dialogs/DialogPanel.h"
 #include "scenes/shell/UiKit.h"
-#include "services/ads/RewardedButton.h"
-#include "services/ads/RewardedButtonmap.h"
+#include "services/ads/LevelRubyVideoButton.h"
+#include "services/ads/MapRubyVideoButton.h"
 #include "shell/core/Toast.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/prefs/WinRecord.h"
 #include "shell/sound/UiSound.h"
-#include "shell/ui/CurrencyBallance.h"
-#include "shell/ui/TabBehaviour.h"
+#include "shell/ui/RubyBalanceLabel.h"
+#include "shell/ui/Tabs.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiImage.h"
 #include "shell/ui/UiLayers.h"
@@ -42,33 +42,34 @@ constexpr Pack kPacks[] = {
     {"Paint", "recolours"},      {"Rewind", "chains go back"},
 };
 
-void Tile(Object& content, ShopDialog& shop, int boosterID, Vec3 at) {
+void Tile(Object& content, BoosterShopDialog& shop, int boosterID, Vec3 at) {
     using namespace UiPalette;
     const std::string id = std::to_string(boosterID);
     Object& tile = UiKit::Group(content, "Pack" + id, at);
     UiKit::Shape(tile, "Well", {}, kTileSize, Color(255, 255, 255, 16), 0.24f, kLayer);
     UiKit::Picture(tile, "Icon", {0, 0.66f}, {0.92f, 0.92f}, ("booster_" + id).c_str(), kLayer);
     Object& badge = UiKit::Group(tile, "Stock", {0.36f, 0.34f});
-    auto& stock = badge.AddComponent<BoosterNumber>();
+    auto& stock = badge.AddComponent<BoosterCountBadge>();
     stock.boosterID = boosterID;
     stock.layer = kLayer;
     UiKit::Label(tile, "Name", {0, 0.0f}, kPacks[boosterID].name, 0.22f, kText, kLayer);
     UiKit::Label(tile, "Blurb", {0, -0.27f}, kPacks[boosterID].blurb, 0.16f, kTextDim, kLayer);
-    const int pack = ShopDialog::BOOSTER_NUMBERS[static_cast<size_t>(boosterID)];
+    const int pack = BoosterShopDialog::BOOSTER_NUMBERS[static_cast<size_t>(boosterID)];
     UiKit::Label(tile, "Pack", {0, -0.55f}, "x" + std::to_string(pack), 0.28f, kGold, kLayer)
         .shadow = true;
-    UiButton& buy = UiKit::MainButton(tile, "Buy", {0, -0.95f}, {1.14f, 0.46f},
-                                      "  " + std::to_string(ShopDialog::BOOSTER_PRICE), kLayer);
+    UiButton& buy =
+        UiKit::MainButton(tile, "Buy", {0, -0.95f}, {1.14f, 0.46f},
+                          "  " + std::to_string(BoosterShopDialog::BOOSTER_PRICE), kLayer);
     UiKit::Picture(buy.object(), "Ruby", {-0.26f, 0.01f}, {0.26f, 0.24f}, "ruby", kLayer);
-    Ref<ShopDialog> self(shop);
+    Ref<BoosterShopDialog> self(shop);
     DialogPanel::OnClick(buy, [self, boosterID] {
         if (self && self->IsShowing()) self->OnBuyBoosterClick(boosterID);
     });
 }
 
-Object& BoostersTab(Object& card, ShopDialog& shop) {
+Object& BoostersTab(Object& card, BoosterShopDialog& shop) {
     Object& content = UiKit::Group(card, "Boosters", {});
-    const int packs = static_cast<int>(ShopDialog::BOOSTER_NUMBERS.size());
+    const int packs = static_cast<int>(BoosterShopDialog::BOOSTER_NUMBERS.size());
     const float left = -kTileSpacing * static_cast<float>(packs - 1) * 0.5f;
     for (int id = 0; id < packs; ++id) {
         Tile(content, shop, id, {left + kTileSpacing * static_cast<float>(id), kTilesY});
@@ -79,9 +80,9 @@ Object& BoostersTab(Object& card, ShopDialog& shop) {
 // The video that pays rubies: the level's ruby-video button when the scene has one, else a
 // button of the shop's own (on the map).
 void WatchVideo(UiButton& watch) {
-    const bool levelButton = watch.scene().FindComponent<RewardedButton>() != nullptr;
-    Ref<RewardedButtonmap> own;
-    if (!levelButton) own = &watch.object().AddComponent<RewardedButtonmap>();
+    const bool levelButton = watch.scene().FindComponent<LevelRubyVideoButton>() != nullptr;
+    Ref<MapRubyVideoButton> own;
+    if (!levelButton) own = &watch.object().AddComponent<MapRubyVideoButton>();
     DialogPanel::OnClick(watch, [own] {
         UiSound::Click();
         auto sayNoVideo = [] {
@@ -93,9 +94,9 @@ void WatchVideo(UiButton& watch) {
             if (end == VideoEnd::FailedToShow) sayNoVideo();
         };
         bool started = false;
-        if (RewardedButton* level = RewardedButton::instance) {
+        if (LevelRubyVideoButton* level = LevelRubyVideoButton::instance) {
             started = level->OnClick(onEnded);
-        } else if (RewardedButtonmap* map = own.Get()) {
+        } else if (MapRubyVideoButton* map = own.Get()) {
             started = map->OnClick(onEnded);
         }
         if (!started) sayNoVideo();
@@ -129,7 +130,7 @@ Object& RubiesTab(Object& card) {
     return content;
 }
 
-void Tabs(Object& card, TabBehaviour& tabs) {
+void AddTabs(Object& card, Tabs& tabs) {
     const char* names[] = {"Boosters", "Rubies"};
     for (int i = 0; i < 2; ++i) {
         const Vec3 at{(i == 0 ? -1.3f : 1.3f), kTabsY};
@@ -138,7 +139,7 @@ void Tabs(Object& card, TabBehaviour& tabs) {
         mark.object().SetActive(i == 0);
         UiButton& tab = UiKit::PlainButton(card, std::string(names[i]) + "Tab", at, {2.36f, 0.54f},
                                            names[i], kLayer);
-        Ref<TabBehaviour> self(tabs);
+        Ref<Tabs> self(tabs);
         DialogPanel::OnClick(tab, [self, i] {
             if (self) self->TabChanged(i);
         });
@@ -153,23 +154,23 @@ void Balance(Object& card) {
     UiKit::Shape(pill, "Pill", {}, {1.4f, 0.5f}, UiPalette::kDeep, 0.25f, kLayer);
     UiKit::Picture(pill, "Ruby", {-0.42f, 0.01f}, {0.42f, 0.38f}, "ruby", kLayer);
     Object& amount = UiKit::Group(pill, "Amount", {-0.14f, -0.01f});
-    auto& rubies = amount.AddComponent<CurrencyBallance>();
+    auto& rubies = amount.AddComponent<RubyBalanceLabel>();
     rubies.textSize = 0.28f;
     rubies.color = UiPalette::kText;
     rubies.layer = kLayer;
 }
 
 void Build(Object& root) {
-    auto& shop = root.AddComponent<ShopDialog>();
-    auto& tabs = root.AddComponent<TabBehaviour>();
+    auto& shop = root.AddComponent<BoosterShopDialog>();
+    auto& tabs = root.AddComponent<Tabs>();
     Object& card = DialogPanel::Card(root, kCardSize);
     shop.title = &DialogPanel::Ribbon(card, kCardSize.y, 3.0f, "Shop", UiPalette::kGold).object();
     Balance(card);
-    Tabs(card, tabs);
+    AddTabs(card, tabs);
     tabs.tabContents.emplace_back(&BoostersTab(card, shop));
     tabs.tabContents.emplace_back(&RubiesTab(card));
     UiButton& close = UiKit::PlainButton(card, "Close", {0, -2.08f}, {2.0f, 0.6f}, "Close", kLayer);
-    Ref<ShopDialog> self(shop);
+    Ref<BoosterShopDialog> self(shop);
     DialogPanel::OnClick(close, [self] {
         if (self) self->CloseDialog();
     });
@@ -181,7 +182,7 @@ Template Shop() {
 }
 
 void PutInto(DialogController& dialogs) {
-    const auto slot = static_cast<size_t>(DialogType::Shop);
+    const auto slot = static_cast<size_t>(DialogSlot::Shop);
     if (dialogs.baseDialogs.size() <= slot) dialogs.baseDialogs.resize(slot + 1);
     dialogs.baseDialogs[slot] = Shop();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 class Scene;
-class BallShooter;
+class Launcher;
 
 // The launcher as the level scene holds it: a carrier object that is placed, turned and slid,
 // the two ball places on it, the touch area for swapping and the launcher itself.
@@ -13,5 +13,5 @@ public:
     static constexpr float kNextOffset = -0.42f;
     static constexpr float kTouchRadius = 0.55f;
 
-    static BallShooter& Build(Scene& scene);
+    static Launcher& Build(Scene& scene);
 };

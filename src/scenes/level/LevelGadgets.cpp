@@ -6,11 +6,11 @@
 #include "boss/gadget/TimeBonus.h"
 #include "boss/gadget/UltimateMeter.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/Attacks.h"
+#include "chain/level/LevelDefinition.h"
 #include "chain/level/LevelHudBlocks.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "play/level/MainController.h"
+#include "play/level/LevelPlay.h"
 #include "scenes/level/HudBlock.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiImage.h"
@@ -59,8 +59,7 @@ void BuildClock(Scene& scene, const GadgetSection::Clock& spec,
     clock.hurryUpText = &warning;
 }
 
-void BuildUltimate(Scene& scene, MainController& level,
-                   const std::vector<HudLayout::Block>& blocks) {
+void BuildUltimate(Scene& scene, LevelPlay& level, const std::vector<HudLayout::Block>& blocks) {
     Object& root = HudRoot(scene, "UltimateBlock", blocks, kUltimateName);
     Object& body = scene.CreateObject("UltimateMeter", &root);
     auto& meter = body.AddComponent<UltimateMeter>();
@@ -89,7 +88,7 @@ Object& FieldObject(Scene& scene, const char* name, Vec3 at, const char* tag, fl
 }
 }  // namespace
 
-void LevelGadgets::Build(Scene& scene, MainController& level, const Attacks& attacks) {
+void LevelGadgets::Build(Scene& scene, LevelPlay& level, const LevelDefinition& attacks) {
     const GadgetSection& g = attacks.gadgets;
     if (!g.Any()) return;
     const std::vector<HudLayout::Block> blocks = Blocks(g);

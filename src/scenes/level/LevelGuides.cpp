@@ -63,11 +63,11 @@ const std::vector<Hint>& Hints() {
          "Stone",
          "It never explodes and stops bombs and fire. It does not count when it falls into the "
          "hole."},
-        {G::bomtime,
+        {G::TimeBomb,
          {"ball_bombtime"},
          "Time bomb",
          "Hit it with a colour ball and both vanish before it goes off."},
-        {G::bang,
+        {G::Ice,
          {"ball_2", "ice_2"},
          "Ice",
          "Every hit, or a group exploding next to it, cracks one layer. Only a ball free of ice "

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "chain/level/Attacks.h"
+#include "chain/level/LevelDefinition.h"
 #include "chain/level/LevelHudBlocks.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "play/dialogs/FallenBallCount.h"
 #include "play/score/BonusText.h"
-#include "play/score/CProgress.h"
-#include "play/score/Compliment.h"
-#include "play/score/ScoreNumber.h"
+#include "play/score/Praise.h"
+#include "play/score/ScoreLabel.h"
+#include "play/score/ScoreProgressBar.h"
 #include "play/score/Spark.h"
 #include "play/score/StarMark.h"
 #include "scenes/level/HudBlock.h"
-#include "shell/navigation/ButtonPause.h"
+#include "shell/navigation/PauseButton.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiImage.h"
 
@@ -50,7 +50,7 @@ void BuildPauseButton(Scene& scene, const HudLayout::Block& block) {
     auto& button = o.AddComponent<UiButton>();
     button.size = {0.56f, 0.56f};
     button.cornerRadius = 0.14f;
-    o.AddComponent<ButtonPause>();
+    o.AddComponent<PauseButton>();
     Object& icon = scene.CreateObject("Icon", &o);
     auto& image = icon.AddComponent<UiImage>();
     image.texture = TextureId::Named("icon_pause");
@@ -71,7 +71,7 @@ LevelHud::Parts LevelHud::Build(Scene& scene) {
     Plate(block, kScoreSize, kPlate);
     Object& bar = scene.CreateObject("Progress", &block);
     bar.localPosition = kBarOffset;
-    parts.progress = &bar.AddComponent<CProgress>();
+    parts.progress = &bar.AddComponent<ScoreProgressBar>();
     parts.progress->maxWidth = kBarWidth;
     parts.progress->targetsPercent.assign(std::begin(kStarMarks), std::end(kStarMarks));
     for (float mark : kStarMarks) {
@@ -85,7 +85,7 @@ LevelHud::Parts LevelHud::Build(Scene& scene) {
 
     Object& score = scene.CreateObject("ScoreNumber", &block);
     score.localPosition = kScoreOffset;
-    parts.score = &score.AddComponent<ScoreNumber>();
+    parts.score = &score.AddComponent<ScoreLabel>();
     parts.score->progress = parts.progress;
 
     Object& target = scene.CreateObject("ScoreMoveTarget", &block);
@@ -94,14 +94,14 @@ LevelHud::Parts LevelHud::Build(Scene& scene) {
 
     Object& praise = scene.CreateObject("Compliment");
     praise.localPosition = kPraisePosition;
-    parts.compliment = &praise.AddComponent<Compliment>();
+    parts.compliment = &praise.AddComponent<Praise>();
 
     BuildPauseButton(scene, blocks[kPause]);
     BuildFallenCount(scene, blocks[kFallen]);
     return parts;
 }
 
-void LevelHud::Arrange(Scene& scene, const Attacks& level) {
+void LevelHud::Arrange(Scene& scene, const LevelDefinition& level) {
     HudLayout::Result placed = HudLayout::Place(level, Blocks(level.gadgets));
     // A level that loaded has room for every block; one made by hand for a test may not,
     // and keeps the usual places.

@@ -2,11 +2,11 @@
 #include "platform/Template.h"
 
 class Scene;
-struct Attacks;
-class CProgress;
-class Compliment;
+struct LevelDefinition;
+class ScoreProgressBar;
+class Praise;
 class Object;
-class ScoreNumber;
+class ScoreLabel;
 
 // The level's heads-up display: score, progress bar with its star marks, the praise word,
 // the pause button and the fallen-ball count, plus the floating texts and sparks that
@@ -18,15 +18,15 @@ public:
     static constexpr float kStarMarks[] = {0.35f, 0.7f, 1.0f};
 
     struct Parts {
-        ScoreNumber* score = nullptr;
-        CProgress* progress = nullptr;
-        Compliment* compliment = nullptr;
+        ScoreLabel* score = nullptr;
+        ScoreProgressBar* progress = nullptr;
+        Praise* compliment = nullptr;
         // Where bonus sparks fly to.
         Object* scoreTarget = nullptr;
     };
     static Parts Build(Scene& scene);
     // Lays out every HUD block of the scene for the level's geometry.
-    static void Arrange(Scene& scene, const Attacks& level);
+    static void Arrange(Scene& scene, const LevelDefinition& level);
 
     static Template BonusTextTemplate();
     static Template SparkTemplate();

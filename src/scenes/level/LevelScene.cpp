@@ -1,16 +1,16 @@
 #include "scenes/level/LevelScene.h"
 
+#include "chain/balls/BallTemplates.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/balls/SphereTemplates.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
-#include "play/items/SpawnAndMoveObjects.h"
-#include "play/launcher/Bound.h"
+#include "play/items/ObjectTrail.h"
+#include "play/launcher/FieldEdge.h"
 #include "play/level/HoleWarning.h"
-#include "play/level/MainController.h"
-#include "play/score/CProgress.h"
-#include "play/score/Compliment.h"
+#include "play/level/LevelPlay.h"
+#include "play/score/Praise.h"
+#include "play/score/ScoreProgressBar.h"
 #include "scenes/boss/BossLevelBuilder.h"
 #include "scenes/dialogs/LevelDialogs.h"
 #include "scenes/items/LevelItems.h"
@@ -19,7 +19,7 @@
 #include "scenes/level/LevelGuides.h"
 #include "scenes/level/LevelHud.h"
 #include "scenes/shell/ShellScenes.h"
-#include "services/analytics/CFirebase.h"
+#include "services/analytics/Analytics.h"
 #include "shell/core/CUtils.h"
 #include "shell/core/ContentDir.h"
 #include "shell/dialogs/DialogController.h"
@@ -35,7 +35,7 @@ constexpr float kBoundHalfWidth = 6.4f, kBoundHalfHeight = 3.9f, kBoundThickness
 
 void BuildRegistry(Scene& scene, Object& scoreTarget) {
     auto& registry = scene.CreateObject("MonoUtils").AddComponent<MonoUtils>();
-    SphereTemplates::Fill(registry);
+    BallTemplates::Fill(registry);
     registry.bonusText = LevelHud::BonusTextTemplate();
     registry.scoreMoveTarget = &scoreTarget;
 }
@@ -57,7 +57,7 @@ void BuildBound(Scene& scene) {
         o.tag = "Bound";
         o.localPosition = bar.centre;
         o.collider = Collider::MakeBox(bar.half);
-        o.AddComponent<Bound>();
+        o.AddComponent<FieldEdge>();
     }
 }
 
@@ -75,23 +75,23 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
     // Made from a recipe so that its values are in place when it wakes: it creates the
     // services object when the level is the first scene of the run.
     auto makeController = [&](Object& o) {
-        auto& sparks = o.AddComponent<SpawnAndMoveObjects>();
+        auto& sparks = o.AddComponent<ObjectTrail>();
         sparks.prefab = LevelHud::SparkTemplate();
-        auto& level = o.AddComponent<MainController>();
-        level.donotDestroyOnLoad = settings.services;
+        auto& level = o.AddComponent<LevelPlay>();
+        level.persistentServices = settings.services;
         level.levelsDirectory = settings.levelsDirectory;
         level.progress = hud.progress;
         level.compliment = hud.compliment;
-        level.onLevelStart = [](int number) { CFirebase::LogEvent(number); };
-        level.onLevelLoaded = [&scene, &level](const Attacks& attacks) {
+        level.onLevelStart = [](int number) { Analytics::LogEvent(number); };
+        level.onLevelLoaded = [&scene, &level](const LevelDefinition& attacks) {
             LevelGadgets::Build(scene, level, attacks);
             LevelHud::Arrange(scene, attacks);
             BossLevelBuilder::Build(scene, attacks);
         };
     };
     Object& controllerObject = scene.Instantiate(Template{"MainController", makeController});
-    auto& level = *controllerObject.GetComponent<MainController>();
-    level.sphereControllersObject = &scene.CreateObject("SphereControllers");
+    auto& level = *controllerObject.GetComponent<LevelPlay>();
+    level.chainsObject = &scene.CreateObject("SphereControllers");
 
     LauncherRig::Build(scene);
     BuildBound(scene);

@@ -1,9 +1,9 @@
 #include "scenes/services/PersistentServices.h"
 
 #include "platform/Object.h"
-#include "services/ads/AdmobController.h"
+#include "services/ads/AdController.h"
 #include "shell/core/ScreenFader.h"
-#include "shell/navigation/DonotDestroyOnLoad.h"
+#include "shell/navigation/PersistentObject.h"
 #include "shell/sound/Music.h"
 #include "shell/sound/Sound.h"
 
@@ -21,11 +21,11 @@ void SetAudioClips(AudioClips clips) {
 
 Template Get() {
     return Template{"DonotDestroyOnLoad", [](Object& o) {
-                        o.AddComponent<DonotDestroyOnLoad>();
+                        o.AddComponent<PersistentObject>();
                         Clips().AssignTo(o.AddComponent<Sound>());
                         Clips().AssignTo(o.AddComponent<Music>());
                         o.AddComponent<ScreenFader>();
-                        o.AddComponent<AdmobController>();
+                        o.AddComponent<AdController>();
                     }};
 }
 }  // namespace PersistentServices

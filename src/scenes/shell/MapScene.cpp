@@ -19,8 +19,8 @@
 #include "shell/navigation/MapScroll.h"
 #include "shell/sound/UiSound.h"
 #include "shell/ui/AspectCorrection.h"
-#include "shell/ui/CButton.h"
-#include "shell/ui/CurrencyBallance.h"
+#include "shell/ui/ButtonLook.h"
+#include "shell/ui/RubyBalanceLabel.h"
 #include "shell/ui/UiAnchor.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiImage.h"
@@ -48,7 +48,7 @@ void LevelButtonAt(Object& parent, int index) {
     Object& o = button.object();
     auto& number = UiKit::Label(o, "Number", {0, 0.03f}, "", 0.42f, UiPalette::kText, kButtonLayer);
     number.shadow = true;
-    auto& look = o.AddComponent<CButton>();
+    auto& look = o.AddComponent<ButtonLook>();
     look.button = &button;
     look.buttonText = &number;
     // The lock shows only on locked levels, in the button's corner.
@@ -56,7 +56,7 @@ void LevelButtonAt(Object& parent, int index) {
     look.activeSprites = {TextureId{}};
     look.inactiveSprites = {TextureId::Named("lock")};
     look.activeTextColor = UiPalette::kText;
-    look.inActiveTextColor = UiPalette::kTextDim.WithAlpha(150);
+    look.inactiveTextColor = UiPalette::kTextDim.WithAlpha(150);
     look.SetActiveSprite(true);
 
     auto& level = o.AddComponent<LevelButton>();
@@ -115,7 +115,7 @@ void Header(Object& root) {
     pill.outlineColor = UiPalette::kPanelEdge;
     UiKit::Picture(right, "Ruby", {-2.5f, 0.02f}, {0.56f, 0.5f}, "ruby", kHud);
     Object& amount = UiKit::Group(right, "Rubies", {-2.12f, 0});
-    auto& rubies = amount.AddComponent<CurrencyBallance>();
+    auto& rubies = amount.AddComponent<RubyBalanceLabel>();
     rubies.textSize = 0.34f;
     rubies.color = UiPalette::kText;
     UiButton& shop = UiKit::IconButton(right, "ButtonShop", {}, 0.8f, "icon_shop", kHud);
@@ -177,8 +177,8 @@ void Build(Scene& scene, const ShellSceneSettings& settings) {
 
                            auto& map = root.AddComponent<MapController>();
                            map.sceneName = "Map";
-                           map.music = Music::Type::Home;
-                           map.donotDestroyOnLoad = settings.services;
+                           map.music = Music::Track::Home;
+                           map.persistentServices = settings.services;
                            map.levelButtons = &buttons;
                            map.content = &content;
                            map.footerHint = &hint;

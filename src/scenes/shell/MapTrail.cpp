@@ -4,11 +4,11 @@
 
 #include "platform/DrawList.h"
 #include "platform/Object.h"
-#include "shell/prefs/LevelController.h"
+#include "shell/prefs/Progress.h"
 #include "shell/ui/UiLayers.h"
 
 void MapTrail::Start() {
-    unlockedLevel = LevelController::GetUnlockLevel();
+    unlockedLevel = Progress::GetUnlockLevel();
 }
 
 void MapTrail::Draw(DrawList& out) const {

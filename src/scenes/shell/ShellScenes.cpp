@@ -5,8 +5,8 @@
 #include "scenes/services/PersistentServices.h"
 #include "scenes/shell/HomeScene.h"
 #include "scenes/shell/MapScene.h"
+#include "shell/core/InterfaceCamera.h"
 #include "shell/core/Toast.h"
-#include "shell/core/UICamera.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/dialogs/DialogOverlay.h"
 #include "shell/ui/KeyFocus.h"
@@ -21,7 +21,7 @@ void RegisterShellScenes(Engine& engine, ShellSceneSettings settings) {
 namespace ShellScenes {
 
 void AddCommon(Scene& scene) {
-    scene.CreateObject("UICamera").AddComponent<UICamera>();
+    scene.CreateObject("UICamera").AddComponent<InterfaceCamera>();
     auto& dialogs = scene.CreateObject("DialogController").AddComponent<DialogController>();
     dialogs.baseDialogs = ShellDialogs::Templates();
     scene.CreateObject("DialogOverlay").AddComponent<DialogOverlay>();

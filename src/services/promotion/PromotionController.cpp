@@ -9,19 +9,19 @@
 #include "services/promotion/PromotionDocument.h"
 #include "shell/core/CUtils.h"
 #include "shell/core/Toast.h"
-#include "shell/navigation/FirstSceneController.h"
-#include "shell/prefs/CPlayerPrefs.h"
-#include "shell/prefs/CurrencyController.h"
+#include "shell/navigation/HomeBackKey.h"
 #include "shell/prefs/PrefKeys.h"
+#include "shell/prefs/Preferences.h"
+#include "shell/prefs/Rubies.h"
 
 std::string PromotionController::StoredKey() const {
-    return PrefKeys::Promotes(versionAPI);
+    return PrefKeys::Promotes(apiVersion);
 }
 
 void PromotionController::Awake() {
     instance = this;
     cache_ = PictureCache(dataFolder);
-    FirstSceneController::hasQuitPromotion = [] {
+    HomeBackKey::hasQuitPromotion = [] {
         return instance && instance->GetPromotion(PromotionPlace::QuitDialog).has_value();
     };
 }
@@ -31,14 +31,14 @@ void PromotionController::Start() {
     promotions = StoredPromotions();
     UpdatePromotions();
     if (rootUrl.empty()) return;
-    GetDataFromServer(rootUrl + versionAPI + "/promote.txt",
-                      [this](const std::string& text) { ApplyPromotions(text); });
+    Fetch(rootUrl + apiVersion + "/promote.txt",
+          [this](const std::string& text) { ApplyPromotions(text); });
 }
 
 void PromotionController::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
-    FirstSceneController::hasQuitPromotion = nullptr;
+    HomeBackKey::hasQuitPromotion = nullptr;
 }
 
 void PromotionController::OnApplicationPause(bool paused) {
@@ -57,22 +57,22 @@ std::optional<Promotion> PromotionController::GetPromotion(PromotionPlace place)
 }
 
 void PromotionController::OnInstallClick(const std::string& package) {
-    CPlayerPrefs::SetBool(PrefKeys::ClickedInstall(package), true);
+    Preferences::SetBool(PrefKeys::ClickedInstall(package), true);
 }
 
 bool PromotionController::IsRewarded(const std::string& package) {
-    return CPlayerPrefs::GetBool(PrefKeys::Rewarded(package), false);
+    return Preferences::GetBool(PrefKeys::Rewarded(package), false);
 }
 
 void PromotionController::Reward(const std::string& package) {
-    CPlayerPrefs::SetBool(PrefKeys::Rewarded(package), true);
+    Preferences::SetBool(PrefKeys::Rewarded(package), true);
     if (!promotions) return;
     auto found = std::find_if(promotions->begin(), promotions->end(),
                               [&](const Promotion& p) { return p.package == package; });
     if (found == promotions->end()) return;
     switch (found->rewardType) {
         case InstallReward::Currency:
-            CurrencyController::CreditBalance(found->rewardValue);
+            Rubies::CreditBalance(found->rewardValue);
             break;
         case InstallReward::RemoveAds:
             CUtils::SetRemoveAds(true);
@@ -86,10 +86,10 @@ void PromotionController::Reward(const std::string& package) {
 std::optional<std::vector<Promotion>> PromotionController::StoredPromotions() const {
     if (promotions) return promotions;
     const std::string key = StoredKey();
-    if (!CPlayerPrefs::HasKey(key)) return std::nullopt;
-    CPlayerPrefs::useRijndael(false);
-    std::string text = CPlayerPrefs::GetString(key);
-    CPlayerPrefs::useRijndael(true);
+    if (!Preferences::HasKey(key)) return std::nullopt;
+    Preferences::SetEncryption(false);
+    std::string text = Preferences::GetString(key);
+    Preferences::SetEncryption(true);
     return PromotionDocument::Parse(text);
 }
 
@@ -97,9 +97,9 @@ void PromotionController::ApplyPromotions(const std::string& text) {
     // Checked before it is stored, so a broken download never replaces the last good list.
     auto fresh = PromotionDocument::Parse(text);
     if (!fresh) return;
-    CPlayerPrefs::useRijndael(false);
-    CPlayerPrefs::SetString(StoredKey(), text);
-    CPlayerPrefs::useRijndael(true);
+    Preferences::SetEncryption(false);
+    Preferences::SetString(StoredKey(), text);
+    Preferences::SetEncryption(true);
     promotions = std::move(fresh);
     for (const Promotion& p : *promotions)
         CachePicture(p.featureUrl);
@@ -114,7 +114,7 @@ void PromotionController::UpdatePromotions() {
             removeAdsInstalled = true;
         } else if (IsRewarded(p.package)) {
             // The reward lasts only while the promoted game stays installed.
-            CPlayerPrefs::SetBool(PrefKeys::Rewarded(p.package), false);
+            Preferences::SetBool(PrefKeys::Rewarded(p.package), false);
         }
     }
     if (!removeAdsInstalled) CUtils::SetRemoveAds(false);
@@ -123,7 +123,7 @@ void PromotionController::UpdatePromotions() {
         if (IsAppInstalled(p.package)) installed.push_back(p.package);
     }
     for (const std::string& package : installed) {
-        if (CPlayerPrefs::GetBool(PrefKeys::ClickedInstall(package), false)) Reward(package);
+        if (Preferences::GetBool(PrefKeys::ClickedInstall(package), false)) Reward(package);
     }
 }
 

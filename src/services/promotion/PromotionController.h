@@ -5,12 +5,12 @@
 
 #include "services/promotion/PictureCache.h"
 #include "services/promotion/Promotion.h"
-#include "shell/prefs/ConnectServer.h"
+#include "shell/prefs/ServerDownload.h"
 
 // The home screen's cross-promotion: the list of other games from the server, kept in the
 // preferences for the next start, with each game's picture cached on the device. The quit
 // dialog may show a promotion whose picture is already here.
-class PromotionController : public ConnectServer {
+class PromotionController : public ServerDownload {
 public:
     static inline PromotionController* instance = nullptr;
 

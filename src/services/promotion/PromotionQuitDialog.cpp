@@ -79,7 +79,7 @@ void PromotionQuitDialog::FallBackToPlainQuit() {
     // Gone before its first frame is drawn, so no half-empty box is ever seen.
     hidingAnimation = 0;
     Close();
-    if (dc) dc->ShowDialog(dc->GetDialog(DialogType::QuitGame), DialogShow::REPLACE_CURRENT);
+    if (dc) dc->ShowDialog(dc->GetDialog(DialogSlot::QuitGame), DialogShow::ReplaceCurrent);
 }
 
 void PromotionQuitDialog::OnInstallClick() {

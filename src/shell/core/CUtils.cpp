@@ -2,8 +2,8 @@
 
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "shell/core/InterfaceCamera.h"
 #include "shell/core/ScreenFader.h"
-#include "shell/core/UICamera.h"
 #include "shell/core/WallClock.h"
 #include "shell/ui/PointerRouter.h"
 
@@ -74,7 +74,7 @@ bool CUtils::IsPointerOverUIObject() {
 }
 
 bool CUtils::IsOutOfScreen(Vec3 pos, float padding) {
-    float w = UICamera::instance->width, h = UICamera::instance->height;
+    float w = InterfaceCamera::instance->width, h = InterfaceCamera::instance->height;
     return pos.x < -(w + padding) || pos.x > w + padding || pos.y < -(h + padding) ||
            pos.y > h + padding;
 }
@@ -86,7 +86,7 @@ std::vector<Object*> CUtils::GetChildren(Object& parent) {
 std::vector<Object*> CUtils::GetActiveChildren(Object& parent) {
     std::vector<Object*> out;
     for (Object* c : parent.Children()) {
-        if (c->activeSelf()) out.push_back(c);
+        if (c->IsActiveSelf()) out.push_back(c);
     }
     return out;
 }

@@ -80,7 +80,7 @@ void Toast::CompleteHiding() {
 }
 
 void Toast::Draw(DrawList& out) const {
-    if (!isShowing || !backgroundTransform || !backgroundTransform->activeSelf()) return;
+    if (!isShowing || !backgroundTransform || !backgroundTransform->IsActiveSelf()) return;
     float since = static_cast<float>(engine().Time() - flagChangedAt_);
     float fade = std::min(1.f, since / kFadeSeconds);
     float alpha = animator_->GetBool("show") ? fade : 1.f - fade;

@@ -55,7 +55,7 @@ int Dialog::BackKeyScreenLayer() const {
 }
 
 void Dialog::OnBackKey() {
-    if (dialogType != DialogType::Complete) Close();
+    if (dialogType != DialogSlot::Result) Close();
 }
 
 void Dialog::Start() {

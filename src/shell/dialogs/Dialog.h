@@ -5,7 +5,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "shell/core/Multicast.h"
-#include "shell/dialogs/DialogType.h"
+#include "shell/dialogs/DialogSlot.h"
 #include "shell/ui/BackKeyScreen.h"
 
 class Animator;
@@ -41,7 +41,7 @@ public:
     Multicast<Dialog&> onDialogClosed;
     Multicast<> onDialogCompleteClosed;
 
-    DialogType dialogType = DialogType::Ok;
+    DialogSlot dialogType = DialogSlot::Ok;
     bool isShowing = false;
 
     void Awake() override;

@@ -39,12 +39,12 @@ void DialogController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-bool DialogController::HasTemplate(DialogType type) const {
+bool DialogController::HasTemplate(DialogSlot type) const {
     auto index = static_cast<size_t>(type);
     return index < baseDialogs.size() && static_cast<bool>(baseDialogs[index]);
 }
 
-Dialog* DialogController::GetDialog(DialogType type) {
+Dialog* DialogController::GetDialog(DialogSlot type) {
     if (!HasTemplate(type)) {
         Log::Error("DialogController: this scene has no dialog in slot " +
                    std::to_string(static_cast<int>(type)));
@@ -65,11 +65,11 @@ Dialog* DialogController::GetDialog(DialogType type) {
     return dialog;
 }
 
-void DialogController::ShowDialog(DialogType type) {
-    ShowDialog(GetDialog(type), DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+void DialogController::ShowDialog(DialogSlot type) {
+    ShowDialog(GetDialog(type), DialogShow::IfNoneShowing);
 }
 
-void DialogController::ShowDialog(DialogType type, DialogShow option) {
+void DialogController::ShowDialog(DialogSlot type, DialogShow option) {
     ShowDialog(GetDialog(type), option);
 }
 
@@ -83,30 +83,30 @@ void DialogController::ShowDialog(Dialog* dialog, DialogShow option) {
     Dialog* front = IsDialogShowing() ? current.Get() : nullptr;
     if (front && front != dialog) {
         switch (option) {
-            case DialogShow::DONT_SHOW_IF_OTHERS_SHOWING:
+            case DialogShow::IfNoneShowing:
                 scene().Destroy(dialog->object());
                 return;
-            case DialogShow::REPLACE_CURRENT:
+            case DialogShow::ReplaceCurrent:
                 front->Close();
                 break;
-            case DialogShow::STACK:
+            case DialogShow::Stack:
                 front->Hide();
                 break;
-            case DialogShow::SHOW_PREVIOUS:
-            case DialogShow::OVER_CURRENT:
+            case DialogShow::ShowPrevious:
+            case DialogShow::OverCurrent:
                 break;
         }
     }
     current = dialog;
     // A dialog already on the stack is never pushed or subscribed twice.
-    if (option != DialogShow::SHOW_PREVIOUS && !IsOnStack(*dialog)) {
+    if (option != DialogShow::ShowPrevious && !IsOnStack(*dialog)) {
         Ref<DialogController> self(this);
         dialog->onDialogClosed.Subscribe([self](Dialog& d) {
             if (self) self->OnDialogClosed(d);
         });
         dialogs.emplace_back(dialog);
     }
-    if (!dialog->object().activeSelf()) dialog->object().SetActive(true);
+    if (!dialog->object().IsActiveSelf()) dialog->object().SetActive(true);
     dialog->Show();
     onDialogsOpened.Invoke();
 }
@@ -124,24 +124,24 @@ void DialogController::OnDialogClosed(Dialog& dialog) {
         onDialogsClosed.Invoke();
         return;
     }
-    ShowDialog(top->Get(), DialogShow::SHOW_PREVIOUS);
+    ShowDialog(top->Get(), DialogShow::ShowPrevious);
 }
 
 void DialogController::ShowYesNoDialog(const std::string& title, const std::string& content,
                                        std::function<void()> onYesListener,
-                                       std::function<void()> onNoListenter, DialogShow option) {
-    auto* dialog = As<YesNoDialog>(GetDialog(DialogType::YesNo));
+                                       std::function<void()> onNo, DialogShow option) {
+    auto* dialog = As<YesNoDialog>(GetDialog(DialogSlot::YesNo));
     if (!dialog) return;
     dialog->SetTitle(title);
     dialog->SetMessage(content);
     dialog->onYesClick = std::move(onYesListener);
-    dialog->onNoClick = std::move(onNoListenter);
+    dialog->onNoClick = std::move(onNo);
     ShowDialog(dialog, option);
 }
 
 void DialogController::ShowOkDialog(const std::string& title, const std::string& content,
                                     std::function<void()> onOkListener, DialogShow option) {
-    auto* dialog = As<OkDialog>(GetDialog(DialogType::Ok));
+    auto* dialog = As<OkDialog>(GetDialog(DialogSlot::Ok));
     if (!dialog) return;
     dialog->SetTitle(title);
     dialog->SetMessage(content);
@@ -153,7 +153,7 @@ void DialogController::CloseCurrentDialog() {
     if (IsDialogShowing()) current->Close();
 }
 
-void DialogController::CloseDialog(DialogType type) {
+void DialogController::CloseDialog(DialogSlot type) {
     if (IsDialogShowing(type)) current->Close();
 }
 
@@ -161,6 +161,6 @@ bool DialogController::IsDialogShowing() const {
     return !IsGone(current);
 }
 
-bool DialogController::IsDialogShowing(DialogType type) const {
+bool DialogController::IsDialogShowing(DialogSlot type) const {
     return IsDialogShowing() && current->dialogType == type;
 }

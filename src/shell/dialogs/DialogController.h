@@ -9,7 +9,7 @@
 #include "shell/core/Multicast.h"
 #include "shell/dialogs/Dialog.h"
 #include "shell/dialogs/DialogShow.h"
-#include "shell/dialogs/DialogType.h"
+#include "shell/dialogs/DialogSlot.h"
 
 // The scene's dialog manager: creates dialogs from the scene's templates, remembers the one in
 // front and keeps a stack of open dialogs, so that closing one can bring back the one below.
@@ -21,7 +21,7 @@ public:
     static inline Multicast<> onDialogsOpened;
     static inline Multicast<> onDialogsClosed;
 
-    // Templates indexed by DialogType.
+    // Templates indexed by DialogSlot.
     std::vector<Template> baseDialogs;
     Ref<Dialog> current;
     // Top = most recent.
@@ -31,20 +31,20 @@ public:
     void OnDestroy() override;
 
     // A new dialog from the slot's template, not yet shown; null (logged) for an empty slot.
-    Dialog* GetDialog(DialogType type);
-    void ShowDialog(DialogType type);
-    void ShowDialog(DialogType type, DialogShow option);
+    Dialog* GetDialog(DialogSlot type);
+    void ShowDialog(DialogSlot type);
+    void ShowDialog(DialogSlot type, DialogShow option);
     void ShowDialog(Dialog* dialog, DialogShow option);
     void ShowYesNoDialog(const std::string& title, const std::string& content,
-                         std::function<void()> onYesListener, std::function<void()> onNoListenter,
+                         std::function<void()> onYesListener, std::function<void()> onNo,
                          DialogShow option);
     void ShowOkDialog(const std::string& title, const std::string& content,
                       std::function<void()> onOkListener, DialogShow option);
     void CloseCurrentDialog();
-    void CloseDialog(DialogType type);
+    void CloseDialog(DialogSlot type);
     bool IsDialogShowing() const;
-    bool IsDialogShowing(DialogType type) const;
-    bool HasTemplate(DialogType type) const;
+    bool IsDialogShowing(DialogSlot type) const;
+    bool HasTemplate(DialogSlot type) const;
 
 private:
     void OnDialogClosed(Dialog& dialog);

@@ -2,8 +2,8 @@
 
 #include "platform/Object.h"
 #include "shell/core/Timer.h"
-#include "shell/prefs/CPlayerPrefs.h"
 #include "shell/prefs/PrefKeys.h"
+#include "shell/prefs/Preferences.h"
 
 const char* Guide::TypeName(Type type) {
     static const char* const kNames[] = {
@@ -16,11 +16,11 @@ const char* Guide::TypeName(Type type) {
 }
 
 void Guide::SetDone(Type type, bool isDone) {
-    CPlayerPrefs::SetBool(PrefKeys::GuideDone(TypeName(type)), isDone);
+    Preferences::SetBool(PrefKeys::GuideDone(TypeName(type)), isDone);
 }
 
 bool Guide::IsDone(Type type) {
-    return CPlayerPrefs::GetBool(PrefKeys::GuideDone(TypeName(type)), false);
+    return Preferences::GetBool(PrefKeys::GuideDone(TypeName(type)), false);
 }
 
 void Guide::Show() {

@@ -38,7 +38,7 @@ void GuideController::Done(Guide::Type type) {
 
 bool GuideController::IsShowing(Guide::Type type) const {
     for (const Ref<Guide>& g : guides) {
-        if (g && g->type == type) return g->content && g->content->activeSelf();
+        if (g && g->type == type) return g->content && g->content->IsActiveSelf();
     }
     return false;
 }
@@ -46,7 +46,7 @@ bool GuideController::IsShowing(Guide::Type type) const {
 bool GuideController::IsAnyShowing() {
     Refresh();
     for (const Ref<Guide>& g : guides) {
-        if (g && g->content && g->content->activeSelf()) return true;
+        if (g && g->content && g->content->IsActiveSelf()) return true;
     }
     return false;
 }

@@ -11,6 +11,6 @@ void ButtonGotoScene::Update() {
 }
 
 void ButtonGotoScene::OnButtonClick() {
-    MyButton::OnButtonClick();
+    ButtonBehaviour::OnButtonClick();
     SceneNavigation::Load(*this, sceneIndex, useScreenFader);
 }

@@ -3,6 +3,6 @@
 #include "shell/navigation/SceneNavigation.h"
 
 void ButtonPlay::OnButtonClick() {
-    MyButton::OnButtonClick();
+    ButtonBehaviour::OnButtonClick();
     SceneNavigation::Load(*this, gotoIndex, useScreenFader);
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include "shell/ui/MyButton.h"
+#include "shell/ui/ButtonBehaviour.h"
 
 // Goes to another scene (the home screen's Play goes to the map).
-class ButtonPlay : public MyButton {
+class ButtonPlay : public ButtonBehaviour {
 public:
     int gotoIndex = 1;
     bool useScreenFader = true;

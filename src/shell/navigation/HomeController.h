@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/navigation/BaseController.h"
+#include "shell/navigation/SceneController.h"
 
 // The home screen's scene controller; everything it does is the base behaviour.
-class HomeController : public BaseController {};
+class HomeController : public SceneController {};

@@ -5,8 +5,8 @@
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "shell/navigation/SceneNavigation.h"
-#include "shell/prefs/LevelController.h"
-#include "shell/ui/CButton.h"
+#include "shell/prefs/Progress.h"
+#include "shell/ui/ButtonLook.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiText.h"
 
@@ -25,12 +25,12 @@ void LevelButton::Awake() {
 }
 
 void LevelButton::OnDestroy() {
-    MyButton::OnDestroy();
+    ButtonBehaviour::OnDestroy();
     if (instance == this) instance = nullptr;
 }
 
 void LevelButton::Start() {
-    MyButton::Start();
+    ButtonBehaviour::Start();
     if (Object* parent = object().Parent()) {
         const auto& siblings = parent->Children();
         level = static_cast<int>(std::find(siblings.begin(), siblings.end(), &object()) -
@@ -38,18 +38,18 @@ void LevelButton::Start() {
                 1;
     }
     if (levelText) levelText->SetText(std::to_string(level));
-    int unlocked = LevelController::GetUnlockLevel();
+    int unlocked = Progress::GetUnlockLevel();
     if (level > unlocked) {
-        if (auto* look = object().GetComponent<CButton>()) look->SetActiveSprite(false);
+        if (auto* look = object().GetComponent<ButtonLook>()) look->SetActiveSprite(false);
     } else if (level < unlocked) {
         if (stars) stars->SetActive(true);
-        int shown = StarsShown(LevelController::GetNumStar(level, 1));
+        int shown = StarsShown(Progress::GetNumStar(level, 1));
         const Ref<Object>* each[] = {&star1, &star2, &star3};
         for (int i = 0; i < 3; ++i) {
             if (*each[i]) (*each[i])->SetActive(i < shown);
         }
-        if (relaxedMark) relaxedMark->SetActive(LevelController::HasRelaxedStars(level));
-        int best = LevelController::GetBestScore(level);
+        if (relaxedMark) relaxedMark->SetActive(Progress::HasRelaxedStars(level));
+        int best = Progress::GetBestScore(level);
         if (bestScoreText && best > 0) {
             bestScoreText->SetText(std::to_string(best));
             bestScoreText->object().SetActive(true);
@@ -65,14 +65,14 @@ void LevelButton::Start() {
 }
 
 void LevelButton::OnButtonClick() {
-    MyButton::OnButtonClick();
+    ButtonBehaviour::OnButtonClick();
     OnClick();
 }
 
 void LevelButton::OnClick() {
     // During a scene change already under way the choice must not change behind the fade.
     if (SceneNavigation::IsPending()) return;
-    LevelController::SetCurrentLevel(level);
+    Progress::SetCurrentLevel(level);
     SceneNavigation::Load(*this, kLevelScene, true);
-    rubyIncreaseFlag = LevelController::GetCurrentLevel() >= LevelController::GetUnlockLevel();
+    rubyIncreaseFlag = Progress::GetCurrentLevel() >= Progress::GetUnlockLevel();
 }

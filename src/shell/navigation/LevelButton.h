@@ -1,15 +1,15 @@
 #pragma once
 #include "platform/Ref.h"
 #include "platform/Template.h"
-#include "shell/ui/MyButton.h"
+#include "shell/ui/ButtonBehaviour.h"
 
-class CButton;
+class ButtonLook;
 class Object;
 class UiText;
 
 // One level on the map: locked (greyed, not clickable), completed (with its stars and best
 // score) or the newest playable level (marked by the star effect). A click plays the level.
-class LevelButton : public MyButton {
+class LevelButton : public ButtonBehaviour {
 public:
     static LevelButton* instance;
     // The boss ruby pick-up switch: on only when the newest level was chosen.

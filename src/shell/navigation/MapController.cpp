@@ -8,10 +8,10 @@
 #include "shell/core/ShellSettings.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/navigation/MapScroll.h"
-#include "shell/prefs/LevelController.h"
+#include "shell/prefs/Progress.h"
 #include "shell/prefs/Settings.h"
 #include "shell/prefs/TavlonUtils.h"
-#include "shell/ui/TabBehaviour.h"
+#include "shell/ui/Tabs.h"
 #include "shell/ui/UiText.h"
 
 MapController* MapController::instance = nullptr;
@@ -43,8 +43,8 @@ std::string MapController::FooterHint(int unlockLevel, int levels) {
 
 void MapController::Awake() {
     instance = this;
-    BaseController::Awake();
-    unlockLevel = LevelController::GetUnlockLevel();
+    SceneController::Awake();
+    unlockLevel = Progress::GetUnlockLevel();
     int levels = levelButtons ? static_cast<int>(levelButtons->Children().size()) : 0;
     if (footerHint) footerHint->SetText(FooterHint(unlockLevel, levels));
     auto* scroll = content ? content->GetComponent<MapScroll>() : nullptr;
@@ -58,7 +58,7 @@ void MapController::Awake() {
 }
 
 void MapController::Start() {
-    BaseController::Start();
+    SceneController::Start();
     // No store page, nothing to rate: the prompt would only annoy.
     if (Settings::String(ShellSettings::kRateUrl).empty()) return;
     if (!ShouldAskRate(unlockLevel, CUtils::IsGameRated(), CUtils::GetCurrentTime(),
@@ -66,22 +66,21 @@ void MapController::Start() {
         return;
     }
     if (auto* dc = DialogController::instance) {
-        dc->ShowDialog(DialogType::Rate, DialogShow::REPLACE_CURRENT);
+        dc->ShowDialog(DialogSlot::Rate, DialogShow::ReplaceCurrent);
     }
 }
 
 void MapController::OpenShop() {
     DialogController* dc = DialogController::instance;
     if (!dc) return;
-    if (!dc->HasTemplate(DialogType::Shop)) {
-        dc->ShowOkDialog(kShopComingTitle, kShopComingMessage, nullptr,
-                         DialogShow::REPLACE_CURRENT);
+    if (!dc->HasTemplate(DialogSlot::Shop)) {
+        dc->ShowOkDialog(kShopComingTitle, kShopComingMessage, nullptr, DialogShow::ReplaceCurrent);
         return;
     }
-    Dialog* shop = dc->GetDialog(DialogType::Shop);
+    Dialog* shop = dc->GetDialog(DialogSlot::Shop);
     if (!shop) return;
-    if (auto* tabs = shop->object().GetComponentInChildren<TabBehaviour>()) tabs->SetCurrentTab(0);
-    dc->ShowDialog(shop, DialogShow::REPLACE_CURRENT);
+    if (auto* tabs = shop->object().GetComponentInChildren<Tabs>()) tabs->SetCurrentTab(0);
+    dc->ShowDialog(shop, DialogShow::ReplaceCurrent);
 }
 
 void MapController::OnDestroy() {

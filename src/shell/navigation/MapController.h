@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/Ref.h"
-#include "shell/navigation/BaseController.h"
+#include "shell/navigation/SceneController.h"
 
 class Object;
 class UiText;
@@ -10,7 +10,7 @@ class UiText;
 // The level map: scrolls to the newest level when it opens, offers the rating prompt now and
 // then, and opens the shop. Its footer invites the player to look for more levels until the
 // last one is won, and then says so.
-class MapController : public BaseController {
+class MapController : public SceneController {
 public:
     static constexpr int kRateFirstLevel = 6;
     static constexpr int kRateEvery = 5;

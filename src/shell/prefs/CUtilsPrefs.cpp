@@ -2,15 +2,15 @@
 #include <cmath>
 
 #include "shell/core/CUtils.h"
-#include "shell/prefs/CPlayerPrefs.h"
 #include "shell/prefs/PrefKeys.h"
+#include "shell/prefs/Preferences.h"
 
 void CUtils::SetActionTime(const std::string& action) {
-    CPlayerPrefs::SetDouble(PrefKeys::ActionTime(action), GetCurrentTime());
+    Preferences::SetDouble(PrefKeys::ActionTime(action), GetCurrentTime());
 }
 
 double CUtils::GetActionTime(const std::string& action) {
-    return CPlayerPrefs::GetDouble(PrefKeys::ActionTime(action), 0);
+    return Preferences::GetDouble(PrefKeys::ActionTime(action), 0);
 }
 
 double CUtils::GetActionDeltaTime(const std::string& action) {
@@ -19,7 +19,7 @@ double CUtils::GetActionDeltaTime(const std::string& action) {
 }
 
 bool CUtils::IsActionAvailable(const std::string& action, double time, bool availableFirstTime) {
-    if (CPlayerPrefs::HasKey(PrefKeys::ActionTime(action))) {
+    if (Preferences::HasKey(PrefKeys::ActionTime(action))) {
         double elapsed = std::trunc(GetCurrentTime() - GetActionTime(action));
         return elapsed >= time;
     }
@@ -29,10 +29,10 @@ bool CUtils::IsActionAvailable(const std::string& action, double time, bool avai
 }
 
 bool CUtils::IsAdsRemoved() {
-    return CPlayerPrefs::HasKey(PrefKeys::REMOVE_ADS) &&
-           CPlayerPrefs::GetInt(PrefKeys::REMOVE_ADS) == 1;
+    return Preferences::HasKey(PrefKeys::REMOVE_ADS) &&
+           Preferences::GetInt(PrefKeys::REMOVE_ADS) == 1;
 }
 
 void CUtils::SetRemoveAds(bool value) {
-    CPlayerPrefs::SetBool(PrefKeys::REMOVE_ADS, value);
+    Preferences::SetBool(PrefKeys::REMOVE_ADS, value);
 }

@@ -2,8 +2,8 @@
 #include "shell/core/Application.h"
 #include "shell/core/CUtils.h"
 #include "shell/core/ShellSettings.h"
-#include "shell/prefs/CPlayerPrefs.h"
 #include "shell/prefs/PrefKeys.h"
+#include "shell/prefs/Preferences.h"
 #include "shell/prefs/Settings.h"
 
 bool CUtils::OpenStore(const std::string& url) {
@@ -16,10 +16,10 @@ void CUtils::RateGame() {
 }
 
 void CUtils::SetRateGame() {
-    CPlayerPrefs::SetBool(PrefKeys::RATE_GAME, true);
+    Preferences::SetBool(PrefKeys::RATE_GAME, true);
 }
 
 bool CUtils::IsGameRated() {
-    return CPlayerPrefs::HasKey(PrefKeys::RATE_GAME) &&
-           CPlayerPrefs::GetInt(PrefKeys::RATE_GAME) == 1;
+    return Preferences::HasKey(PrefKeys::RATE_GAME) &&
+           Preferences::GetInt(PrefKeys::RATE_GAME) == 1;
 }

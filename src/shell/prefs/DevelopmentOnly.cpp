@@ -1,12 +1,12 @@
 #include "shell/prefs/DevelopmentOnly.h"
 
-#include "shell/prefs/CPlayerPrefs.h"
-#include "shell/prefs/CurrencyController.h"
-#include "shell/prefs/LevelController.h"
+#include "shell/prefs/Preferences.h"
+#include "shell/prefs/Progress.h"
+#include "shell/prefs/Rubies.h"
 
 void DevelopmentOnly::Apply() const {
-    if (setRuby) CurrencyController::SetBalance(ruby);
-    if (setUnlockLevel) LevelController::SetUnlockLevel(unlockLevel);
-    if (clearAllPrefs) CPlayerPrefs::DeleteAll();
-    CPlayerPrefs::Save();
+    if (setRuby) Rubies::SetBalance(ruby);
+    if (setUnlockLevel) Progress::SetUnlockLevel(unlockLevel);
+    if (clearAllPrefs) Preferences::DeleteAll();
+    Preferences::Save();
 }

@@ -91,7 +91,7 @@ public:
         if (admob == document.end()) return;
         if (!admob->is_object()) return in_.Error("admob", "an object", *admob);
         const json units = WithoutNulls(*admob);
-        Admob& a = config.admob;
+        AdUnitIds& a = config.admob;
         const std::pair<const char*, std::string*> fields[] = {
             {"androidInterstitial", &a.androidInterstitial},
             {"iosInterstitial", &a.iosInterstitial},

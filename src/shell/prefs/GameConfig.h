@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/prefs/Admob.h"
+#include "shell/prefs/AdUnitIds.h"
 
 // The remotely updatable game configuration.
 struct GameConfig {
@@ -10,7 +10,7 @@ struct GameConfig {
     static constexpr int kMaxPeriodSeconds = 24 * 60 * 60;
     static constexpr int kMaxVideoRubies = 100;
 
-    Admob admob;
+    AdUnitIds admob;
     int adPeriod = 0;
     int rewardedVideoPeriod = 0;
     // Rubies a watched rewarded video pays; 0 keeps the game's own amount.

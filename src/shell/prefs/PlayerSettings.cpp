@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "platform/AnalyticsSdk.h"
-#include "shell/prefs/CPlayerPrefs.h"
 #include "shell/prefs/PrefKeys.h"
+#include "shell/prefs/Preferences.h"
 
 namespace {
 std::function<void()>& Listener() {
@@ -15,7 +15,7 @@ std::function<void()>& Listener() {
 }
 
 float ReadVolume(const char* key) {
-    const double v = CPlayerPrefs::GetDouble(key, 1.0);
+    const double v = Preferences::GetDouble(key, 1.0);
     // A hand-edited or damaged store must not turn into a blast or a negative gain.
     if (!std::isfinite(v)) return 1.f;
     return static_cast<float>(std::clamp(v, 0.0, 1.0));
@@ -24,7 +24,7 @@ float ReadVolume(const char* key) {
 void WriteVolume(const char* key, float volume) {
     if (!std::isfinite(volume)) return;
     // Whole percent steps, so the store holds 0.8 rather than the float's 0.800000011.
-    CPlayerPrefs::SetDouble(key, std::round(std::clamp(volume, 0.f, 1.f) * 100.0) / 100.0);
+    Preferences::SetDouble(key, std::round(std::clamp(volume, 0.f, 1.f) * 100.0) / 100.0);
 }
 }  // namespace
 
@@ -44,18 +44,18 @@ void PlayerSettings::SetEffectsVolume(float volume) {
 }
 
 bool PlayerSettings::Fullscreen() {
-    return CPlayerPrefs::GetBool(PrefKeys::FULLSCREEN, false);
+    return Preferences::GetBool(PrefKeys::FULLSCREEN, false);
 }
 void PlayerSettings::SetFullscreen(bool on) {
-    CPlayerPrefs::SetBool(PrefKeys::FULLSCREEN, on);
+    Preferences::SetBool(PrefKeys::FULLSCREEN, on);
     Changed();
 }
 
 bool PlayerSettings::RelaxedSpeed() {
-    return CPlayerPrefs::GetBool(PrefKeys::RELAXED_SPEED, false);
+    return Preferences::GetBool(PrefKeys::RELAXED_SPEED, false);
 }
 void PlayerSettings::SetRelaxedSpeed(bool on) {
-    CPlayerPrefs::SetBool(PrefKeys::RELAXED_SPEED, on);
+    Preferences::SetBool(PrefKeys::RELAXED_SPEED, on);
     Changed();
 }
 float PlayerSettings::ChainSpeedFactor() {
@@ -63,37 +63,37 @@ float PlayerSettings::ChainSpeedFactor() {
 }
 
 bool PlayerSettings::AimGuide(int level) {
-    return CPlayerPrefs::GetBool(PrefKeys::AIM_GUIDE, level >= 1 && level <= kFirstChapterLevels);
+    return Preferences::GetBool(PrefKeys::AIM_GUIDE, level >= 1 && level <= kFirstChapterLevels);
 }
 bool PlayerSettings::AimGuideChosen() {
-    return CPlayerPrefs::HasKey(PrefKeys::AIM_GUIDE);
+    return Preferences::HasKey(PrefKeys::AIM_GUIDE);
 }
 void PlayerSettings::SetAimGuide(bool on) {
-    CPlayerPrefs::SetBool(PrefKeys::AIM_GUIDE, on);
+    Preferences::SetBool(PrefKeys::AIM_GUIDE, on);
     Changed();
 }
 
 bool PlayerSettings::HighContrastBalls() {
-    return CPlayerPrefs::GetBool(PrefKeys::HIGH_CONTRAST_BALLS, false);
+    return Preferences::GetBool(PrefKeys::HIGH_CONTRAST_BALLS, false);
 }
 void PlayerSettings::SetHighContrastBalls(bool on) {
-    CPlayerPrefs::SetBool(PrefKeys::HIGH_CONTRAST_BALLS, on);
+    Preferences::SetBool(PrefKeys::HIGH_CONTRAST_BALLS, on);
     Changed();
 }
 
 bool PlayerSettings::ReducedFlashing() {
-    return CPlayerPrefs::GetBool(PrefKeys::REDUCED_FLASHING, false);
+    return Preferences::GetBool(PrefKeys::REDUCED_FLASHING, false);
 }
 void PlayerSettings::SetReducedFlashing(bool on) {
-    CPlayerPrefs::SetBool(PrefKeys::REDUCED_FLASHING, on);
+    Preferences::SetBool(PrefKeys::REDUCED_FLASHING, on);
     Changed();
 }
 
 bool PlayerSettings::Analytics() {
-    return CPlayerPrefs::GetBool(PrefKeys::ANALYTICS_ENABLED, true);
+    return Preferences::GetBool(PrefKeys::ANALYTICS_ENABLED, true);
 }
 void PlayerSettings::SetAnalytics(bool on) {
-    CPlayerPrefs::SetBool(PrefKeys::ANALYTICS_ENABLED, on);
+    Preferences::SetBool(PrefKeys::ANALYTICS_ENABLED, on);
     // Off means nothing more leaves the device, also what was waiting to be sent.
     if (!on) AnalyticsSdk::Instance().DropQueued();
     Changed();

@@ -71,7 +71,7 @@ std::string PrefKeys::NumAttemptLevel(int level) {
 std::string PrefKeys::ShowTipLevel(int level) {
     return "show_tip_level_" + std::to_string(level);
 }
-std::string PrefKeys::BoosterNumber(int boosterId) {
+std::string PrefKeys::BoosterCountBadge(int boosterId) {
     return "booster_" + std::to_string(boosterId) + "_number";
 }
 std::string PrefKeys::GuideDone(const std::string& guideTypeName) {

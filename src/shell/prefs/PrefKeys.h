@@ -42,7 +42,7 @@ public:
     static std::string RelaxedStarLevel(int level);
     static std::string NumAttemptLevel(int level);
     static std::string ShowTipLevel(int level);
-    static std::string BoosterNumber(int boosterId);
+    static std::string BoosterCountBadge(int boosterId);
     static std::string GuideDone(const std::string& guideTypeName);
     static std::string ActionTime(const std::string& action);
     static std::string GameConfig(const std::string& versionApi);

@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "platform/store/PrefsStore.h"
-#include "shell/prefs/CPlayerPrefs.h"
 #include "shell/prefs/PrefKeys.h"
+#include "shell/prefs/Preferences.h"
 
 using nlohmann::json;
 
@@ -33,13 +33,13 @@ json Decode(const std::string& key, const PrefsStore::Value& stored) {
         case PrefEncoding::PlainText:
             return raw;
         case PrefEncoding::PlainNumber:
-            return raw.empty() ? json(0.0) : json(CPlayerPrefs::StringToDouble(raw));
+            return raw.empty() ? json(0.0) : json(Preferences::StringToDouble(raw));
         case PrefEncoding::PlainInt:
             return IntegerOrText(raw);
         default:
             break;
     }
-    auto plain = CPlayerPrefs::ReadText(key);
+    auto plain = Preferences::ReadText(key);
     if (!plain) return encoding == PrefEncoding::Unknown ? json(raw) : json(nullptr);
     switch (encoding) {
         case PrefEncoding::EncryptedBool:
@@ -54,8 +54,8 @@ json Decode(const std::string& key, const PrefsStore::Value& stored) {
 // Reads under the encryption switch the game normally has on.
 class SwitchOn {
 public:
-    SwitchOn() : was_(CPlayerPrefs::IsRijndaelOn()) { CPlayerPrefs::useRijndael(true); }
-    ~SwitchOn() { CPlayerPrefs::useRijndael(was_); }
+    SwitchOn() : was_(Preferences::IsEncryptionOn()) { Preferences::SetEncryption(true); }
+    ~SwitchOn() { Preferences::SetEncryption(was_); }
 
 private:
     bool was_;
@@ -66,7 +66,7 @@ private:
 int PrefsCommand::Dump(std::ostream& out) {
     SwitchOn on;
     json all = json::object();
-    PrefsStore& store = CPlayerPrefs::Store();
+    PrefsStore& store = Preferences::Store();
     for (const std::string& key : store.Keys()) {
         if (auto stored = store.Get(key)) all[key] = Decode(key, *stored);
     }
@@ -76,7 +76,7 @@ int PrefsCommand::Dump(std::ostream& out) {
 
 int PrefsCommand::Get(const std::string& key, std::ostream& out, std::ostream& err) {
     SwitchOn on;
-    auto stored = CPlayerPrefs::Store().Get(key);
+    auto stored = Preferences::Store().Get(key);
     if (!stored) {
         err << "no preference named '" << key << "'\n";
         return 1;

@@ -4,7 +4,7 @@
 #include "platform/store/PrefsCipher.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "shell/core/Toast.h"
-#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/Preferences.h"
 #include "shell/prefs/Settings.h"
 
 namespace {
@@ -58,7 +58,7 @@ PrefsSession::PrefsSession(const std::string& dataDir, const std::string& passwo
         cipher = PrefsCipher::ForStore(*store_, password);
     }
     cipher_ = std::make_unique<PrefsCipher>(cipher ? *cipher : PrefsCipher::WithRandomKey());
-    CPlayerPrefs::SetStore(store_.get(), cipher_.get());
+    Preferences::SetStore(store_.get(), cipher_.get());
     // Said once, on screen as well as in the log: at start-up, or when writing first fails.
     if (!store_->SaveProblem().empty()) ShowOnScreen(store_->SaveProblem());
     store_->onSaveProblem = ShowOnScreen;
@@ -67,7 +67,7 @@ PrefsSession::PrefsSession(const std::string& dataDir, const std::string& passwo
 PrefsSession::~PrefsSession() {
     if (!store_) return;
     store_->Save();
-    CPlayerPrefs::SetStore(nullptr, nullptr);
+    Preferences::SetStore(nullptr, nullptr);
 }
 
 bool PrefsSession::IsPersistent() const {

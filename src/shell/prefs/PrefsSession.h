@@ -6,13 +6,13 @@ class SqlitePrefsStore;
 class PrefsCipher;
 
 // The player's preference file for one run: opens <dataDir>/prefs.sqlite, derives the cipher key
-// once from the password, and lends both to CPlayerPrefs until destroyed.
+// once from the password, and lends both to Preferences until destroyed.
 class PrefsSession {
 public:
     // The password is the setting "prefs_password".
     explicit PrefsSession(const std::string& dataDir);
     PrefsSession(const std::string& dataDir, const std::string& password);
-    // Flushes and hands CPlayerPrefs back to its in-memory store.
+    // Flushes and hands Preferences back to its in-memory store.
     ~PrefsSession();
     PrefsSession(const PrefsSession&) = delete;
     PrefsSession& operator=(const PrefsSession&) = delete;

@@ -1,8 +1,8 @@
 #include "shell/prefs/TavlonUtils.h"
 
 #include "shell/core/WallClock.h"
-#include "shell/prefs/CPlayerPrefs.h"
 #include "shell/prefs/PrefKeys.h"
+#include "shell/prefs/Preferences.h"
 
 namespace Tavlon {
 
@@ -13,11 +13,11 @@ constexpr int kMultiColor = 7, kBomb = 8, kColor = 11, kHidden = 12;
 }  // namespace
 
 int Utils::GetBoosterNumber(int id) {
-    return CPlayerPrefs::GetInt(PrefKeys::BoosterNumber(id), kDefaultBoosterNumber);
+    return Preferences::GetInt(PrefKeys::BoosterCountBadge(id), kDefaultBoosterNumber);
 }
 
 void Utils::SetBoosterNumber(int id, int number) {
-    CPlayerPrefs::SetInt(PrefKeys::BoosterNumber(id), number);
+    Preferences::SetInt(PrefKeys::BoosterCountBadge(id), number);
 }
 
 void Utils::ChangeBoosterNumber(int id, int value) {
@@ -26,27 +26,27 @@ void Utils::ChangeBoosterNumber(int id, int value) {
 }
 
 void Utils::SetAskRateTime() {
-    CPlayerPrefs::SetDouble(PrefKeys::ASK_RATE_TIME, WallClock::Now());
+    Preferences::SetDouble(PrefKeys::ASK_RATE_TIME, WallClock::Now());
 }
 
 double Utils::GetAskRateTime() {
-    return CPlayerPrefs::GetDouble(PrefKeys::ASK_RATE_TIME);
+    return Preferences::GetDouble(PrefKeys::ASK_RATE_TIME);
 }
 
 void Utils::IncreaseNumAttempts(int level) {
-    CPlayerPrefs::SetInt(PrefKeys::NumAttemptLevel(level), GetNumAttempts(level) + 1);
+    Preferences::SetInt(PrefKeys::NumAttemptLevel(level), GetNumAttempts(level) + 1);
 }
 
 int Utils::GetNumAttempts(int level) {
-    return CPlayerPrefs::GetInt(PrefKeys::NumAttemptLevel(level), 0);
+    return Preferences::GetInt(PrefKeys::NumAttemptLevel(level), 0);
 }
 
 void Utils::ShowTip(int level) {
-    CPlayerPrefs::SetBool(PrefKeys::ShowTipLevel(level), true);
+    Preferences::SetBool(PrefKeys::ShowTipLevel(level), true);
 }
 
 bool Utils::IsTipShown(int level) {
-    return CPlayerPrefs::GetBool(PrefKeys::ShowTipLevel(level), false);
+    return Preferences::GetBool(PrefKeys::ShowTipLevel(level), false);
 }
 
 bool Utils::IsNormalBallType(int type) {

@@ -28,13 +28,13 @@ public:
     // 12 Hidden.
     static bool IsNormalBallType(int type);
     static bool IsSpecialBallType(int type);
-    // Any ball with a `type` member (the chain's Sphere).
-    template <class Ball>
-    static bool IsNormalBall(const Ball& sphere) {
+    // Any ball with a `type` member (the chain's Ball).
+    template <class BallLike>
+    static bool IsNormalBall(const BallLike& sphere) {
         return IsNormalBallType(static_cast<int>(sphere.type));
     }
-    template <class Ball>
-    static bool IsSpecialBall(const Ball& sphere) {
+    template <class BallLike>
+    static bool IsSpecialBall(const BallLike& sphere) {
         return IsSpecialBallType(static_cast<int>(sphere.type));
     }
 };

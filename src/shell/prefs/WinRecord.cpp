@@ -6,8 +6,8 @@
 
 #include "platform/Log.h"
 #include "shell/core/ShellSettings.h"
-#include "shell/prefs/CurrencyController.h"
-#include "shell/prefs/LevelController.h"
+#include "shell/prefs/Progress.h"
+#include "shell/prefs/Rubies.h"
 #include "shell/prefs/Settings.h"
 
 namespace {
@@ -32,23 +32,23 @@ int WinRecord::NewStarRubies() {
 
 WinRecord WinRecord::Record(int level, int stars, int score, bool relaxed) {
     WinRecord win;
-    win.firstWin = !LevelController::HasWon(level);
-    const int starsBefore = LevelController::GetNumStar(level, 0);
+    win.firstWin = !Progress::HasWon(level);
+    const int starsBefore = Progress::GetNumStar(level, 0);
     win.newStars = std::max(0, stars - starsBefore);
-    win.newBest = win.firstWin || score > LevelController::GetBestScore(level);
+    win.newBest = win.firstWin || score > Progress::GetBestScore(level);
 
     if (win.firstWin || win.newStars > 0) {
-        LevelController::SetRelaxedStars(level, relaxed);
+        Progress::SetRelaxedStars(level, relaxed);
     } else if (stars == starsBefore && !relaxed) {
-        LevelController::SetRelaxedStars(level, false);
+        Progress::SetRelaxedStars(level, false);
     }
 
-    LevelController::SetNumStar(level, stars);
-    LevelController::SetBestScore(level, score);
-    if (level == LevelController::GetUnlockLevel()) LevelController::SetUnlockLevel(level + 1);
-    win.bestScore = LevelController::GetBestScore(level);
+    Progress::SetNumStar(level, stars);
+    Progress::SetBestScore(level, score);
+    if (level == Progress::GetUnlockLevel()) Progress::SetUnlockLevel(level + 1);
+    win.bestScore = Progress::GetBestScore(level);
 
     win.rubies = (win.firstWin ? FirstWinRubies() : 0) + win.newStars * NewStarRubies();
-    if (win.rubies > 0) CurrencyController::CreditBalance(win.rubies);
+    if (win.rubies > 0) Rubies::CreditBalance(win.rubies);
     return win;
 }

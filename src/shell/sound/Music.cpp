@@ -5,9 +5,9 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Routine.h"
-#include "shell/prefs/CPlayerPrefs.h"
 #include "shell/prefs/PlayerSettings.h"
 #include "shell/prefs/PrefKeys.h"
+#include "shell/prefs/Preferences.h"
 
 Music* Music::instance = nullptr;
 
@@ -19,15 +19,15 @@ void Music::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void Music::Play(Type type) {
-    if (type == Type::None) return;
+void Music::Play(Track type) {
+    if (type == Track::None) return;
     if (currentType == type && playing_) return;
     fadeTarget_ = type;
     if (FadeRunning()) return;  // the running fade now ends on `type`
     StartRoutine(PlayNewMusic(type));
 }
 
-Routine Music::PlayNewMusic(Type type) {
+Routine Music::PlayNewMusic(Track type) {
     fading_ = true;
     fadeEpoch_ = RoutineEpoch();
     fadeTarget_ = type;
@@ -62,11 +62,11 @@ void Music::ApplyVolume() {
 }
 
 bool Music::IsEnabled() {
-    return CPlayerPrefs::GetBool(PrefKeys::MUSIC_ENABLED, true);
+    return Preferences::GetBool(PrefKeys::MUSIC_ENABLED, true);
 }
 
 void Music::SetEnabled(bool enabled, bool updateMusic) {
-    CPlayerPrefs::SetBool(PrefKeys::MUSIC_ENABLED, enabled);
+    Preferences::SetBool(PrefKeys::MUSIC_ENABLED, enabled);
     if (updateMusic && instance) instance->UpdateSetting();
 }
 

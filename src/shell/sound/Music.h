@@ -10,7 +10,7 @@ class Routine;
 // services object, so a track carries on across scenes that use the same one.
 class Music : public Component {
 public:
-    enum class Type { None = 0, Home = 1, Main1 = 2, Main2 = 3, Main3 = 4 };
+    enum class Track { None = 0, Home = 1, Level1 = 2, Level2 = 3, Level3 = 4 };
     static constexpr int kTypeCount = 5;
     // A change lowers the volume by this much every interval until it is below the floor.
     static constexpr float kFadeStep = 0.2f;
@@ -23,13 +23,13 @@ public:
     // Audio clip ids by type, supplied at start-up; a negative id is a missing clip.
     std::vector<int> musicClips;
     // The type last started.
-    Type currentType = Type::None;
+    Track currentType = Track::None;
 
     void Awake() override;
     void OnDestroy() override;
 
     // Starts `type` unless it is already playing; fades out the current track first.
-    void Play(Type type);
+    void Play(Track type);
 
     static bool IsEnabled();
     // Stores the setting; with `updateMusic` the player applies it at once.
@@ -47,7 +47,7 @@ public:
 private:
     // The fade: lower the volume step by step, then stop and start the new track at full
     // volume. Only one runs at a time; a request made during it changes where it ends.
-    Routine PlayNewMusic(Type type);
+    Routine PlayNewMusic(Track type);
     // A fade ends early only when its routine was dropped with the object's deactivation.
     bool FadeRunning() const { return fading_ && fadeEpoch_ == RoutineEpoch(); }
     void SetVolume(float volume);
@@ -56,5 +56,5 @@ private:
     bool playing_ = false;
     bool fading_ = false;
     uint32_t fadeEpoch_ = 0;
-    Type fadeTarget_ = Type::None;
+    Track fadeTarget_ = Track::None;
 };

@@ -5,9 +5,9 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "shell/prefs/CPlayerPrefs.h"
 #include "shell/prefs/PlayerSettings.h"
 #include "shell/prefs/PrefKeys.h"
+#include "shell/prefs/Preferences.h"
 
 Sound* Sound::instance = nullptr;
 
@@ -23,9 +23,9 @@ void Sound::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void Sound::Play(Others type, float volume) {
+void Sound::Play(Effect type, float volume) {
     volume_ = volume;
-    PlayClip(otherClips, static_cast<int>(type));
+    PlayClip(effectClips, static_cast<int>(type));
 }
 
 void Sound::PlayButton(Button type) {
@@ -46,11 +46,11 @@ void Sound::PlayClip(const std::vector<int>& clips, int index) {
 }
 
 bool Sound::IsEnabled() {
-    return CPlayerPrefs::GetBool(PrefKeys::SOUND_ENABLED, true);
+    return Preferences::GetBool(PrefKeys::SOUND_ENABLED, true);
 }
 
 void Sound::SetEnabled(bool enabled) {
-    CPlayerPrefs::SetBool(PrefKeys::SOUND_ENABLED, enabled);
+    Preferences::SetBool(PrefKeys::SOUND_ENABLED, enabled);
     if (instance) instance->UpdateSetting();
 }
 

@@ -7,8 +7,8 @@
 // the source still takes every request, silently; the volume a request sets stays set.
 class Sound : public Component {
 public:
-    // The game's effect identifiers; the clip of identifier n is otherClips[n].
-    enum class Others {
+    // The game's effect identifiers; the clip of identifier n is effectClips[n].
+    enum class Effect {
         Shoot = 0,
         Hit = 1,
         Explosion = 2,
@@ -19,28 +19,28 @@ public:
         Win = 7,
         Fail = 8,
         ChangeColor = 9,
-        Ganchet = 10,
-        Trungboss = 11,
-        Trungcannon = 12,
-        cannonxuathien = 13,
-        trungboss2 = 14,
-        boss2xuathien = 15,
-        trungbossbienhinh = 16,
-        bossbienhinhban = 17,
+        NearHole = 10,
+        BossHit = 11,
+        LauncherHit = 12,
+        CannonHit = 13,
+        SecondBossHit = 14,
+        BossEnters = 15,
+        TransformingBossHit = 16,
+        TransformingBossFires = 17,
         chapbanh = 18,
-        bosstrum = 19,
-        c1 = 20,
-        c2 = 21,
-        c3 = 22,
-        c4 = 23,
-        c5 = 24,
-        booter = 25,
-        traiphaiboss4 = 26,
-        bangiuaboss4 = 27,
-        ghost = 28,
-        boss1chet = 29,
-        trungcondoi = 30,
-        canhbao = 31,
+        BossBurst = 19,
+        Combo1 = 20,
+        Combo2 = 21,
+        Combo3 = 22,
+        Combo4 = 23,
+        Combo5 = 24,
+        BoosterReward = 25,
+        BossSideShots = 26,
+        BossMiddleShot = 27,
+        Ghost = 28,
+        BossDefeated = 29,
+        BatHit = 30,
+        Warning = 31,
     };
     static constexpr int kOthersCount = 32;
     enum class Button { Default = 0 };
@@ -52,7 +52,7 @@ public:
     static Sound* instance;
 
     // Audio clip ids by identifier, supplied at start-up; a negative id is a missing clip.
-    std::vector<int> otherClips;
+    std::vector<int> effectClips;
     std::vector<int> buttonClips;
 
     void Awake() override;
@@ -60,7 +60,7 @@ public:
     void OnDestroy() override;
 
     // Sets the source's volume to `volume`, then plays the effect once on it.
-    void Play(Others type, float volume);
+    void Play(Effect type, float volume);
     // Plays the click once at the source's current volume.
     void PlayButton(Button type = Button::Default);
 

@@ -11,30 +11,30 @@ namespace {
 using Kind = AspectCorrection::Kind;
 
 bool UsesWidthOverHeight(Kind kind) {
-    return kind == Kind::Headerinmain || kind == Kind::Headerinmain1;
+    return kind == Kind::HomeHeader || kind == Kind::HomeHeaderLeft;
 }
 
 // A new local position in design pixels, or none for "unchanged".
 std::optional<Vec3> PositionFor(Kind kind, double r) {
     switch (kind) {
-        case Kind::Headerinmain:
+        case Kind::HomeHeader:
             if (r > 2.1) return Vec3(110, 163);
             if (r >= 2.0) return Vec3(59, 163);
             if (r < 1.68) return Vec3(-78, 163);
             return std::nullopt;
-        case Kind::Headerinmain1:
+        case Kind::HomeHeaderLeft:
             if (r >= 2.0) return Vec3(-595, 15);
             if (r < 1.68) return Vec3(-427, 15);
             return std::nullopt;
-        case Kind::footerinmain:
+        case Kind::HomeFooter:
             return r >= 2.0 ? std::optional(Vec3(0, -600)) : std::nullopt;
-        case Kind::logox:
+        case Kind::Logo:
             return r >= 2.0 ? std::optional(Vec3(0, 420)) : std::nullopt;
-        case Kind::nuthome:
+        case Kind::HomeButtons:
             return r >= 2.0 ? std::optional(Vec3(-191, -460)) : std::nullopt;
         case Kind::MapFooter:
             return r >= 2.0 ? std::optional(Vec3(-119, 340)) : std::nullopt;
-        case Kind::homebg:
+        case Kind::HomeBackground:
             return std::nullopt;
     }
     return std::nullopt;
@@ -53,7 +53,7 @@ double AspectCorrection::Ratio(Kind kind, int screenWidth, int screenHeight) {
 bool AspectCorrection::Apply(Kind kind, int screenWidth, int screenHeight, Vec3& localPosition,
                              Vec3& localScale) {
     double r = Ratio(kind, screenWidth, screenHeight);
-    if (kind == Kind::homebg) {
+    if (kind == Kind::HomeBackground) {
         if (r < 2.0) return false;
         localScale.y += 0.2f;
         return true;

@@ -7,15 +7,15 @@
 class AspectCorrection : public Component {
 public:
     enum class Kind {
-        Headerinmain,
-        Headerinmain1,
-        footerinmain,
-        logox,
-        nuthome,
+        HomeHeader,
+        HomeHeaderLeft,
+        HomeFooter,
+        Logo,
+        HomeButtons,
         MapFooter,
-        homebg
+        HomeBackground
     };
-    Kind kind = Kind::Headerinmain;
+    Kind kind = Kind::HomeHeader;
 
     void Start() override;
 

@@ -1,6 +1,6 @@
 #include "shell/ui/BackgroundChanger.h"
 
-#include "shell/prefs/LevelController.h"
+#include "shell/prefs/Progress.h"
 #include "shell/ui/UiImage.h"
 
 size_t BackgroundChanger::ChooseIndex(const std::vector<int>& levelIndexes, int level) {
@@ -12,6 +12,6 @@ size_t BackgroundChanger::ChooseIndex(const std::vector<int>& levelIndexes, int 
 }
 
 void BackgroundChanger::Start() {
-    size_t i = ChooseIndex(levelIndexes, LevelController::GetCurrentLevel());
+    size_t i = ChooseIndex(levelIndexes, Progress::GetCurrentLevel());
     if (image && i < sprites.size()) image->texture = sprites[i];
 }

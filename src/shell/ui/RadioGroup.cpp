@@ -1,10 +1,10 @@
 #include "shell/ui/RadioGroup.h"
 
 #include "platform/Object.h"
-#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/Preferences.h"
 
 void RadioGroup::Start() {
-    int stored = CPlayerPrefs::GetInt(preferenceKey, 0);
+    int stored = Preferences::GetInt(preferenceKey, 0);
     // A stored choice that no longer exists falls back to the first, so one is always shown.
     if (stored < 0 || stored >= static_cast<int>(highlights.size())) stored = 0;
     OnItemClick(stored);
@@ -18,5 +18,5 @@ void RadioGroup::OnItemClick(int index) {
 }
 
 void RadioGroup::SaveChanged() {
-    CPlayerPrefs::SetInt(preferenceKey, selectedIndex);
+    Preferences::SetInt(preferenceKey, selectedIndex);
 }

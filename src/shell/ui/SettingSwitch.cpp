@@ -5,13 +5,13 @@
 #include "shell/ui/UiText.h"
 
 void SettingSwitch::Start() {
-    MyButton::Start();
+    ButtonBehaviour::Start();
     on_ = read ? read() : false;
     ShowState();
 }
 
 void SettingSwitch::OnButtonClick() {
-    MyButton::OnButtonClick();
+    ButtonBehaviour::OnButtonClick();
     on_ = !on_;
     if (write) write(on_);
     ShowState();

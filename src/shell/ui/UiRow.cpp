@@ -5,7 +5,7 @@
 void UiRow::Update() {
     int place = 0;
     for (Object* child : object().Children()) {
-        if (!child->activeSelf()) continue;
+        if (!child->IsActiveSelf()) continue;
         child->localPosition.x = direction * spacing * static_cast<float>(place++);
     }
 }

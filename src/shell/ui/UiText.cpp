@@ -21,7 +21,7 @@ float UiText::ScaledSize() const {
     // tall on screen. The object's scale still applies, so a dialog growing in grows its text.
     const float ppu = engine().camera().PixelsPerUnit();
     const float readable = ppu > 0 ? std::max(textSize, kMinScreenPixels / ppu) : textSize;
-    return readable * std::fabs(object().LossyScale().y);
+    return readable * std::fabs(object().WorldScale().y);
 }
 
 float UiText::PreferredWidth() const {
@@ -30,7 +30,7 @@ float UiText::PreferredWidth() const {
 
 const std::vector<std::string>& UiText::Lines() const {
     float height = ScaledSize();
-    float width = maxWidth * std::fabs(object().LossyScale().x);
+    float width = maxWidth * std::fabs(object().WorldScale().x);
     if (text == wrappedText_ && height == wrappedSize_ && width == wrappedWidth_) return lines_;
     wrappedText_ = text;
     wrappedSize_ = height;

@@ -5,7 +5,7 @@
 #include "platform/Object.h"
 
 Vec3 UiWidget::WorldSize() const {
-    Vec3 s = object().LossyScale();
+    Vec3 s = object().WorldScale();
     return {size.x * std::fabs(s.x), size.y * std::fabs(s.y), 0};
 }
 

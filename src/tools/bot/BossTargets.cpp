@@ -56,7 +56,7 @@ std::optional<float> ShotPlanner::FirstBlocker(const FieldView& v, const Shot& s
     return first;
 }
 
-float ShotPlanner::BossCounterValue(const FieldView& v, const FieldView::Ball& touched,
+float ShotPlanner::BossCounterValue(const FieldView& v, const FieldView::BallView& touched,
                                     const ChainOutcome::Result& outcome) {
     switch (v.battle.counterBoss) {
         case BattleView::Counter::None:
@@ -73,8 +73,8 @@ std::optional<ShotPlanner::Plan> ShotPlanner::BossShot(const FieldView& v, float
     const BattleView& battle = v.battle;
     if (battle.targets.empty()) return std::nullopt;
     const float danger = WorstDanger(v);
-    const bool thunderInHand = v.current == SphereKind::Thunder;
-    const bool thunderComing = thunderInHand || (v.hasNext && v.next == SphereKind::Thunder);
+    const bool thunderInHand = v.current == BallKind::Thunder;
+    const bool thunderComing = thunderInHand || (v.hasNext && v.next == BallKind::Thunder);
     std::optional<Plan> best;
     float bestValue = toBeat;
     // Aims at a point moving with `velocity`, where it will be when the shot arrives.
@@ -92,7 +92,7 @@ std::optional<ShotPlanner::Plan> ShotPlanner::BossShot(const FieldView& v, float
         if (!reach) return;
         if (!passesChains) {
             // A chain ball or another body on the way takes the shot first.
-            std::optional<Hit> chainHit = Trace(v, shot);
+            std::optional<Hit> chainHit = TraceShot(v, shot);
             if (chainHit && chainHit->distance < *reach) return;
         }
         std::optional<float> blocker = FirstBlocker(v, shot);

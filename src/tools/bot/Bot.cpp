@@ -1,23 +1,23 @@
 #include "tools/bot/Bot.h"
 
-#include "chain/SphereController.h"
-#include "chain/balls/Sphere.h"
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
 #include "chain/level/GameState.h"
 #include "chain/special/ContactRules.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "play/launcher/BallShooter.h"
-#include "play/level/MainController.h"
+#include "play/launcher/Launcher.h"
+#include "play/level/LevelPlay.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/guides/GuideController.h"
 #include "shell/ui/UiWidget.h"
 #include "tools/bot/GadgetMoves.h"
 
 namespace {
-const std::vector<Ref<SphereController>>* LevelPaths() {
-    MainController* level = MainController::instance;
-    return level ? &level->sphereControllers : nullptr;
+const std::vector<Ref<Chain>>* LevelChains() {
+    LevelPlay* level = LevelPlay::instance;
+    return level ? &level->chains : nullptr;
 }
 }  // namespace
 
@@ -27,8 +27,8 @@ void Bot::Update() {
         Release();
         return;
     }
-    MainController* level = MainController::instance;
-    if (!level || level->status != MainController::Status::Playing) return;
+    LevelPlay* level = LevelPlay::instance;
+    if (!level || level->status != LevelPlay::Status::Playing) return;
     // A dialog over the field (the continue offer, a pause) is closed with the back key, as a
     // player who wants to play on would.
     DialogController* dialogs = DialogController::instance;
@@ -78,14 +78,14 @@ void Bot::Update() {
 }
 
 bool Bot::ReadyToFire() const {
-    BallShooter* shooter = BallShooter::instance;
+    Launcher* shooter = Launcher::instance;
     return shooter && shooter->CurrentBall() && shooter->canShoot && !shooter->isReplacing &&
            !shooter->isExchanging && GameState::IsNormal();
 }
 
 Bot::Positions Bot::Look() const {
     Positions seen;
-    if (const auto* paths = LevelPaths()) {
+    if (const auto* paths = LevelChains()) {
         for (const auto& path : *paths) {
             if (!path) continue;
             for (const auto& ball : path->spheres) {
@@ -98,15 +98,15 @@ Bot::Positions Bot::Look() const {
 
 FieldView Bot::Observe(const Positions& before) const {
     FieldView view;
-    BallShooter& shooter = *BallShooter::instance;
-    view.cannon = shooter.Cannon().Position();
+    Launcher& shooter = *Launcher::instance;
+    view.cannon = shooter.Carrier().Position();
     view.mode = shooter.type;
-    view.tocBan = shooter.tocBan;
+    view.flightSpeedFactor = shooter.flightSpeedFactor;
     if (const Object* anchor = shooter.slots[0].transform.Get()) {
         view.launchOffset = anchor->localPosition.y;
     }
     view.current = shooter.CurrentBall()->type;
-    if (Sphere* next = shooter.NextBall()) {
+    if (Ball* next = shooter.NextBall()) {
         view.hasNext = true;
         view.next = next->type;
     }
@@ -124,15 +124,15 @@ FieldView Bot::Observe(const Positions& before) const {
     if (const auto* battle = scene().FindComponent<BattleViewSource>()) {
         battle->Describe(view.battle);
     }
-    if (const auto* paths = LevelPaths()) {
+    if (const auto* paths = LevelChains()) {
         for (const auto& path : *paths) {
             if (!path) continue;
-            FieldView::Chain chain;
-            const Sphere* previous = nullptr;
+            FieldView::ChainView chain;
+            const Ball* previous = nullptr;
             for (const auto& ref : path->spheres) {
-                const Sphere* ball = ref.Get();
+                const Ball* ball = ref.Get();
                 if (!ball) continue;
-                FieldView::Ball b;
+                FieldView::BallView b;
                 b.position = ball->Position();
                 auto it = before.find(ball->object().Id());
                 if (it != before.end()) b.velocity = (b.position - it->second) / Engine::kDeltaTime;

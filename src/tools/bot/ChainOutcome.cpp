@@ -10,13 +10,13 @@ bool Linked(const Slots& c, int i) {
 }
 }  // namespace
 
-bool ChainOutcome::Matches(SphereKind a, SphereKind b, bool blackGroups) {
-    if (blackGroups && a == SphereKind::Black) return b == SphereKind::Black;
+bool ChainOutcome::Matches(BallKind a, BallKind b, bool blackGroups) {
+    if (blackGroups && a == BallKind::Black) return b == BallKind::Black;
     return IsNormalColor(a) && a == b;
 }
 
 void ChainOutcome::RunAround(const Slots& c, int at, int& first, int& last, bool blackGroups) {
-    SphereKind k = c[at].kind;
+    BallKind k = c[at].kind;
     first = last = at;
     while (Linked(c, first) && Matches(c[first - 1].kind, k, blackGroups)) {
         --first;
@@ -44,7 +44,7 @@ void ChainOutcome::JokerGroup(const Slots& c, int at, int& first, int& last) {
     if (back && !front && last - at < 2 && Linked(c, at + 2)) last = std::max(last, at + 2);
 }
 
-ChainOutcome::Result ChainOutcome::Insert(Slots c, int touched, bool inFront, SphereKind kind,
+ChainOutcome::Result ChainOutcome::Insert(Slots c, int touched, bool inFront, BallKind kind,
                                           bool blackGroups) {
     Result r;
     int at = inFront ? touched : touched + 1;
@@ -53,7 +53,7 @@ ChainOutcome::Result ChainOutcome::Insert(Slots c, int touched, bool inFront, Sp
     if (inFront) c[at + 1].linkedToFront = true;
 
     int first = at, last = at;
-    if (kind == SphereKind::MultiColor) {
+    if (kind == BallKind::Joker) {
         JokerGroup(c, at, first, last);
     } else {
         RunAround(c, at, first, last);
@@ -61,7 +61,7 @@ ChainOutcome::Result ChainOutcome::Insert(Slots c, int touched, bool inFront, Sp
     r.run = last - first + 1;
     while (last - first + 1 >= 3) {
         ++r.explosions;
-        if (c[last].kind == SphereKind::Black) ++r.blackGroups;
+        if (c[last].kind == BallKind::Black) ++r.blackGroups;
         r.removed += last - first + 1;
         if (r.firstRemoved < 0) r.firstRemoved = first;
         c.erase(c.begin() + first, c.begin() + last + 1);

@@ -8,7 +8,7 @@
 class ChainOutcome {
 public:
     struct Slot {
-        SphereKind kind;
+        BallKind kind;
         bool linkedToFront;
     };
     struct Result {
@@ -28,10 +28,10 @@ public:
     // when that one was linked to the touched ball.
     // With `blackGroups`, black balls that close up on each other make groups too (a boss
     // that counts them is on the field).
-    static Result Insert(std::vector<Slot> chain, int touched, bool inFront, SphereKind kind,
+    static Result Insert(std::vector<Slot> chain, int touched, bool inFront, BallKind kind,
                          bool blackGroups = false);
 
-    static bool Matches(SphereKind a, SphereKind b, bool blackGroups = false);
+    static bool Matches(BallKind a, BallKind b, bool blackGroups = false);
 
 private:
     // The run of `at`'s kind around `at` within linked neighbours: [first, last].

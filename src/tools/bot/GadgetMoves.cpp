@@ -7,7 +7,7 @@ std::optional<Vec3> GadgetMoves::UltimatePress(const FieldView& view) {
     if (!g.ultimate || !g.ultimateCharged) return std::nullopt;
     // A special ball in hand would be thrown away.
     if (!IsNormalColor(view.current)) return std::nullopt;
-    for (const FieldView::Chain& chain : view.chains) {
+    for (const FieldView::ChainView& chain : view.chains) {
         if (chain.balls.size() >= kUltimateTarget) {
             return g.ultimateButton;
         }
@@ -27,7 +27,7 @@ std::optional<ShotPlanner::Plan> GadgetMoves::TimeBonusShot(const FieldView& vie
         if (!shot.pressable) continue;
         // Cheap: the shot reaches the bonus before any chain ball.
         const float reach = Vec3::Distance(shot.start, bonus);
-        std::optional<ShotPlanner::Hit> hit = ShotPlanner::Trace(view, shot);
+        std::optional<ShotPlanner::Hit> hit = ShotPlanner::TraceShot(view, shot);
         if (hit && hit->distance < reach) continue;
         ShotPlanner::Plan plan;
         plan.action = ShotPlanner::Plan::Action::Fire;

@@ -24,11 +24,11 @@ float AngleBetween(Vec3 a, Vec3 b) {
     return std::acos(c) * kRadToDeg;
 }
 
-float Danger(const FieldView::Ball& b) {
+float Danger(const FieldView::BallView& b) {
     return std::clamp(1.f - b.distanceToHole / kDangerRange, 0.f, 1.f);
 }
 
-std::vector<ChainOutcome::Slot> SlotsOf(const FieldView::Chain& chain) {
+std::vector<ChainOutcome::Slot> SlotsOf(const FieldView::ChainView& chain) {
     std::vector<ChainOutcome::Slot> out;
     out.reserve(chain.balls.size() + 1);
     for (const auto& b : chain.balls) {
@@ -37,15 +37,15 @@ std::vector<ChainOutcome::Slot> SlotsOf(const FieldView::Chain& chain) {
     return out;
 }
 
-bool Solid(SphereKind k) {
-    return k != SphereKind::Pusher;
+bool Solid(BallKind k) {
+    return k != BallKind::Pusher;
 }
 }  // namespace
 
 std::optional<Vec3> ShotPlanner::PressPoint(const FieldView& v, Vec3 from, Vec3 direction) {
     // Out from the launcher's touch area first, then the other way for the fixed modes, whose
     // presses fire the same shot on either side of the launcher.
-    const bool bothWays = v.mode != ShooterType::Rotate;
+    const bool bothWays = v.mode != AimMode::Rotate;
     const float reach = 2 * std::max(v.halfWidth, v.halfHeight);
     for (float t = kPressDistance; t < reach; t += kPressStep) {
         for (float side : {1.f, -1.f}) {
@@ -72,34 +72,34 @@ ShotPlanner::Shot ShotPlanner::ShotTowards(const FieldView& v, Vec3 aim) {
         s.touch = at.value_or(from + s.direction * kPressDistance);
     };
     switch (v.mode) {
-        case ShooterType::Rotate:
+        case AimMode::Rotate:
             s.direction = (aim - c).Normalized();
             press(c);
             s.start = c + s.direction * v.launchOffset;
             return s;
-        case ShooterType::Up:
+        case AimMode::Up:
             s.direction = {0, 1};
             break;
-        case ShooterType::Down:
+        case AimMode::Down:
             s.direction = {0, -1};
             break;
-        case ShooterType::Left:
+        case AimMode::Left:
             s.direction = {-1, 0};
             break;
-        case ShooterType::Right:
+        case AimMode::Right:
             s.direction = {1, 0};
             break;
     }
     // The fixed modes slide the launcher along one axis to the press and fire along the other.
-    bool vertical = v.mode == ShooterType::Up || v.mode == ShooterType::Down;
+    bool vertical = v.mode == AimMode::Up || v.mode == AimMode::Down;
     Vec3 carrier = vertical ? Vec3(aim.x, c.y) : Vec3(c.x, aim.y);
     press(carrier);
     s.start = carrier + s.direction * v.launchOffset;
-    s.speed = kFlightSpeed * v.tocBan;
+    s.speed = kFlightSpeed * v.flightSpeedFactor;
     return s;
 }
 
-std::optional<ShotPlanner::Hit> ShotPlanner::Trace(const FieldView& v, const Shot& shot) {
+std::optional<ShotPlanner::Hit> ShotPlanner::TraceShot(const FieldView& v, const Shot& shot) {
     std::optional<Hit> best;
     float firstPusher = -1;
     const float r2 = kContactDistance * kContactDistance;
@@ -147,7 +147,7 @@ std::optional<ShotPlanner::Hit> ShotPlanner::Trace(const FieldView& v, const Sho
     return best;
 }
 
-bool ShotPlanner::JoinsInFront(const FieldView::Chain& chain, const Hit& hit, Vec3 direction) {
+bool ShotPlanner::JoinsInFront(const FieldView::ChainView& chain, const Hit& hit, Vec3 direction) {
     const auto& balls = chain.balls;
     const auto& b = balls[static_cast<size_t>(hit.index)];
     // Towards the hole: from the ball behind, or to the ball in front, or along its motion.
@@ -172,25 +172,25 @@ bool ShotPlanner::JoinsInFront(const FieldView::Chain& chain, const Hit& hit, Ve
     return aFar < aNear / 1.5f ? !nearFront : nearFront;
 }
 
-float ShotPlanner::Value(const FieldView& v, const Candidate& c, SphereKind kind,
-                         std::optional<SphereKind> followUp) const {
+float ShotPlanner::Value(const FieldView& v, const Candidate& c, BallKind kind,
+                         std::optional<BallKind> followUp) const {
     // A ball that passed through a pusher takes its place and hurries the chain behind it
     // on: worth avoiding whatever it would join.
     const float pusherCost = c.hit.throughPusher ? 6.f : 0.f;
     return LandingValue(v, c, kind, followUp) - pusherCost;
 }
 
-float ShotPlanner::LandingValue(const FieldView& v, const Candidate& c, SphereKind kind,
-                                std::optional<SphereKind> followUp) const {
+float ShotPlanner::LandingValue(const FieldView& v, const Candidate& c, BallKind kind,
+                                std::optional<BallKind> followUp) const {
     const auto& chain = v.chains[static_cast<size_t>(c.hit.chain)];
     const auto& touched = chain.balls[static_cast<size_t>(c.hit.index)];
     float danger = Danger(touched);
     if (v.shotsClearBlockers &&
-        (touched.kind == SphereKind::Ghost || touched.kind == SphereKind::BombTime)) {
+        (touched.kind == BallKind::Ghost || touched.kind == BallKind::TimeBomb)) {
         // A shot takes a ghost or a time bomb out of the chain with it.
-        return kind == SphereKind::Bomb ? -1.f : 6.f + 16.f * danger;
+        return kind == BallKind::Bomb ? -1.f : 6.f + 16.f * danger;
     }
-    if (!IsNormalColor(kind) && kind != SphereKind::MultiColor) {
+    if (!IsNormalColor(kind) && kind != BallKind::Joker) {
         // Other special balls act where they land: spend them where the chain is closest
         // to the hole.
         return 4.f + 20.f * danger;
@@ -223,20 +223,20 @@ std::optional<ShotPlanner::Shot> ShotPlanner::MissShot(const FieldView& v) const
     constexpr int kTries = 24;
     for (int i = 0; i < kTries; ++i) {
         Vec3 aim;
-        if (v.mode == ShooterType::Rotate) {
+        if (v.mode == AimMode::Rotate) {
             const int step = (i + 1) / 2;  // 0, 1, 1, 2, 2, ...: one side, then the other
             float angle =
                 -kPi / 2 + (i % 2 ? 1.f : -1.f) * static_cast<float>(step) * (2 * kPi / kTries);
             aim = v.cannon + Vec3(std::cos(angle), std::sin(angle)) * 3.f;
         } else {
             float f = static_cast<float>(i) / (kTries - 1);
-            bool vertical = v.mode == ShooterType::Up || v.mode == ShooterType::Down;
+            bool vertical = v.mode == AimMode::Up || v.mode == AimMode::Down;
             float span = vertical ? v.halfWidth : v.halfHeight;
             float along = -span * 0.9f + f * span * 1.8f;
             aim = vertical ? Vec3(along, v.cannon.y) : Vec3(v.cannon.x, along);
         }
         Shot s = ShotTowards(v, aim);
-        if (s.pressable && !Trace(v, s)) return s;
+        if (s.pressable && !TraceShot(v, s)) return s;
     }
     return std::nullopt;
 }
@@ -263,7 +263,7 @@ ShotPlanner::Plan ShotPlanner::Choose(const FieldView& v) const {
         }
         shot = ShotTowards(v, aim);
         if (!shot.pressable) return;
-        std::optional<Hit> hit = Trace(v, shot);
+        std::optional<Hit> hit = TraceShot(v, shot);
         if (!hit) return;
         Candidate c{shot, *hit,
                     JoinsInFront(v.chains[static_cast<size_t>(hit->chain)], *hit, shot.direction)};

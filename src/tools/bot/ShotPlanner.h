@@ -44,9 +44,9 @@ public:
     // The first point along the line of presses that all fire the same shot that lies on the
     // open field, clear of the HUD; none when the HUD covers all of them.
     static std::optional<Vec3> PressPoint(const FieldView& view, Vec3 from, Vec3 direction);
-    static std::optional<Hit> Trace(const FieldView& view, const Shot& shot);
+    static std::optional<Hit> TraceShot(const FieldView& view, const Shot& shot);
     // Whether a shot touching the ball at `hit` joins in front of it (nearer the hole).
-    static bool JoinsInFront(const FieldView::Chain& chain, const Hit& hit, Vec3 direction);
+    static bool JoinsInFront(const FieldView::ChainView& chain, const Hit& hit, Vec3 direction);
 
 private:
     struct Candidate {
@@ -55,19 +55,19 @@ private:
         bool inFront = false;
     };
     // What landing `kind` there is worth; `followUp` is the ball that would be fired next.
-    float Value(const FieldView& view, const Candidate& c, SphereKind kind,
-                std::optional<SphereKind> followUp) const;
-    float LandingValue(const FieldView& view, const Candidate& c, SphereKind kind,
-                       std::optional<SphereKind> followUp) const;
+    float Value(const FieldView& view, const Candidate& c, BallKind kind,
+                std::optional<BallKind> followUp) const;
+    float LandingValue(const FieldView& view, const Candidate& c, BallKind kind,
+                       std::optional<BallKind> followUp) const;
     std::optional<Shot> MissShot(const FieldView& view) const;
     // A shot at the boss fight rather than the chains, when one is worth more than `toBeat`.
     std::optional<Plan> BossShot(const FieldView& view, float toBeat) const;
     // How much a landing wears down a boss that counts chain events.
-    static float BossCounterValue(const FieldView& view, const FieldView::Ball& touched,
+    static float BossCounterValue(const FieldView& view, const FieldView::BallView& touched,
                                   const ChainOutcome::Result& outcome);
     // The shot's distance to the first boss body in its way; none when there is none.
     static std::optional<float> FirstBlocker(const FieldView& view, const Shot& shot);
-    static Vec3 Predict(const FieldView::Ball& b, float seconds) {
+    static Vec3 Predict(const FieldView::BallView& b, float seconds) {
         return b.position + b.velocity * seconds;
     }
 };

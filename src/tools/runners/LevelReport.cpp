@@ -4,10 +4,10 @@
 
 #include "platform/Engine.h"
 #include "play/level/BattleView.h"
-#include "play/level/MainController.h"
-#include "play/score/CProgress.h"
+#include "play/level/LevelPlay.h"
+#include "play/score/ScoreProgressBar.h"
 
-LevelReport LevelReport::Of(const MainController* level, const Engine& engine, int levelNumber,
+LevelReport LevelReport::Of(const LevelPlay* level, const Engine& engine, int levelNumber,
                             uint64_t seed, double wallMs) {
     LevelReport r;
     r.level = levelNumber;
@@ -21,13 +21,13 @@ LevelReport LevelReport::Of(const MainController* level, const Engine& engine, i
         r.result = level->result->isWin ? "won" : "lost";
         r.score = level->result->score;
         r.stars = level->result->numStars;
-    } else if (const CProgress* bar = level->progress.Get()) {
+    } else if (const ScoreProgressBar* bar = level->progress.Get()) {
         r.score = static_cast<int>(bar->Current());
     }
     r.shots = level->stats.shots;
     r.explosions = level->stats.explosions;
     r.maxCombo = level->stats.maxCombo;
-    r.fallen = level->numBallFallHoles;
+    r.fallen = level->fallenBalls;
     if (const auto* battle = level->scene().FindComponent<BattleViewSource>()) {
         BattleViewSource::Figures f = battle->Summary();
         r.bosses = f.bosses;

@@ -3,7 +3,7 @@
 #include <string>
 
 class Engine;
-class MainController;
+class LevelPlay;
 
 // What a run of one level came to, as one JSON line: for the headless bot and for scripted
 // runs, which can then check what they did.
@@ -31,7 +31,7 @@ struct LevelReport {
     // The level as it stands: its result when it has one, else "playing" with the score
     // counted so far. A missing level controller (the scene was left) reports nothing more
     // than the run's time.
-    static LevelReport Of(const MainController* level, const Engine& engine, int levelNumber,
+    static LevelReport Of(const LevelPlay* level, const Engine& engine, int levelNumber,
                           uint64_t seed, double wallMs);
     std::string ToJson() const;
 };

@@ -6,10 +6,10 @@
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "play/level/MainController.h"
+#include "play/level/LevelPlay.h"
 #include "scenes/level/LevelScene.h"
 #include "shell/core/ContentDir.h"
-#include "shell/prefs/LevelController.h"
+#include "shell/prefs/Progress.h"
 #include "tools/bot/Bot.h"
 #include "tools/runners/StuckWatch.h"
 
@@ -30,7 +30,7 @@ LevelRunner::Report LevelRunner::Run(Engine& engine, const Options& options) {
     settings.guides = options.bot;
     RegisterLevelScene(engine, settings);
     engine.random().Seed(options.seed);
-    LevelController::SetCurrentLevel(options.level);
+    Progress::SetCurrentLevel(options.level);
     engine.LoadSceneNow(LevelScene::kBuildIndex);
 
     const int64_t maxFrames = GameTime::StepsFor(options.maxSeconds);
@@ -38,7 +38,7 @@ LevelRunner::Report LevelRunner::Run(Engine& engine, const Options& options) {
     bool stuck = false;
     while (engine.frame() < maxFrames) {
         engine.Step();
-        const MainController* level = MainController::instance;
+        const LevelPlay* level = LevelPlay::instance;
         if (!level || !level->loadError.empty() || level->result) break;
         if (watch.Stuck(*level)) {
             stuck = true;
@@ -46,7 +46,7 @@ LevelRunner::Report LevelRunner::Run(Engine& engine, const Options& options) {
         }
     }
 
-    const MainController* level = MainController::instance;
+    const LevelPlay* level = LevelPlay::instance;
     const double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
             .count();

@@ -1,7 +1,7 @@
 #pragma once
 
 class Engine;
-class MainController;
+class LevelPlay;
 
 // Watches a running level for the two ways it can stop being playable: a field that stays
 // out of its calm state with no ball in flight, and, where someone is meant to play, no shot
@@ -15,7 +15,7 @@ public:
         : engine_(engine), expectsShots_(expectsShots), noShotSeconds_(noShotSeconds) {}
 
     // Called after every step; true once the level is stuck.
-    bool Stuck(const MainController& level);
+    bool Stuck(const LevelPlay& level);
 
 private:
     const Engine& engine_;

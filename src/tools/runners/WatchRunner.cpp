@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "chain/SphereController.h"
+#include "chain/Chain.h"
 #include "chain/level/ChainHooks.h"
 #include "chain/level/ChainScene.h"
 #include "chain/level/LevelLoader.h"
@@ -17,10 +17,10 @@ namespace {
 constexpr int kLevelScene = 2;
 
 bool ChainsRanOut(const Scene& scene) {
-    auto controllers = scene.FindComponents<SphereController>();
+    auto controllers = scene.FindComponents<Chain>();
     if (controllers.empty()) return true;
-    for (const SphereController* c : controllers) {
-        if (!c->completeSpawning || !c->spheres.empty()) return false;
+    for (const Chain* c : controllers) {
+        if (!c->allWavesEntered || !c->spheres.empty()) return false;
     }
     return true;
 }
@@ -37,7 +37,7 @@ std::string WatchReport::ToJson() const {
     return line;
 }
 
-WatchReport WatchRunner::Run(int levelNumber, const Attacks& level, uint64_t seed,
+WatchReport WatchRunner::Run(int levelNumber, const LevelDefinition& level, uint64_t seed,
                              float maxSeconds) {
     auto started = std::chrono::steady_clock::now();
     WatchReport report;
@@ -46,7 +46,7 @@ WatchReport WatchRunner::Run(int levelNumber, const Attacks& level, uint64_t see
 
     // No level play controller counts fallen balls here, so this run does.
     auto previousHook = ChainHooks::increaseFallingHole;
-    ChainHooks::increaseFallingHole = [&report](Sphere&) { ++report.ballsFallen; };
+    ChainHooks::increaseFallingHole = [&report](Ball&) { ++report.ballsFallen; };
     {
         NullRender render;
         NullAudio audio;
@@ -61,7 +61,7 @@ WatchReport WatchRunner::Run(int levelNumber, const Attacks& level, uint64_t see
         report.finished = ChainsRanOut(engine.scene());
         report.frames = engine.frame();
         report.simSeconds = engine.Time();
-        for (const SphereController* c : engine.scene().FindComponents<SphereController>()) {
+        for (const Chain* c : engine.scene().FindComponents<Chain>()) {
             report.ballsSpawned += c->spawnedCount;
         }
     }

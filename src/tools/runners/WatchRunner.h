@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <string>
 
-struct Attacks;
+struct LevelDefinition;
 
 // What a watched run saw.
 struct WatchReport {
@@ -27,7 +27,7 @@ class WatchRunner {
 public:
     static constexpr float kDefaultMaxSeconds = 3600.0f;
 
-    static WatchReport Run(int levelNumber, const Attacks& level, uint64_t seed,
+    static WatchReport Run(int levelNumber, const LevelDefinition& level, uint64_t seed,
                            float maxSeconds = kDefaultMaxSeconds);
     // Loads Level_N from `levelsDirectory`, runs it and prints the report line to `out`.
     // Exit code: 0 finished, 1 still running at the time limit, 2 the level did not load

@@ -25,8 +25,8 @@ TEST(BattleClock, StandsStillWhileTheFieldIsPausedAndAfterTheLevelEnds) {
     EXPECT_EQ(skeleton.timeScale, 1);
 
     clock.Schedule(w.Fight(0), 0.5f, [&] { ++ran; });
-    w.level().status = MainController::Status::Completed;
+    w.level().status = LevelPlay::Status::Completed;
     w.RunFor(2);
     EXPECT_EQ(ran, 1);
-    w.level().status = MainController::Status::Playing;
+    w.level().status = LevelPlay::Status::Playing;
 }

@@ -4,7 +4,7 @@
 #include "boss/fight/BossSequence.h"
 #include "boss/fight/BossWorld.h"
 #include "boss/fight/FillBar.h"
-#include "chain/SphereController.h"
+#include "chain/Chain.h"
 #include "chain/level/GameState.h"
 
 namespace {
@@ -15,11 +15,11 @@ constexpr float kLauncherReady = 1.5f;
 TEST(BossFight, ContactBossesCountEveryShotAndTheThunderBossOnlyThunder) {
     const struct {
         int level;
-        SphereKind ball;
+        BallKind ball;
         int livesAfter;
     } cases[] = {
-        {1, SphereKind::Sphere1, 2}, {1, SphereKind::Thunder, 2}, {7, SphereKind::Sphere1, 2},
-        {7, SphereKind::Bomb, 2},    {7, SphereKind::Thunder, 1},
+        {1, BallKind::Red, 2},  {1, BallKind::Thunder, 2}, {7, BallKind::Red, 2},
+        {7, BallKind::Bomb, 2}, {7, BallKind::Thunder, 1},
     };
     for (const auto& c : cases) {
         BossWorld w(c.level);
@@ -33,8 +33,8 @@ TEST(BossFight, ContactBossesCountEveryShotAndTheThunderBossOnlyThunder) {
 TEST(BossFight, ABlackGroupsBossJumpsToTheCounterWithOneReaction) {
     BossWorld w(2);
     w.RunFor(0.1f);
-    ASSERT_EQ(SphereController::a, 4) << "seeded from the boss's own lives";
-    SphereController::a -= 2;  // two black groups in one frame
+    ASSERT_EQ(Chain::a, 4) << "seeded from the boss's own lives";
+    Chain::a -= 2;  // two black groups in one frame
     w.engine().Step();
     EXPECT_EQ(w.Fight(0).lives, 2);
     EXPECT_EQ(w.Fight(0).GetState(), BossFight::State::Fighting);
@@ -47,8 +47,8 @@ TEST(BossFight, ASequenceBlackGroupsBossCatchesUpOneLifePerFrame) {
     Object& o = w.engine().scene().CreateObject("Second");
     auto& fight = o.AddComponent<BossFight>(BossFightKind::SequenceBlackGroups, 5);
     w.engine().Step();
-    ASSERT_EQ(SphereController::a, 5);
-    SphereController::a = 3;
+    ASSERT_EQ(Chain::a, 5);
+    Chain::a = 3;
     w.engine().Step();
     EXPECT_EQ(fight.lives, 4);
     w.engine().Step();
@@ -62,8 +62,8 @@ TEST(BossFight, ABrokenIceBossFollowsTheIceCounter) {
     Object& o = w.engine().scene().CreateObject("Frost");
     auto& fight = o.AddComponent<BossFight>(BossFightKind::BrokenIce, 6);
     w.engine().Step();
-    ASSERT_EQ(Sphere::a, 6);
-    Sphere::a = 5;
+    ASSERT_EQ(Ball::a, 6);
+    Ball::a = 5;
     w.engine().Step();
     EXPECT_EQ(fight.lives, 5);
 }
@@ -119,9 +119,9 @@ TEST(BossFight, ASequenceBringsEachBossOnInTurnAndCountsAPathAfterTheThird) {
                 EXPECT_TRUE(w.Boss(i + 1).ActiveInHierarchy()) << "boss " << i + 1;
             }
         }
-        const int paths = w.level().numCompletePaths;
+        const int paths = w.level().clearedPaths;
         w.RunFor(2.1f);
-        EXPECT_EQ(w.level().numCompletePaths, paths + 1);
+        EXPECT_EQ(w.level().clearedPaths, paths + 1);
         w.RunFor(3);
         EXPECT_EQ(w.result.has_value(), c.wonByTheBosses) << "level " << c.level;
     }
@@ -164,37 +164,37 @@ TEST(BossFight, TheHealthBarShowsWhatIsLeftAndNeverReverses) {
 TEST(BossFight, AFiredBallIsUsedUpOnTheBodyAndNeverJoinsAChain) {
     BossWorld w(8);
     w.RunFor(kLauncherReady);
-    const size_t chain = w.level().sphereControllers[0]->spheres.size();
+    const size_t chain = w.level().chains[0]->spheres.size();
     w.FireAt(w.Boss(0).Position());
     ASSERT_TRUE(w.RunUntil([&] { return w.Fight(0).lives < 10; }, 2));
     EXPECT_EQ(w.Fight(0).lives, 9);
     EXPECT_TRUE(w.RunUntil([] { return GameState::IsNormal(); }, 2));
     w.RunFor(1);
     EXPECT_EQ(w.Fight(0).lives, 9);
-    EXPECT_LE(w.level().sphereControllers[0]->spheres.size(), chain + 6)
+    EXPECT_LE(w.level().chains[0]->spheres.size(), chain + 6)
         << "the wave enters, but the shot did not join it";
 }
 
 TEST(BossFight, ChainBallsRollingUnderTheBodyNeverCount) {
     BossWorld w(6);  // the body sits over the path's entry
     w.RunFor(12);
-    ASSERT_FALSE(w.level().sphereControllers[0]->spheres.empty());
+    ASSERT_FALSE(w.level().chains[0]->spheres.empty());
     EXPECT_EQ(w.Fight(0).lives, 3);
 }
 
 TEST(BossFight, AReplayStartsFromTheLevelsOwnLives) {
-    SphereController::a = -7;  // left over by an earlier level
+    Chain::a = -7;  // left over by an earlier level
     {
         BossWorld w(2);
         w.RunFor(0.1f);
         EXPECT_EQ(w.Fight(0).lives, 4);
-        SphereController::a = 1;
+        Chain::a = 1;
         w.RunFor(0.1f);
         EXPECT_EQ(w.Fight(0).lives, 1);
     }
     BossWorld again(2);
     again.RunFor(0.1f);
-    EXPECT_EQ(SphereController::a, 4);
+    EXPECT_EQ(Chain::a, 4);
     EXPECT_EQ(again.Fight(0).lives, 4);
 }
 
@@ -207,9 +207,9 @@ TEST(BossFight, ADeathPendingWhenTheLevelGoesNeverActsInTheNextScene) {
     ASSERT_EQ(w.Fight(0).GetState(), BossFight::State::Dying);
     // Replay: the level scene is built anew before the hand-off is due.
     w.engine().LoadSceneNow(LevelScene::kBuildIndex);
-    w.level().onResult = [&](const MainController::Result&) { ++w.results; };
+    w.level().onResult = [&](const LevelPlay::Result&) { ++w.results; };
     w.RunFor(4);
     EXPECT_EQ(w.results, 0);
-    EXPECT_EQ(w.level().status, MainController::Status::Playing);
+    EXPECT_EQ(w.level().status, LevelPlay::Status::Playing);
     EXPECT_EQ(w.Fight(0).GetState(), BossFight::State::Fighting);
 }

@@ -3,11 +3,11 @@
 
 #include "boss/battle/BossBattle.h"
 #include "boss/fight/BossFight.h"
-#include "chain/balls/Sphere.h"
+#include "chain/balls/Ball.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "play/level/LevelFixture.h"
-#include "play/score/ScoreNumber.h"
+#include "play/score/ScoreLabel.h"
 
 // A boss fixture level built headless; its bosses in file order.
 struct BossWorld : LevelFixture {
@@ -22,9 +22,9 @@ struct BossWorld : LevelFixture {
         return !o || o->IsDestroyed();
     }
     // A shot that touches the body, as the ball-side rule reports it.
-    void Shoot(size_t i, SphereKind kind = SphereKind::Sphere1) {
-        Sphere& ball = *shooter().CurrentBall();
-        SphereKind was = ball.type;
+    void Shoot(size_t i, BallKind kind = BallKind::Red) {
+        Ball& ball = *shooter().CurrentBall();
+        BallKind was = ball.type;
         ball.type = kind;
         Fight(i).TakeShot(ball);
         ball.type = was;
@@ -36,5 +36,5 @@ struct BossWorld : LevelFixture {
         engine().input().PointerUp(s.x, s.y);
         engine().Step();
     }
-    int Score() { return ScoreNumber::instance ? ScoreNumber::instance->Number() : 0; }
+    int Score() { return ScoreLabel::instance ? ScoreLabel::instance->Number() : 0; }
 };

@@ -9,12 +9,12 @@
 #include "boss/gadget/RubyBox.h"
 #include "boss/gadget/TimeBonus.h"
 #include "boss/gadget/UltimateMeter.h"
-#include "chain/balls/Sphere.h"
+#include "chain/balls/Ball.h"
 #include "chain/level/GameState.h"
 #include "platform/Object.h"
 #include "play/level/LevelFixture.h"
 #include "shell/navigation/LevelButton.h"
-#include "shell/prefs/CurrencyController.h"
+#include "shell/prefs/Rubies.h"
 #include "shell/ui/UiText.h"
 
 namespace {
@@ -50,9 +50,9 @@ struct GadgetFixture : LevelFixture {
         return done();
     }
     // A shot straight up from the launcher, through whatever stands just above it.
-    Sphere* ShootUp() {
+    Ball* ShootUp() {
         RunUntil([this] { return shooter().CurrentBall() && GameState::IsNormal(); }, 3);
-        shooter().Shoot(shooter().Cannon().Position() + Vec3(0, 3));
+        shooter().Shoot(shooter().Carrier().Position() + Vec3(0, 3));
         return shooter().flyingBall.Get();
     }
 };
@@ -72,7 +72,7 @@ TEST(LevelClock, NoTimeLeftAtTheStartEndsTheLevelAtOnceAsWonOrLost) {
         EXPECT_EQ(f.result->isWin, c.won);
         EXPECT_EQ(f.results, 1);
         EXPECT_TRUE(f.Find<LevelClock>()->HasEnded());
-        EXPECT_FALSE(f.Find<LevelClock>()->clockText->object().activeSelf());
+        EXPECT_FALSE(f.Find<LevelClock>()->clockText->object().IsActiveSelf());
     }
 }
 
@@ -80,13 +80,13 @@ TEST(LevelClock, CountsWholeSecondsWarnsOnlyAtTenAndLosesWhenTimeIsUp) {
     GadgetFixture f(kClockWithBonus);
     LevelClock& clock = *f.Find<LevelClock>();
     EXPECT_EQ(clock.clockText->text, "Timer:  12");
-    EXPECT_FALSE(clock.hurryUpText->object().activeSelf());
+    EXPECT_FALSE(clock.hurryUpText->object().IsActiveSelf());
     std::map<int, int> stepsAt;
     std::set<int> warnedAt;
     f.StepUntil(
         [&] {
             ++stepsAt[clock.secondsLeft];
-            if (clock.hurryUpText->object().activeSelf()) warnedAt.insert(clock.secondsLeft);
+            if (clock.hurryUpText->object().IsActiveSelf()) warnedAt.insert(clock.secondsLeft);
             return f.result.has_value();
         },
         14 * kSecond);
@@ -115,7 +115,7 @@ TEST(TimeBonus, AShotAtItIsUsedUpAndAddsOneToFourSeconds) {
     for (uint64_t seed = 1; seed <= 6; ++seed) {
         GadgetFixture f(kClockWithBonus, seed);
         LevelClock& clock = *f.Find<LevelClock>();
-        Ref<Sphere> shot(f.ShootUp());
+        Ref<Ball> shot(f.ShootUp());
         ASSERT_TRUE(shot);
         const int before = clock.secondsLeft;
         ASSERT_TRUE(f.StepUntil([&] { return !f.Find<TimeBonus>(); }, kSecond));
@@ -124,7 +124,7 @@ TEST(TimeBonus, AShotAtItIsUsedUpAndAddsOneToFourSeconds) {
         EXPECT_GE(gained, TimeBonus::kMinSeconds) << seed;
         EXPECT_LE(gained, TimeBonus::kMaxSeconds) << seed;
         added.insert(gained);
-        EXPECT_NE(shot->status, Sphere::Status::Flying) << "the shot ends on the bonus";
+        EXPECT_NE(shot->status, Ball::Status::Flying) << "the shot ends on the bonus";
     }
     EXPECT_GT(added.size(), 1u) << "the bonus is drawn, not fixed";
 }
@@ -169,8 +169,8 @@ public:
     void Update() override {
         if (done_ || !gadgetEnded()) return;
         done_ = true;
-        MainController::instance->OnCompletePath(0);
-        MainController::instance->OnComplete();
+        LevelPlay::instance->OnCompletePath(0);
+        LevelPlay::instance->OnComplete();
     }
 
 private:
@@ -207,19 +207,19 @@ TEST(UltimateMeter, FiresOnlyWhenFullAndEmptiesThen) {
     meter.OnPressed();
     f.RunFor(0.3f);
     EXPECT_EQ(meter.charge, UltimateMeter::kCapacity - 0.5f) << "the charge is kept";
-    EXPECT_NE(f.shooter().CurrentBall()->type, SphereKind::Ultimate);
+    EXPECT_NE(f.shooter().CurrentBall()->type, BallKind::Ultimate);
     meter.Add(0.5f);
     EXPECT_TRUE(meter.IsFull());
     meter.OnPressed();
     f.RunFor(0.3f);
     EXPECT_EQ(meter.charge, 0);
-    EXPECT_EQ(f.shooter().CurrentBall()->type, SphereKind::Ultimate);
+    EXPECT_EQ(f.shooter().CurrentBall()->type, BallKind::Ultimate);
 }
 
 TEST(UltimateMeter, ComboPointsChargeIt) {
     GadgetFixture f(kRubiesAndUltimate);
     f.RunFor(1.5f);
-    f.level().GivePluse(Vec3(0, 1), 100);
+    f.level().ChargeUltimate(Vec3(0, 1), 100);
     f.RunFor(2);
     EXPECT_EQ(f.Find<UltimateMeter>()->charge, 100);
 }
@@ -228,37 +228,37 @@ TEST(RubyBox, TheFirstShotThroughItPaysOneToFourFlipsTheFlagOnceAndFliesOn) {
     for (uint64_t seed = 1; seed <= 4; ++seed) {
         GadgetFixture f(kRubiesAndUltimate, seed);
         const bool flag = LevelButton::rubyIncreaseFlag;
-        const int balance = CurrencyController::GetBalance();
+        const int balance = Rubies::GetBalance();
         RubyBox* box = f.Find<RubyBox>();
         ASSERT_NE(box, nullptr);
         Ref<RubyBox> kept(*box);
-        Sphere* shot = f.ShootUp();
-        Ref<Sphere> ball(*shot);
+        Ball* shot = f.ShootUp();
+        Ref<Ball> ball(*shot);
         ASSERT_TRUE(f.StepUntil([&] { return !kept || kept->HasPaid(); }, kSecond));
         ASSERT_TRUE(kept);
-        const int paid = CurrencyController::GetBalance() - balance;
+        const int paid = Rubies::GetBalance() - balance;
         EXPECT_GE(paid, RubyBox::kMinPayout);
         EXPECT_LE(paid, RubyBox::kMaxPayout);
         EXPECT_EQ(paid, kept->lastPayout);
         EXPECT_NE(LevelButton::rubyIncreaseFlag, flag);
         ASSERT_TRUE(ball);
-        EXPECT_EQ(ball->status, Sphere::Status::Flying) << "the shot flies on";
+        EXPECT_EQ(ball->status, Ball::Status::Flying) << "the shot flies on";
         f.RunFor(1);
         EXPECT_FALSE(kept) << "the box is gone";
         // Later shots over the spot pay nothing and leave the flag alone.
         f.ShootUp();
         f.RunFor(1);
-        EXPECT_EQ(CurrencyController::GetBalance() - balance, paid);
+        EXPECT_EQ(Rubies::GetBalance() - balance, paid);
         EXPECT_NE(LevelButton::rubyIncreaseFlag, flag);
     }
 }
 
 TEST(RubyBox, ChainBallsRollingThroughItPayNothing) {
     GadgetFixture f(kRubiesAndUltimate);
-    const int balance = CurrencyController::GetBalance();
+    const int balance = Rubies::GetBalance();
     // No shot: the chain rolls past the box on its way to the hole.
     f.RunFor(25);
-    EXPECT_EQ(CurrencyController::GetBalance(), balance);
+    EXPECT_EQ(Rubies::GetBalance(), balance);
     ASSERT_NE(f.Find<RubyBox>(), nullptr);
     EXPECT_FALSE(f.Find<RubyBox>()->HasPaid());
 }

@@ -11,7 +11,7 @@
 #include "chain/level/LevelHudBlocks.h"
 #include "chain/level/LevelLoader.h"
 #include "chain/level/PlayField.h"
-#include "chain/path/Paths.h"
+#include "chain/path/LevelPaths.h"
 #include "platform/Random.h"
 
 namespace {
@@ -46,11 +46,11 @@ float DistanceToRect(Vec3 p, const Rect& r) {
 
 // Walks every path in small steps and measures from each point, so the check shares no code
 // with the grid the layout searches.
-void ExpectNothingHidden(const Attacks& level, const std::vector<Rect>& rects,
+void ExpectNothingHidden(const LevelDefinition& level, const std::vector<Rect>& rects,
                          const std::string& where) {
     for (int i = 0; i < level.numPaths; ++i) {
         std::vector<Vec3> wp =
-            Paths::GetSmoothPoints(level.paths[static_cast<size_t>(i)], Paths::kSmooth);
+            LevelPaths::GetSmoothPoints(level.paths[static_cast<size_t>(i)], LevelPaths::kSmooth);
         for (const Rect& r : rects) {
             for (size_t k = 0; k + 1 < wp.size(); ++k) {
                 for (int s = 0; s < 8; ++s) {
@@ -65,7 +65,7 @@ void ExpectNothingHidden(const Attacks& level, const std::vector<Rect>& rects,
         }
     }
     for (const Rect& r : rects) {
-        EXPECT_GE(DistanceToRect(level.cannonPosition, r), HudLayout::kLauncherReach - 0.01f)
+        EXPECT_GE(DistanceToRect(level.launcherPosition, r), HudLayout::kLauncherReach - 0.01f)
             << where << ": the " << r.what << " hides the launcher";
         EXPECT_LE(std::fabs(r.centre.x) + r.half.x, PlayField::kHalfWidth)
             << where << " " << r.what;
@@ -84,10 +84,10 @@ void ExpectNothingHidden(const Attacks& level, const std::vector<Rect>& rects,
     }
 }
 
-Attacks OnePath(std::vector<Vec3> nodes, Vec3 cannon = {0, -2.3f}) {
-    Attacks a;
+LevelDefinition OnePath(std::vector<Vec3> nodes, Vec3 cannon = {0, -2.3f}) {
+    LevelDefinition a;
     a.paths = {std::move(nodes)};
-    a.cannonPosition = cannon;
+    a.launcherPosition = cannon;
     return a;
 }
 
@@ -127,7 +127,7 @@ TEST(HudLayout, AnOpenFieldKeepsEveryBlockWholeAtItsUsualPlace) {
 TEST(HudLayout, BlocksMakeWayForTrackInTheirCorners) {
     struct Case {
         const char* what;
-        Attacks level;
+        LevelDefinition level;
     };
     Case cases[] = {
         {"track along the top edge", OnePath({{-5.4f, 2.8f}, {0, 2.85f}, {5.4f, 2.8f}, {5.2f, 0}})},
@@ -136,7 +136,7 @@ TEST(HudLayout, BlocksMakeWayForTrackInTheirCorners) {
         {"track in the bottom right corner", OnePath({{1.5f, -2.8f}, {5.5f, -2.8f}}, {0, 0})},
         {"track along both bottom corners",
          [] {
-             Attacks a = OnePath({{1.5f, -2.8f}, {5.5f, -2.8f}}, {0, 0});
+             LevelDefinition a = OnePath({{1.5f, -2.8f}, {5.5f, -2.8f}}, {0, 0});
              a.paths.push_back({{-5.5f, -2.8f}, {-1.5f, -2.8f}});
              a.numPaths = 2;
              return a;
@@ -146,8 +146,8 @@ TEST(HudLayout, BlocksMakeWayForTrackInTheirCorners) {
                  {0, 0})},
         {"an up-firing launcher on the bottom line",
          [] {
-             Attacks a = OnePath({{-5.4f, 1.5f}, {0, 1.2f}, {5.4f, 1.5f}}, {0, -2.5f});
-             a.shooterType = ShooterType::Up;
+             LevelDefinition a = OnePath({{-5.4f, 1.5f}, {0, 1.2f}, {5.4f, 1.5f}}, {0, -2.5f});
+             a.shooterType = AimMode::Up;
              return a;
          }()},
     };

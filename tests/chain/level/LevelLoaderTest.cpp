@@ -25,17 +25,17 @@ TEST(LevelLoader, MinimalFileKeepsEveryDefault) {
             "paths": [[[-5, 2], [5, 2]]]})",
         "minimal.json");
     ASSERT_TRUE(r) << Joined(r.errors);
-    const Attacks& a = *r.attacks;
+    const LevelDefinition& a = *r.attacks;
     EXPECT_FLOAT_EQ(a.speed, 0.5f);
     EXPECT_EQ(a.numPaths, 1);
     EXPECT_EQ(a.maxSameBalls, 4);
-    EXPECT_EQ(a.sameBallCoef, 200);
-    EXPECT_EQ(a.colorball, 5);
+    EXPECT_EQ(a.sameColourWeight, 200);
+    EXPECT_EQ(a.colourCount, 5);
     EXPECT_EQ(a.score, 2000);
-    EXPECT_EQ(a.shooterType, ShooterType::Rotate);
+    EXPECT_EQ(a.shooterType, AimMode::Rotate);
     EXPECT_EQ(a.itemConfig.maxItems, 5);
-    EXPECT_FLOAT_EQ(a.itemConfig.randomCoef, 30.0f);
-    EXPECT_EQ(a.itemConfig.minExplodeBalls, 4);
+    EXPECT_FLOAT_EQ(a.itemConfig.chancePercent, 30.0f);
+    EXPECT_EQ(a.itemConfig.minGroupSize, 4);
     EXPECT_FLOAT_EQ(a.itemConfig.gapTime, 11.0f);
 }
 
@@ -69,34 +69,34 @@ TEST(LevelLoader, ReadsTheGadgetsOfALevelAndNoneWhereItHasNone) {
 TEST(LevelLoader, ReadsEveryField) {
     LevelLoadResult r = LevelLoader::Load(1, kLevels / "good");
     ASSERT_TRUE(r) << Joined(r.errors);
-    const Attacks& a = *r.attacks;
+    const LevelDefinition& a = *r.attacks;
     EXPECT_FLOAT_EQ(a.speed, 0.6f);
     EXPECT_EQ(a.maxSameBalls, 3);
-    EXPECT_EQ(a.sameBallCoef, 150);
-    EXPECT_EQ(a.colorball, 4);
+    EXPECT_EQ(a.sameColourWeight, 150);
+    EXPECT_EQ(a.colourCount, 4);
     EXPECT_EQ(a.itemConfig.maxItems, 3);
-    EXPECT_FLOAT_EQ(a.itemConfig.randomCoef, 25.5f);
-    EXPECT_EQ(a.itemConfig.minExplodeBalls, 5);
+    EXPECT_FLOAT_EQ(a.itemConfig.chancePercent, 25.5f);
+    EXPECT_EQ(a.itemConfig.minGroupSize, 5);
     EXPECT_FLOAT_EQ(a.itemConfig.gapTime, 9.0f);
-    EXPECT_EQ(a.shooterType, ShooterType::Up);
+    EXPECT_EQ(a.shooterType, AimMode::Up);
     EXPECT_EQ(a.quad, 2);
     EXPECT_EQ(a.score, 3500);
-    EXPECT_EQ(a.cannonPosition, Vec3(0, -2.4f));
+    EXPECT_EQ(a.launcherPosition, Vec3(0, -2.4f));
     ASSERT_EQ(a.paths.size(), 1u);
     EXPECT_EQ(a.paths[0].size(), 5u);
     EXPECT_EQ(a.paths[0][3], Vec3(4.5f, 0));
 
     ASSERT_EQ(a.attacks.size(), 2u);
-    const Attack& random = a.attacks[0];
+    const Wave& random = a.attacks[0];
     EXPECT_FALSE(random.IsListed());
-    EXPECT_EQ(random.ballFrom, 10);
-    EXPECT_EQ(random.ballTo, 12);
+    EXPECT_EQ(random.minBalls, 10);
+    EXPECT_EQ(random.maxBalls, 12);
     EXPECT_FLOAT_EQ(random.delay, 1.5f);
     EXPECT_EQ(random.numHidden, 1);
     EXPECT_EQ(random.numBlack, 2);
     EXPECT_EQ(random.numGhost, 1);
     EXPECT_EQ(random.numStone, 1);
-    EXPECT_EQ(a.attacks[1].listBalls, "1 2  h ni2");
+    EXPECT_EQ(a.attacks[1].ballList, "1 2  h ni2");
 }
 
 TEST(LevelLoader, NamesFileFieldAndExpectationForEveryKindOfBadData) {

@@ -23,17 +23,17 @@ TEST(WaveTokenSplit, KeepsEmptyTokensBetweenAdjacentSeparators) {
 TEST(WaveTokenParse, ReadsKindAnyColourAndIce) {
     struct Case {
         std::string token;
-        std::optional<SphereKind> kind;
+        std::optional<BallKind> kind;
         bool anyColor;
         int ice;
     };
     const std::vector<Case> cases = {
-        {"1", SphereKind::Sphere1, false, 0},  {"4", SphereKind::Sphere4, false, 0},
-        {"6", SphereKind::Sphere6, false, 0},  {"h", SphereKind::Hidden, false, 0},
-        {"b", SphereKind::Black, false, 0},    {"g", SphereKind::Ghost, false, 0},
-        {"a", SphereKind::BombTime, false, 0}, {"n", std::nullopt, true, 0},
-        {"ni2", std::nullopt, true, 2},        {"4i1", std::nullopt, false, 1},
-        {"", std::nullopt, false, 0},          {"7", std::nullopt, false, 0},
+        {"1", BallKind::Red, false, 0},      {"4", BallKind::Blue, false, 0},
+        {"6", BallKind::Orange, false, 0},   {"h", BallKind::Hidden, false, 0},
+        {"b", BallKind::Black, false, 0},    {"g", BallKind::Ghost, false, 0},
+        {"a", BallKind::TimeBomb, false, 0}, {"n", std::nullopt, true, 0},
+        {"ni2", std::nullopt, true, 2},      {"4i1", std::nullopt, false, 1},
+        {"", std::nullopt, false, 0},        {"7", std::nullopt, false, 0},
         {"i3", std::nullopt, false, 3},
     };
     for (const auto& c : cases) {

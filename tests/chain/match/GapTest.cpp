@@ -13,10 +13,10 @@ const Vec3 kAhead{0.15f, 0.56f, 0};
 TEST(Gap, MatchingSidesRollBackAfterAPauseAndTheJointExplodesAgain) {
     MatchFixture f;
     auto chain = f.Lay({Y, R, G, G, R, R, P}, 5, 0.5f);
-    Sphere* front = chain[0];
+    Ball* front = chain[0];
     f.Shoot(G, *chain[2], kAhead);
     ASSERT_TRUE(f.RunUntil([&] { return !f.groups.empty(); }, 2));
-    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{Y, R, R, R, P}));
+    EXPECT_EQ(f.Kinds(), (std::vector<BallKind>{Y, R, R, R, P}));
     EXPECT_TRUE(GameState::IsReversing());
     // The front part holds while the explosion is seen, then rolls back.
     int held = 0;
@@ -25,15 +25,15 @@ TEST(Gap, MatchingSidesRollBackAfterAPauseAndTheJointExplodesAgain) {
         f.Steps(1);
         ++held;
     }
-    EXPECT_EQ(held, GameTime::StepsFor(SphereController::REVERSE_DELAY));
-    EXPECT_EQ(front->speed, Sphere::REVERSE_SPEED);
+    EXPECT_EQ(held, GameTime::StepsFor(Chain::REVERSE_DELAY));
+    EXPECT_EQ(front->speed, Ball::REVERSE_SPEED);
     EXPECT_EQ(chain[1]->direction(), -1);
     // On contact the joint is checked: three reds, the second explosion of the shot.
     ASSERT_TRUE(f.RunUntil([&] { return f.groups.size() == 2; }, 3));
     EXPECT_EQ(f.scores, (std::vector<int>{156, 156}));
     ASSERT_TRUE(f.Settle());
     // A pusher behind the last gap pulls the front part back to it as well.
-    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{Y, P}));
+    EXPECT_EQ(f.Kinds(), (std::vector<BallKind>{Y, P}));
     f.ExpectOneSegment();
     EXPECT_EQ(f.groups.size(), 2u);
 }
@@ -41,8 +41,8 @@ TEST(Gap, MatchingSidesRollBackAfterAPauseAndTheJointExplodesAgain) {
 TEST(Gap, ColoursThatDoNotMatchStopTheFrontPartUntilTheRearPartCatchesUp) {
     MatchFixture f;
     auto chain = f.Lay({Y, R, G, G, B, P}, 5, 0.5f);
-    Sphere* front = chain[0];
-    Sphere* rear = chain[4];
+    Ball* front = chain[0];
+    Ball* rear = chain[4];
     f.Shoot(G, *chain[2], kAhead);
     ASSERT_TRUE(f.RunUntil([&] { return !f.groups.empty(); }, 2));
     EXPECT_TRUE(GameState::IsNormal()) << "nothing rolls back";
@@ -60,7 +60,7 @@ TEST(Gap, EachGapRollsBackOrStopsByWhatBordersIt) {
     enum class Then { Stops, RollsBack, LeftAlone };
     struct Case {
         const char* what;
-        std::vector<SphereKind> front, rear;
+        std::vector<BallKind> front, rear;
         bool anotherRollingBack;
         Then then;
     };
@@ -80,8 +80,8 @@ TEST(Gap, EachGapRollsBackOrStopsByWhatBordersIt) {
         front[0]->SetSpeedAtOnce(0.5f);
         rear[0]->SetSpeedAtOnce(0.5f);
         if (c.anotherRollingBack) GameState::BeginReversing();
-        f.path().ArrangeSpheres(false);
-        const float expected[] = {0.0f, Sphere::REVERSE_SPEED, 0.5f};
+        f.path().CloseGaps(false);
+        const float expected[] = {0.0f, Ball::REVERSE_SPEED, 0.5f};
         EXPECT_EQ(front[0]->speed, expected[static_cast<int>(c.then)]) << c.what;
         EXPECT_EQ(front.back()->direction(), c.then == Then::RollsBack ? -1 : 1) << c.what;
         if (c.anotherRollingBack) GameState::EndReversing();
@@ -96,8 +96,8 @@ TEST(Gap, ALoneLastPartStopsClearOfTheEntryOnlyWhileMoreWavesAreToCome) {
     for (bool lastWaveIn : {false, true}) {
         MatchFixture f;
         auto part = f.Lay({R, G, B}, 4, 0.5f);
-        f.path().completeSpawning = lastWaveIn;
-        f.path().ArrangeSpheres(false);
+        f.path().allWavesEntered = lastWaveIn;
+        f.path().CloseGaps(false);
         // Once nothing more will enter, nothing would ever push it on again.
         EXPECT_EQ(part[0]->speed, lastWaveIn ? 0.5f : 0.0f) << lastWaveIn;
     }
@@ -106,27 +106,27 @@ TEST(Gap, ALoneLastPartStopsClearOfTheEntryOnlyWhileMoreWavesAreToCome) {
 TEST(Gap, AStoppedLastPartRollsOnOnceTheLastWaveIsIn) {
     MatchFixture f;
     auto part = f.Lay({G, S, S, P}, 4);
-    ASSERT_FALSE(f.path().completeSpawning);
-    ASSERT_TRUE(f.RunUntil([&] { return f.path().completeSpawning; }, 5));
+    ASSERT_FALSE(f.path().allWavesEntered);
+    ASSERT_TRUE(f.RunUntil([&] { return f.path().allWavesEntered; }, 5));
     f.Steps(1);
-    EXPECT_FLOAT_EQ(part[0]->speed, f.path().defaultSpeed);
+    EXPECT_FLOAT_EQ(part[0]->speed, f.path().cruisingSpeed);
     EXPECT_EQ(part[0]->direction(), 1);
 }
 
 TEST(Gap, AStoppedLastPartThatGrowsTowardsTheEntryRollsOnUntilTheNextWaveHasRoom) {
-    Attacks level = StraightLevel();
+    LevelDefinition level = StraightLevel();
     level.attacks = {ListedWave("1")};
     MatchFixture f(level);
     // Stopped a little clear of the entry, as a group exploding at its tail leaves it ...
-    auto part = f.Lay({R, G, B}, 1.3f + 2 * Sphere::DIAMETER);
-    f.path().ArrangeSpheres(false);
+    auto part = f.Lay({R, G, B}, 1.3f + 2 * Ball::DIAMETER);
+    f.path().CloseGaps(false);
     ASSERT_EQ(part[0]->speed, 0);
     // ... and then the entering wave hangs its closing pusher behind it, too near the entry
     // for the next wave to come in and push it on.
     f.path().Spawn(false, P);
     f.Steps(2);
-    EXPECT_FLOAT_EQ(part[0]->speed, f.path().defaultSpeed);
-    ASSERT_TRUE(f.RunUntil([&] { return f.path().completeSpawning; }, 10)) << "the path froze";
+    EXPECT_FLOAT_EQ(part[0]->speed, f.path().cruisingSpeed);
+    ASSERT_TRUE(f.RunUntil([&] { return f.path().allWavesEntered; }, 10)) << "the path froze";
     EXPECT_EQ(f.Balls().size(), 6u);
 }
 
@@ -135,18 +135,18 @@ TEST(Gap, ARollBackThatCanMeetNothingEndsAndTheFieldComesToRest) {
         MatchFixture f;
         auto front = f.Lay({Y, R}, 3);
         auto rear = f.Lay({R, P}, 1.2f);
-        f.path().ArrangeSpheres(false);
+        f.path().CloseGaps(false);
         ASSERT_TRUE(GameState::IsReversing());
         ASSERT_EQ(front[1]->direction(), -1);
         f.Steps(2);
         // An item or special ball takes out one side while the front part is on its way.
-        for (Sphere* b : rearGoes ? rear : front)
-            b->MyDestroy();
+        for (Ball* b : rearGoes ? rear : front)
+            b->Remove();
         EXPECT_TRUE(f.RunUntil([] { return GameState::IsNormal(); }, 3)) << rearGoes;
         if (rearGoes) {
             // It reached the entry with nothing behind it, and goes on again.
             EXPECT_EQ(front[0]->direction(), 1);
-            EXPECT_FLOAT_EQ(front[0]->speed, f.path().defaultSpeed);
+            EXPECT_FLOAT_EQ(front[0]->speed, f.path().cruisingSpeed);
         }
     }
 }

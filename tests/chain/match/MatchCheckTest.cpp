@@ -7,7 +7,7 @@ using namespace kinds;
 TEST(MatchCheck, GroupsExplodeForTheirSizeUnlessHeadedByAHiddenBallOrAStone) {
     struct Case {
         const char* what;
-        std::vector<SphereKind> row;
+        std::vector<BallKind> row;
         int checkAt;
         int icedAt;  // -1 for none
         int removed;
@@ -35,13 +35,12 @@ TEST(MatchCheck, GroupsExplodeForTheirSizeUnlessHeadedByAHiddenBallOrAStone) {
         MatchFixture f;
         auto chain = f.Lay(c.row, 5);
         if (c.icedAt >= 0) chain[static_cast<size_t>(c.icedAt)]->iceLayer = 1;
-        f.path().OnListSpheresChanged(*chain[static_cast<size_t>(c.checkAt)],
-                                      SphereController::kMinGroup);
+        f.path().CheckGroupAt(*chain[static_cast<size_t>(c.checkAt)], Chain::kMinGroup);
         EXPECT_EQ(c.row.size() - f.Balls().size(), static_cast<size_t>(c.removed)) << c.what;
         EXPECT_EQ(f.scores, c.scores) << c.what;
         if (c.icedAt >= 0) {
-            Sphere* iced = chain[static_cast<size_t>(c.icedAt)];
-            EXPECT_EQ(iced->status, Sphere::Status::Moving) << c.what;
+            Ball* iced = chain[static_cast<size_t>(c.icedAt)];
+            EXPECT_EQ(iced->status, Ball::Status::Moving) << c.what;
             EXPECT_EQ(iced->iceLayer, 0) << c.what;
         }
         EXPECT_TRUE(f.Settle()) << c.what;
@@ -51,18 +50,18 @@ TEST(MatchCheck, GroupsExplodeForTheirSizeUnlessHeadedByAHiddenBallOrAStone) {
 TEST(MatchCheck, AJokerShowsTheHiddenBallInFrontOfItsGroup) {
     MatchFixture f;
     auto chain = f.Lay({H, J, R, G, Y, P}, 5);
-    const SphereKind concealed = chain[0]->hiddenType;
-    f.path().OnListSpheresChanged(*chain[1], SphereController::kMinGroup);
+    const BallKind concealed = chain[0]->hiddenColour;
+    f.path().CheckGroupAt(*chain[1], Chain::kMinGroup);
     EXPECT_EQ(f.scores, std::vector<int>{156});
     EXPECT_EQ(chain[0]->type, concealed);
-    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{concealed, Y, P}));
+    EXPECT_EQ(f.Kinds(), (std::vector<BallKind>{concealed, Y, P}));
 }
 
 TEST(MatchCheck, AJokerHeadingAPartWaitsUntilItHasJoinedThePartInFront) {
     MatchFixture f;
     f.Lay({Y, B}, 6);
     auto rear = f.Lay({J, R, G, P}, 3);
-    f.path().OnListSpheresChanged(*rear[0], SphereController::kMinGroup);
+    f.path().CheckGroupAt(*rear[0], Chain::kMinGroup);
     EXPECT_TRUE(f.scores.empty());
     EXPECT_EQ(f.Balls().size(), 6u);
 }
@@ -70,10 +69,10 @@ TEST(MatchCheck, AJokerHeadingAPartWaitsUntilItHasJoinedThePartInFront) {
 TEST(MatchCheck, ThreeOfAColourMeetingAfterAShotExplode) {
     MatchFixture f;
     auto chain = f.Lay({R, G, G, Y, P}, 5, 0.5f);
-    Sphere* shot = f.Shoot(G, *chain[1], {0.15f, 0.56f, 0});
+    Ball* shot = f.Shoot(G, *chain[1], {0.15f, 0.56f, 0});
     ASSERT_TRUE(f.Settle());
     EXPECT_EQ(f.scores, std::vector<int>{156});
     EXPECT_EQ(f.groups, std::vector<int>{3});
-    EXPECT_EQ(shot->status, Sphere::Status::Destroyed);
-    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{R, Y, P}));
+    EXPECT_EQ(shot->status, Ball::Status::Destroyed);
+    EXPECT_EQ(f.Kinds(), (std::vector<BallKind>{R, Y, P}));
 }

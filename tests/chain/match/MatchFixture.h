@@ -11,16 +11,16 @@
 
 // Short names for the kinds the scenarios lay out, listed from the hole towards the entry.
 namespace kinds {
-inline constexpr SphereKind R = SphereKind::Sphere1, G = SphereKind::Sphere2,
-                            B = SphereKind::Sphere3, Y = SphereKind::Sphere4;
-inline constexpr SphereKind P = SphereKind::Pusher, J = SphereKind::MultiColor,
-                            H = SphereKind::Hidden, S = SphereKind::Stone;
+inline constexpr BallKind R = BallKind::Red, G = BallKind::Yellow, B = BallKind::Green,
+                          Y = BallKind::Blue;
+inline constexpr BallKind P = BallKind::Pusher, J = BallKind::Joker, H = BallKind::Hidden,
+                          S = BallKind::Stone;
 }  // namespace kinds
 
 // A straight path along the x axis, entry at the left and hole at the right, so slots and
 // aims are easy to place. No waves: the scenarios lay their chains by hand.
-inline Attacks StraightLevel() {
-    Attacks a = TestLevel();
+inline LevelDefinition StraightLevel() {
+    LevelDefinition a = TestLevel();
     a.paths = {{{-5.5f, 0}, {5.5f, 0}}};
     return a;
 }
@@ -28,17 +28,17 @@ inline Attacks StraightLevel() {
 // The chain scene with the calls the chain makes upwards recorded instead.
 class MatchFixture : public ChainFixture {
 public:
-    explicit MatchFixture(const Attacks& level = StraightLevel()) : ChainFixture(level) {
+    explicit MatchFixture(const LevelDefinition& level = StraightLevel()) : ChainFixture(level) {
         ContactRules::Reset();
         ChainHooks::addScore = [this](int points) { scores.push_back(points); };
-        ChainHooks::giveCompliment = [this](const std::vector<Sphere*>& group) {
+        ChainHooks::giveCompliment = [this](const std::vector<Ball*>& group) {
             groups.push_back(static_cast<int>(group.size()));
         };
         ChainHooks::giveBonus = [this](Vec3 at, int points) {
             bonuses.push_back({at, points, engine().Time()});
         };
         ChainHooks::setCompleteTime = [this](double t) { completeTime = t; };
-        ChainHooks::onCompletePath = [this](SphereController&, Sphere* last) {
+        ChainHooks::onCompletePath = [this](Chain&, Ball* last) {
             ++completions;
             completedAt = engine().Time();
             if (last) clearedBy = {last->Position(), last->pathIndex};
@@ -48,13 +48,13 @@ public:
 
     // Lays a new segment of `row` (from its head back) at the entry, rolls it in until its head
     // is `headAt` along the path, and leaves it going at `speed`.
-    std::vector<Sphere*> Lay(const std::vector<SphereKind>& row, float headAt, float speed = 0) {
-        std::vector<Sphere*> balls;
+    std::vector<Ball*> Lay(const std::vector<BallKind>& row, float headAt, float speed = 0) {
+        std::vector<Ball*> balls;
         for (size_t i = 0; i < row.size(); ++i)
             balls.push_back(path().Spawn(i == 0, row[i]));
         Steps(1);  // first frames: the head takes its entry speed, which is replaced here
-        Sphere* head = balls.front();
-        head->tweeningTo.reset();
+        Ball* head = balls.front();
+        head->easingToSpeed.reset();
         head->SetSpeedAtOnce(kLaySpeed);
         EXPECT_TRUE(RunUntil([&] { return Along(*head) >= headAt; }, 10));
         head->SetSpeedAtOnce(speed);
@@ -65,12 +65,12 @@ public:
     // Fires a ball of `kind` so that it touches `target` about `at` from its centre (x along
     // the path, towards the hole when positive), coming in slowly along `direction` so that the
     // point of contact is close to `at`.
-    Sphere* Shoot(SphereKind kind, const Sphere& target, Vec3 at, Vec3 direction = {0, -1, 0}) {
+    Ball* Shoot(BallKind kind, const Ball& target, Vec3 at, Vec3 direction = {0, -1, 0}) {
         Vec3 along = direction.Normalized();
-        Sphere* ball = SphereController::Spawn(kind);
-        ball->status = Sphere::Status::Preparing;
+        Ball* ball = Chain::Spawn(kind);
+        ball->status = Ball::Status::Preparing;
         ball->SetPosition(target.Position() + at - along * kApproach);
-        ball->flyingDirection = along * kSlowFlight;
+        ball->flightDirection = along * kSlowFlight;
         ball->Fly();
         return ball;
     }
@@ -84,9 +84,9 @@ public:
         return calm;
     }
 
-    std::vector<SphereKind> Kinds() {
-        std::vector<SphereKind> out;
-        for (Sphere* s : Balls())
+    std::vector<BallKind> Kinds() {
+        std::vector<BallKind> out;
+        for (Ball* s : Balls())
             out.push_back(s->type);
         return out;
     }
@@ -102,13 +102,13 @@ public:
         auto balls = Balls();
         for (size_t i = 1; i < balls.size(); ++i) {
             EXPECT_EQ(balls[i]->leader(), balls[i - 1]) << "ball " << i;
-            EXPECT_NEAR(Along(*balls[i - 1]) - Along(*balls[i]), Sphere::DIAMETER, 1e-3f)
+            EXPECT_NEAR(Along(*balls[i - 1]) - Along(*balls[i]), Ball::DIAMETER, 1e-3f)
                 << "ball " << i;
         }
     }
 
     // Path length from the entry to the ball.
-    static float Along(const Sphere& s) {
+    static float Along(const Ball& s) {
         const auto& wp = s.waypoints();
         float sum = 0;
         for (int i = 0; i < s.pathIndex; ++i)

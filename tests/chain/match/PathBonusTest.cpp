@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "chain/match/MatchFixture.h"
-#include "chain/path/Paths.h"
+#include "chain/path/LevelPaths.h"
 
 using namespace kinds;
 
 namespace {
 
-Paths::Segments Measure(const std::vector<Vec3>& wp) {
-    Paths::Segments seg;
+LevelPaths::Segments Measure(const std::vector<Vec3>& wp) {
+    LevelPaths::Segments seg;
     for (size_t k = 0; k + 1 < wp.size(); ++k) {
         seg.lengths.push_back(Vec3::Distance(wp[k], wp[k + 1]));
         seg.directions.push_back((wp[k + 1] - wp[k]).Normalized());
@@ -36,39 +36,39 @@ TEST(PathBonus, PointsRunAtMostTwoUnitsApartUpToTheHole) {
         for (float x = 0; x < 20.0f; x += c.waypointGap)
             wp.push_back({x, 0, 0});
         wp.push_back({20.0f, 0, 0});
-        auto points = SphereController::BonusPositions(wp, Measure(wp), wp[0], 0);
+        auto points = Chain::BonusPositions(wp, Measure(wp), wp[0], 0);
         EXPECT_GE(points.size(), c.fewest) << c.what;
         EXPECT_LE(points.size(), c.most) << c.what;
         EXPECT_EQ(points.front(), wp[0]) << c.what;
         for (size_t i = 1; i < points.size(); ++i) {
             float step = points[i].x - points[i - 1].x;
             EXPECT_GT(step, 0.0f) << c.what << " point " << i;
-            EXPECT_LE(step, SphereController::BONUS_SPACING + 1e-4f) << c.what << " point " << i;
+            EXPECT_LE(step, Chain::BONUS_SPACING + 1e-4f) << c.what << " point " << i;
         }
-        EXPECT_LT(20.0f - points.back().x, SphereController::BONUS_SPACING) << c.what;
+        EXPECT_LT(20.0f - points.back().x, Chain::BONUS_SPACING) << c.what;
     }
 }
 
 TEST(PathBonus, ClearedPathGivesOneBonusPointAfterAnotherAndHoldsTheResultForThem) {
     MatchFixture f;
     auto chain = f.Lay({G, G, P}, 4);
-    ASSERT_TRUE(f.RunUntil([&] { return f.path().completeSpawning; }, 5));
+    ASSERT_TRUE(f.RunUntil([&] { return f.path().allWavesEntered; }, 5));
     f.Shoot(G, *chain[0], {0.15f, 0.56f, 0});
     ASSERT_TRUE(f.RunUntil([&] { return f.completions > 0; }, 2));
-    const auto expected = SphereController::BonusPositions(
-        f.path().waypoints(), f.path().segments(), f.clearedBy.position, f.clearedBy.pathIndex);
+    const auto expected = Chain::BonusPositions(f.path().waypoints(), f.path().segments(),
+                                                f.clearedBy.position, f.clearedBy.pathIndex);
     EXPECT_GT(expected.size(), 2u);
     // The group's last ball cleared the path: only the pusher was left, and it goes too.
-    EXPECT_EQ(f.scores, (std::vector<int>{156, SphereController::PUSHER_BONUS}));
+    EXPECT_EQ(f.scores, (std::vector<int>{156, Chain::PUSHER_BONUS}));
     EXPECT_TRUE(f.Balls().empty());
-    EXPECT_NEAR(f.completeTime,
-                f.completedAt + 1.0 + SphereController::BONUS_INTERVAL * expected.size(), 1e-6);
+    EXPECT_NEAR(f.completeTime, f.completedAt + 1.0 + Chain::BONUS_INTERVAL * expected.size(),
+                1e-6);
     ASSERT_TRUE(f.RunUntil([&] { return f.bonuses.size() == expected.size(); }, 5));
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(f.bonuses[i].points, SphereController::BONUS_POINTS);
+        EXPECT_EQ(f.bonuses[i].points, Chain::BONUS_POINTS);
         EXPECT_NEAR(f.bonuses[i].at.x, expected[i].x, 1e-4f) << "point " << i;
         EXPECT_NEAR(f.bonuses[i].time - f.completedAt,
-                    SphereController::BONUS_INTERVAL * static_cast<double>(i + 1), 1e-6)
+                    Chain::BONUS_INTERVAL * static_cast<double>(i + 1), 1e-6)
             << "point " << i;
     }
     EXPECT_LT(f.bonuses.back().time, f.completeTime);

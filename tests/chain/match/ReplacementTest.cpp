@@ -7,8 +7,8 @@ using namespace kinds;
 namespace {
 
 // The rear part's head closing the gap a pusher left, REPLACE_SPEED faster than the chain.
-void StartReplacing(Sphere& head, float chainSpeed) {
-    head.SetSpeedAtOnce(chainSpeed + Sphere::REPLACE_SPEED);
+void StartReplacing(Ball& head, float chainSpeed) {
+    head.SetSpeedAtOnce(chainSpeed + Ball::REPLACE_SPEED);
     head.replacingPusher = true;
     GameState::BeginReplacingPusher();
 }
@@ -21,10 +21,10 @@ TEST(Replacement, AShotThatBecomesTheHeadTakesTheReplacementOverAndEndsItWhenItE
     auto rear = f.Lay({R, R, G, P}, 3);
     StartReplacing(*rear[0], 0.1f);
     // Ahead of the fast head, so that it is still ahead when the slow shot touches it.
-    Sphere* shot = f.Shoot(Y, *rear[0], {0.45f, 0.56f, 0});
-    ASSERT_TRUE(f.RunUntil([&] { return shot->status == Sphere::Status::Joining; }, 1));
-    ASSERT_TRUE(f.RunUntil([&] { return shot->status == Sphere::Status::Moving; }, 1));
-    EXPECT_TRUE(shot->isHeader());
+    Ball* shot = f.Shoot(Y, *rear[0], {0.45f, 0.56f, 0});
+    ASSERT_TRUE(f.RunUntil([&] { return shot->status == Ball::Status::Joining; }, 1));
+    ASSERT_TRUE(f.RunUntil([&] { return shot->status == Ball::Status::Moving; }, 1));
+    EXPECT_TRUE(shot->IsHead());
     EXPECT_TRUE(shot->replacingPusher) << "the head carries the replacement";
     EXPECT_FALSE(rear[0]->replacingPusher);
     // On reaching the part in front the replacement ends and the extra speed goes.
@@ -52,7 +52,7 @@ TEST(Replacement, StoppingOrReversingAPartEndsTheReplacementItsHeadCarries) {
         part[0]->pendingEndReplacingPusher = true;
         GameState::BeginReplacingPusher();
         if (reverse) {
-            f.path().DoReverse(*part[2]);
+            f.path().RollBack(*part[2]);
         } else {
             f.path().Stop(*part[2]);
         }
@@ -69,16 +69,16 @@ TEST(Replacement, AShotBetweenTheReplacingPartAndThePartInFrontEndsTheReplacemen
     StartReplacing(*rear[0], 0.1f);
     // Behind the tail of the part in front; the fast rear part reaches the shot while it
     // slides in, and the gap can never open in front of a part that fast.
-    Sphere* shot = f.Shoot(G, *front[1], {-0.15f, 0.56f, 0});
-    ASSERT_TRUE(f.RunUntil([&] { return shot->jointFollower.Get() == rear[0]; }, 1));
-    EXPECT_EQ(shot->jointLeader.Get(), front[1]);
+    Ball* shot = f.Shoot(G, *front[1], {-0.15f, 0.56f, 0});
+    ASSERT_TRUE(f.RunUntil([&] { return shot->joinRear.Get() == rear[0]; }, 1));
+    EXPECT_EQ(shot->joinFront.Get(), front[1]);
     // The part in front is pushed on from the faster rear part's speed, so the gap opens.
-    EXPECT_FLOAT_EQ(front[0]->speed, rear[0]->speed + Sphere::PUSH_SPEED);
-    ASSERT_TRUE(f.RunUntil([&] { return shot->status == Sphere::Status::Moving; }, 2));
+    EXPECT_FLOAT_EQ(front[0]->speed, rear[0]->speed + Ball::PUSH_SPEED);
+    ASSERT_TRUE(f.RunUntil([&] { return shot->status == Ball::Status::Moving; }, 2));
     EXPECT_FALSE(GameState::IsReplacingPusher());
     EXPECT_FALSE(rear[0]->replacingPusher);
     f.Steps(1);
-    for (Sphere* b : f.Balls())
+    for (Ball* b : f.Balls())
         EXPECT_NEAR(b->speed, 0.1f, 1e-4f);
     f.ExpectOneSegment();
     EXPECT_TRUE(GameState::IsNormal());

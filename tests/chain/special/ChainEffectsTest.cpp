@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "chain/balls/Trace.h"
+#include "chain/balls/GuideBall.h"
 #include "chain/level/Const.h"
 #include "chain/special/SpecialFixture.h"
 
@@ -18,39 +18,39 @@ TEST(PauseEffect, HoldsOnlyHeadsAtCruisingSpeedForFiveSeconds) {
     SpecialFixture f;
     auto faster = f.Lay({R, G}, 6, 0.7f);  // entering or pushed: not held
     auto cruising = f.Lay({B, Y}, 4, kCruising);
-    SphereController::Pause();
+    Chain::Pause();
     f.Steps(1);
     const float heldAt = MatchFixture::Along(*cruising[0]);
     const float fasterAt = MatchFixture::Along(*faster[0]);
     f.RunFor(Const::PAUSE_TIME - 0.2f);
     EXPECT_FLOAT_EQ(MatchFixture::Along(*cruising[0]), heldAt);
-    EXPECT_FLOAT_EQ(MatchFixture::Along(*cruising[1]), heldAt - Sphere::DIAMETER);
+    EXPECT_FLOAT_EQ(MatchFixture::Along(*cruising[1]), heldAt - Ball::DIAMETER);
     EXPECT_GT(MatchFixture::Along(*faster[0]), fasterAt + 3);
     f.RunFor(0.3f);
-    EXPECT_FALSE(SphereController::isPausing);
+    EXPECT_FALSE(Chain::isPausing);
     f.Steps(10);
     EXPECT_GT(MatchFixture::Along(*cruising[0]), heldAt);
 }
 
 TEST(PauseEffect, ASecondPauseRunsItsFullTime) {
     SpecialFixture f;
-    SphereController::Pause();
+    Chain::Pause();
     f.RunFor(3);
-    SphereController::Pause();
+    Chain::Pause();
     f.RunFor(Const::PAUSE_TIME - 0.5f);
-    EXPECT_TRUE(SphereController::isPausing) << "the first pause's end must not cut it short";
+    EXPECT_TRUE(Chain::isPausing) << "the first pause's end must not cut it short";
     f.RunFor(0.6f);
-    EXPECT_FALSE(SphereController::isPausing);
+    EXPECT_FALSE(Chain::isPausing);
 }
 
 TEST(PauseEffect, HoldsTheGuideBallOnlyAtCruisingSpeed) {
     for (bool cruising : {true, false}) {
         ChainFixture f(TestLevel({}, kCruising));
         f.RunFor(0.6f);  // the guide ball is out
-        Trace* guide = f.engine().scene().FindComponent<Trace>();
+        GuideBall* guide = f.engine().scene().FindComponent<GuideBall>();
         ASSERT_NE(guide, nullptr);
         if (cruising) guide->speed = kCruising;
-        SphereController::Pause();
+        Chain::Pause();
         f.Steps(1);
         const Vec3 before = guide->Position();
         f.Steps(10);
@@ -65,8 +65,8 @@ TEST(BackwardEffect, RollsCruisingHeadsBackAndRestoresTheirSpeed) {
         float seconds;
     };
     const Case cases[] = {
-        {"item or booster", SphereController::Backward, Const::BACKWARD_TIME},
-        {"continue offer", SphereController::BackwardAds, Const::BACKWARD_TIME_ADS},
+        {"item or booster", Chain::Backward, Const::BACKWARD_TIME},
+        {"continue offer", Chain::BackwardAds, Const::BACKWARD_TIME_ADS},
     };
     for (const Case& c : cases) {
         SpecialFixture f;
@@ -76,9 +76,9 @@ TEST(BackwardEffect, RollsCruisingHeadsBackAndRestoresTheirSpeed) {
         const float cruisingAt = MatchFixture::Along(*cruising[0]);
         c.start();
         f.Steps(2);
-        EXPECT_TRUE(cruising[0]->isBackwarding) << c.what;
+        EXPECT_TRUE(cruising[0]->rollingBackward) << c.what;
         EXPECT_EQ(cruising[0]->direction(), -1) << c.what;
-        EXPECT_FLOAT_EQ(cruising[0]->speed, Sphere::BACKWARD_SPEED) << c.what;
+        EXPECT_FLOAT_EQ(cruising[0]->speed, Ball::BACKWARD_SPEED) << c.what;
         EXPECT_EQ(slower[0]->direction(), 1) << c.what;
 
         f.RunFor(c.seconds - 0.2f);
@@ -86,7 +86,7 @@ TEST(BackwardEffect, RollsCruisingHeadsBackAndRestoresTheirSpeed) {
         EXPECT_LT(MatchFixture::Along(*cruising[0]), cruisingAt - 2) << c.what;
         f.RunFor(0.3f);
         EXPECT_FALSE(GameState::IsBackwarding()) << c.what;
-        EXPECT_FALSE(cruising[0]->isBackwarding) << c.what;
+        EXPECT_FALSE(cruising[0]->rollingBackward) << c.what;
         EXPECT_EQ(cruising[0]->direction(), 1) << c.what;
         EXPECT_FLOAT_EQ(cruising[0]->speed, kCruising) << c.what;
         EXPECT_GT(MatchFixture::Along(*slower[0]), slowerAt) << c.what;
@@ -96,19 +96,19 @@ TEST(BackwardEffect, RollsCruisingHeadsBackAndRestoresTheirSpeed) {
 
 TEST(BackwardEffect, EndsAPauseThatIsRunning) {
     SpecialFixture f;
-    SphereController::Pause();
-    SphereController::Backward();
-    EXPECT_FALSE(SphereController::isPausing);
+    Chain::Pause();
+    Chain::Backward();
+    EXPECT_FALSE(Chain::isPausing);
 }
 
 TEST(BackwardEffect, AHeadRemovedOnTheWayBackHandsTheRollToTheBallBehind) {
     SpecialFixture f;
     auto chain = f.Lay({B, Y, R}, 7, kCruising);
-    SphereController::Backward();
+    Chain::Backward();
     f.Steps(2);
     f.Touch(*chain[0], "bua");
     f.Steps(1);
-    EXPECT_TRUE(chain[1]->isBackwarding);
+    EXPECT_TRUE(chain[1]->rollingBackward);
     EXPECT_EQ(chain[1]->direction(), -1);
     f.RunFor(Const::BACKWARD_TIME);
     EXPECT_EQ(chain[1]->direction(), 1);

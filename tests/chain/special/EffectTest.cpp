@@ -7,8 +7,8 @@
 #include "chain/special/SpecialFixture.h"
 #include "platform/DrawList.h"
 #include "platform/EngineFixture.h"
-#include "shell/prefs/CPlayerPrefs.h"
 #include "shell/prefs/PlayerSettings.h"
+#include "shell/prefs/Preferences.h"
 
 TEST(Effects, EveryEffectOfTheSpecialRulesDrawsAndEndsByItself) {
     SpecialFixture f;
@@ -36,7 +36,7 @@ TEST(Effects, EveryEffectOfTheSpecialRulesDrawsAndEndsByItself) {
 }
 
 TEST(BurstLook, ReducedFlashingSoftensTheBrightCoreAtOnce) {
-    CPlayerPrefs::DeleteAll();
+    Preferences::DeleteAll();
     EngineFixture f;
     auto& burst = f.scene().CreateObject("burst").AddComponent<Burst>();
     auto brightest = [&] {
@@ -54,5 +54,5 @@ TEST(BurstLook, ReducedFlashingSoftensTheBrightCoreAtOnce) {
     EXPECT_GT(normal, 180);
     EXPECT_LT(reduced, 70);
     EXPECT_GT(reduced, 0) << "the burst still shows where the balls went";
-    CPlayerPrefs::DeleteAll();
+    Preferences::DeleteAll();
 }

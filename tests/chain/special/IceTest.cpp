@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "chain/balls/BallDecal.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/balls/SphereDecal.h"
 #include "chain/special/SpecialFixture.h"
 
 using namespace kinds;
@@ -9,9 +9,9 @@ using namespace kinds;
 namespace {
 
 // The picture the ball's cover shows, or none without a cover.
-TextureId CoverPicture(const Sphere& b) {
+TextureId CoverPicture(const Ball& b) {
     const Object* cover = b.iceCover.Get();
-    const SphereDecal* decal = cover ? cover->GetComponent<SphereDecal>() : nullptr;
+    const BallDecal* decal = cover ? cover->GetComponent<BallDecal>() : nullptr;
     return decal ? decal->texture : TextureId{};
 }
 
@@ -20,7 +20,7 @@ TextureId IcePicture(int layers) {
 }
 
 // Crack effects on the ball: breaks show one as a child of the ball.
-int Cracks(const Sphere& b) {
+int Cracks(const Ball& b) {
     int n = 0;
     for (const Object* child : b.object().Children())
         if (!child->IsDestroyed()) ++n;
@@ -32,20 +32,20 @@ int Cracks(const Sphere& b) {
 TEST(Ice, BreaksOneLayerAtATimeAndCountsTheBallOnceWhenTheLastGoes) {
     SpecialFixture f;
     auto chain = f.Lay({R, G, B, P}, 6);
-    Sphere& ball = *chain[1];
+    Ball& ball = *chain[1];
     SpecialFixture::Ice(ball, 3);
     EXPECT_EQ(CoverPicture(ball), IcePicture(3));
-    Sphere::a = 10;
+    Ball::a = 10;
     for (int left : {2, 1}) {
         ball.BreakIce();
         EXPECT_EQ(ball.iceLayer, left);
         EXPECT_EQ(CoverPicture(ball), IcePicture(left));
-        EXPECT_EQ(Sphere::a, 10);
+        EXPECT_EQ(Ball::a, 10);
     }
     ball.BreakIce();
     EXPECT_EQ(ball.iceLayer, 0);
     EXPECT_FALSE(ball.iceCover);
-    EXPECT_EQ(Sphere::a, 9);
+    EXPECT_EQ(Ball::a, 9);
     EXPECT_EQ(Cracks(ball), 3);
     // The cracks last a second.
     f.RunFor(1.1f);
@@ -56,25 +56,25 @@ TEST(Ice, ThawingRemovesEveryLayerAtOnceWithoutCountingAsBroken) {
     SpecialFixture f;
     auto chain = f.Lay({R, G, B, P}, 6);
     SpecialFixture::Ice(*chain[1], 3);
-    Sphere::a = 10;
+    Ball::a = 10;
     f.Touch(*chain[1], "xoabang");
     EXPECT_EQ(chain[1]->iceLayer, 0);
     EXPECT_FALSE(chain[1]->iceCover);
-    EXPECT_EQ(Sphere::a, 10);
+    EXPECT_EQ(Ball::a, 10);
 }
 
 TEST(Ice, IcingContactsAddALayerUpToFourThenChangeNothing) {
     for (const char* tag : {"Bullet", "thunder"}) {
         SpecialFixture f;
         auto chain = f.Lay({R, G, B, P}, 6);
-        Sphere& ball = *chain[1];
+        Ball& ball = *chain[1];
         for (int layers = 1; layers <= IceLayers::kMaxLayers; ++layers) {
             f.Touch(ball, tag);
             EXPECT_EQ(ball.iceLayer, layers) << tag;
             EXPECT_EQ(CoverPicture(ball), IcePicture(layers)) << tag;
         }
         // A fifth hit, with a ball in the air: no layer, no burst, and the flight goes on.
-        Sphere* inFlight = f.Shoot(Y, *chain[0], {0, 2, 0});
+        Ball* inFlight = f.Shoot(Y, *chain[0], {0, 2, 0});
         f.Steps(1);
         const size_t objects = f.ObjectCount();
         f.Touch(ball, tag);
@@ -82,14 +82,14 @@ TEST(Ice, IcingContactsAddALayerUpToFourThenChangeNothing) {
         EXPECT_EQ(ball.iceLayer, 4) << tag;
         EXPECT_EQ(f.ObjectCount(), objects) << tag;
         EXPECT_FALSE(GameState::IsNormal()) << tag;
-        EXPECT_EQ(inFlight->status, Sphere::Status::Flying) << tag;
+        EXPECT_EQ(inFlight->status, Ball::Status::Flying) << tag;
     }
 }
 
 TEST(Ice, IcingContactsPassOverGhostsStonesAndAPushersCover) {
     SpecialFixture f;
     auto chain = f.Lay({Gh, S, G, P}, 6);
-    for (Sphere* b : chain)
+    for (Ball* b : chain)
         f.Touch(*b, "Bullet");
     EXPECT_EQ(chain[0]->iceLayer, 0);
     EXPECT_EQ(chain[1]->iceLayer, 0);
@@ -115,11 +115,11 @@ TEST(Ice, ACoverFollowsItsBallInFrontOfIt) {
 TEST(Ice, ABallIcedBeforeItsFirstFrameGetsOneCover) {
     SpecialFixture f;
     auto chain = f.Lay({R, G, P}, 6);
-    Sphere* late = f.path().Spawn(false, B);
+    Ball* late = f.path().Spawn(false, B);
     f.Touch(*late, "Bullet");
     f.Steps(2);
     int covers = 0;
-    for (SphereDecal* d : f.engine().scene().FindComponents<SphereDecal>())
+    for (BallDecal* d : f.engine().scene().FindComponents<BallDecal>())
         if (d->texture == IcePicture(1)) ++covers;
     EXPECT_EQ(covers, 1);
     EXPECT_EQ(CoverPicture(*late), IcePicture(1));

@@ -16,9 +16,9 @@ TEST(PusherReplacement, TheHeadBehindSpeedsUpIntoThePushersPlaceAndSlowsWhenItJo
     SpecialFixture f;
     auto front = f.Lay({R, G, P}, 7);
     auto rear = f.Lay({B, Y}, 5, kCruising);
-    Sphere* pusher = front[2];
-    ASSERT_TRUE(f.RunUntil([&] { return pusher->status != Sphere::Status::Moving; }, 3));
-    EXPECT_FLOAT_EQ(rear[0]->speed, kCruising + Sphere::REPLACE_SPEED);
+    Ball* pusher = front[2];
+    ASSERT_TRUE(f.RunUntil([&] { return pusher->status != Ball::Status::Moving; }, 3));
+    EXPECT_FLOAT_EQ(rear[0]->speed, kCruising + Ball::REPLACE_SPEED);
     EXPECT_TRUE(rear[0]->replacingPusher);
     EXPECT_TRUE(GameState::IsReplacingPusher());
     EXPECT_TRUE(f.scores.empty()) << "a replaced pusher gives no points";
@@ -47,11 +47,11 @@ TEST(PusherReplacement, OnlyAHeadSpeedsUpAndOnlyOneAtATime) {
         auto front = f.Lay({R, P}, 8);
         auto rear = f.Lay({B, Y}, 5, kCruising);
         if (c.anotherRunning) GameState::BeginReplacingPusher();
-        Sphere& b = *rear[static_cast<size_t>(c.ball)];
+        Ball& b = *rear[static_cast<size_t>(c.ball)];
         const float before = b.speed;
         b.BeginReplacingPusher(*front[1]);
-        EXPECT_EQ(front[1]->status, Sphere::Status::Destroyed) << c.what;
-        EXPECT_FLOAT_EQ(b.speed, c.speedsUp ? before + Sphere::REPLACE_SPEED : before) << c.what;
+        EXPECT_EQ(front[1]->status, Ball::Status::Destroyed) << c.what;
+        EXPECT_FLOAT_EQ(b.speed, c.speedsUp ? before + Ball::REPLACE_SPEED : before) << c.what;
         EXPECT_EQ(b.replacingPusher, c.speedsUp) << c.what;
     }
 }
@@ -62,14 +62,14 @@ TEST(PusherLook, ShovesAtThePaceItMovesAndStopsWhenHeld) {
     auto* pusher = dynamic_cast<Pusher*>(chain[1]);
     ASSERT_NE(pusher, nullptr);
     f.Steps(1);
-    const AnimationClock* clock = pusher->anim1.Get();
+    const AnimationClock* clock = pusher->shoveClock.Get();
     ASSERT_NE(clock, nullptr);
     EXPECT_FLOAT_EQ(clock->speed, 1.0f);
     chain[0]->SetSpeedAtOnce(2 * kCruising);
     f.Steps(2);
     EXPECT_FLOAT_EQ(clock->speed, 2.0f);
     chain[0]->SetSpeedAtOnce(kCruising);
-    SphereController::Pause();
+    Chain::Pause();
     f.Steps(2);
     const float held = clock->time;
     f.Steps(10);

@@ -12,13 +12,13 @@ namespace {
 // under their concealed colour.
 void ExpectTallyMatches(SpecialFixture& f) {
     for (int c = 0; c < kColorCount; ++c) {
-        const SphereKind colour = ColorKind(c);
+        const BallKind colour = ColorKind(c);
         int onPath = 0;
-        for (Sphere* b : f.Balls()) {
-            SphereKind counted = b->type == H ? b->hiddenType : b->type;
+        for (Ball* b : f.Balls()) {
+            BallKind counted = b->type == H ? b->hiddenColour : b->type;
             if (counted == colour) ++onPath;
         }
-        EXPECT_EQ(SphereController::CountOfType(colour), onPath) << "colour " << c;
+        EXPECT_EQ(Chain::CountOfType(colour), onPath) << "colour " << c;
     }
 }
 
@@ -27,11 +27,11 @@ void ExpectTallyMatches(SpecialFixture& f) {
 TEST(BombBlast, TakesFiveMarkedBallsAndTheRunOfTheTouchedColourAroundThem) {
     SpecialFixture f;
     auto chain = f.Lay({Y, R, R, R, R, R, R, R, R, B, P}, 7);
-    f.Fire(SphereKind::Bomb, *chain[4]);
+    f.Fire(BallKind::Bomb, *chain[4]);
     f.Steps(2);
     // The five around the touched ball go, and so does every R adjoining them.
-    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{Y, B, P}));
-    EXPECT_EQ(f.scores, std::vector<int>{SphereController::GroupScore(8)});
+    EXPECT_EQ(f.Kinds(), (std::vector<BallKind>{Y, B, P}));
+    EXPECT_EQ(f.scores, std::vector<int>{Chain::GroupScore(8)});
     EXPECT_TRUE(f.Settle());
 }
 
@@ -40,7 +40,7 @@ TEST(BombBlast, TurnsHiddenAndBlackBallsIntoColoursAndKeepsTheTallyExact) {
     // Nothing of the touched colour adjoins the range, so exactly the five marked balls go.
     auto chain = f.Lay({Y, B, H, G, K, R, B, P}, 7);
     ExpectTallyMatches(f);
-    f.Fire(SphereKind::Bomb, *chain[3]);
+    f.Fire(BallKind::Bomb, *chain[3]);
     // Marked now, and shown in one of the first four colours before the blast next frame.
     for (int i : {2, 4}) {
         EXPECT_TRUE(chain[i]->willExplode);
@@ -49,17 +49,17 @@ TEST(BombBlast, TurnsHiddenAndBlackBallsIntoColoursAndKeepsTheTallyExact) {
     }
     ExpectTallyMatches(f);
     f.Steps(2);
-    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{Y, B, P}));
-    EXPECT_EQ(f.scores, std::vector<int>{SphereController::GroupScore(5)});
+    EXPECT_EQ(f.Kinds(), (std::vector<BallKind>{Y, B, P}));
+    EXPECT_EQ(f.scores, std::vector<int>{Chain::GroupScore(5)});
     ExpectTallyMatches(f);
 }
 
 TEST(BombBlast, AGhostInTheRangeEndsTheRunAndKeepsNoMarksBehind) {
     SpecialFixture f;
     auto chain = f.Lay({Y, R, Gh, G, B, Y, R, P}, 7);
-    f.Fire(SphereKind::Bomb, *chain[3]);
+    f.Fire(BallKind::Bomb, *chain[3]);
     f.Steps(2);
-    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{Y, R, Gh, R, P}));
+    EXPECT_EQ(f.Kinds(), (std::vector<BallKind>{Y, R, Gh, R, P}));
     // The R beyond the ghost was in range but not blasted; it must not stay marked, or it
     // would later explode with unlike balls.
     EXPECT_FALSE(chain[1]->willExplode);
@@ -71,9 +71,9 @@ TEST(FireSweep, TakesTheTouchedColourInItsSegmentUpToAStoneAndNotPastAPusherBehi
     // a G linked behind it.
     auto chain = f.Lay({G, S, G, Y, G, R, G, P, G}, 8);
     SpecialFixture::Ice(*chain[2], 2);
-    f.Fire(SphereKind::Fire, *chain[4]);
+    f.Fire(BallKind::Fire, *chain[4]);
     f.Steps(2);
-    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{G, S, G, Y, R, P, G}));
+    EXPECT_EQ(f.Kinds(), (std::vector<BallKind>{G, S, G, Y, R, P, G}));
     EXPECT_EQ(chain[2]->iceLayer, 1) << "an iced ball loses one layer and stays";
     EXPECT_TRUE(f.scores.empty()) << "fire gives no points";
     EXPECT_TRUE(f.Settle());
@@ -81,44 +81,44 @@ TEST(FireSweep, TakesTheTouchedColourInItsSegmentUpToAStoneAndNotPastAPusherBehi
 
 TEST(FlyingOn, UltimateAndLaserBallsActOnEveryChainBallTheyMeet) {
     struct Case {
-        SphereKind kind;
+        BallKind kind;
         int firstTouchRemoves;
     };
-    for (Case c : {Case{SphereKind::Ultimate, 2}, Case{SphereKind::Laser, 1}}) {
+    for (Case c : {Case{BallKind::Ultimate, 2}, Case{BallKind::Laser, 1}}) {
         SpecialFixture f;
         auto chain = f.Lay({R, G, B, Y, R, G, P}, 8);
         // Along the chain from the hole side, meeting its first ball, then each next one.
-        Sphere* shot = f.Shoot(c.kind, *chain[0], {0.9f, 0, 0}, {-1, 0, 0});
+        Ball* shot = f.Shoot(c.kind, *chain[0], {0.9f, 0, 0}, {-1, 0, 0});
         ASSERT_TRUE(f.RunUntil([&] { return f.Balls().size() < chain.size(); }, 3));
         EXPECT_EQ(chain.size() - f.Balls().size(), static_cast<size_t>(c.firstTouchRemoves));
         // On it goes until only the pusher, which it passes through, is left.
         EXPECT_TRUE(f.RunUntil([&] { return f.Balls().size() == 1; }, 6));
-        EXPECT_EQ(f.Kinds(), std::vector<SphereKind>{P});
-        EXPECT_EQ(shot->status, Sphere::Status::Flying);
+        EXPECT_EQ(f.Kinds(), std::vector<BallKind>{P});
+        EXPECT_EQ(shot->status, Ball::Status::Flying);
     }
 }
 
 TEST(ColorBall, RecoloursFiveBallsAndTheyExplodeOnlyAtTheNextMatchCheck) {
     SpecialFixture f;
     auto chain = f.Lay({Y, R, G, B, Y, G, B, R, Y, P}, 8);
-    f.Fire(SphereKind::Color, *chain[4], R);
+    f.Fire(BallKind::ColourChanger, *chain[4], R);
     f.Steps(2);
     // R R R R R R R between the two Y ends, and nothing has gone yet.
-    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{Y, R, R, R, R, R, R, R, Y, P}));
+    EXPECT_EQ(f.Kinds(), (std::vector<BallKind>{Y, R, R, R, R, R, R, R, Y, P}));
     EXPECT_TRUE(f.scores.empty());
-    f.path().OnListSpheresChanged(*chain[4], SphereController::kMinGroup);
-    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{Y, Y, P}));
-    EXPECT_EQ(f.scores, std::vector<int>{SphereController::GroupScore(7)});
+    f.path().CheckGroupAt(*chain[4], Chain::kMinGroup);
+    EXPECT_EQ(f.Kinds(), (std::vector<BallKind>{Y, Y, P}));
+    EXPECT_EQ(f.scores, std::vector<int>{Chain::GroupScore(7)});
 }
 
 TEST(GhostAndTimeBomb, AtTheFrontWithThePusherBehindTheShotTakesThePusherToo) {
-    for (SphereKind front : {Gh, T}) {
+    for (BallKind front : {Gh, T}) {
         SpecialFixture f;
         auto chain = f.Lay({front, P}, 8);
-        Ref<Sphere> shot = f.Fire(R, *chain[0]);
+        Ref<Ball> shot = f.Fire(R, *chain[0]);
         f.Steps(1);
         EXPECT_TRUE(f.Balls().empty());
         EXPECT_FALSE(shot);
-        EXPECT_EQ(f.scores, std::vector<int>{SphereController::PUSHER_BONUS});
+        EXPECT_EQ(f.scores, std::vector<int>{Chain::PUSHER_BONUS});
     }
 }

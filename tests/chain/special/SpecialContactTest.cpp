@@ -8,16 +8,16 @@ using namespace kinds;
 
 namespace {
 
-constexpr SphereKind Bomb = SphereKind::Bomb, Fire = SphereKind::Fire, Ult = SphereKind::Ultimate,
-                     Col = SphereKind::Color, Laser = SphereKind::Laser, Arrow = SphereKind::Arrow,
-                     Thunder = SphereKind::Thunder;
+constexpr BallKind Bomb = BallKind::Bomb, Fire = BallKind::Fire, Ult = BallKind::Ultimate,
+                   Col = BallKind::ColourChanger, Laser = BallKind::Laser, Arrow = BallKind::Arrow,
+                   Thunder = BallKind::Thunder;
 // What a colour ball turns balls into here: a colour the laid rows do not use.
-constexpr SphereKind kRecolour = SphereKind::Sphere6;
+constexpr BallKind kRecolour = BallKind::Orange;
 
 enum class Target { Plain, Iced, Ghost, TimeBomb, Pusher, Stone };
 
 struct Case {
-    SphereKind fired;
+    BallKind fired;
     Target target;
     int removed;     // chain balls gone
     bool fliesOn;    // the fired ball is still in the air
@@ -92,27 +92,27 @@ TEST(SpecialContact, EachFiredSpecialKindAgainstEachKindOfChainBall) {
         const std::string what =
             std::to_string(static_cast<int>(c.fired)) + " on " + Name(c.target);
         SpecialFixture f;
-        SphereKind targetKind = G;
+        BallKind targetKind = G;
         if (c.target == Target::Ghost) targetKind = Gh;
         if (c.target == Target::TimeBomb) targetKind = T;
         if (c.target == Target::Stone) targetKind = S;
-        std::vector<SphereKind> row = {G, Y, B, targetKind, R, Y, B, P};
+        std::vector<BallKind> row = {G, Y, B, targetKind, R, Y, B, P};
         if (c.target == Target::Pusher) row = {G, Y, B, P};
         auto chain = f.Lay(row, 6);
-        Sphere& touched = *chain[3];
+        Ball& touched = *chain[3];
         if (c.target == Target::Iced) SpecialFixture::Ice(touched, 2);
         // Read through handles: a ball that went is removed at the end of the step.
-        Ref<Sphere> target = &touched;
+        Ref<Ball> target = &touched;
 
-        Ref<Sphere> shot = f.Fire(c.fired, touched, kRecolour);
+        Ref<Ball> shot = f.Fire(c.fired, touched, kRecolour);
         f.Steps(2);
 
         EXPECT_EQ(row.size() - f.Balls().size(), static_cast<size_t>(c.removed)) << what;
-        EXPECT_EQ(shot && shot->status == Sphere::Status::Flying, c.fliesOn) << what;
+        EXPECT_EQ(shot && shot->status == Ball::Status::Flying, c.fliesOn) << what;
         auto kindsNow = f.Kinds();
         EXPECT_EQ(std::count(kindsNow.begin(), kindsNow.end(), kRecolour), c.recoloured) << what;
         // Exploding balls shrink away for a moment before they are removed.
-        const bool stays = target && target->status == Sphere::Status::Moving;
+        const bool stays = target && target->status == Ball::Status::Moving;
         EXPECT_EQ(stays, c.iceLeft >= 0) << what;
         if (stays) {
             EXPECT_EQ(target->iceLayer, c.iceLeft) << what;

@@ -9,7 +9,7 @@
 #include "platform/Scene.h"
 
 namespace kinds {
-inline constexpr SphereKind K = SphereKind::Black, Gh = SphereKind::Ghost, T = SphereKind::BombTime;
+inline constexpr BallKind K = BallKind::Black, Gh = BallKind::Ghost, T = BallKind::TimeBomb;
 }  // namespace kinds
 
 // The chain scene with the special rules in the contact table, and ways to touch a ball the
@@ -20,22 +20,22 @@ public:
 
     // A fired ball of `kind` that touches `target` now, before it has moved. A colour ball
     // turns balls into `colour`.
-    Sphere* Fire(SphereKind kind, Sphere& target, SphereKind colour = SphereKind::Sphere6) {
-        Sphere* ball = Shoot(kind, target, {0, kAbove, 0});
-        ball->colorIndex = static_cast<int>(colour);
+    Ball* Fire(BallKind kind, Ball& target, BallKind colour = BallKind::Orange) {
+        Ball* ball = Shoot(kind, target, {0, kAbove, 0});
+        ball->changerColour = static_cast<int>(colour);
         ball->OnTriggerEnter(target.object());
         return ball;
     }
 
     // An object with `tag` touches `ball`.
-    void Touch(Sphere& ball, const std::string& tag) {
+    void Touch(Ball& ball, const std::string& tag) {
         Object& o = engine().scene().CreateObject(tag);
         o.tag = tag;
         ball.OnTriggerEnter(o);
         engine().scene().Destroy(o);
     }
 
-    static void Ice(Sphere& ball, int layers) {
+    static void Ice(Ball& ball, int layers) {
         for (int i = 0; i < layers; ++i)
             IceLayers::Add(ball);
     }

@@ -13,10 +13,10 @@ namespace {
 // What a tagged object left of the ball it touched.
 enum class After { Same, Gone, Black, Hidden, BlackOrHidden, MaybeDarkened, LevelColour };
 
-bool Holds(After expected, SphereKind before, const Ref<Sphere>& ball, int colours) {
+bool Holds(After expected, BallKind before, const Ref<Ball>& ball, int colours) {
     const bool gone = !ball;
     if (gone) return expected == After::Gone;
-    const Sphere& b = *ball;
+    const Ball& b = *ball;
     switch (expected) {
         case After::Same:
             return b.type == before;
@@ -41,7 +41,7 @@ bool Holds(After expected, SphereKind before, const Ref<Sphere>& ball, int colou
 TEST(TagContact, SmashingAndRecolouringObjectsActOnTheBallsTheirRulesAllow) {
     struct Case {
         const char* tag;
-        SphereKind kind;
+        BallKind kind;
         After after;
     };
     const Case cases[] = {
@@ -68,19 +68,19 @@ TEST(TagContact, SmashingAndRecolouringObjectsActOnTheBallsTheirRulesAllow) {
     for (const Case& c : cases) {
         SpecialFixture f;
         // The touched ball sits between two of one colour that differs from any it may take.
-        const SphereKind side = SphereKind::Sphere6;
+        const BallKind side = BallKind::Orange;
         auto chain = f.Lay({side, c.kind, side, P}, 6);
-        Ref<Sphere> ball = chain[1];
+        Ref<Ball> ball = chain[1];
         f.Touch(*ball, c.tag);
         f.Steps(1);
-        EXPECT_TRUE(Holds(c.after, c.kind, ball, SphereController::attacks.colorball))
+        EXPECT_TRUE(Holds(c.after, c.kind, ball, Chain::attacks.colourCount))
             << c.tag << " on kind " << static_cast<int>(c.kind);
         // However the ball changed, the tally still counts exactly what is on the field.
         int counted = 0;
         for (int colour = 0; colour < kColorCount; ++colour)
-            counted += SphereController::CountOfType(ColorKind(colour));
+            counted += Chain::CountOfType(ColorKind(colour));
         int expected = 0;
-        for (Sphere* b : f.Balls())
+        for (Ball* b : f.Balls())
             expected += IsNormalColor(b->type) || b->type == H ? 1 : 0;
         EXPECT_EQ(counted, expected) << c.tag;
     }
@@ -89,10 +89,10 @@ TEST(TagContact, SmashingAndRecolouringObjectsActOnTheBallsTheirRulesAllow) {
 TEST(TagContact, ObjectsActOnlyOnBallsInAChain) {
     SpecialFixture f;
     auto chain = f.Lay({R, G, B, P}, 6);
-    Sphere* inFlight = f.Shoot(Y, *chain[0], {0, 2, 0});
+    Ball* inFlight = f.Shoot(Y, *chain[0], {0, 2, 0});
     for (const char* tag : {"Bullet", "bua", "thunder1", "thunder5"})
         f.Touch(*inFlight, tag);
-    EXPECT_EQ(inFlight->status, Sphere::Status::Flying);
+    EXPECT_EQ(inFlight->status, Ball::Status::Flying);
     EXPECT_EQ(inFlight->type, Y);
     EXPECT_EQ(inFlight->iceLayer, 0);
 }
@@ -116,7 +116,7 @@ TEST(TagContact, ASmashedBallLeavesAGapThatCloses) {
     SpecialFixture f;
     auto chain = f.Lay({R, G, R, B, P}, 6);
     f.Touch(*chain[1], "bua");
-    EXPECT_EQ(f.Kinds(), (std::vector<SphereKind>{R, R, B, P}));
+    EXPECT_EQ(f.Kinds(), (std::vector<BallKind>{R, R, B, P}));
     // The two R sides match: the front part rolls back and the joint explodes nothing (two
     // are too few), and the field calms down.
     EXPECT_TRUE(f.Settle());

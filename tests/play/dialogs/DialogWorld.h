@@ -4,13 +4,13 @@
 #include "chain/level/GameState.h"
 #include "platform/EngineFixture.h"
 #include "platform/Object.h"
-#include "play/dialogs/CompleteDialog.h"
+#include "play/dialogs/ContinueOfferDialog.h"
 #include "play/dialogs/PauseDialog.h"
-#include "play/dialogs/VideoBack.h"
+#include "play/dialogs/ResultDialog.h"
 #include "shell/core/Toast.h"
 #include "shell/dialogs/DialogController.h"
-#include "shell/prefs/CPlayerPrefs.h"
-#include "shell/ui/TButton.h"
+#include "shell/prefs/Preferences.h"
+#include "shell/ui/ToggleButton.h"
 
 // A headless scene with a dialog controller whose slots hold bare level dialogs (no art), a
 // toast, and fresh preferences and play state.
@@ -21,34 +21,33 @@ struct DialogWorld : EngineFixture {
     DialogWorld() {
         // Leaving for the map or replaying lands in an empty scene.
         engine.RegisterScene(1, [](Scene&) {});
-        CPlayerPrefs::DeleteAll();
+        Preferences::DeleteAll();
         GameState::Init();
         GameState::pauseGame = false;
         toast = &scene().CreateObject("Toast").AddComponent<Toast>();
         dialogs = &scene().CreateObject("Dialogs").AddComponent<DialogController>();
         dialogs->baseDialogs.resize(10);
-        Slot(DialogType::Pause) = {"Pause", [](Object& o) {
+        Slot(DialogSlot::Pause) = {"Pause", [](Object& o) {
                                        auto& pause = o.AddComponent<PauseDialog>();
                                        pause.music = &Switch(o, "Music");
                                        pause.sound = &Switch(o, "Sound");
                                    }};
-        Slot(DialogType::PromoteQuit) = {"VideoBack",
-                                         [](Object& o) { o.AddComponent<VideoBack>(); }};
-        Slot(DialogType::Complete) = {"Complete",
-                                      [](Object& o) { o.AddComponent<CompleteDialog>(); }};
+        Slot(DialogSlot::ContinueOffer) = {
+            "VideoBack", [](Object& o) { o.AddComponent<ContinueOfferDialog>(); }};
+        Slot(DialogSlot::Result) = {"Complete", [](Object& o) { o.AddComponent<ResultDialog>(); }};
     }
     ~DialogWorld() { GameState::pauseGame = false; }
 
-    Template& Slot(DialogType type) { return dialogs->baseDialogs[static_cast<size_t>(type)]; }
+    Template& Slot(DialogSlot type) { return dialogs->baseDialogs[static_cast<size_t>(type)]; }
 
-    static TButton& Switch(Object& dialog, const std::string& name) {
+    static ToggleButton& Switch(Object& dialog, const std::string& name) {
         Object& o = dialog.GetScene().CreateObject(name, &dialog);
-        return o.AddComponent<TButton>();
+        return o.AddComponent<ToggleButton>();
     }
 
     template <class T>
-    T& Open(DialogType type) {
-        dialogs->ShowDialog(type, DialogShow::REPLACE_CURRENT);
+    T& Open(DialogSlot type) {
+        dialogs->ShowDialog(type, DialogShow::ReplaceCurrent);
         return *dynamic_cast<T*>(dialogs->current.Get());
     }
 

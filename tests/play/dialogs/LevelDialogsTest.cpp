@@ -2,35 +2,35 @@
 
 #include <string>
 
-#include "chain/SphereController.h"
-#include "chain/balls/Sphere.h"
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
 #include "chain/level/ChainHooks.h"
 #include "chain/level/GameState.h"
 #include "platform/Engine.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
-#include "play/dialogs/CompleteDialog.h"
+#include "play/dialogs/ContinueOfferDialog.h"
 #include "play/dialogs/PauseDialog.h"
-#include "play/dialogs/VideoBack.h"
-#include "play/items/ShopDialog.h"
-#include "play/level/MainController.h"
-#include "play/score/CProgress.h"
-#include "play/score/ScoreNumber.h"
+#include "play/dialogs/ResultDialog.h"
+#include "play/items/BoosterShopDialog.h"
+#include "play/level/LevelPlay.h"
+#include "play/score/ScoreLabel.h"
+#include "play/score/ScoreProgressBar.h"
 #include "scenes/level/LevelScene.h"
 #include "scenes/services/PersistentServices.h"
+#include "services/ads/AdController.h"
 #include "services/ads/AdOverlay.h"
-#include "services/ads/AdmobController.h"
-#include "services/ads/RewardedButton.h"
+#include "services/ads/LevelRubyVideoButton.h"
 #include "shell/core/Toast.h"
 #include "shell/dialogs/DialogController.h"
-#include "shell/prefs/CPlayerPrefs.h"
-#include "shell/prefs/CurrencyController.h"
-#include "shell/prefs/LevelController.h"
+#include "shell/prefs/Preferences.h"
+#include "shell/prefs/Progress.h"
+#include "shell/prefs/Rubies.h"
 #include "shell/prefs/Settings.h"
-#include "shell/sound/ButtonMusicToggle.h"
 #include "shell/sound/Music.h"
-#include "shell/ui/TButton.h"
+#include "shell/sound/MusicToggle.h"
+#include "shell/ui/ToggleButton.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiText.h"
 
@@ -44,14 +44,14 @@ public:
     explicit LevelDialogsWorld(bool withServices = false, bool freshPlayer = true)
         : engine_(render_, audio_, 11) {
         ChainHooks::Reset();
-        if (freshPlayer) CPlayerPrefs::DeleteAll();
-        MainController::overnomore = 0;
+        if (freshPlayer) Preferences::DeleteAll();
+        LevelPlay::overnomore = 0;
         std::string levels = std::string(CHAINSHOT_FIXTURES_DIR) + "/levels/play";
         LevelSceneSettings settings{.levelsDirectory = levels, .guides = false};
         if (withServices) settings.services = PersistentServices::Get();
         RegisterLevelScene(engine_, settings);
         engine_.RegisterScene(1, [](Scene&) {});
-        LevelController::SetCurrentLevel(1);
+        Progress::SetCurrentLevel(1);
         engine_.LoadSceneNow(LevelScene::kBuildIndex);
         engine_.Step();
     }
@@ -60,7 +60,7 @@ public:
         GameState::pauseGame = false;
     }
 
-    MainController& level() { return *MainController::instance; }
+    LevelPlay& level() { return *LevelPlay::instance; }
     DialogController& dialogs() { return *DialogController::instance; }
     void RunFor(float seconds) { engine_.RunFor(seconds); }
 
@@ -68,18 +68,18 @@ public:
     T* Current() {
         return dynamic_cast<T*>(dialogs().current.Get());
     }
-    VideoBack& OfferAfterFiveFallenBalls() {
-        for (int i = 0; i < MainController::CONTINUE_OFFER_BALLS; ++i)
-            level().IncreaseFallingHole();
-        RunFor(PausingDialog::kPauseDelay + 0.1f);
-        return *Current<VideoBack>();
+    ContinueOfferDialog& OfferAfterFiveFallenBalls() {
+        for (int i = 0; i < LevelPlay::CONTINUE_OFFER_BALLS; ++i)
+            level().CountFallenBall();
+        RunFor(FieldPausingDialog::kPauseDelay + 0.1f);
+        return *Current<ContinueOfferDialog>();
     }
     SimulatedAdNetwork& Ads() {
-        return *dynamic_cast<SimulatedAdNetwork*>(AdmobController::instance->Sdk());
+        return *dynamic_cast<SimulatedAdNetwork*>(AdController::instance->Sdk());
     }
     // The player's tap on the video screen's close button.
     void CloseVideo() {
-        AdOverlay* overlay = AdmobController::instance->object().GetComponent<AdOverlay>();
+        AdOverlay* overlay = AdController::instance->object().GetComponent<AdOverlay>();
         Vec3 px = engine_.camera().WorldToScreen(overlay->CloseButtonCenter());
         engine_.input().PointerDown(px.x, px.y);
         engine_.Step();
@@ -106,9 +106,9 @@ public:
     // Heads of the chains that are rolling back towards the entry.
     int HeadsRollingBack() {
         int rolling = 0;
-        for (const Ref<SphereController>& path : level().sphereControllers) {
-            for (const Ref<Sphere>& ball : path->spheres) {
-                if (ball && !ball->leader() && (ball->isBackwarding || ball->direction() < 0))
+        for (const Ref<Chain>& path : level().chains) {
+            for (const Ref<Ball>& ball : path->spheres) {
+                if (ball && !ball->leader() && (ball->rollingBackward || ball->direction() < 0))
                     ++rolling;
             }
         }
@@ -124,43 +124,43 @@ private:
 TEST(LevelDialogs, TheFifthFallenBallOpensTheOfferAndDecliningShowsTheLoss) {
     LevelDialogsWorld w;
     w.RunFor(2.0f);
-    VideoBack& offer = w.OfferAfterFiveFallenBalls();
-    ASSERT_TRUE(w.dialogs().IsDialogShowing(DialogType::PromoteQuit));
+    ContinueOfferDialog& offer = w.OfferAfterFiveFallenBalls();
+    ASSERT_TRUE(w.dialogs().IsDialogShowing(DialogSlot::ContinueOffer));
     EXPECT_TRUE(GameState::pauseGame);
-    offer.DongOver();
-    auto* result = w.Current<CompleteDialog>();
+    offer.GiveUp();
+    auto* result = w.Current<ResultDialog>();
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(result->isWin);
-    EXPECT_EQ(w.level().status, MainController::Status::Completed);
+    EXPECT_EQ(w.level().status, LevelPlay::Status::Completed);
     EXPECT_FALSE(GameState::pauseGame);
 }
 
 TEST(LevelDialogs, PaidContinueRollsTheChainsBackForFiveSecondsThenTheyComeOnAgain) {
     LevelDialogsWorld w;
-    CurrencyController::SetBalance(8);
+    Rubies::SetBalance(8);
     w.RunFor(8.0f);  // the first wave is on the path at its own speed
     ASSERT_EQ(w.HeadsRollingBack(), 0);
-    w.OfferAfterFiveFallenBalls().RubiesClick();
-    EXPECT_EQ(CurrencyController::GetBalance(), 2);
+    w.OfferAfterFiveFallenBalls().PayWithRubies();
+    EXPECT_EQ(Rubies::GetBalance(), 2);
     w.RunFor(1.0f);
     EXPECT_TRUE(GameState::IsBackwarding());
     EXPECT_GT(w.HeadsRollingBack(), 0);
     w.RunFor(4.2f);
     EXPECT_FALSE(GameState::IsBackwarding());
     EXPECT_EQ(w.HeadsRollingBack(), 0);
-    EXPECT_EQ(w.level().status, MainController::Status::Playing);
+    EXPECT_EQ(w.level().status, LevelPlay::Status::Playing);
 }
 
 TEST(LevelDialogs, AWonLevelShowsItsStarsAndScoreInTheResult) {
     LevelDialogsWorld w;
     w.level().isWin = true;
     w.level().OnComplete();
-    auto* result = w.Current<CompleteDialog>();
+    auto* result = w.Current<ResultDialog>();
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(result->isWin);
     w.RunFor(0.2f);
-    EXPECT_TRUE(result->complete->activeSelf());
-    EXPECT_FALSE(result->fail->activeSelf());
+    EXPECT_TRUE(result->complete->IsActiveSelf());
+    EXPECT_FALSE(result->fail->IsActiveSelf());
 }
 
 TEST(LevelDialogs, TheResultShowsTheBestScoreAndTheRubiesTheWinPaid) {
@@ -174,30 +174,30 @@ TEST(LevelDialogs, TheResultShowsTheBestScoreAndTheRubiesTheWinPaid) {
     };
     // Level 1 of the fixtures: a first win pays 5, each new star 2 (the default settings).
     const Play plays[] = {
-        {"first win", true, 800, 5, 800, CompleteDialog::kNewBestCaption},
-        {"a loss with a higher score", false, 2000, 0, 800, CompleteDialog::kBestCaption},
-        {"a better win", true, 1200, 0, 1200, CompleteDialog::kNewBestCaption},
-        {"a poorer win", true, 300, 0, 1200, CompleteDialog::kBestCaption},
+        {"first win", true, 800, 5, 800, ResultDialog::kNewBestCaption},
+        {"a loss with a higher score", false, 2000, 0, 800, ResultDialog::kBestCaption},
+        {"a better win", true, 1200, 0, 1200, ResultDialog::kNewBestCaption},
+        {"a poorer win", true, 300, 0, 1200, ResultDialog::kBestCaption},
     };
     Settings::Clear();
-    CPlayerPrefs::DeleteAll();
-    int balance = CurrencyController::GetBalance();
+    Preferences::DeleteAll();
+    int balance = Rubies::GetBalance();
     for (const Play& p : plays) {
         LevelDialogsWorld w(false, false);
         w.level().progress->maxProgress = 1e6f;  // no star reached: only the first win pays
-        ScoreNumber::instance->AddScore(p.score);
+        ScoreLabel::instance->AddScore(p.score);
         w.level().isWin = p.win;
         w.level().OnComplete();
         w.RunFor(0.2f);
-        auto* result = w.Current<CompleteDialog>();
+        auto* result = w.Current<ResultDialog>();
         ASSERT_NE(result, nullptr) << p.name;
         balance += p.rubies;
-        EXPECT_EQ(CurrencyController::GetBalance(), balance) << p.name;
-        EXPECT_EQ(result->reward->activeSelf(), p.rubies > 0) << p.name;
+        EXPECT_EQ(Rubies::GetBalance(), balance) << p.name;
+        EXPECT_EQ(result->reward->IsActiveSelf(), p.rubies > 0) << p.name;
         if (p.rubies > 0) {
             EXPECT_EQ(result->rewardText->text, "+5") << p.name;  // only the first win pays
         }
-        ASSERT_EQ(result->best->activeSelf(), p.best > 0) << p.name;
+        ASSERT_EQ(result->best->IsActiveSelf(), p.best > 0) << p.name;
         EXPECT_EQ(result->bestText->text, std::to_string(p.best)) << p.name;
         EXPECT_EQ(result->bestCaption->text, p.bestCaption) << p.name;
     }
@@ -207,7 +207,7 @@ TEST(LevelDialogs, TheBackKeyOpensThePauseAndClosesItAgain) {
     LevelDialogsWorld w;
     w.RunFor(1.0f);
     w.level().engine().input().BackPressed();
-    w.RunFor(PausingDialog::kPauseDelay + 0.2f);
+    w.RunFor(FieldPausingDialog::kPauseDelay + 0.2f);
     ASSERT_NE(w.Current<PauseDialog>(), nullptr);
     EXPECT_TRUE(GameState::pauseGame);
     w.level().engine().input().BackPressed();
@@ -222,8 +222,8 @@ constexpr float kVideoSeconds = 5;
 TEST(LevelDialogsVideo, TheBackKeyDuringTheOffersVideoClosesOnlyTheVideo) {
     LevelDialogsWorld w(true);
     w.RunFor(2.0f);
-    VideoBack& offer = w.OfferAfterFiveFallenBalls();
-    int before = CurrencyController::GetBalance();
+    ContinueOfferDialog& offer = w.OfferAfterFiveFallenBalls();
+    int before = Rubies::GetBalance();
     offer.WatchVideo();
     w.RunFor(1.0f);
     ASSERT_TRUE(w.Ads().PlayingVideo());
@@ -231,22 +231,23 @@ TEST(LevelDialogsVideo, TheBackKeyDuringTheOffersVideoClosesOnlyTheVideo) {
     w.PressBack();
     EXPECT_FALSE(w.Ads().PlayingVideo());
     w.RunFor(kVideoSeconds + 3);
-    EXPECT_EQ(w.Current<VideoBack>(), &offer) << "the offer is still there to choose from";
+    EXPECT_EQ(w.Current<ContinueOfferDialog>(), &offer)
+        << "the offer is still there to choose from";
     EXPECT_TRUE(GameState::pauseGame);
     EXPECT_EQ(w.HeadsRollingBack(), 0) << "a video closed early buys nothing";
-    EXPECT_EQ(CurrencyController::GetBalance(), before);
-    EXPECT_EQ(w.level().status, MainController::Status::Playing);
+    EXPECT_EQ(Rubies::GetBalance(), before);
+    EXPECT_EQ(w.level().status, LevelPlay::Status::Playing);
 }
 
 TEST(LevelDialogsVideo, PlayResumesOnlyWhenTheWatchedVideoHasClosed) {
     LevelDialogsWorld w(true);
     w.RunFor(2.0f);
-    VideoBack& offer = w.OfferAfterFiveFallenBalls();
+    ContinueOfferDialog& offer = w.OfferAfterFiveFallenBalls();
     offer.WatchVideo();
     w.RunFor(kVideoSeconds + 4);  // earned, and left open
     ASSERT_TRUE(w.Ads().PlayingVideo());
     EXPECT_TRUE(GameState::pauseGame) << "nothing rolls behind the video";
-    EXPECT_EQ(w.Current<VideoBack>(), &offer);
+    EXPECT_EQ(w.Current<ContinueOfferDialog>(), &offer);
     EXPECT_EQ(w.HeadsRollingBack(), 0);
 
     w.CloseVideo();
@@ -254,23 +255,23 @@ TEST(LevelDialogsVideo, PlayResumesOnlyWhenTheWatchedVideoHasClosed) {
     EXPECT_FALSE(w.dialogs().IsDialogShowing());
     EXPECT_FALSE(GameState::pauseGame);
     EXPECT_GT(w.HeadsRollingBack(), 0);
-    EXPECT_EQ(w.level().status, MainController::Status::Playing);
+    EXPECT_EQ(w.level().status, LevelPlay::Status::Playing);
 }
 
 TEST(LevelDialogsVideo, AVideoWatchedInTheShopLeavesTheOffersVideoWorking) {
     LevelDialogsWorld w(true);
-    CurrencyController::SetBalance(0);
+    Rubies::SetBalance(0);
     w.RunFor(2.0f);
-    VideoBack& offer = w.OfferAfterFiveFallenBalls();
-    offer.RubiesClick();  // short of rubies: the shop's ruby tab, over the offer
-    ASSERT_NE(w.Current<ShopDialog>(), nullptr);
-    ASSERT_TRUE(RewardedButton::instance->OnClick());  // the shop's Watch video
+    ContinueOfferDialog& offer = w.OfferAfterFiveFallenBalls();
+    offer.PayWithRubies();  // short of rubies: the shop's ruby tab, over the offer
+    ASSERT_NE(w.Current<BoosterShopDialog>(), nullptr);
+    ASSERT_TRUE(LevelRubyVideoButton::instance->OnClick());  // the shop's Watch video
     w.RunFor(kVideoSeconds + 0.5f);
     w.CloseVideo();
-    EXPECT_EQ(CurrencyController::GetBalance(), 16);
-    w.Current<ShopDialog>()->CloseDialog();
+    EXPECT_EQ(Rubies::GetBalance(), 16);
+    w.Current<BoosterShopDialog>()->CloseDialog();
     w.RunFor(2.0f);  // the offer is back and the next video has loaded
-    ASSERT_EQ(w.Current<VideoBack>(), &offer);
+    ASSERT_EQ(w.Current<ContinueOfferDialog>(), &offer);
 
     offer.WatchVideo();
     w.RunFor(kVideoSeconds + 0.5f);
@@ -278,7 +279,7 @@ TEST(LevelDialogsVideo, AVideoWatchedInTheShopLeavesTheOffersVideoWorking) {
     w.RunFor(0.5f);
     EXPECT_FALSE(w.dialogs().IsDialogShowing()) << "the watched video continued the level";
     EXPECT_GT(w.HeadsRollingBack(), 0);
-    EXPECT_EQ(CurrencyController::GetBalance(), 26);
+    EXPECT_EQ(Rubies::GetBalance(), 26);
 }
 
 TEST(LevelDialogsVideo, TheOfferSaysSoWhenNoVideoCanBeShown) {
@@ -287,12 +288,12 @@ TEST(LevelDialogsVideo, TheOfferSaysSoWhenNoVideoCanBeShown) {
         Settings::Merge(network, "test");
         LevelDialogsWorld w(true);
         w.RunFor(2.0f);
-        VideoBack& offer = w.OfferAfterFiveFallenBalls();
+        ContinueOfferDialog& offer = w.OfferAfterFiveFallenBalls();
         offer.WatchVideo();
         w.RunFor(0.2f);
         EXPECT_EQ(Toast::instance->CurrentMessage(), "No video right now, please try again later.")
             << network;
-        EXPECT_EQ(w.Current<VideoBack>(), &offer) << network;
+        EXPECT_EQ(w.Current<ContinueOfferDialog>(), &offer) << network;
         Settings::Clear();
     }
 }
@@ -302,17 +303,17 @@ TEST(LevelDialogs, ThePauseOpensTheSettingsAndShowsWhatWasChangedThere) {
     Music::SetEnabled(true, false);
     w.RunFor(1.0f);
     w.PressBack();
-    w.RunFor(PausingDialog::kPauseDelay + 0.1f);
+    w.RunFor(FieldPausingDialog::kPauseDelay + 0.1f);
     auto* pause = w.Current<PauseDialog>();
     ASSERT_NE(pause, nullptr);
     pause->music->OnButtonClick();  // music off on the pause's own switch
 
     w.Click("Settings");
     w.RunFor(0.5f);
-    ASSERT_TRUE(w.dialogs().IsDialogShowing(DialogType::Settings));
+    ASSERT_TRUE(w.dialogs().IsDialogShowing(DialogSlot::Settings));
     EXPECT_FALSE(Music::IsEnabled()) << "the settings start from what the pause showed";
     EXPECT_TRUE(GameState::pauseGame);
-    auto* toggle = w.dialogs().current->object().GetComponentInChildren<ButtonMusicToggle>();
+    auto* toggle = w.dialogs().current->object().GetComponentInChildren<MusicToggle>();
     ASSERT_NE(toggle, nullptr);
     EXPECT_FALSE(toggle->isOn);
     toggle->OnButtonClick();  // and on again in the settings
@@ -332,7 +333,7 @@ TEST(LevelDialogs, LosingFocusOpensThePauseOnceAndLeavesAnOpenDialogInFront) {
         LevelDialogsWorld w;
         w.RunFor(1.0f);
         w.level().engine().ApplicationPause(true);
-        w.RunFor(PausingDialog::kPauseDelay + 0.2f);
+        w.RunFor(FieldPausingDialog::kPauseDelay + 0.2f);
         PauseDialog* pause = w.Current<PauseDialog>();
         ASSERT_NE(pause, nullptr);
         EXPECT_TRUE(GameState::pauseGame);
@@ -345,10 +346,10 @@ TEST(LevelDialogs, LosingFocusOpensThePauseOnceAndLeavesAnOpenDialogInFront) {
     }
     LevelDialogsWorld offered;
     offered.RunFor(2.0f);
-    VideoBack& offer = offered.OfferAfterFiveFallenBalls();
+    ContinueOfferDialog& offer = offered.OfferAfterFiveFallenBalls();
     offered.level().engine().ApplicationPause(true);
     offered.RunFor(0.2f);
-    EXPECT_EQ(offered.Current<VideoBack>(), &offer) << "the offer stays in front";
+    EXPECT_EQ(offered.Current<ContinueOfferDialog>(), &offer) << "the offer stays in front";
 }
 
 }  // namespace

@@ -2,15 +2,15 @@
 
 #include <functional>
 
-#include "chain/SphereController.h"
+#include "chain/Chain.h"
 #include "chain/balls/MonoUtils.h"
-#include "play/items/BoosterNumber.h"
-#include "play/items/FooterBooster.h"
+#include "play/items/BoosterButton.h"
+#include "play/items/BoosterCountBadge.h"
+#include "play/items/BoosterShopDialog.h"
 #include "play/items/ItemWorld.h"
-#include "play/items/ShopDialog.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/prefs/TavlonUtils.h"
-#include "shell/ui/TabBehaviour.h"
+#include "shell/ui/Tabs.h"
 
 namespace {
 
@@ -18,14 +18,14 @@ struct BoosterWorld : ItemWorld {
     BoosterWorld() { Ready(); }
 
     // The footer's button for `id`; id 5 has none in the footer, so one is made for it.
-    FooterBooster& Button(int id) {
-        for (FooterBooster* b : scene().FindComponents<FooterBooster>()) {
+    BoosterButton& Button(int id) {
+        for (BoosterButton* b : scene().FindComponents<BoosterButton>()) {
             if (b->boosterID == id) return *b;
         }
         Object& o = scene().CreateObject("Booster" + std::to_string(id));
-        auto& number = o.AddComponent<BoosterNumber>();
+        auto& number = o.AddComponent<BoosterCountBadge>();
         number.boosterID = id;
-        auto& button = o.AddComponent<FooterBooster>();
+        auto& button = o.AddComponent<BoosterButton>();
         button.boosterID = id;
         button.boosterNumber = &number;
         return button;
@@ -35,7 +35,7 @@ struct BoosterWorld : ItemWorld {
         engine().Step();
         return Tavlon::Utils::GetBoosterNumber(id);
     }
-    SphereKind Current() { return shooter().CurrentBall()->type; }
+    BallKind Current() { return shooter().CurrentBall()->type; }
 };
 
 struct BoosterCase {
@@ -47,49 +47,49 @@ struct BoosterCase {
 };
 
 const BoosterCase kCases[] = {
-    {"rain of bombs", FooterBooster::RainOfBombs, nullptr, true,
+    {"rain of bombs", BoosterButton::RainOfBombs, nullptr, true,
      [](BoosterWorld&) { return MonoUtils::instance->numDroppingBomb == 1; }},
-    {"rain while a rain falls", FooterBooster::RainOfBombs,
+    {"rain while a rain falls", BoosterButton::RainOfBombs,
      [](BoosterWorld&) { MonoUtils::instance->StartRainBomb(); }, false,
      [](BoosterWorld&) { return MonoUtils::instance->numDroppingBomb == 1; }},
-    {"bomb ball", FooterBooster::BombBall, nullptr, true,
-     [](BoosterWorld& w) { return w.Current() == SphereKind::Bomb; }},
-    {"bomb on a bomb", FooterBooster::BombBall,
+    {"bomb ball", BoosterButton::BombBall, nullptr, true,
+     [](BoosterWorld& w) { return w.Current() == BallKind::Bomb; }},
+    {"bomb on a bomb", BoosterButton::BombBall,
      [](BoosterWorld& w) {
          w.shooter().CreateBomb();
          w.engine().Step();
      },
-     false, [](BoosterWorld& w) { return w.Current() == SphereKind::Bomb; }},
-    {"bomb during the refill", FooterBooster::BombBall, [](BoosterWorld& w) { w.Fire(); }, false,
+     false, [](BoosterWorld& w) { return w.Current() == BallKind::Bomb; }},
+    {"bomb during the refill", BoosterButton::BombBall, [](BoosterWorld& w) { w.Fire(); }, false,
      [](BoosterWorld& w) {
-         return w.shooter().CurrentBall() == nullptr || w.Current() != SphereKind::Bomb;
+         return w.shooter().CurrentBall() == nullptr || w.Current() != BallKind::Bomb;
      }},
-    {"jokers", FooterBooster::MultiColorBalls, nullptr, true,
-     [](BoosterWorld& w) { return w.Current() == SphereKind::MultiColor; }},
-    {"jokers on a joker", FooterBooster::MultiColorBalls,
+    {"jokers", BoosterButton::MultiColorBalls, nullptr, true,
+     [](BoosterWorld& w) { return w.Current() == BallKind::Joker; }},
+    {"jokers on a joker", BoosterButton::MultiColorBalls,
      [](BoosterWorld& w) {
          w.shooter().CreateMultiColors();
          w.engine().Step();
      },
-     false, [](BoosterWorld& w) { return w.Current() == SphereKind::MultiColor; }},
-    {"colour changer", FooterBooster::ColorBall, nullptr, true,
-     [](BoosterWorld& w) { return w.Current() == SphereKind::Color; }},
-    {"colour changer on one", FooterBooster::ColorBall,
+     false, [](BoosterWorld& w) { return w.Current() == BallKind::Joker; }},
+    {"colour changer", BoosterButton::ColorBall, nullptr, true,
+     [](BoosterWorld& w) { return w.Current() == BallKind::ColourChanger; }},
+    {"colour changer on one", BoosterButton::ColorBall,
      [](BoosterWorld& w) {
          w.shooter().CreateColor();
          w.engine().Step();
      },
-     false, [](BoosterWorld& w) { return w.Current() == SphereKind::Color; }},
-    {"push back", FooterBooster::PushBack, nullptr, true,
+     false, [](BoosterWorld& w) { return w.Current() == BallKind::ColourChanger; }},
+    {"push back", BoosterButton::PushBack, nullptr, true,
      [](BoosterWorld&) { return GameState::IsBackwarding(); }},
-    {"push back while a ball flies", FooterBooster::PushBack, [](BoosterWorld& w) { w.Fire(); },
+    {"push back while a ball flies", BoosterButton::PushBack, [](BoosterWorld& w) { w.Fire(); },
      false, [](BoosterWorld&) { return !GameState::IsBackwarding(); }},
-    {"push back while a ball joins", FooterBooster::PushBack,
+    {"push back while a ball joins", BoosterButton::PushBack,
      [](BoosterWorld&) { GameState::BeginJoining(); }, false,
      [](BoosterWorld&) { return !GameState::IsBackwarding(); }},
-    {"spare booster", FooterBooster::Spare, nullptr, true,
-     [](BoosterWorld& w) { return w.Current() != SphereKind::Bomb && GameState::IsNormal(); }},
-    {"spare booster while a ball flies", FooterBooster::Spare, [](BoosterWorld& w) { w.Fire(); },
+    {"spare booster", BoosterButton::Spare, nullptr, true,
+     [](BoosterWorld& w) { return w.Current() != BallKind::Bomb && GameState::IsNormal(); }},
+    {"spare booster while a ball flies", BoosterButton::Spare, [](BoosterWorld& w) { w.Fire(); },
      false, [](BoosterWorld&) { return true; }},
 };
 
@@ -108,52 +108,52 @@ TEST(Boosters, EachSpendsOneOnlyWhenItsConditionHolds) {
 
 TEST(Boosters, TheButtonSpendsFromItsCountsStockAndActsByItsOwnId) {
     BoosterWorld w;
-    FooterBooster& button = w.Button(FooterBooster::BombBall);
-    auto& other = w.scene().CreateObject("Count").AddComponent<BoosterNumber>();
-    other.boosterID = FooterBooster::PushBack;
+    BoosterButton& button = w.Button(BoosterButton::BombBall);
+    auto& other = w.scene().CreateObject("Count").AddComponent<BoosterCountBadge>();
+    other.boosterID = BoosterButton::PushBack;
     button.boosterNumber = &other;
-    Tavlon::Utils::SetBoosterNumber(FooterBooster::BombBall, 2);
-    Tavlon::Utils::SetBoosterNumber(FooterBooster::PushBack, 2);
+    Tavlon::Utils::SetBoosterNumber(BoosterButton::BombBall, 2);
+    Tavlon::Utils::SetBoosterNumber(BoosterButton::PushBack, 2);
     button.OnClick();
     w.engine().Step();
-    EXPECT_EQ(w.Current(), SphereKind::Bomb);
-    EXPECT_EQ(Tavlon::Utils::GetBoosterNumber(FooterBooster::PushBack), 1);
-    EXPECT_EQ(Tavlon::Utils::GetBoosterNumber(FooterBooster::BombBall), 2);
+    EXPECT_EQ(w.Current(), BallKind::Bomb);
+    EXPECT_EQ(Tavlon::Utils::GetBoosterNumber(BoosterButton::PushBack), 1);
+    EXPECT_EQ(Tavlon::Utils::GetBoosterNumber(BoosterButton::BombBall), 2);
 }
 
 TEST(Boosters, AnEmptyStockOpensTheShopOnItsBoosterTabAndChangesNothing) {
     BoosterWorld w;
-    Tavlon::Utils::SetBoosterNumber(FooterBooster::BombBall, 0);
-    const SphereKind before = w.Current();
-    EXPECT_EQ(w.Press(FooterBooster::BombBall), 0);
-    auto* shop = dynamic_cast<ShopDialog*>(DialogController::instance->current.Get());
+    Tavlon::Utils::SetBoosterNumber(BoosterButton::BombBall, 0);
+    const BallKind before = w.Current();
+    EXPECT_EQ(w.Press(BoosterButton::BombBall), 0);
+    auto* shop = dynamic_cast<BoosterShopDialog*>(DialogController::instance->current.Get());
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->object().GetComponentInChildren<TabBehaviour>()->currentTab,
-              ShopDialog::BOOSTERS_TAB);
+    EXPECT_EQ(shop->object().GetComponentInChildren<Tabs>()->currentTab,
+              BoosterShopDialog::BOOSTERS_TAB);
     EXPECT_EQ(w.Current(), before);
 }
 
 TEST(Boosters, NothingHappensOnceTheLevelIsOver) {
     BoosterWorld w;
-    w.level().status = MainController::Status::Completed;
+    w.level().status = LevelPlay::Status::Completed;
     for (int stock : {0, 2}) {
-        Tavlon::Utils::SetBoosterNumber(FooterBooster::BombBall, stock);
-        EXPECT_EQ(w.Press(FooterBooster::BombBall), stock);
-        EXPECT_NE(w.Current(), SphereKind::Bomb);
+        Tavlon::Utils::SetBoosterNumber(BoosterButton::BombBall, stock);
+        EXPECT_EQ(w.Press(BoosterButton::BombBall), stock);
+        EXPECT_NE(w.Current(), BallKind::Bomb);
         EXPECT_FALSE(DialogController::instance->IsDialogShowing());
     }
 }
 
 TEST(Boosters, EveryCountOnScreenShowsTheNewStock) {
     BoosterWorld w;
-    Tavlon::Utils::SetBoosterNumber(FooterBooster::PushBack, 4);
-    Tavlon::Utils::SetBoosterNumber(FooterBooster::BombBall, 4);
+    Tavlon::Utils::SetBoosterNumber(BoosterButton::PushBack, 4);
+    Tavlon::Utils::SetBoosterNumber(BoosterButton::BombBall, 4);
     w.engine().Step();
-    w.Press(FooterBooster::PushBack);
-    for (BoosterNumber* n : w.scene().FindComponents<BoosterNumber>()) {
-        if (n->boosterID == FooterBooster::PushBack) {
+    w.Press(BoosterButton::PushBack);
+    for (BoosterCountBadge* n : w.scene().FindComponents<BoosterCountBadge>()) {
+        if (n->boosterID == BoosterButton::PushBack) {
             EXPECT_EQ(n->text(), "3");
-        } else if (n->boosterID == FooterBooster::BombBall) {
+        } else if (n->boosterID == BoosterButton::BombBall) {
             EXPECT_EQ(n->text(), "2") << "a change of another stock does not redraw it";
         }
     }

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "chain/SphereController.h"
-#include "chain/balls/Sphere.h"
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
 #include "platform/Object.h"
-#include "play/items/Item.h"
 #include "play/items/ItemWorld.h"
+#include "play/items/PickUp.h"
 #include "play/level/LevelFixture.h"
 
 namespace {
@@ -17,25 +17,25 @@ namespace {
 // and exploded groups made to order: loose balls in a row, the middle one where it is asked.
 struct DropWorld : ItemWorld {
     // Always drops, as often as asked; each case narrows one of these.
-    static constexpr ItemConfig kOpen{
-        .maxItems = 100000, .randomCoef = 99, .minExplodeBalls = 3, .gapTime = 0};
+    static constexpr ItemDropRules kOpen{
+        .maxItems = 100000, .chancePercent = 99, .minGroupSize = 3, .gapTime = 0};
 
     DropWorld() { level().attacks.itemConfig = kOpen; }
 
-    std::vector<Sphere*> Group(int size, Vec3 middle = {1, 1}) {
-        std::vector<Sphere*> out;
+    std::vector<Ball*> Group(int size, Vec3 middle = {1, 1}) {
+        std::vector<Ball*> out;
         for (int i = 0; i < size; ++i) {
             Vec3 at = middle + Vec3{(i - size / 2) * 0.52f, 0};
             Object& o = scene().CreateObject("Exploded");
             o.localPosition = at;
-            out.push_back(&o.AddComponent<Sphere>());
+            out.push_back(&o.AddComponent<Ball>());
         }
         return out;
     }
-    std::vector<Item*> Items() { return scene().FindComponents<Item>(); }
+    std::vector<PickUp*> Items() { return scene().FindComponents<PickUp>(); }
     // How many of the drops `SpawnRandomItem` counted, over `times` groups of `size`.
     int CountedDrops(int times, int size = 3) {
-        std::vector<Sphere*> group = Group(size);
+        std::vector<Ball*> group = Group(size);
         int before = level().numItems;
         for (int i = 0; i < times; ++i)
             level().SpawnRandomItem(group);
@@ -51,35 +51,35 @@ TEST(ItemDrop, AGroupDropsAnItemOnlyWhenEveryCheckPasses) {
     struct Case {
         const char* name;
         int groupSize;
-        std::function<void(MainController&)> arrange;
+        std::function<void(LevelPlay&)> arrange;
         bool drops;
     };
     const Case cases[] = {
-        {"a group of exactly the least size", 3, [](MainController&) {}, true},
+        {"a group of exactly the least size", 3, [](LevelPlay&) {}, true},
         {"a group smaller than the least size", 3,
-         [](MainController& l) { l.attacks.itemConfig.minExplodeBalls = 4; }, false},
+         [](LevelPlay& l) { l.attacks.itemConfig.minGroupSize = 4; }, false},
         {"a chance no draw reaches", 5,
-         [](MainController& l) { l.attacks.itemConfig.randomCoef = -1; }, false},
+         [](LevelPlay& l) { l.attacks.itemConfig.chancePercent = -1; }, false},
         {"the level's last item already given", 3,
-         [](MainController& l) {
+         [](LevelPlay& l) {
              l.attacks.itemConfig.maxItems = 2;
              l.numItems = 2;
          },
          false},
         {"one below the level's limit", 3,
-         [](MainController& l) {
+         [](LevelPlay& l) {
              l.attacks.itemConfig.maxItems = 2;
              l.numItems = 1;
          },
          true},
         {"too soon after the last drop", 3,
-         [](MainController& l) {
+         [](LevelPlay& l) {
              l.attacks.itemConfig.gapTime = 11;
              l.lastItemTime = l.engine().Time() - 10.9;
          },
          false},
         {"just as the gap has passed", 3,
-         [](MainController& l) {
+         [](LevelPlay& l) {
              l.attacks.itemConfig.gapTime = 11;
              l.lastItemTime = l.engine().Time() - 11;
          },
@@ -92,9 +92,9 @@ TEST(ItemDrop, AGroupDropsAnItemOnlyWhenEveryCheckPasses) {
         c.arrange(w.level());
         const int itemsBefore = w.level().numItems;
         const double timeBefore = w.level().lastItemTime;
-        std::vector<Sphere*> group = w.Group(c.groupSize, {1.2f, 0.8f});
+        std::vector<Ball*> group = w.Group(c.groupSize, {1.2f, 0.8f});
         w.level().SpawnRandomItem(group);
-        std::vector<Item*> items = w.Items();
+        std::vector<PickUp*> items = w.Items();
         if (!c.drops) {
             EXPECT_TRUE(items.empty());
             EXPECT_EQ(w.level().numItems, itemsBefore);
@@ -115,15 +115,15 @@ TEST(ItemDrop, AGroupDropsAnItemOnlyWhenEveryCheckPasses) {
 // 99 always.
 TEST(ItemDrop, TheChanceFollowsTheLevelsFigure) {
     struct Case {
-        float randomCoef;
+        float chancePercent;
         int atLeast;
         int atMost;
     };
     const Case cases[] = {{-1, 0, 0}, {0, 1, 25}, {49, 400, 600}, {99, 1000, 1000}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.randomCoef);
+        SCOPED_TRACE(c.chancePercent);
         DropWorld w;
-        w.level().attacks.itemConfig.randomCoef = c.randomCoef;
+        w.level().attacks.itemConfig.chancePercent = c.chancePercent;
         int drops = w.CountedDrops(1000);
         EXPECT_GE(drops, c.atLeast);
         EXPECT_LE(drops, c.atMost);
@@ -148,12 +148,12 @@ TEST(ItemDrop, ADropOffTheScreenMakesNothingButCounts) {
 // bombs seldom, the push-back rarely, the coin never.
 TEST(ItemDrop, FarFromTheHoleTheKindIsDrawnByWeight) {
     DropWorld w;
-    ASSERT_GT(SphereController::instance->KhoangCachLo(), 10) << "the chain has not come in";
-    std::vector<Sphere*> group = w.Group(3);
+    ASSERT_GT(Chain::instance->FrontDistanceToHole(), 10) << "the chain has not come in";
+    std::vector<Ball*> group = w.Group(3);
     for (int i = 0; i < 2000; ++i)
         w.level().SpawnRandomItem(group);
     std::map<std::string, int> byKind;
-    for (Item* item : w.Items())
+    for (PickUp* item : w.Items())
         ++byKind[item->object().name];
     // Weights 100 for each common kind, 20 for the rain, 5 for the push-back, of 425.
     for (const char* common : {"ItemBomb", "ItemColor", "ItemMultiColor", "ItemPause"}) {
@@ -170,30 +170,30 @@ TEST(ItemDrop, FarFromTheHoleTheKindIsDrawnByWeight) {
 // A chain near its hole always gets the push-back.
 TEST(ItemDrop, NearTheHoleItIsAlwaysThePushBack) {
     DropWorld w;
-    SphereController& path = *w.level().sphereControllers[0];
-    ASSERT_TRUE(w.RunUntil([&] { return path.KhoangCachLo() < 10; }, 120));
-    std::vector<Sphere*> group = w.Group(3);
+    Chain& path = *w.level().chains[0];
+    ASSERT_TRUE(w.RunUntil([&] { return path.FrontDistanceToHole() < 10; }, 120));
+    std::vector<Ball*> group = w.Group(3);
     for (int i = 0; i < 50; ++i)
         w.level().SpawnRandomItem(group);
-    std::vector<Item*> near = w.Items();
+    std::vector<PickUp*> near = w.Items();
     EXPECT_EQ(near.size(), 50u);
-    for (Item* item : near)
+    for (PickUp* item : near)
         EXPECT_EQ(item->object().name, "ItemBackward");
 }
 
 // In play every exploded group is offered to the drop: fixture level 3's one shot sets off
 // three explosions, and with nothing holding drops back each leaves an item on the field.
 TEST(ItemDrop, EveryExplosionOfAShotIsOfferedTheDrop) {
-    CPlayerPrefs::DeleteAll();
+    Preferences::DeleteAll();
     LevelFixture f(3);
     f.RunFor(9.0f);
     f.level().attacks.itemConfig = DropWorld::kOpen;
-    std::vector<Sphere*> chain;
-    for (auto& s : f.level().sphereControllers[0]->spheres)
+    std::vector<Ball*> chain;
+    for (auto& s : f.level().chains[0]->spheres)
         chain.push_back(s.Get());
     ASSERT_GE(chain.size(), 6u);
-    ASSERT_EQ(chain[4]->type, SphereKind::Sphere3);
-    f.shooter().SpawnBalls(SphereKind::Sphere3, 1);
+    ASSERT_EQ(chain[4]->type, BallKind::Green);
+    f.shooter().SpawnBalls(BallKind::Green, 1);
     Vec3 at =
         f.engine().camera().WorldToScreen((chain[4]->Position() + chain[5]->Position()) * 0.5f);
     f.engine().input().PointerDown(at.x, at.y);
@@ -203,5 +203,5 @@ TEST(ItemDrop, EveryExplosionOfAShotIsOfferedTheDrop) {
     f.engine().Step();
     EXPECT_EQ(f.level().numItems, 3);
     // Drops near the top edge are out of sight and make nothing.
-    EXPECT_FALSE(f.engine().scene().FindComponents<Item>().empty());
+    EXPECT_FALSE(f.engine().scene().FindComponents<PickUp>().empty());
 }

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "chain/SphereController.h"
+#include "chain/Chain.h"
 #include "chain/balls/MonoUtils.h"
 #include "play/items/Coin.h"
-#include "play/items/Item.h"
 #include "play/items/ItemWorld.h"
-#include "shell/prefs/CurrencyController.h"
+#include "play/items/PickUp.h"
+#include "shell/prefs/Rubies.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ TEST(ItemLife, AnUntouchedItemBlinksThroughItsLastTwoSecondsAndGoesAfterTen) {
     ItemWorld w;
     Ref<Object> item(w.Drop(Kind::Pause));
     int hiddenEarly = 0, hiddenLate = 0;
-    for (int frame = 0; frame < GameTime::StepsFor(Item::LIFETIME - 0.05f); ++frame) {
+    for (int frame = 0; frame < GameTime::StepsFor(PickUp::LIFETIME - 0.05f); ++frame) {
         w.engine().Step();
-        const bool late = w.engine().Time() > Item::LIFETIME - Item::BLINK_TIME + 0.1;
+        const bool late = w.engine().Time() > PickUp::LIFETIME - PickUp::BLINK_TIME + 0.1;
         if (ItemPicturesDrawn(w.engine()) == 0) ++(late ? hiddenLate : hiddenEarly);
     }
     EXPECT_EQ(hiddenEarly, 0);
@@ -46,21 +46,21 @@ struct KindCase {
 
 const KindCase kKinds[] = {
     {Kind::Bomb, "current ball is a bomb",
-     [](ItemWorld& w) { return w.shooter().CurrentBall()->type == SphereKind::Bomb; }},
+     [](ItemWorld& w) { return w.shooter().CurrentBall()->type == BallKind::Bomb; }},
     {Kind::Color, "current ball changes colours",
-     [](ItemWorld& w) { return w.shooter().CurrentBall()->type == SphereKind::Color; }},
+     [](ItemWorld& w) { return w.shooter().CurrentBall()->type == BallKind::ColourChanger; }},
     {Kind::MultiColor, "both balls are jokers",
      [](ItemWorld& w) {
-         return w.shooter().CurrentBall()->type == SphereKind::MultiColor &&
-                w.shooter().NextBall()->type == SphereKind::MultiColor;
+         return w.shooter().CurrentBall()->type == BallKind::Joker &&
+                w.shooter().NextBall()->type == BallKind::Joker;
      }},
-    {Kind::Pause, "chains pause", [](ItemWorld&) { return SphereController::isPausing; }},
+    {Kind::Pause, "chains pause", [](ItemWorld&) { return Chain::isPausing; }},
     {Kind::Backward, "chains roll back", [](ItemWorld&) { return GameState::IsBackwarding(); }},
     {Kind::RainBomb, "bombs rain",
      [](ItemWorld&) { return MonoUtils::instance->numDroppingBomb == 1; }},
     {Kind::Coin, "coins fly, no rubies",
      [](ItemWorld& w) {
-         return !w.scene().FindComponents<Coin>().empty() && CurrencyController::GetBalance() == 10;
+         return !w.scene().FindComponents<Coin>().empty() && Rubies::GetBalance() == 10;
      }},
 };
 
@@ -70,14 +70,14 @@ TEST(ItemUse, AFlyingBallIsUsedUpTheItemGoesAndTheKindsEffectRuns) {
         ItemWorld w;
         w.Ready();
         Ref<Object> item(w.Drop(c.kind));
-        Ref<Sphere> ball(w.Fire());
+        Ref<Ball> ball(w.Fire());
         ASSERT_TRUE(w.RunUntil([&] { return !ball; }, 1));
         EXPECT_TRUE(item) << "lingers a moment";
-        w.RunFor(Item::USED_DELAY + 0.05f);
+        w.RunFor(PickUp::USED_DELAY + 0.05f);
         EXPECT_FALSE(item);
         EXPECT_FALSE(ItemWorld::Flying());
         EXPECT_TRUE(c.happened(w));
-        EXPECT_EQ(w.level().numBallFallHoles, 0);
+        EXPECT_EQ(w.level().fallenBalls, 0);
     }
 }
 
@@ -86,33 +86,33 @@ TEST(ItemUse, AnItemMadeBeforeTheBallStillTakesIt) {
     ItemWorld w;
     w.Drop(Kind::Pause);
     w.Ready();
-    Ref<Sphere> ball(w.Fire());
+    Ref<Ball> ball(w.Fire());
     ASSERT_TRUE(w.RunUntil([&] { return !ball; }, 1));
-    EXPECT_TRUE(SphereController::isPausing);
+    EXPECT_TRUE(Chain::isPausing);
     EXPECT_FALSE(ItemWorld::Flying());
 }
 
 TEST(ItemUse, BallsThatAreNotFlyingLeaveItAlone) {
     ItemWorld w;
     w.Ready();
-    Sphere* waiting = w.shooter().CurrentBall();
+    Ball* waiting = w.shooter().CurrentBall();
     Ref<Object> item(w.Drop(Kind::Pause, waiting->Position()));
     w.RunFor(0.3f);
     ASSERT_TRUE(item);
-    EXPECT_FALSE(item->GetComponent<Item>()->IsUsed());
-    EXPECT_EQ(waiting->status, Sphere::Status::Preparing);
-    EXPECT_FALSE(SphereController::isPausing);
+    EXPECT_FALSE(item->GetComponent<PickUp>()->IsUsed());
+    EXPECT_EQ(waiting->status, Ball::Status::Preparing);
+    EXPECT_FALSE(Chain::isPausing);
 }
 
 TEST(ItemUse, ThePauseLetsTheLauncherFireAgainOnceRefilled) {
     ItemWorld w;
     w.Ready();
     w.Drop(Kind::Pause);
-    Ref<Sphere> ball(w.Fire());
+    Ref<Ball> ball(w.Fire());
     ASSERT_TRUE(w.RunUntil([&] { return !ball; }, 1));
     ASSERT_TRUE(w.RunUntil([&] { return w.shooter().CurrentBall() != nullptr; }, 1));
-    Sphere* next = w.Fire();
-    EXPECT_EQ(next->status, Sphere::Status::Flying);
+    Ball* next = w.Fire();
+    EXPECT_EQ(next->status, Ball::Status::Flying);
 }
 
 }  // namespace

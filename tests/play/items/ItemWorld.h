@@ -1,12 +1,12 @@
 #pragma once
 #include <algorithm>
 
-#include "chain/balls/Sphere.h"
+#include "chain/balls/Ball.h"
 #include "chain/level/GameState.h"
 #include "platform/Object.h"
 #include "play/level/LevelFixture.h"
 #include "scenes/items/ItemTemplates.h"
-#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/Preferences.h"
 
 // Fixture level 2 (one slow path along the top, launcher at (0, -2.3)) with fresh stores and
 // the launcher's places filled. Shots go straight up, through an empty part of the field.
@@ -15,18 +15,18 @@ struct ItemWorld : LevelFixture {
     static constexpr Vec3 kAim{0, 3};
 
     static int Reset() {
-        CPlayerPrefs::DeleteAll();
+        Preferences::DeleteAll();
         return 2;
     }
     ItemWorld() : LevelFixture(Reset()) {}
 
-    void Ready() { RunFor(BallShooter::FIRST_SPAWN_DELAY + 0.05f); }
+    void Ready() { RunFor(Launcher::FIRST_SPAWN_DELAY + 0.05f); }
     Scene& scene() { return engine().scene(); }
     Object& Drop(ItemTemplates::Kind kind, Vec3 at = kOnTheShotLine) {
-        return scene().Instantiate(ItemTemplates::PickUp(kind), at);
+        return scene().Instantiate(ItemTemplates::ForKind(kind), at);
     }
-    Sphere* Fire() {
-        Sphere* ball = shooter().CurrentBall();
+    Ball* Fire() {
+        Ball* ball = shooter().CurrentBall();
         shooter().Shoot(kAim);
         return ball;
     }

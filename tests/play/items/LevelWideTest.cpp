@@ -9,8 +9,8 @@
 #include "platform/Object.h"
 #include "platform/Random.h"
 #include "play/items/Coin.h"
-#include "play/items/ItemCoin.h"
-#include "play/items/SpawnAndMoveObjects.h"
+#include "play/items/CoinPickUp.h"
+#include "play/items/ObjectTrail.h"
 #include "play/launcher/DontRotate.h"
 #include "shell/core/CUtils.h"
 
@@ -43,7 +43,7 @@ TEST(Positions, ChainsInterleaveBallByBallAndNoBallIsLeftOut) {
 }
 
 TEST(Positions, FollowTheChainsOfTheFieldInPathOrder) {
-    Attacks level = TestLevel({ListedWave("1 2 3 4 1 2")});
+    LevelDefinition level = TestLevel({ListedWave("1 2 3 4 1 2")});
     level.paths.push_back({{-5, -2.5f}, {0, -2.6f}, {5, -2.5f}});
     level.numPaths = 2;
     ChainFixture f(level);
@@ -113,7 +113,7 @@ struct RainWorld : ChainFixture {
     };
     std::vector<Drop> drops;
 
-    explicit RainWorld(std::vector<Attack> waves) : ChainFixture(TestLevel(std::move(waves))) {
+    explicit RainWorld(std::vector<Wave> waves) : ChainFixture(TestLevel(std::move(waves))) {
         GameState::Init();
         GameState::pauseGame = false;
         registry().rainBomb = {"Marker", [this](Object& o) {
@@ -200,7 +200,7 @@ TEST(CoinFlight, ArcsThroughTheSideNearerTheMiddleOneUnitNearerTheViewer) {
         {{0, -1}, {0, 1}, CUtils::GetMiddlePoint({0, -1}, {0, 1}, -0.5f)},
     };
     for (const Case& c : cases) {
-        std::vector<Vec3> path = ItemCoin::CoinPath(c.from, c.to);
+        std::vector<Vec3> path = CoinPickUp::CoinPath(c.from, c.to);
         ASSERT_EQ(path.size(), 3u);
         EXPECT_EQ(path[0], c.from - Vec3(0, 0, 1));
         EXPECT_EQ(path[1], c.middle - Vec3(0, 0, 1));
@@ -213,7 +213,7 @@ TEST(CoinFlight, CoinsFollowTheAnchorsAndEachRemovesItselfOnArrival) {
     Object& start = f.scene().CreateObject("Start");
     Object& end = f.scene().CreateObject("End");
     end.localPosition = {3, 0};
-    auto& stream = f.scene().CreateObject("Stream").AddComponent<SpawnAndMoveObjects>();
+    auto& stream = f.scene().CreateObject("Stream").AddComponent<ObjectTrail>();
     stream.prefab = {"Coin", [](Object& o) { o.AddComponent<Coin>(); }};
     stream.quality = 3;
     stream.gapTime = 0.1f;

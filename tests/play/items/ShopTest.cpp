@@ -5,80 +5,80 @@
 #include "chain/level/GameState.h"
 #include "platform/EngineFixture.h"
 #include "platform/Object.h"
-#include "play/items/BoosterNumber.h"
-#include "play/items/ShopDialog.h"
+#include "play/items/BoosterCountBadge.h"
+#include "play/items/BoosterShopDialog.h"
 #include "scenes/items/ShopTemplate.h"
 #include "shell/core/Toast.h"
 #include "shell/dialogs/DialogController.h"
-#include "shell/prefs/CPlayerPrefs.h"
-#include "shell/prefs/CurrencyController.h"
+#include "shell/prefs/Preferences.h"
+#include "shell/prefs/Rubies.h"
 #include "shell/prefs/Settings.h"
 #include "shell/prefs/TavlonUtils.h"
-#include "shell/ui/TabBehaviour.h"
+#include "shell/ui/Tabs.h"
 #include "shell/ui/UiText.h"
 
 namespace {
 
 // The shop over an empty scene, with fresh stores and a toast.
 struct ShopWorld : EngineFixture {
-    ShopDialog* shop = nullptr;
+    BoosterShopDialog* shop = nullptr;
     Toast* toast = nullptr;
     int bannerHides = 0;
 
     explicit ShopWorld(int rubies) {
-        CPlayerPrefs::DeleteAll();
+        Preferences::DeleteAll();
         GameState::pauseGame = false;
-        CurrencyController::SetBalance(rubies);
+        Rubies::SetBalance(rubies);
         Dialog::hideBannerBig = [this] { ++bannerHides; };
         toast = &scene().CreateObject("Toast").AddComponent<Toast>();
         auto& dialogs = scene().CreateObject("Dialogs").AddComponent<DialogController>();
-        dialogs.baseDialogs.resize(static_cast<size_t>(DialogType::Shop) + 1);
-        dialogs.baseDialogs[static_cast<size_t>(DialogType::Shop)] = ShopTemplate::Shop();
-        dialogs.ShowDialog(DialogType::Shop, DialogShow::REPLACE_CURRENT);
-        shop = dynamic_cast<ShopDialog*>(dialogs.current.Get());
+        dialogs.baseDialogs.resize(static_cast<size_t>(DialogSlot::Shop) + 1);
+        dialogs.baseDialogs[static_cast<size_t>(DialogSlot::Shop)] = ShopTemplate::Shop();
+        dialogs.ShowDialog(DialogSlot::Shop, DialogShow::ReplaceCurrent);
+        shop = dynamic_cast<BoosterShopDialog*>(dialogs.current.Get());
         engine.Step();
     }
     ~ShopWorld() {
         Dialog::hideBannerBig = nullptr;
         GameState::pauseGame = false;
     }
-    int Tab() { return shop->object().GetComponentInChildren<TabBehaviour>()->currentTab; }
+    int Tab() { return shop->object().GetComponentInChildren<Tabs>()->currentTab; }
     static int Stock(int id) { return Tavlon::Utils::GetBoosterNumber(id); }
 };
 
 TEST(Shop, ShortOfRubiesNothingIsBoughtAndTheRubiesTabOpens) {
-    ShopWorld w(ShopDialog::BOOSTER_PRICE - 1);
+    ShopWorld w(BoosterShopDialog::BOOSTER_PRICE - 1);
     ASSERT_NE(w.shop, nullptr);
     w.shop->OnBuyBoosterClick(2);
-    EXPECT_EQ(CurrencyController::GetBalance(), ShopDialog::BOOSTER_PRICE - 1);
+    EXPECT_EQ(Rubies::GetBalance(), BoosterShopDialog::BOOSTER_PRICE - 1);
     EXPECT_EQ(ShopWorld::Stock(2), 2);
     EXPECT_EQ(w.toast->CurrentMessage(), "Not enough rubies, please buy more.");
-    EXPECT_EQ(w.Tab(), ShopDialog::RUBIES_TAB);
+    EXPECT_EQ(w.Tab(), BoosterShopDialog::RUBIES_TAB);
 }
 
 TEST(Shop, APackCostsTenRubiesAndAddsItsSize) {
     const int packs[] = {1, 3, 4, 5, 5};
     for (int id = 0; id < 5; ++id) {
         SCOPED_TRACE(id);
-        ShopWorld w(ShopDialog::BOOSTER_PRICE + 3);
+        ShopWorld w(BoosterShopDialog::BOOSTER_PRICE + 3);
         w.shop->OnBuyBoosterClick(id);
-        EXPECT_EQ(CurrencyController::GetBalance(), 3);
+        EXPECT_EQ(Rubies::GetBalance(), 3);
         EXPECT_EQ(ShopWorld::Stock(id), 2 + packs[id]);
         EXPECT_EQ(w.toast->CurrentMessage(), "Succesful");
-        EXPECT_EQ(w.Tab(), ShopDialog::BOOSTERS_TAB);
+        EXPECT_EQ(w.Tab(), BoosterShopDialog::BOOSTERS_TAB);
     }
 }
 
 TEST(Shop, TheLastTenRubiesBuyJokersAndEveryJokerCountShowsIt) {
     ShopWorld w(10);
-    auto& elsewhere = w.scene().CreateObject("FooterCount").AddComponent<BoosterNumber>();
+    auto& elsewhere = w.scene().CreateObject("FooterCount").AddComponent<BoosterCountBadge>();
     elsewhere.boosterID = 2;
     w.engine.Step();
     w.shop->OnBuyBoosterClick(2);
-    EXPECT_EQ(CurrencyController::GetBalance(), 0);
+    EXPECT_EQ(Rubies::GetBalance(), 0);
     EXPECT_EQ(ShopWorld::Stock(2), 6);
     int shown = 0;
-    for (BoosterNumber* n : w.scene().FindComponents<BoosterNumber>()) {
+    for (BoosterCountBadge* n : w.scene().FindComponents<BoosterCountBadge>()) {
         if (n->boosterID != 2) continue;
         EXPECT_EQ(n->text(), "6");
         ++shown;
@@ -90,7 +90,7 @@ TEST(Shop, BoostersWithoutAPackAreNotSold) {
     ShopWorld w(50);
     for (int id : {-1, 5, 9})
         w.shop->OnBuyBoosterClick(id);
-    EXPECT_EQ(CurrencyController::GetBalance(), 50);
+    EXPECT_EQ(Rubies::GetBalance(), 50);
     EXPECT_EQ(ShopWorld::Stock(5), 2);
 }
 
@@ -98,7 +98,7 @@ TEST(Shop, HidesTheBannerHoldsTheChainsAfterHalfASecondAndFreesThemOnAnyClose) {
     for (bool byBackKey : {false, true}) {
         ShopWorld w(10);
         EXPECT_EQ(w.bannerHides, 1);
-        w.engine.RunFor(ShopDialog::PAUSE_DELAY - 0.1f);
+        w.engine.RunFor(BoosterShopDialog::PAUSE_DELAY - 0.1f);
         EXPECT_FALSE(GameState::pauseGame);
         w.engine.RunFor(0.15f);
         EXPECT_TRUE(GameState::pauseGame);

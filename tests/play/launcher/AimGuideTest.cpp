@@ -6,9 +6,9 @@
 
 #include "chain/level/PlayField.h"
 #include "play/launcher/AimGuide.h"
-#include "shell/prefs/CPlayerPrefs.h"
-#include "shell/prefs/LevelController.h"
 #include "shell/prefs/PlayerSettings.h"
+#include "shell/prefs/Preferences.h"
+#include "shell/prefs/Progress.h"
 
 TEST(AimGuide, TheShotStopsAtTheFirstBallItWouldTouch) {
     const Vec3 up{0, 1, 0};
@@ -41,7 +41,7 @@ TEST(AimGuide, AMissEndsAtTheFieldEdge) {
 }
 
 TEST(AimGuide, OnByDefaultForTheFirstChapterAndFollowsTheSetting) {
-    CPlayerPrefs::DeleteAll();
+    Preferences::DeleteAll();
     const struct {
         int level;
         bool shown;
@@ -49,16 +49,16 @@ TEST(AimGuide, OnByDefaultForTheFirstChapterAndFollowsTheSetting) {
                     {PlayerSettings::kFirstChapterLevels, true},
                     {PlayerSettings::kFirstChapterLevels + 1, false}};
     for (const auto& c : defaults) {
-        LevelController::SetCurrentLevel(c.level);
+        Progress::SetCurrentLevel(c.level);
         EXPECT_EQ(AimGuide().Shown(), c.shown) << c.level;
     }
-    LevelController::SetCurrentLevel(1);
+    Progress::SetCurrentLevel(1);
     AimGuide guide;
     EXPECT_TRUE(guide.Shown());
     PlayerSettings::SetAimGuide(false);  // switched off from the pause dialog's settings
     EXPECT_FALSE(guide.Shown());
-    LevelController::SetCurrentLevel(20);
+    Progress::SetCurrentLevel(20);
     PlayerSettings::SetAimGuide(true);
     EXPECT_TRUE(AimGuide().Shown());
-    CPlayerPrefs::DeleteAll();
+    Preferences::DeleteAll();
 }

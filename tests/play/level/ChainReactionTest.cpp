@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "chain/SphereController.h"
-#include "chain/balls/Sphere.h"
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
 #include "platform/Object.h"
 #include "play/level/LevelFixture.h"
-#include "play/score/Compliment.h"
-#include "play/score/ScoreNumber.h"
+#include "play/score/Praise.h"
+#include "play/score/ScoreLabel.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ struct ReactionFixture : LevelFixture {
         // The wave has entered and slowed to its cruising speed.
         RunFor(9.0f);
     }
-    std::vector<Sphere*> Chain() {
-        std::vector<Sphere*> out;
-        for (auto& s : level().sphereControllers[0]->spheres) {
+    std::vector<Ball*> BallsInOrder() {
+        std::vector<Ball*> out;
+        for (auto& s : level().chains[0]->spheres) {
             if (s) out.push_back(s.Get());
         }
         return out;
@@ -37,11 +37,11 @@ struct ReactionFixture : LevelFixture {
 
 TEST(ChainReaction, OneShotClearsThePathInThreeExplosionsAndWinsAfterTheBonusRun) {
     ReactionFixture f;
-    std::vector<Sphere*> chain = f.Chain();
+    std::vector<Ball*> chain = f.BallsInOrder();
     ASSERT_EQ(chain.size(), 10u);  // nine balls and the closing pusher
-    ASSERT_EQ(chain[4]->type, SphereKind::Sphere3);
-    ASSERT_EQ(chain[5]->type, SphereKind::Sphere3);
-    f.shooter().SpawnBalls(SphereKind::Sphere3, 1);
+    ASSERT_EQ(chain[4]->type, BallKind::Green);
+    ASSERT_EQ(chain[5]->type, BallKind::Green);
+    f.shooter().SpawnBalls(BallKind::Green, 1);
     Vec3 between = (chain[4]->Position() + chain[5]->Position()) * 0.5f;
 
     f.FireAt(between);
@@ -53,7 +53,7 @@ TEST(ChainReaction, OneShotClearsThePathInThreeExplosionsAndWinsAfterTheBonusRun
             const std::string& w = f.level().compliment->ShownWord();
             if (!w.empty() && (words.empty() || words.back() != w)) words.push_back(w);
             if (f.level().stats.explosions == 3 && scoreAtLastExplosion == 0) {
-                scoreAtLastExplosion = ScoreNumber::instance->Number();
+                scoreAtLastExplosion = ScoreLabel::instance->Number();
             }
             return f.result.has_value();
         },
@@ -79,14 +79,14 @@ TEST(ChainReaction, OneShotClearsThePathInThreeExplosionsAndWinsAfterTheBonusRun
 
 TEST(ChainReaction, ABallThatMatchesNothingJoinsTheChainAndTheFieldSettles) {
     ReactionFixture f;
-    std::vector<Sphere*> chain = f.Chain();
-    f.shooter().SpawnBalls(SphereKind::Sphere1, 1);
+    std::vector<Ball*> chain = f.BallsInOrder();
+    f.shooter().SpawnBalls(BallKind::Red, 1);
     Vec3 between = (chain[4]->Position() + chain[5]->Position()) * 0.5f;
     f.FireAt(between);
     EXPECT_TRUE(f.RunUntil([] { return GameState::IsNormal(); }, 3));
-    EXPECT_EQ(f.Chain().size(), 11u);
+    EXPECT_EQ(f.BallsInOrder().size(), 11u);
     EXPECT_EQ(f.level().stats.explosions, 0);
-    EXPECT_EQ(ScoreNumber::instance->Number(), 0);
+    EXPECT_EQ(ScoreLabel::instance->Number(), 0);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "chain/balls/Sphere.h"
+#include "chain/balls/Ball.h"
 #include "platform/Object.h"
 #include "play/level/LevelFixture.h"
 #include "shell/dialogs/DialogController.h"
@@ -11,7 +11,7 @@ namespace {
 
 // Level 2 of the fixtures: a turning launcher at (0, -2.3) under one slow path.
 struct KeysFixture : LevelFixture {
-    KeysFixture() : LevelFixture(2) { RunFor(BallShooter::FIRST_SPAWN_DELAY + 0.05f); }
+    KeysFixture() : LevelFixture(2) { RunFor(Launcher::FIRST_SPAWN_DELAY + 0.05f); }
     // Holds an action for `steps` steps, as a key or a pad button would.
     void Hold(Action a, int steps) {
         engine().input().ActionDown(a);
@@ -22,9 +22,9 @@ struct KeysFixture : LevelFixture {
         engine().Step();
     }
     void Tap(Action a) { Hold(a, 1); }
-    float Rotation() { return shooter().Cannon().Rotation(); }
-    Vec3 LauncherPosition() { return shooter().Cannon().Position(); }
-    bool PauseShowing() { return DialogController::instance->IsDialogShowing(DialogType::Pause); }
+    float Rotation() { return shooter().Carrier().Rotation(); }
+    Vec3 LauncherPosition() { return shooter().Carrier().Position(); }
+    bool PauseShowing() { return DialogController::instance->IsDialogShowing(DialogSlot::Pause); }
 };
 
 // The keys fire along the aim the pointer set: one action, whoever asked.
@@ -37,12 +37,12 @@ TEST(LauncherKeys, FireKeyAndPadShootWhereThePointerAimed) {
         f.engine().input().PointerMoved(s.x, s.y);
         f.engine().Step();
         Vec3 aimed = f.shooter().currentDirection;
-        Sphere* ball = f.shooter().CurrentBall();
+        Ball* ball = f.shooter().CurrentBall();
         f.Tap(*action);
         EXPECT_EQ(f.level().stats.shots, 1);
-        EXPECT_EQ(ball->status, Sphere::Status::Flying);
-        EXPECT_NEAR(ball->flyingDirection.x, aimed.x, 1e-5f);
-        EXPECT_NEAR(ball->flyingDirection.y, aimed.y, 1e-5f);
+        EXPECT_EQ(ball->status, Ball::Status::Flying);
+        EXPECT_NEAR(ball->flightDirection.x, aimed.x, 1e-5f);
+        EXPECT_NEAR(ball->flightDirection.y, aimed.y, 1e-5f);
     }
 }
 
@@ -51,8 +51,8 @@ TEST(LauncherKeys, SwapKeysAndPadButtonsSwapAndNeverFire) {
                         ActionForPadButton("b")}) {
         ASSERT_TRUE(action);
         KeysFixture f;
-        Sphere* current = f.shooter().CurrentBall();
-        Sphere* next = f.shooter().NextBall();
+        Ball* current = f.shooter().CurrentBall();
+        Ball* next = f.shooter().NextBall();
         f.Tap(*action);
         f.RunFor(0.3f);
         EXPECT_EQ(f.shooter().CurrentBall(), next);
@@ -68,8 +68,7 @@ TEST(LauncherKeys, HeldAimKeysTurnFinelyFirstThenFaster) {
     float start = f.Rotation();
     f.Tap(Action::Right);
     float tap = f.Rotation() - start;
-    EXPECT_NEAR(tap, -BallShooter::AimStep(ShooterType::Rotate, 1), 1e-3f)
-        << "right turns clockwise";
+    EXPECT_NEAR(tap, -Launcher::AimStep(AimMode::Rotate, 1), 1e-3f) << "right turns clockwise";
     EXPECT_LT(std::abs(tap), 1.f);
     float before = f.Rotation();
     f.Hold(Action::Left, 10);
@@ -79,24 +78,23 @@ TEST(LauncherKeys, HeldAimKeysTurnFinelyFirstThenFaster) {
     float longHold = f.Rotation() - before;
     EXPECT_GT(shortHold, 0) << "left turns anticlockwise";
     EXPECT_GT(longHold / 60.f, 2.f * shortHold / 10.f) << "holding speeds the turn up";
-    EXPECT_LT(BallShooter::AimStep(ShooterType::Rotate, 1000), 3.f)
-        << "never faster than a ceiling";
+    EXPECT_LT(Launcher::AimStep(AimMode::Rotate, 1000), 3.f) << "never faster than a ceiling";
 }
 
 TEST(LauncherKeys, ASlidingLauncherMovesAlongItsTrackAndStopsAtItsEnd) {
     KeysFixture f;
-    f.shooter().type = ShooterType::Up;
+    f.shooter().type = AimMode::Up;
     float x = f.LauncherPosition().x;
     f.Tap(Action::Right);
-    EXPECT_NEAR(f.LauncherPosition().x - x, BallShooter::AimStep(ShooterType::Up, 1), 1e-4f);
+    EXPECT_NEAR(f.LauncherPosition().x - x, Launcher::AimStep(AimMode::Up, 1), 1e-4f);
     f.Hold(Action::Left, 600);
-    EXPECT_FLOAT_EQ(f.LauncherPosition().x, -BallShooter::TRACK_HALF_WIDTH);
+    EXPECT_FLOAT_EQ(f.LauncherPosition().x, -Launcher::TRACK_HALF_WIDTH);
     // The shot leaves straight up from where the keys left the launcher.
-    Sphere* ball = f.shooter().CurrentBall();
+    Ball* ball = f.shooter().CurrentBall();
     f.Tap(Action::Fire);
-    EXPECT_EQ(ball->status, Sphere::Status::Flying);
-    EXPECT_FLOAT_EQ(f.LauncherPosition().x, -BallShooter::TRACK_HALF_WIDTH);
-    EXPECT_NEAR(ball->flyingDirection.y, 1, 1e-5f);
+    EXPECT_EQ(ball->status, Ball::Status::Flying);
+    EXPECT_FLOAT_EQ(f.LauncherPosition().x, -Launcher::TRACK_HALF_WIDTH);
+    EXPECT_NEAR(ball->flightDirection.y, 1, 1e-5f);
 }
 
 // Pause opens the pause dialog; over it the aim keys leave the launcher alone (they move the

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chain/SphereController.h"
-#include "chain/balls/Sphere.h"
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
 #include "chain/level/PlayField.h"
 #include "platform/DrawList.h"
 #include "platform/Object.h"
@@ -14,7 +14,7 @@ namespace {
 
 // Level 2 of the fixtures: one slow path along the top, two colours, launcher at (0, -2.3).
 struct LauncherFixture : LevelFixture {
-    LauncherFixture() : LevelFixture(2) { RunFor(BallShooter::FIRST_SPAWN_DELAY + 0.05f); }
+    LauncherFixture() : LevelFixture(2) { RunFor(Launcher::FIRST_SPAWN_DELAY + 0.05f); }
     void Press(Vec3 world) {
         Vec3 s = engine().camera().WorldToScreen(world);
         engine().input().PointerDown(s.x, s.y);
@@ -34,7 +34,7 @@ struct LauncherFixture : LevelFixture {
         Press(world);
         Release(world);
     }
-    Vec3 LauncherPosition() { return shooter().Cannon().Position(); }
+    Vec3 LauncherPosition() { return shooter().Carrier().Position(); }
     static bool Flying() {
         return std::count(GameState::states.begin(), GameState::states.end(),
                           GameState::State::Flying) > 0;
@@ -46,21 +46,21 @@ TEST(Launcher, BothPlacesFillAfterTheFirstSecondsWithWaitingBalls) {
     f.RunFor(1.0f);
     EXPECT_EQ(f.shooter().CurrentBall(), nullptr);
     f.RunFor(0.25f);
-    for (Sphere* ball : {f.shooter().CurrentBall(), f.shooter().NextBall()}) {
+    for (Ball* ball : {f.shooter().CurrentBall(), f.shooter().NextBall()}) {
         ASSERT_NE(ball, nullptr);
-        EXPECT_EQ(ball->status, Sphere::Status::Preparing);
-        EXPECT_EQ(ball->object().Parent(), &f.shooter().Cannon());
+        EXPECT_EQ(ball->status, Ball::Status::Preparing);
+        EXPECT_EQ(ball->object().Parent(), &f.shooter().Carrier());
     }
     EXPECT_TRUE(GameState::IsNormal());
 }
 
 TEST(Launcher, HoldingThePointerFiresAgainOnlyOnceTheShotEndedAndThePlaceIsRefilled) {
     LauncherFixture f;
-    Sphere* first = f.shooter().CurrentBall();
-    Sphere* second = f.shooter().NextBall();
+    Ball* first = f.shooter().CurrentBall();
+    Ball* second = f.shooter().NextBall();
     Vec3 aim = f.LauncherPosition() + Vec3(-3, 0.5f);
     f.Press(aim);
-    ASSERT_EQ(first->status, Sphere::Status::Flying);
+    ASSERT_EQ(first->status, Ball::Status::Flying);
     EXPECT_EQ(first->object().Parent(), nullptr);
     EXPECT_EQ(f.level().stats.shots, 1);
     // Still held: nothing else leaves while the first ball flies.
@@ -68,7 +68,7 @@ TEST(Launcher, HoldingThePointerFiresAgainOnlyOnceTheShotEndedAndThePlaceIsRefil
     EXPECT_EQ(f.level().stats.shots, 1);
     // The missed shot leaves the field, the flight ends and the refilled place fires.
     EXPECT_TRUE(f.RunUntil([&] { return f.level().stats.shots == 2; }, 3));
-    EXPECT_EQ(second->status, Sphere::Status::Flying);
+    EXPECT_EQ(second->status, Ball::Status::Flying);
     f.Release(aim);
     EXPECT_TRUE(f.RunUntil([] { return GameState::IsNormal(); }, 3));
     EXPECT_NE(f.shooter().CurrentBall(), nullptr);
@@ -77,27 +77,27 @@ TEST(Launcher, HoldingThePointerFiresAgainOnlyOnceTheShotEndedAndThePlaceIsRefil
 
 TEST(Launcher, EachAimingModeSetsTheFlightAndTheLauncherMove) {
     struct Case {
-        ShooterType type;
-        float tocBan;
+        AimMode type;
+        float flightSpeedFactor;
         Vec3 flight;
         bool slidesX, slidesY;
     };
     const Case cases[] = {
-        {ShooterType::Up, 1.0f, {0, 1}, true, false},
-        {ShooterType::Down, 0.3f, {0, -0.3f}, true, false},
-        {ShooterType::Left, 1.0f, {-1, 0}, false, true},
-        {ShooterType::Right, 0.3f, {0.3f, 0}, false, true},
+        {AimMode::Up, 1.0f, {0, 1}, true, false},
+        {AimMode::Down, 0.3f, {0, -0.3f}, true, false},
+        {AimMode::Left, 1.0f, {-1, 0}, false, true},
+        {AimMode::Right, 0.3f, {0.3f, 0}, false, true},
     };
     for (const Case& c : cases) {
         LauncherFixture f;
         f.shooter().type = c.type;
-        f.shooter().tocBan = c.tocBan;
+        f.shooter().flightSpeedFactor = c.flightSpeedFactor;
         Vec3 before = f.LauncherPosition();
         Vec3 touch = before + Vec3(1.5f, 1.0f);
-        Sphere* ball = f.shooter().CurrentBall();
+        Ball* ball = f.shooter().CurrentBall();
         f.shooter().Shoot(touch);
-        EXPECT_NEAR(ball->flyingDirection.x, c.flight.x, 1e-5f);
-        EXPECT_NEAR(ball->flyingDirection.y, c.flight.y, 1e-5f);
+        EXPECT_NEAR(ball->flightDirection.x, c.flight.x, 1e-5f);
+        EXPECT_NEAR(ball->flightDirection.y, c.flight.y, 1e-5f);
         Vec3 after = f.LauncherPosition();
         EXPECT_FLOAT_EQ(after.x, c.slidesX ? touch.x : before.x);
         EXPECT_FLOAT_EQ(after.y, c.slidesY ? touch.y : before.y);
@@ -107,14 +107,14 @@ TEST(Launcher, EachAimingModeSetsTheFlightAndTheLauncherMove) {
 // The player sees where a ball will go before firing it.
 TEST(Launcher, MovingThePointerAimsInTheLevelsModeWithoutFiring) {
     struct Case {
-        ShooterType type;
+        AimMode type;
         float rotation;
         bool slidesX, slidesY;
     };
     const Case cases[] = {
-        {ShooterType::Rotate, -36.87f, false, false}, {ShooterType::Up, 0, true, false},
-        {ShooterType::Down, 180, true, false},        {ShooterType::Left, 90, false, true},
-        {ShooterType::Right, -90, false, true},
+        {AimMode::Rotate, -36.87f, false, false}, {AimMode::Up, 0, true, false},
+        {AimMode::Down, 180, true, false},        {AimMode::Left, 90, false, true},
+        {AimMode::Right, -90, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -125,7 +125,7 @@ TEST(Launcher, MovingThePointerAimsInTheLevelsModeWithoutFiring) {
         f.Move(pointer);
         EXPECT_EQ(f.level().stats.shots, 0);
         EXPECT_TRUE(GameState::IsNormal());
-        float turn = std::remainder(f.shooter().Cannon().Rotation() - c.rotation, 360.f);
+        float turn = std::remainder(f.shooter().Carrier().Rotation() - c.rotation, 360.f);
         EXPECT_NEAR(turn, 0, 0.01f);
         Vec3 after = f.LauncherPosition();
         EXPECT_FLOAT_EQ(after.x, c.slidesX ? pointer.x : before.x);
@@ -137,7 +137,7 @@ TEST(Launcher, MovingThePointerAimsInTheLevelsModeWithoutFiring) {
 TEST(Launcher, BallsAreDrawnUprightOnTheTurnedLauncherAndRollingOnTheChain) {
     LauncherFixture f;
     f.Move(f.LauncherPosition() + Vec3(3, 1));
-    ASSERT_GT(std::fabs(f.shooter().Cannon().Rotation()), 30.f);
+    ASSERT_GT(std::fabs(f.shooter().Carrier().Rotation()), 30.f);
     f.RunFor(3.0f);
     f.engine().Draw();
     int balls = 0;
@@ -154,36 +154,36 @@ TEST(Launcher, BallsAreDrawnUprightOnTheTurnedLauncherAndRollingOnTheChain) {
 TEST(Launcher, APointerThatRestsOrHoversOverTheHudLeavesTheAimAlone) {
     LauncherFixture f;
     f.Move(f.LauncherPosition() + Vec3(3, 4));
-    const float aimed = f.shooter().Cannon().Rotation();
+    const float aimed = f.shooter().Carrier().Rotation();
     // A shot aimed elsewhere by a press (the bot's, or a tap) is not pulled back by a
     // pointer that has not moved since.
     f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
-    const float fired = f.shooter().Cannon().Rotation();
+    const float fired = f.shooter().Carrier().Rotation();
     ASSERT_NE(fired, aimed);
     f.RunFor(0.2f);
-    EXPECT_FLOAT_EQ(f.shooter().Cannon().Rotation(), fired);
+    EXPECT_FLOAT_EQ(f.shooter().Carrier().Rotation(), fired);
     // Over the pause button the pointer is the HUD's.
     Object* pause = f.engine().scene().Find("ButtonPause");
     ASSERT_NE(pause, nullptr);
     f.Move(pause->Position());
-    EXPECT_FLOAT_EQ(f.shooter().Cannon().Rotation(), fired);
+    EXPECT_FLOAT_EQ(f.shooter().Carrier().Rotation(), fired);
 }
 
 TEST(Launcher, RotateAimsAtTheTouchAtFullSpeedWhateverTheSlowdown) {
     LauncherFixture f;
-    f.shooter().tocBan = 0.3f;
-    Sphere* ball = f.shooter().CurrentBall();
+    f.shooter().flightSpeedFactor = 0.3f;
+    Ball* ball = f.shooter().CurrentBall();
     Vec3 from = f.LauncherPosition();
     f.shooter().Shoot(from + Vec3(3, 4));
-    EXPECT_NEAR(ball->flyingDirection.x, 0.6f, 1e-5f);
-    EXPECT_NEAR(ball->flyingDirection.y, 0.8f, 1e-5f);
-    EXPECT_NEAR(f.shooter().Cannon().Rotation(), -36.87f, 0.01f);
+    EXPECT_NEAR(ball->flightDirection.x, 0.6f, 1e-5f);
+    EXPECT_NEAR(ball->flightDirection.y, 0.8f, 1e-5f);
+    EXPECT_NEAR(f.shooter().Carrier().Rotation(), -36.87f, 0.01f);
 }
 
 TEST(Launcher, PressingTheLauncherSwapsAndNeverFires) {
     LauncherFixture f;
-    Sphere* current = f.shooter().CurrentBall();
-    Sphere* next = f.shooter().NextBall();
+    Ball* current = f.shooter().CurrentBall();
+    Ball* next = f.shooter().NextBall();
     f.Press(f.LauncherPosition());
     f.RunFor(0.5f);
     EXPECT_EQ(f.level().stats.shots, 0);
@@ -198,11 +198,11 @@ TEST(Launcher, PressingTheLauncherSwapsAndNeverFires) {
 
 TEST(Launcher, ABallFiredWhileStillSwappingIntoPlaceFliesOnItsOwn) {
     LauncherFixture f;
-    Sphere* next = f.shooter().NextBall();
+    Ball* next = f.shooter().NextBall();
     f.shooter().ExchangeBalls();
     f.engine().Step();
     f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
-    ASSERT_EQ(next->status, Sphere::Status::Flying);
+    ASSERT_EQ(next->status, Ball::Status::Flying);
     Vec3 at = next->Position();
     f.RunFor(0.4f);
     // Flying left and up at 12 units a second, never back towards the launcher.
@@ -216,25 +216,25 @@ TEST(Launcher, ABombAskedForDuringTheRefillLandsInPlaceZeroAfterIt) {
     f.shooter().CreateBomb();
     f.engine().Step();
     ASSERT_TRUE(f.shooter().isReplacing);
-    Ref<Sphere> moving = f.shooter().NextBall();
+    Ref<Ball> moving = f.shooter().NextBall();
     EXPECT_TRUE(f.RunUntil([&] { return !f.shooter().isReplacing; }, 1));
-    Sphere* refill = f.shooter().NextBall();
+    Ball* refill = f.shooter().NextBall();
     f.engine().Step();
     ASSERT_NE(f.shooter().CurrentBall(), nullptr);
-    EXPECT_EQ(f.shooter().CurrentBall()->type, SphereKind::Bomb);
+    EXPECT_EQ(f.shooter().CurrentBall()->type, BallKind::Bomb);
     EXPECT_FALSE(moving) << "the ball that moved into place 0 gave way to the bomb";
     EXPECT_EQ(f.shooter().NextBall(), refill);
-    EXPECT_EQ(f.shooter().applyUpdate, nullptr);
+    EXPECT_EQ(f.shooter().pendingPlaceChange, nullptr);
 }
 
 TEST(Launcher, MultiColorTurnsBothPlacesAndKeepsOneThatIsAlreadyMultiColor) {
     LauncherFixture f;
     f.shooter().CreateMultiColors();
     f.engine().Step();
-    Sphere* first = f.shooter().CurrentBall();
-    Sphere* second = f.shooter().NextBall();
-    ASSERT_EQ(first->type, SphereKind::MultiColor);
-    ASSERT_EQ(second->type, SphereKind::MultiColor);
+    Ball* first = f.shooter().CurrentBall();
+    Ball* second = f.shooter().NextBall();
+    ASSERT_EQ(first->type, BallKind::Joker);
+    ASSERT_EQ(second->type, BallKind::Joker);
     f.shooter().CreateMultiColors();
     f.engine().Step();
     EXPECT_EQ(f.shooter().CurrentBall(), first);
@@ -246,17 +246,17 @@ TEST(Launcher, ASpecialBallAskedForWithoutAFlightNeverEndsTheNextShotsFlight) {
     // The combo reward asks with the field calm; a shot comes before the request runs.
     f.shooter().CreateFire();
     f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
-    Sphere* shot = f.shooter().flyingBall.Get();
+    Ball* shot = f.shooter().flyingBall.Get();
     f.engine().Step();
     EXPECT_FALSE(GameState::IsNormal()) << "the shot's flight was ended by the request";
     EXPECT_TRUE(f.RunUntil([&] { return !f.shooter().isReplacing; }, 1));
     f.engine().Step();
-    EXPECT_EQ(f.shooter().CurrentBall()->type, SphereKind::Fire);
-    EXPECT_EQ(shot->status, Sphere::Status::Flying);
+    EXPECT_EQ(f.shooter().CurrentBall()->type, BallKind::Fire);
+    EXPECT_EQ(shot->status, Ball::Status::Flying);
     // Exactly one ball per place: no stray ball was left at place 0.
     int waiting = 0;
-    for (Object* child : f.shooter().Cannon().Children()) {
-        if (child->GetComponent<Sphere>() && !child->IsDestroyed()) ++waiting;
+    for (Object* child : f.shooter().Carrier().Children()) {
+        if (child->GetComponent<Ball>() && !child->IsDestroyed()) ++waiting;
     }
     EXPECT_EQ(waiting, 2);
     EXPECT_TRUE(f.RunUntil([] { return GameState::IsNormal(); }, 3));
@@ -264,16 +264,16 @@ TEST(Launcher, ASpecialBallAskedForWithoutAFlightNeverEndsTheNextShotsFlight) {
 
 TEST(Launcher, ASlidingLauncherStaysOnItsTrackAndItsShotEnds) {
     struct Case {
-        ShooterType type;
+        AimMode type;
         Vec3 touch;
     };
     // Touches beyond every edge of the field, as a wide window or a bot may give.
     const Case cases[] = {
-        {ShooterType::Up, {9, 0}},   {ShooterType::Up, {-9, 0}},    {ShooterType::Down, {7, 0}},
-        {ShooterType::Left, {0, 6}}, {ShooterType::Right, {0, -6}},
+        {AimMode::Up, {9, 0}},   {AimMode::Up, {-9, 0}},    {AimMode::Down, {7, 0}},
+        {AimMode::Left, {0, 6}}, {AimMode::Right, {0, -6}},
     };
-    const float halfWidth = PlayField::kHalfWidth - BallShooter::LAUNCHER_SIZE / 2;
-    const float halfHeight = PlayField::kHalfHeight - BallShooter::LAUNCHER_SIZE / 2;
+    const float halfWidth = PlayField::kHalfWidth - Launcher::LAUNCHER_SIZE / 2;
+    const float halfHeight = PlayField::kHalfHeight - Launcher::LAUNCHER_SIZE / 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "touch " << c.touch.x << ", " << c.touch.y);
         LauncherFixture f;
@@ -284,7 +284,7 @@ TEST(Launcher, ASlidingLauncherStaysOnItsTrackAndItsShotEnds) {
         EXPECT_LE(std::fabs(at.y), halfHeight + 1e-5f);
         // The shot leaves the field through its edge, and the launcher fires again.
         EXPECT_TRUE(f.RunUntil([] { return GameState::IsNormal(); }, 2));
-        f.RunFor(BallShooter::MOVE_TIME + 0.05f);
+        f.RunFor(Launcher::MOVE_TIME + 0.05f);
         f.shooter().Shoot(c.touch);
         EXPECT_EQ(f.level().stats.shots, 2);
     }
@@ -293,26 +293,26 @@ TEST(Launcher, ASlidingLauncherStaysOnItsTrackAndItsShotEnds) {
 TEST(Launcher, AShotThatNeverCrossesTheFieldsEdgeStillEnds) {
     LauncherFixture f;
     // Already beyond the edge when it leaves, so it never crosses the edge's bars.
-    Sphere* ball = f.shooter().CurrentBall();
+    Ball* ball = f.shooter().CurrentBall();
     f.shooter().Shoot(f.LauncherPosition() + Vec3(0, 1));
     ball->SetPosition({PlayField::kHalfWidth + 3, -2.3f});
-    Ref<Sphere> shot = ball;
+    Ref<Ball> shot = ball;
     EXPECT_TRUE(f.RunUntil([&] { return !shot; }, 5));
     EXPECT_TRUE(GameState::IsNormal());
-    EXPECT_EQ(f.level().numBallFallHoles, 0);
+    EXPECT_EQ(f.level().fallenBalls, 0);
 }
 
 TEST(Launcher, ASpecialBallAskedForDuringAFlightLeavesThatFlightAlone) {
     LauncherFixture f;
     f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
-    Ref<Sphere> shot = f.shooter().flyingBall;
+    Ref<Ball> shot = f.shooter().flyingBall;
     // A booster pressed while the shot flies.
     f.shooter().CreateMultiColors();
     ASSERT_TRUE(f.RunUntil([&] { return !f.shooter().isReplacing; }, 1));
     f.RunFor(0.05f);
-    ASSERT_EQ(f.shooter().CurrentBall()->type, SphereKind::MultiColor);
+    ASSERT_EQ(f.shooter().CurrentBall()->type, BallKind::Joker);
     ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->status, Sphere::Status::Flying);
+    EXPECT_EQ(shot->status, Ball::Status::Flying);
     EXPECT_TRUE(LauncherFixture::Flying()) << "the shot's flight goes on";
     f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
     EXPECT_EQ(f.shooter().flyingBall.Get(), shot.Get()) << "no second ball in the air";
@@ -325,25 +325,24 @@ TEST(Launcher, TheFlightOfAShotUsedUpOnAnItemEndsWithTheChangeEvenWhenAnotherReq
     f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
     // The shot is used up on a bomb item while the next ball moves into place, and the
     // player presses a booster before the bomb is made.
-    f.shooter().flyingBall->MyDestroy();
-    f.shooter().CreateBomb(BallShooter::Flight::EndsWithChange);
+    f.shooter().flyingBall->Remove();
+    f.shooter().CreateBomb(Launcher::Flight::EndsWithChange);
     f.shooter().CreateMultiColors();
     ASSERT_TRUE(LauncherFixture::Flying());
     ASSERT_TRUE(f.RunUntil([&] { return !f.shooter().isReplacing; }, 1));
     f.RunFor(0.05f);
-    EXPECT_EQ(f.shooter().CurrentBall()->type, SphereKind::MultiColor);
+    EXPECT_EQ(f.shooter().CurrentBall()->type, BallKind::Joker);
     EXPECT_TRUE(GameState::IsNormal()) << "the used-up shot's flight ended once";
 }
 
 TEST(Launcher, AWaitingBallWhoseColourLeftTheFieldIsReplacedByOneOnTheField) {
     LauncherFixture f;
-    ASSERT_TRUE(f.RunUntil([] { return SphereController::currentTypes.size() == 2; }, 10));
-    Ref<Sphere> current = f.shooter().CurrentBall();
-    SphereKind gone = current->type;
-    SphereKind kept = gone == SphereKind::Sphere1 ? SphereKind::Sphere2 : SphereKind::Sphere1;
+    ASSERT_TRUE(f.RunUntil([] { return Chain::currentTypes.size() == 2; }, 10));
+    Ref<Ball> current = f.shooter().CurrentBall();
+    BallKind gone = current->type;
+    BallKind kept = gone == BallKind::Red ? BallKind::Yellow : BallKind::Red;
     // The tally as if every ball of that colour had exploded.
-    std::erase_if(SphereController::currentTypes,
-                  [&](const SphereType& t) { return t.type == gone; });
+    std::erase_if(Chain::currentTypes, [&](const ColourCount& t) { return t.type == gone; });
     f.shooter().UpdateBalls();
     ASSERT_NE(f.shooter().CurrentBall(), nullptr);
     EXPECT_EQ(f.shooter().CurrentBall()->type, kept);

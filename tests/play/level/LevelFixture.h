@@ -10,10 +10,10 @@
 #include "platform/Engine.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
-#include "play/launcher/BallShooter.h"
-#include "play/level/MainController.h"
+#include "play/launcher/Launcher.h"
+#include "play/level/LevelPlay.h"
 #include "scenes/level/LevelScene.h"
-#include "shell/prefs/LevelController.h"
+#include "shell/prefs/Progress.h"
 
 // The level scene built headless from a fixture level, stepped frame by frame. The result is
 // captured instead of leaving for the map.
@@ -31,9 +31,9 @@ public:
         settings.levelsDirectory = std::move(levelsDirectory);
         settings.guides = guides;
         RegisterLevelScene(engine_, settings);
-        LevelController::SetCurrentLevel(levelNumber);
+        Progress::SetCurrentLevel(levelNumber);
         engine_.LoadSceneNow(LevelScene::kBuildIndex);
-        level().onResult = [this](const MainController::Result& r) {
+        level().onResult = [this](const LevelPlay::Result& r) {
             result = r;
             ++results;
         };
@@ -51,8 +51,8 @@ public:
     static constexpr float kSettleSeconds = 5;
 
     Engine& engine() { return engine_; }
-    MainController& level() { return *MainController::instance; }
-    BallShooter& shooter() { return *BallShooter::instance; }
+    LevelPlay& level() { return *LevelPlay::instance; }
+    Launcher& shooter() { return *Launcher::instance; }
     void RunFor(float seconds) { engine_.RunFor(seconds); }
     bool RunUntil(const std::function<bool()>& done, float maxSeconds) {
         int frames = GameTime::StepsFor(maxSeconds);
@@ -61,7 +61,7 @@ public:
         return done();
     }
 
-    std::optional<MainController::Result> result;
+    std::optional<LevelPlay::Result> result;
     int results = 0;
     int continueOffers = 0;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "chain/SphereController.h"
-#include "chain/balls/Sphere.h"
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
 #include "chain/level/GameState.h"
 #include "chain/level/PlayField.h"
 #include "platform/Object.h"
@@ -17,9 +17,9 @@
 #include "scenes/level/LevelScene.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/guides/GuideController.h"
-#include "shell/prefs/CPlayerPrefs.h"
-#include "shell/prefs/LevelController.h"
 #include "shell/prefs/PrefKeys.h"
+#include "shell/prefs/Preferences.h"
+#include "shell/prefs/Progress.h"
 
 namespace {
 std::string ShippedLevels() {
@@ -47,13 +47,13 @@ TEST(LevelGuides, EachLevelShowsItsHintOnceAndRecordsTheTip) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        CPlayerPrefs::DeleteAll();
+        Preferences::DeleteAll();
         {
             LevelFixture f(c.level, ShippedLevels(), 7, true, true);
             f.engine().Step();
             EXPECT_EQ(Showing(c.type), c.hint);
             EXPECT_EQ(GuideController::instance->IsAnyShowing(), c.hint);
-            EXPECT_EQ(CPlayerPrefs::HasKey(PrefKeys::ShowTipLevel(c.level)), c.hint);
+            EXPECT_EQ(Preferences::HasKey(PrefKeys::ShowTipLevel(c.level)), c.hint);
             if (!c.hint) continue;
             EXPECT_TRUE(GameState::pauseGame) << "the chains wait while the player reads";
             f.engine().input().BackPressed();
@@ -72,11 +72,11 @@ TEST(LevelGuides, EachLevelShowsItsHintOnceAndRecordsTheTip) {
 
 // Fixture level 1's waves end with pushers: the first one on the field is explained.
 TEST(LevelGuides, TheFirstSpecialBallOnTheFieldIsExplainedOnce) {
-    CPlayerPrefs::DeleteAll();
+    Preferences::DeleteAll();
     LevelFixture f(1, LevelFixture::FixtureLevels(), 7, true, true);
     auto pusherInView = [&] {
-        for (const auto& ball : f.level().sphereControllers[0]->spheres) {
-            if (ball && ball->type == SphereKind::Pusher && PlayField::Contains(ball->Position()))
+        for (const auto& ball : f.level().chains[0]->spheres) {
+            if (ball && ball->type == BallKind::Pusher && PlayField::Contains(ball->Position()))
                 return true;
         }
         return false;
@@ -95,14 +95,14 @@ TEST(LevelGuides, TheFirstSpecialBallOnTheFieldIsExplainedOnce) {
 // A pause that opens over a card (the window lost focus while the player read) is on top: the
 // first press closes the pause, the next the card, and the field stays held until both are gone.
 TEST(LevelGuides, ThePauseOverACardTakesTheBackKeyFirst) {
-    CPlayerPrefs::DeleteAll();
+    Preferences::DeleteAll();
     LevelFixture f(2, ShippedLevels(), 7, true, true);
     f.engine().Step();
     ASSERT_TRUE(Showing(Guide::Type::TipSkipBall));
     f.engine().ApplicationPause(true);
     f.engine().ApplicationPause(false);
     f.RunFor(1.0f);
-    ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Pause));
+    ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogSlot::Pause));
     f.engine().input().BackPressed();
     f.RunFor(0.5f);
     EXPECT_FALSE(DialogController::instance->IsDialogShowing());
@@ -146,7 +146,7 @@ struct HintProbe {
                 probes.push_back(&guide);
             }
         });
-        LevelController::SetCurrentLevel(number);
+        Progress::SetCurrentLevel(number);
         engine.LoadSceneNow(LevelScene::kBuildIndex);
         engine.Step();
     }
@@ -155,7 +155,7 @@ struct HintProbe {
     std::vector<Guide::Type> Shown() const {
         std::vector<Guide::Type> out;
         for (const Guide* g : probes) {
-            if (g->content->activeSelf()) out.push_back(g->type);
+            if (g->content->IsActiveSelf()) out.push_back(g->type);
         }
         return out;
     }
@@ -174,25 +174,25 @@ TEST(LevelGuides, TheLevelNumberPicksItsHint) {
     const Row rows[] = {
         {{2, 4}, G::TipSkipBall, true},
         {{5, 7, 34444}, G::TipSwitchBalls, true},
-        {{10, 20, 30}, G::bossxanh, true},
-        {{14, 21, 35, 44}, G::bomtime, true},
-        {{29, 48}, G::khicau, true},
-        {{210, 220, 230}, G::bossbang, true},
-        {{310, 320, 330}, G::boss, true},
-        {{2500, 3500, 7000}, G::bang, true},
+        {{10, 20, 30}, G::GreenBoss, true},
+        {{14, 21, 35, 44}, G::TimeBomb, true},
+        {{29, 48}, G::Balloon, true},
+        {{210, 220, 230}, G::IceBoss, true},
+        {{310, 320, 330}, G::Boss, true},
+        {{2500, 3500, 7000}, G::Ice, true},
         {{19, 120, 130, 140}, std::nullopt, true},
         {{1, 3, 6, 8, 9, 11, 12, 40, 3333}, std::nullopt, false},
     };
     for (const Row& row : rows) {
         for (int level : row.levels) {
             SCOPED_TRACE(level);
-            CPlayerPrefs::DeleteAll();
+            Preferences::DeleteAll();
             HintProbe probe(level);
-            ASSERT_TRUE(MainController::instance->loadError.empty());
+            ASSERT_TRUE(LevelPlay::instance->loadError.empty());
             std::vector<G> expected;
             if (row.hint) expected.push_back(*row.hint);
             EXPECT_EQ(probe.Shown(), expected);
-            EXPECT_EQ(CPlayerPrefs::GetBool(PrefKeys::ShowTipLevel(level), false), row.tip);
+            EXPECT_EQ(Preferences::GetBool(PrefKeys::ShowTipLevel(level), false), row.tip);
         }
     }
 }

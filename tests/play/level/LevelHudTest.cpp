@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "chain/SphereController.h"
-#include "chain/balls/Sphere.h"
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
 #include "chain/level/HudLayout.h"
 #include "chain/level/PlayField.h"
-#include "chain/path/Paths.h"
+#include "chain/path/LevelPaths.h"
 #include "platform/DrawList.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -31,7 +31,7 @@ TEST(LevelHud, NoHudElementCoversTheTrackAndEveryBallIsTheLaunchersToAimAt) {
     LevelFixture f(1);
     f.RunFor(10.0f);
     Scene& scene = f.engine().scene();
-    const std::vector<Vec3>& track = Paths::instance->waypoints[0];
+    const std::vector<Vec3>& track = LevelPaths::instance->waypoints[0];
     int widgets = 0;
     for (UiWidget* w : scene.FindComponents<UiWidget>()) {
         if (!w->object().ActiveInHierarchy() || w->layer != UiLayers::kHud) continue;
@@ -45,7 +45,7 @@ TEST(LevelHud, NoHudElementCoversTheTrackAndEveryBallIsTheLaunchersToAimAt) {
     }
     EXPECT_GT(widgets, 10) << "the HUD was built";
     int balls = 0;
-    for (const Ref<Sphere>& ball : f.level().sphereControllers[0]->spheres) {
+    for (const Ref<Ball>& ball : f.level().chains[0]->spheres) {
         if (!ball || !PlayField::Contains(ball->Position())) continue;
         ++balls;
         EXPECT_EQ(PointerRouter::TopmostAt(scene, ball->Position()), nullptr)
@@ -71,12 +71,11 @@ TEST(LevelHud, TheFallenBallCountFillsOnePipPerFallenBallOfEight) {
     LevelFixture f(2);
     const Color filled(232, 70, 60), empty(30, 28, 48);
     for (int fallen : {0, 3, 5, 8}) {
-        while (f.level().numBallFallHoles < fallen)
-            f.level().IncreaseFallingHole();
+        while (f.level().fallenBalls < fallen)
+            f.level().CountFallenBall();
         f.engine().Draw();
         EXPECT_EQ(CirclesOf(f.engine().LastDrawList(), filled), fallen);
-        EXPECT_EQ(CirclesOf(f.engine().LastDrawList(), empty),
-                  MainController::LOSING_BALLS - fallen);
+        EXPECT_EQ(CirclesOf(f.engine().LastDrawList(), empty), LevelPlay::LOSING_BALLS - fallen);
     }
 }
 
@@ -84,8 +83,8 @@ TEST(LevelHud, TheHolePulsesAndTheWarningSoundsOncePerApproach) {
     LevelFixture f(2);
     auto* warning = f.engine().scene().FindComponent<HoleWarning>();
     ASSERT_NE(warning, nullptr);
-    SphereController& path = *f.level().sphereControllers[0];
-    auto near = [&] { return path.KhoangCachLo() < HoleApproach::kNear; };
+    Chain& path = *f.level().chains[0];
+    auto near = [&] { return path.FrontDistanceToHole() < HoleApproach::kNear; };
     ASSERT_TRUE(f.RunUntil(near, 120));
     f.engine().Step();
     EXPECT_EQ(warning->warnings, 1);
@@ -95,8 +94,8 @@ TEST(LevelHud, TheHolePulsesAndTheWarningSoundsOncePerApproach) {
     EXPECT_GT(CirclesOf(f.engine().LastDrawList(), Color(255, 60, 50)), 0) << "the hole pulses";
 
     // Pushed back past the clear distance and rolling in again: a new approach.
-    SphereController::BackwardAds();
-    ASSERT_TRUE(f.RunUntil([&] { return path.KhoangCachLo() > HoleApproach::kClear; }, 6));
+    Chain::BackwardAds();
+    ASSERT_TRUE(f.RunUntil([&] { return path.FrontDistanceToHole() > HoleApproach::kClear; }, 6));
     f.engine().Step();
     f.engine().Draw();
     EXPECT_EQ(CirclesOf(f.engine().LastDrawList(), Color(255, 60, 50)), 0);

@@ -8,7 +8,7 @@ TEST(LevelRoad, UntouchedChainsLoseAfterTheGraceOfTheFifthFallenBall) {
     LevelFixture f(1);
     ASSERT_TRUE(f.RunUntil([&] { return f.result.has_value(); }, 600));
     EXPECT_FALSE(f.result->isWin);
-    EXPECT_GE(f.level().numBallFallHoles, MainController::LOSING_BALLS);
+    EXPECT_GE(f.level().fallenBalls, LevelPlay::LOSING_BALLS);
     EXPECT_EQ(f.results, 1);
 }
 

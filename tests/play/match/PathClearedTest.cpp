@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "chain/SphereController.h"
-#include "chain/balls/Sphere.h"
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
 #include "chain/level/ChainHooks.h"
 #include "play/level/LevelFixture.h"
 
@@ -17,7 +17,7 @@ struct ClearingShot : LevelFixture {
         RunFor(9.0f);  // the wave has entered
         // Watch the path's report and the bonus points on their way to the level controller.
         auto reportPath = ChainHooks::onCompletePath;
-        ChainHooks::onCompletePath = [this, reportPath](SphereController& path, Sphere* last) {
+        ChainHooks::onCompletePath = [this, reportPath](Chain& path, Ball* last) {
             clearedAt = engine().Time();
             reportPath(path, last);
         };
@@ -43,9 +43,9 @@ struct ClearingShot : LevelFixture {
 
 TEST(PathCleared, TheResultWaitsForTheEndOfChainBonusAndCountsEveryPoint) {
     ClearingShot f;
-    const auto& chain = f.level().sphereControllers[0]->spheres;
+    const auto& chain = f.level().chains[0]->spheres;
     ASSERT_EQ(chain.size(), 3u);
-    f.shooter().SpawnBalls(SphereKind::Sphere2, 1);
+    f.shooter().SpawnBalls(BallKind::Yellow, 1);
     f.FireAt((chain[0]->Position() + chain[1]->Position()) * 0.5f);
 
     double resultAt = -1;

@@ -2,21 +2,21 @@
 
 #include "platform/EngineFixture.h"
 #include "play/score/BonusText.h"
-#include "play/score/CProgress.h"
-#include "play/score/Compliment.h"
-#include "play/score/ScoreNumber.h"
+#include "play/score/Praise.h"
+#include "play/score/ScoreLabel.h"
+#include "play/score/ScoreProgressBar.h"
 
 namespace {
 
 // A score counter wired to a bar with marks at 1/4, 1/2 and 1 of a target of 1000.
 struct ScoreFixture : EngineFixture {
-    CProgress* bar = nullptr;
-    ScoreNumber* score = nullptr;
+    ScoreProgressBar* bar = nullptr;
+    ScoreLabel* score = nullptr;
     std::vector<Object*> stars;
 
     ScoreFixture() {
         Object& barObject = scene().CreateObject("Bar");
-        bar = &barObject.AddComponent<CProgress>();
+        bar = &barObject.AddComponent<ScoreProgressBar>();
         bar->targetsPercent = {0.25f, 0.5f, 1.0f};
         for (int i = 0; i < 3; ++i) {
             Object& star = scene().CreateObject("Star", &barObject);
@@ -25,28 +25,28 @@ struct ScoreFixture : EngineFixture {
             bar->stars.emplace_back(&star);
         }
         bar->maxProgress = 1000;
-        score = &scene().CreateObject("Score").AddComponent<ScoreNumber>();
+        score = &scene().CreateObject("Score").AddComponent<ScoreLabel>();
         score->progress = bar;
     }
     int LitStars() const {
         int n = 0;
         for (Object* s : stars)
-            n += s->activeSelf() ? 1 : 0;
+            n += s->IsActiveSelf() ? 1 : 0;
         return n;
     }
 };
 
-TEST(ScoreNumber, AddsPointsToTheNumberAndTheBar) {
+TEST(ScoreLabel, AddsPointsToTheNumberAndTheBar) {
     ScoreFixture f;
     f.score->AddScore(156);
     f.score->AddScore(260);
     EXPECT_EQ(f.score->Number(), 416);
     EXPECT_FLOAT_EQ(f.bar->Current(), 416.f);
     EXPECT_FLOAT_EQ(f.bar->fillWidth, 0.416f * f.bar->maxWidth);
-    EXPECT_EQ(ScoreNumber::instance, f.score);
+    EXPECT_EQ(ScoreLabel::instance, f.score);
 }
 
-TEST(CProgress, StarsLightAtTheirMarksAndStayLit) {
+TEST(ScoreProgressBar, StarsLightAtTheirMarksAndStayLit) {
     struct Case {
         int points;
         int stars;
@@ -64,7 +64,7 @@ TEST(CProgress, StarsLightAtTheirMarksAndStayLit) {
     EXPECT_FLOAT_EQ(f.bar->fillWidth, f.bar->maxWidth);
 }
 
-TEST(CProgress, ATargetOfZeroDrawsNothingAndEarnsNoStar) {
+TEST(ScoreProgressBar, ATargetOfZeroDrawsNothingAndEarnsNoStar) {
     ScoreFixture f;
     f.bar->maxProgress = 0;
     f.score->AddScore(100000);
@@ -72,21 +72,21 @@ TEST(CProgress, ATargetOfZeroDrawsNothingAndEarnsNoStar) {
     EXPECT_FLOAT_EQ(f.bar->fillWidth, 0.f);
 }
 
-TEST(Compliment, ShowsOneWordAtATimeAndIsIdleAgainAfterItsShow) {
+TEST(Praise, ShowsOneWordAtATimeAndIsIdleAgainAfterItsShow) {
     EngineFixture f;
-    auto& praise = f.scene().CreateObject("Praise").AddComponent<Compliment>();
+    auto& praise = f.scene().CreateObject("Praise").AddComponent<Praise>();
     f.engine.Step();
-    ASSERT_TRUE(praise.IsAvailable2Show());
+    ASSERT_TRUE(praise.IsIdle());
 
-    praise.DoTask(Compliment::Type::GoodJob);
+    praise.DoTask(Praise::Type::GoodJob);
     EXPECT_EQ(praise.ShownWord(), "Good job!");
     // A second request while the first shows is dropped.
-    praise.DoTask(Compliment::Type::Awesome);
+    praise.DoTask(Praise::Type::Awesome);
     EXPECT_EQ(praise.ShownWord(), "Good job!");
 
-    f.engine.RunFor(Compliment::SHOW_TIME + 0.1f);
-    EXPECT_TRUE(praise.IsAvailable2Show());
-    praise.DoTask(Compliment::Type::Awesome);
+    f.engine.RunFor(Praise::SHOW_TIME + 0.1f);
+    EXPECT_TRUE(praise.IsIdle());
+    praise.DoTask(Praise::Type::Awesome);
     EXPECT_EQ(praise.ShownWord(), "Awesome!");
 }
 

@@ -10,8 +10,8 @@
 #include "shell/core/CUtils.h"
 #include "shell/core/ContentDir.h"
 #include "shell/dialogs/DialogController.h"
-#include "shell/prefs/CPlayerPrefs.h"
-#include "shell/prefs/LevelController.h"
+#include "shell/prefs/Preferences.h"
+#include "shell/prefs/Progress.h"
 
 namespace {
 std::vector<std::string> ContentTypes() {
@@ -27,7 +27,7 @@ std::vector<std::string> ContentTypes() {
 
 // A player's way through the screens: only starting a level play reports anything.
 TEST(AnalyticsScenario, OneEventPerLevelPlayAndNoneFromTheOtherScreens) {
-    CPlayerPrefs::DeleteAll();
+    Preferences::DeleteAll();
     EngineFixture f;
     RegisterShellScenes(f.engine, {.levelsDirectory = ContentDir() + "/levels"});
     RegisterLevelScene(f.engine, {.levelsDirectory = ContentDir() + "/levels", .guides = false});
@@ -35,24 +35,24 @@ TEST(AnalyticsScenario, OneEventPerLevelPlayAndNoneFromTheOtherScreens) {
 
     f.engine.LoadSceneNow(ShellScenes::kHome);
     f.engine.RunFor(0.5f);
-    DialogController::instance->ShowDialog(DialogType::Settings);
+    DialogController::instance->ShowDialog(DialogSlot::Settings);
     f.engine.RunFor(0.5f);
     f.engine.LoadSceneNow(ShellScenes::kMap);
     f.engine.RunFor(0.5f);
-    DialogController::instance->ShowDialog(DialogType::Rate);
+    DialogController::instance->ShowDialog(DialogSlot::Rate);
     f.engine.RunFor(0.5f);
     EXPECT_TRUE(ContentTypes().empty());
 
-    LevelController::SetCurrentLevel(1);
+    Progress::SetCurrentLevel(1);
     f.engine.LoadSceneNow(ShellScenes::kLevel);
     f.engine.RunFor(0.5f);
     EXPECT_EQ(ContentTypes(), (std::vector<std::string>{"Level:1"}));
-    DialogController::instance->ShowDialog(DialogType::Pause);
+    DialogController::instance->ShowDialog(DialogSlot::Pause);
     f.engine.RunFor(0.5f);
     EXPECT_EQ(ContentTypes().size(), 1u) << "the pause dialog reports nothing";
 
     CUtils::ReloadScene(false);
     f.engine.RunFor(0.5f);
     EXPECT_EQ(ContentTypes(), (std::vector<std::string>{"Level:1", "Level:1"}));
-    CPlayerPrefs::DeleteAll();
+    Preferences::DeleteAll();
 }

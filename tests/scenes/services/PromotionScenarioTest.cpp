@@ -21,8 +21,8 @@
 #include "shell/core/CUtils.h"
 #include "shell/core/ContentDir.h"
 #include "shell/dialogs/DialogController.h"
-#include "shell/prefs/CPlayerPrefs.h"
-#include "shell/prefs/CurrencyController.h"
+#include "shell/prefs/Preferences.h"
+#include "shell/prefs/Rubies.h"
 #include "shell/prefs/Settings.h"
 #include "shell/ui/UiImage.h"
 
@@ -102,7 +102,7 @@ struct Home : EngineFixture {
         auto dialogs = scene().FindComponents<PromotionQuitDialog>();
         return dialogs.empty() ? nullptr : dialogs.front();
     }
-    bool Showing(DialogType type) { return DialogController::instance->IsDialogShowing(type); }
+    bool Showing(DialogSlot type) { return DialogController::instance->IsDialogShowing(type); }
     void Tap(const char* name) {
         Object* o = scene().Find(name);
         ASSERT_NE(o, nullptr) << name;
@@ -117,8 +117,8 @@ struct Home : EngineFixture {
 };
 
 struct Fresh : ::testing::Test {
-    Fresh() { CPlayerPrefs::DeleteAll(); }
-    ~Fresh() override { CPlayerPrefs::DeleteAll(); }
+    Fresh() { Preferences::DeleteAll(); }
+    ~Fresh() override { Preferences::DeleteAll(); }
     TempDir data;
 };
 using PromotionScenario = Fresh;
@@ -141,7 +141,7 @@ TEST_F(PromotionScenario, OnlyAQuitDialogPromotionWhosePictureArrivedIsOffered) 
 
     home.Back();
     home.engine.Step();
-    ASSERT_TRUE(home.Showing(DialogType::PromoteQuit));
+    ASSERT_TRUE(home.Showing(DialogSlot::ContinueOffer));
     PromotionQuitDialog* dialog = home.PromotionDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->Shown());
@@ -158,8 +158,8 @@ TEST_F(PromotionScenario, OnlyAQuitDialogPromotionWhosePictureArrivedIsOffered) 
 TEST_F(PromotionScenario, NoStoredListAndNoServerMeanThePlainQuitDialog) {
     Home home(data, "");
     home.Back();
-    EXPECT_TRUE(home.Showing(DialogType::QuitGame));
-    EXPECT_FALSE(home.Showing(DialogType::PromoteQuit));
+    EXPECT_TRUE(home.Showing(DialogSlot::QuitGame));
+    EXPECT_FALSE(home.Showing(DialogSlot::ContinueOffer));
 }
 
 TEST_F(PromotionScenario, ALaterStartOffersTheStoredListAtOnceBeforeAnyDownload) {
@@ -175,14 +175,14 @@ TEST_F(PromotionScenario, ALaterStartOffersTheStoredListAtOnceBeforeAnyDownload)
     LocalHttpServer silent([](const std::string&) { return Reply::Silent(); });
     Home next(data, silent.Url("/api/"));
     next.Back();
-    EXPECT_TRUE(next.Showing(DialogType::PromoteQuit));
+    EXPECT_TRUE(next.Showing(DialogSlot::ContinueOffer));
     EXPECT_EQ(next.http.Pending(), 1u) << "the download has not come back";
 }
 
 TEST_F(PromotionScenario, InstallKeepsTheClickAndOpensTheStorePageButPaysNothing) {
     std::string opened;
     Application::openUrlHandler = [&opened](const std::string& url) { opened = url; };
-    const int balance = CurrencyController::GetBalance();
+    const int balance = Rubies::GetBalance();
     {
         PromotionServer server;
         Home home(data, server.server.Url("/api/"));
@@ -191,18 +191,18 @@ TEST_F(PromotionScenario, InstallKeepsTheClickAndOpensTheStorePageButPaysNothing
                    home.http.Pending() == 0;
         }));
         home.Back();
-        ASSERT_TRUE(home.Showing(DialogType::PromoteQuit));
+        ASSERT_TRUE(home.Showing(DialogSlot::ContinueOffer));
         home.engine.RunFor(0.5f);
         home.Tap("Install");
         EXPECT_EQ(opened, "market://details?id=com.example.kept");
-        EXPECT_TRUE(CPlayerPrefs::GetBool("com.example.kept_clicked_install", false));
+        EXPECT_TRUE(Preferences::GetBool("com.example.kept_clicked_install", false));
         home.engine.RunFor(0.5f);
         EXPECT_EQ(home.PromotionDialog(), nullptr) << "the dialog closed";
-        EXPECT_EQ(CurrencyController::GetBalance(), balance);
+        EXPECT_EQ(Rubies::GetBalance(), balance);
     }
     Home next(data, "");
     next.engine.RunFor(0.5f);
-    EXPECT_EQ(CurrencyController::GetBalance(), balance) << "no install reward at the next start";
+    EXPECT_EQ(Rubies::GetBalance(), balance) << "no install reward at the next start";
     EXPECT_FALSE(PromotionController::IsRewarded("com.example.kept"));
     Application::openUrlHandler = nullptr;
 }
@@ -213,9 +213,9 @@ TEST_F(PromotionScenario, AStoredRemoveAdsIsClearedOnceAListIsLoaded) {
         Home noList(data, "");
         EXPECT_TRUE(CUtils::IsAdsRemoved()) << "without a list nothing is settled";
     }
-    CPlayerPrefs::useRijndael(false);
-    CPlayerPrefs::SetString("promotes_v1", Document("http://127.0.0.1:9"));
-    CPlayerPrefs::useRijndael(true);
+    Preferences::SetEncryption(false);
+    Preferences::SetString("promotes_v1", Document("http://127.0.0.1:9"));
+    Preferences::SetEncryption(true);
     Home withList(data, "");
     EXPECT_FALSE(CUtils::IsAdsRemoved());
     CUtils::SetRemoveAds(true);
@@ -227,9 +227,9 @@ TEST_F(PromotionScenario, AStoredRemoveAdsIsClearedOnceAListIsLoaded) {
 
 TEST_F(PromotionScenario, ABrokenDocumentKeepsTheStoredListInUse) {
     const std::string good = Document("http://127.0.0.1:9");
-    CPlayerPrefs::useRijndael(false);
-    CPlayerPrefs::SetString("promotes_v1", good);
-    CPlayerPrefs::useRijndael(true);
+    Preferences::SetEncryption(false);
+    Preferences::SetString("promotes_v1", good);
+    Preferences::SetEncryption(true);
     LocalHttpServer server([](const std::string& path) {
         return path == "/api/v1/promote.txt" ? Reply::Ok(R"({"promotes": [{"type": "zero"}]})")
                                              : Reply::Status(404, "");
@@ -238,16 +238,16 @@ TEST_F(PromotionScenario, ABrokenDocumentKeepsTheStoredListInUse) {
     ASSERT_TRUE(home.DownloadsDone());
     ASSERT_TRUE(home.Controller().promotions);
     EXPECT_EQ(home.Controller().promotions->size(), 3u);
-    CPlayerPrefs::useRijndael(false);
-    EXPECT_EQ(CPlayerPrefs::GetString("promotes_v1"), good);
-    CPlayerPrefs::useRijndael(true);
+    Preferences::SetEncryption(false);
+    EXPECT_EQ(Preferences::GetString("promotes_v1"), good);
+    Preferences::SetEncryption(true);
 }
 
 TEST_F(PromotionScenario, ATruncatedOrHugePictureIsNeverCachedNorOffered) {
     const std::string png = PngBytes(40, 16);
     for (const Reply& picture :
          {Reply::Ok(png.substr(0, png.size() / 2)), Reply::Huge(50 * 1024 * 1024)}) {
-        CPlayerPrefs::DeleteAll();
+        Preferences::DeleteAll();
         PromotionServer server(picture);
         Home home(data, server.server.Url("/api/"));
         ASSERT_TRUE(home.FramesUntil(
@@ -256,7 +256,7 @@ TEST_F(PromotionScenario, ATruncatedOrHugePictureIsNeverCachedNorOffered) {
             << picture.filler;
         EXPECT_FALSE(home.Controller().GetPromotion(PromotionPlace::QuitDialog));
         home.Back();
-        EXPECT_TRUE(home.Showing(DialogType::QuitGame)) << picture.filler;
+        EXPECT_TRUE(home.Showing(DialogSlot::QuitGame)) << picture.filler;
     }
 }
 
@@ -273,7 +273,7 @@ TEST_F(PromotionScenario, APictureSpoiltOnTheDiskFallsBackToThePlainQuitDialog) 
     Home next(data, "");
     next.Back();
     next.engine.Step();
-    EXPECT_TRUE(next.Showing(DialogType::QuitGame));
-    EXPECT_FALSE(next.Showing(DialogType::PromoteQuit));
+    EXPECT_TRUE(next.Showing(DialogSlot::QuitGame));
+    EXPECT_FALSE(next.Showing(DialogSlot::ContinueOffer));
     EXPECT_EQ(next.PromotionDialog(), nullptr);
 }

@@ -8,14 +8,14 @@
 
 #include "platform/EngineFixture.h"
 #include "platform/Object.h"
-#include "play/dialogs/CompleteDialog.h"
+#include "play/dialogs/ResultDialog.h"
 #include "scenes/dialogs/LevelDialogs.h"
 #include "scenes/dialogs/ShellDialogs.h"
-#include "services/ads/AdmobController.h"
+#include "services/ads/AdController.h"
 #include "shell/core/ContentDir.h"
 #include "shell/dialogs/DialogController.h"
-#include "shell/navigation/ButtonReplay.h"
-#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/navigation/ReplayButton.h"
+#include "shell/prefs/Preferences.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiLayers.h"
 #include "shell/ui/UiText.h"
@@ -55,24 +55,24 @@ struct DialogStage : EngineFixture {
     bool bannerShown = false;
 
     DialogStage() {
-        CPlayerPrefs::DeleteAll();
+        Preferences::DeleteAll();
         Dialog::showBannerBig = [this] { bannerShown = true; };
         Dialog::hideBannerBig = [this] { bannerShown = false; };
         dialogs = &scene().CreateObject("Dialogs").AddComponent<DialogController>();
         dialogs->baseDialogs = ShellDialogs::Templates();
-        dialogs->baseDialogs.resize(static_cast<size_t>(DialogType::Rate) + 1);
-        Put(DialogType::Pause, LevelDialogs::PauseTemplate());
-        Put(DialogType::PromoteQuit, LevelDialogs::ContinueOfferTemplate());
-        Put(DialogType::Complete, LevelDialogs::ResultTemplate(ContentDir() + "/levels"));
+        dialogs->baseDialogs.resize(static_cast<size_t>(DialogSlot::Rate) + 1);
+        Put(DialogSlot::Pause, LevelDialogs::PauseTemplate());
+        Put(DialogSlot::ContinueOffer, LevelDialogs::ContinueOfferTemplate());
+        Put(DialogSlot::Result, LevelDialogs::ResultTemplate(ContentDir() + "/levels"));
     }
     ~DialogStage() {
         Dialog::showBannerBig = nullptr;
         Dialog::hideBannerBig = nullptr;
     }
-    void Put(DialogType type, Template t) {
+    void Put(DialogSlot type, Template t) {
         dialogs->baseDialogs[static_cast<size_t>(type)] = std::move(t);
     }
-    void Show(DialogType type) { dialogs->ShowDialog(type, DialogShow::REPLACE_CURRENT); }
+    void Show(DialogSlot type) { dialogs->ShowDialog(type, DialogShow::ReplaceCurrent); }
     // Clicks the button of that name on the dialog in front.
     void Click(const std::string& name) {
         for (UiButton* b : ButtonsOf(*dialogs->current)) {
@@ -110,8 +110,8 @@ struct DialogStage : EngineFixture {
 
 // The large banner, centred on the screen.
 Box Banner() {
-    float halfWidth = AdmobController::kBannerBigSize.width * 0.005f;
-    float halfHeight = AdmobController::kBannerBigSize.height * 0.005f;
+    float halfWidth = AdController::kBannerBigSize.width * 0.005f;
+    float halfHeight = AdController::kBannerBigSize.height * 0.005f;
     return {-halfWidth, halfWidth, -halfHeight, halfHeight};
 }
 
@@ -121,41 +121,41 @@ struct DialogCase {
 };
 
 const DialogCase kDialogs[] = {
-    {"quit", [](DialogStage& s) { s.Show(DialogType::QuitGame); }},
-    {"rate", [](DialogStage& s) { s.Show(DialogType::Rate); }},
+    {"quit", [](DialogStage& s) { s.Show(DialogSlot::QuitGame); }},
+    {"rate", [](DialogStage& s) { s.Show(DialogSlot::Rate); }},
     {"ok message",
      [](DialogStage& s) {
          s.dialogs->ShowOkDialog("Level 3", "Level 3 could not be loaded: the file is missing",
-                                 nullptr, DialogShow::REPLACE_CURRENT);
+                                 nullptr, DialogShow::ReplaceCurrent);
      }},
     {"replay confirmation",
      [](DialogStage& s) {
-         auto& replay = s.scene().CreateObject("Replay").AddComponent<ButtonReplay>();
+         auto& replay = s.scene().CreateObject("Replay").AddComponent<ReplayButton>();
          replay.showConfirmDialog = true;
          s.engine.Step();
          replay.OnButtonClick();
      }},
-    {"pause", [](DialogStage& s) { s.Show(DialogType::Pause); }},
+    {"pause", [](DialogStage& s) { s.Show(DialogSlot::Pause); }},
     {"replay confirmation over the pause",
      [](DialogStage& s) {
-         s.Show(DialogType::Pause);
+         s.Show(DialogSlot::Pause);
          s.engine.RunFor(0.5f);
          s.Click("Replay");
      }},
-    {"continue offer", [](DialogStage& s) { s.Show(DialogType::PromoteQuit); }},
+    {"continue offer", [](DialogStage& s) { s.Show(DialogSlot::ContinueOffer); }},
     {"result of a win",
      [](DialogStage& s) {
-         auto* result = dynamic_cast<CompleteDialog*>(s.dialogs->GetDialog(DialogType::Complete));
+         auto* result = dynamic_cast<ResultDialog*>(s.dialogs->GetDialog(DialogSlot::Result));
          result->isWin = true;
          result->numStars = 2;
          result->score = 123456;
-         s.dialogs->ShowDialog(result, DialogShow::REPLACE_CURRENT);
+         s.dialogs->ShowDialog(result, DialogShow::ReplaceCurrent);
      }},
     {"result of a loss",
      [](DialogStage& s) {
-         auto* result = dynamic_cast<CompleteDialog*>(s.dialogs->GetDialog(DialogType::Complete));
+         auto* result = dynamic_cast<ResultDialog*>(s.dialogs->GetDialog(DialogSlot::Result));
          result->score = 98765;
-         s.dialogs->ShowDialog(result, DialogShow::REPLACE_CURRENT);
+         s.dialogs->ShowDialog(result, DialogShow::ReplaceCurrent);
      }},
 };
 
@@ -193,14 +193,14 @@ TEST(DialogsWithTheBanner, EveryQuestionHasATitle) {
 
 TEST(DialogsWithoutTheBanner, TheSettingsHideItAndTheDialogBelowBringsItBack) {
     DialogStage stage;
-    stage.Show(DialogType::Pause);
+    stage.Show(DialogSlot::Pause);
     stage.engine.RunFor(0.5f);
     EXPECT_TRUE(stage.bannerShown);
-    stage.dialogs->ShowDialog(DialogType::Settings, DialogShow::STACK);
+    stage.dialogs->ShowDialog(DialogSlot::Settings, DialogShow::Stack);
     stage.engine.RunFor(0.5f);
     EXPECT_FALSE(stage.bannerShown);
     stage.dialogs->current->Close();
     stage.engine.RunFor(0.5f);
-    ASSERT_TRUE(stage.dialogs->IsDialogShowing(DialogType::Pause));
+    ASSERT_TRUE(stage.dialogs->IsDialogShowing(DialogSlot::Pause));
     EXPECT_TRUE(stage.bannerShown);
 }

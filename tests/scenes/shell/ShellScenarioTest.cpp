@@ -15,14 +15,14 @@
 #include "scenes/shell/MapScene.h"
 #include "scenes/shell/ShellScenes.h"
 #include "shell/core/ContentDir.h"
-#include "shell/core/UICamera.h"
+#include "shell/core/InterfaceCamera.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/navigation/ButtonGotoScene.h"
-#include "shell/navigation/DonotDestroyOnLoad.h"
 #include "shell/navigation/LevelButton.h"
-#include "shell/prefs/CPlayerPrefs.h"
-#include "shell/prefs/ConfigController.h"
-#include "shell/prefs/LevelController.h"
+#include "shell/navigation/PersistentObject.h"
+#include "shell/prefs/Preferences.h"
+#include "shell/prefs/Progress.h"
+#include "shell/prefs/RemoteConfig.h"
 #include "shell/prefs/Settings.h"
 #include "shell/ui/UiButton.h"
 
@@ -30,7 +30,7 @@ namespace {
 // Until the level's pause dialog answers the back key, a level scene goes back to the map
 // through a ButtonGotoScene set to that key; this stand-in is exactly that.
 void StandInLevel(Scene& s) {
-    s.CreateObject("UICamera").AddComponent<UICamera>();
+    s.CreateObject("UICamera").AddComponent<InterfaceCamera>();
     s.CreateObject("Dialogs").AddComponent<DialogController>().baseDialogs =
         ShellDialogs::Templates();
     auto& back = s.CreateObject("Back").AddComponent<ButtonGotoScene>();
@@ -40,13 +40,13 @@ void StandInLevel(Scene& s) {
 
 struct Game : EngineFixture {
     Game() {
-        CPlayerPrefs::DeleteAll();
+        Preferences::DeleteAll();
         RegisterShellScenes(engine, {ContentDir() + "/levels", {}});
         engine.RegisterScene(ShellScenes::kLevel, StandInLevel);
         engine.LoadSceneNow(ShellScenes::kHome);
         engine.Step();
     }
-    ~Game() { CPlayerPrefs::DeleteAll(); }
+    ~Game() { Preferences::DeleteAll(); }
     void Tap(const char* name) {
         Object* o = scene().Find(name);
         ASSERT_NE(o, nullptr) << name;
@@ -66,7 +66,7 @@ struct Game : EngineFixture {
 
 TEST(ShellScenario, HomeToMapToLevelAndBackWithTheBackKey) {
     Game g;
-    EXPECT_NE(DonotDestroyOnLoad::instance, nullptr) << "the home scene made the services object";
+    EXPECT_NE(PersistentObject::instance, nullptr) << "the home scene made the services object";
     g.Tap("ButtonPlay");
     g.engine.RunFor(1);
     ASSERT_EQ(g.engine.SceneIndex(), ShellScenes::kMap);
@@ -81,7 +81,7 @@ TEST(ShellScenario, HomeToMapToLevelAndBackWithTheBackKey) {
     g.engine.input().PointerUp(first.x, first.y);
     g.engine.RunFor(1);
     ASSERT_EQ(g.engine.SceneIndex(), ShellScenes::kLevel);
-    EXPECT_EQ(LevelController::GetCurrentLevel(), 1);
+    EXPECT_EQ(Progress::GetCurrentLevel(), 1);
 
     g.Back();
     g.engine.RunFor(1);
@@ -90,22 +90,22 @@ TEST(ShellScenario, HomeToMapToLevelAndBackWithTheBackKey) {
     g.engine.RunFor(1);
     ASSERT_EQ(g.engine.SceneIndex(), ShellScenes::kHome);
     g.Back();
-    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::QuitGame));
-    EXPECT_EQ(g.scene().FindComponents<DonotDestroyOnLoad>().size(), 1u)
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogSlot::QuitGame));
+    EXPECT_EQ(g.scene().FindComponents<PersistentObject>().size(), 1u)
         << "one services object for the run";
 }
 
 TEST(ShellScenario, TheMapOfAPlayerWithFiveLevelsDone) {
     Game g;
-    LevelController::SetUnlockLevel(6);
+    Progress::SetUnlockLevel(6);
     for (int level = 1; level <= 5; ++level)
-        LevelController::SetNumStar(level, level % 3 + 1);
+        Progress::SetNumStar(level, level % 3 + 1);
     g.engine.LoadSceneNow(ShellScenes::kMap);
     g.engine.Step();
     auto buttons = g.Buttons();
     for (LevelButton* b : buttons) {
         bool completed = b->level <= 5;
-        EXPECT_EQ(b->stars->activeSelf(), completed) << b->level;
+        EXPECT_EQ(b->stars->IsActiveSelf(), completed) << b->level;
         EXPECT_EQ(b->object().GetComponent<UiButton>()->interactable, b->level <= 6) << b->level;
     }
     // Without a store page the rating prompt stays away even at its milestone.
@@ -117,13 +117,13 @@ TEST(ShellScenario, TheShopButtonOpensTheBoosterShop) {
     g.engine.LoadSceneNow(ShellScenes::kMap);
     g.engine.Step();
     g.Tap("ButtonShop");
-    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Shop));
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogSlot::Shop));
 }
 
 TEST(ShellScenario, TheSettingsOpenFromTheHomeScreen) {
     Game g;
     g.Tap("ButtonSettings");
-    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Settings));
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogSlot::Settings));
     g.Back();
     g.engine.RunFor(0.5f);
     EXPECT_FALSE(DialogController::instance->IsDialogShowing());
@@ -180,17 +180,17 @@ TEST(ShellScenario, TheHomeScreenFetchesTheConfigurationAndAppliesIt) {
     Settings::Merge(R"({"versionAPI": "v1", "rootUrl": ")" + server.Url("/api/") + "\"}",
                     "test settings");
     Game g;
-    ASSERT_NE(ConfigController::instance, nullptr) << "the home screen holds the configuration";
+    ASSERT_NE(RemoteConfig::instance, nullptr) << "the home screen holds the configuration";
     for (int frame = 0; frame < 400 && Http::Shared().Pending() > 0; ++frame) {
         Http::Shared().DeliverCompleted();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(configRequests, 1);
-    EXPECT_EQ(ConfigController::Config().RubiesPerVideo(10), 25);
+    EXPECT_EQ(RemoteConfig::Config().RubiesPerVideo(10), 25);
     g.Tap("ButtonPlay");
     g.engine.RunFor(1);
     ASSERT_EQ(g.engine.SceneIndex(), ShellScenes::kMap);
-    EXPECT_EQ(ConfigController::instance, nullptr);
-    EXPECT_EQ(ConfigController::Config().RubiesPerVideo(10), 25) << "kept for the next screens";
+    EXPECT_EQ(RemoteConfig::instance, nullptr);
+    EXPECT_EQ(RemoteConfig::Config().RubiesPerVideo(10), 25) << "kept for the next screens";
     Settings::Clear();
 }

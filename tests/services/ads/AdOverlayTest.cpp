@@ -42,17 +42,17 @@ TEST(AdOverlay, BigBannerComesAndGoesWithDialogs) {
     Dialog::hideBannerBig();
     EXPECT_FALSE(DrawsBigBanner(engine));
 
-    world.ads->ClearBannerAdmobBig();
-    world.ads->ShowBannerBig();
+    world.ads->DestroyBigBanner();
+    world.ads->ShowBigBanner();
     EXPECT_FALSE(DrawsBigBanner(engine));
 }
 
 TEST(AdOverlay, VideoCoversTheScreenAndOnlyItsCloseButtonCloses) {
     AdsWorld world;
-    world.AddButton<RewardedButton>();
+    world.AddButton<LevelRubyVideoButton>();
     Engine& engine = world.fx.engine;
     Dialog::showBannerBig();
-    RewardedButton::instance->OnClick();
+    LevelRubyVideoButton::instance->OnClick();
     engine.Step();
 
     EXPECT_FALSE(DrawsBigBanner(engine)) << "the video screen covers the banner";
@@ -68,22 +68,22 @@ TEST(AdOverlay, VideoCoversTheScreenAndOnlyItsCloseButtonCloses) {
 
 TEST(AdOverlay, TheBackKeyClosesTheVideoAndNothingBehindIt) {
     AdsWorld world;
-    world.AddButton<RewardedButton>();
+    world.AddButton<LevelRubyVideoButton>();
     Engine& engine = world.fx.engine;
     auto& dialogs = world.fx.scene().CreateObject("Dialogs").AddComponent<DialogController>();
-    dialogs.baseDialogs.resize(static_cast<size_t>(DialogType::YesNo) + 1);
-    dialogs.baseDialogs[static_cast<size_t>(DialogType::YesNo)] = {
+    dialogs.baseDialogs.resize(static_cast<size_t>(DialogSlot::YesNo) + 1);
+    dialogs.baseDialogs[static_cast<size_t>(DialogSlot::YesNo)] = {
         "Question", [](Object& o) { o.AddComponent<YesNoDialog>(); }};
-    dialogs.ShowDialog(DialogType::YesNo, DialogShow::REPLACE_CURRENT);
+    dialogs.ShowDialog(DialogSlot::YesNo, DialogShow::ReplaceCurrent);
     engine.RunFor(0.5f);
-    ASSERT_TRUE(RewardedButton::instance->OnClick());
+    ASSERT_TRUE(LevelRubyVideoButton::instance->OnClick());
     engine.RunFor(0.5f);
     int before = world.Balance();
 
     engine.input().BackPressed();
     engine.Step();
     EXPECT_FALSE(world.network->PlayingVideo()) << "the press was the video's";
-    EXPECT_TRUE(dialogs.IsDialogShowing(DialogType::YesNo)) << "and only the video's";
+    EXPECT_TRUE(dialogs.IsDialogShowing(DialogSlot::YesNo)) << "and only the video's";
     engine.RunFor(AdsWorld::kVideoSeconds);
     EXPECT_EQ(world.Balance(), before) << "closed early pays nothing";
 

@@ -5,11 +5,11 @@
 #include "platform/EngineFixture.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/store/MemoryPrefsStore.h"
+#include "services/ads/AdController.h"
 #include "services/ads/AdOverlay.h"
-#include "services/ads/AdmobController.h"
-#include "services/ads/RewardedButton.h"
-#include "shell/prefs/CPlayerPrefs.h"
-#include "shell/prefs/CurrencyController.h"
+#include "services/ads/LevelRubyVideoButton.h"
+#include "shell/prefs/Preferences.h"
+#include "shell/prefs/Rubies.h"
 
 // A headless game with the persistent advertising controller on a simulated network that
 // loads in half a second and plays two-second videos, and a new player's preferences.
@@ -19,18 +19,18 @@ struct AdsWorld {
 
     explicit AdsWorld(SimulatedAdNetwork::Config config = {.loadSeconds = kLoadSeconds,
                                                            .videoSeconds = kVideoSeconds}) {
-        CPlayerPrefs::SetStore(&store, nullptr);
+        Preferences::SetStore(&store, nullptr);
         GameState::pauseGame = false;
         network = SimulatedAdNetwork::Create(config);
         Object& services = fx.scene().CreateObject("Services");
         fx.engine.DontDestroyOnLoad(services);
-        ads = &services.AddComponent<AdmobController>();
+        ads = &services.AddComponent<AdController>();
         ads->UseSdk(network);
         fx.engine.Step();
         fx.engine.RunFor(static_cast<float>(config.loadSeconds));
     }
     ~AdsWorld() {
-        CPlayerPrefs::SetStore(nullptr, nullptr);
+        Preferences::SetStore(nullptr, nullptr);
         GameState::pauseGame = false;
     }
 
@@ -55,10 +55,10 @@ struct AdsWorld {
         Tap(Overlay().CloseButtonCenter());
         fx.engine.RunFor(static_cast<float>(kLoadSeconds) + 0.1f);
     }
-    int Balance() const { return CurrencyController::GetBalance(); }
+    int Balance() const { return Rubies::GetBalance(); }
 
     MemoryPrefsStore store;
     EngineFixture fx;
     std::shared_ptr<SimulatedAdNetwork> network;
-    AdmobController* ads = nullptr;
+    AdController* ads = nullptr;
 };

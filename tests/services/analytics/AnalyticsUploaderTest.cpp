@@ -10,9 +10,9 @@
 #include "platform/AnalyticsSdk.h"
 #include "platform/net/Http.h"
 #include "platform/store/LocalHttpServer.h"
-#include "services/analytics/CFirebase.h"
-#include "shell/prefs/CPlayerPrefs.h"
+#include "services/analytics/Analytics.h"
 #include "shell/prefs/PlayerSettings.h"
+#include "shell/prefs/Preferences.h"
 
 namespace {
 using Reply = LocalHttpServer::Reply;
@@ -112,8 +112,8 @@ TEST(AnalyticsSdk, AnUnreachableEndpointNeverHoldsUpTheLevelStart) {
     AnalyticsSdk& sdk = AnalyticsSdk::Instance();
     sdk.SetOutputFile({});
     sdk.SendTo(http, server.Url("/collect"));
-    CFirebase::LogEvent(1);
-    CFirebase::LogEvent(1);
+    Analytics::LogEvent(1);
+    Analytics::LogEvent(1);
     ASSERT_NE(sdk.Uploader(), nullptr);
     EXPECT_TRUE(sdk.Uploader()->Sending());
     EXPECT_EQ(sdk.Uploader()->Queued(), 2u);
@@ -125,15 +125,15 @@ TEST(AnalyticsSdk, SwitchingAnalyticsOffForgetsWhatWaitedToBeSent) {
     LocalHttpServer server([](const std::string&) { return Reply::Status(503, ""); });
     Http http;
     AnalyticsSdk& sdk = AnalyticsSdk::Instance();
-    CPlayerPrefs::DeleteAll();
+    Preferences::DeleteAll();
     sdk.SetOutputFile({});
     sdk.SendTo(http, server.Url("/collect"));
-    CFirebase::LogEvent(1);
-    CFirebase::LogEvent(2);
+    Analytics::LogEvent(1);
+    Analytics::LogEvent(2);
     ASSERT_EQ(sdk.Uploader()->Queued(), 2u);
     PlayerSettings::SetAnalytics(false);
     ASSERT_TRUE(FramesUntil(http, *sdk.Uploader(), [&] { return !sdk.Uploader()->Sending(); }));
     EXPECT_EQ(sdk.Uploader()->Queued(), 0u);
     sdk.StopSending();
-    CPlayerPrefs::DeleteAll();
+    Preferences::DeleteAll();
 }

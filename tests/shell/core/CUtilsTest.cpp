@@ -2,7 +2,7 @@
 
 #include "platform/EngineFixture.h"
 #include "shell/core/CUtils.h"
-#include "shell/core/UICamera.h"
+#include "shell/core/InterfaceCamera.h"
 
 TEST(CUtils, ChooseRandomWithProbs) {
     struct Case {
@@ -48,12 +48,12 @@ TEST(CUtils, GetMiddlePoint) {
 
 TEST(CUtils, IsOutOfScreenCountsThePaddedEdgeAsInside) {
     EngineFixture f;
-    f.scene().CreateObject("camera").AddComponent<UICamera>();
-    float w = UICamera::instance->width;
+    f.scene().CreateObject("camera").AddComponent<InterfaceCamera>();
+    float w = InterfaceCamera::instance->width;
     EXPECT_FALSE(CUtils::IsOutOfScreen({w, 0, 0}, 0));
     EXPECT_TRUE(CUtils::IsOutOfScreen({w + 0.001f, 0, 0}, 0));
     EXPECT_FALSE(CUtils::IsOutOfScreen({w + 0.4f, 0, 0}, 0.5f));
-    EXPECT_TRUE(CUtils::IsOutOfScreen({0, -UICamera::instance->height - 0.6f, 0}, 0.5f));
+    EXPECT_TRUE(CUtils::IsOutOfScreen({0, -InterfaceCamera::instance->height - 0.6f, 0}, 0.5f));
 }
 
 TEST(CUtils, ActiveChildrenKeepOrder) {

@@ -3,13 +3,13 @@
 #include "platform/Animator.h"
 #include "platform/EngineFixture.h"
 #include "shell/core/CUtils.h"
+#include "shell/core/InterfaceCamera.h"
 #include "shell/core/ScreenFader.h"
 #include "shell/core/Toast.h"
-#include "shell/core/UICamera.h"
 
-TEST(CCamera, LandscapeFitKeepsTheDesignWidthVisible) {
+TEST(ScreenFitCamera, LandscapeFitKeepsTheDesignWidthVisible) {
     EngineFixture f;
-    auto& cam = f.scene().CreateObject("camera").AddComponent<UICamera>();
+    auto& cam = f.scene().CreateObject("camera").AddComponent<InterfaceCamera>();
     struct Case {
         int w, h;
         float ortho;
@@ -24,9 +24,9 @@ TEST(CCamera, LandscapeFitKeepsTheDesignWidthVisible) {
     }
 }
 
-TEST(CCamera, RecomputesWhenTheScreenChanges) {
+TEST(ScreenFitCamera, RecomputesWhenTheScreenChanges) {
     EngineFixture f;
-    auto& cam = f.scene().CreateObject("camera").AddComponent<UICamera>();
+    auto& cam = f.scene().CreateObject("camera").AddComponent<InterfaceCamera>();
     int calls = 0;
     cam.onScreenSizeChanged = [&] { ++calls; };
     f.engine.Step();

@@ -45,7 +45,7 @@ struct DialogFixture : UiFixture {
         dc->baseDialogs.resize(10);
         for (int i = 0; i < 10; ++i)
             dc->baseDialogs[i] = YesNo("dialog" + std::to_string(i));
-        dc->baseDialogs[static_cast<int>(DialogType::Ok)] = Instant("ok");
+        dc->baseDialogs[static_cast<int>(DialogSlot::Ok)] = Instant("ok");
         overlay = &scene().CreateObject("overlay").AddComponent<DialogOverlay>();
         openedHandle = DialogController::onDialogsOpened.Subscribe([this] { ++opened; });
         closedHandle = DialogController::onDialogsClosed.Subscribe([this] { ++closed; });
@@ -55,7 +55,7 @@ struct DialogFixture : UiFixture {
         DialogController::onDialogsOpened.Unsubscribe(openedHandle);
         DialogController::onDialogsClosed.Unsubscribe(closedHandle);
     }
-    Dialog* Show(DialogType type, DialogShow option) {
+    Dialog* Show(DialogSlot type, DialogShow option) {
         Dialog* d = dc->GetDialog(type);
         dc->ShowDialog(d, option);
         engine.Step();
@@ -69,11 +69,11 @@ struct DialogFixture : UiFixture {
 
 TEST(DialogController, ShowAndCloseRaiseEachNotificationOnceAndDriveTheOverlay) {
     DialogFixture f;
-    Dialog* shop = f.Show(DialogType::Shop, DialogShow::REPLACE_CURRENT);
+    Dialog* shop = f.Show(DialogSlot::Shop, DialogShow::ReplaceCurrent);
     EXPECT_EQ(f.opened, 1);
     EXPECT_TRUE(f.overlay->IsOn());
-    EXPECT_TRUE(f.dc->IsDialogShowing(DialogType::Shop));
-    EXPECT_EQ(shop->dialogType, DialogType::Shop);
+    EXPECT_TRUE(f.dc->IsDialogShowing(DialogSlot::Shop));
+    EXPECT_EQ(shop->dialogType, DialogSlot::Shop);
     f.Settle();
     shop->Close();
     f.Settle();
@@ -85,16 +85,16 @@ TEST(DialogController, ShowAndCloseRaiseEachNotificationOnceAndDriveTheOverlay) 
 
 TEST(DialogController, DontShowIfOthersShowingDiscardsTheNewDialog) {
     DialogFixture f;
-    Dialog* first = f.Show(DialogType::Pause, DialogShow::REPLACE_CURRENT);
-    Ref<Dialog> second = f.dc->GetDialog(DialogType::Settings);
-    f.dc->ShowDialog(second.Get(), DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+    Dialog* first = f.Show(DialogSlot::Pause, DialogShow::ReplaceCurrent);
+    Ref<Dialog> second = f.dc->GetDialog(DialogSlot::Settings);
+    f.dc->ShowDialog(second.Get(), DialogShow::IfNoneShowing);
     f.engine.Step();
     EXPECT_FALSE(second) << "the discarded dialog is removed";
     EXPECT_EQ(f.dc->current.Get(), first);
     EXPECT_EQ(f.dc->dialogs.size(), 1u);
     EXPECT_EQ(f.opened, 1);
     // The one-argument form uses the same option.
-    f.dc->ShowDialog(DialogType::Rate);
+    f.dc->ShowDialog(DialogSlot::Rate);
     f.engine.Step();
     EXPECT_EQ(f.dc->current.Get(), first);
     EXPECT_EQ(f.dc->dialogs.size(), 1u);
@@ -102,16 +102,16 @@ TEST(DialogController, DontShowIfOthersShowingDiscardsTheNewDialog) {
 
 TEST(DialogController, StackHidesTheLowerDialogAndBringsItBackOnceWithoutPushingItTwice) {
     DialogFixture f;
-    Dialog* pause = f.Show(DialogType::Pause, DialogShow::REPLACE_CURRENT);
+    Dialog* pause = f.Show(DialogSlot::Pause, DialogShow::ReplaceCurrent);
     f.Settle();
-    Dialog* confirm = f.Show(DialogType::YesNo, DialogShow::STACK);
-    EXPECT_FALSE(pause->object().activeSelf());
+    Dialog* confirm = f.Show(DialogSlot::YesNo, DialogShow::Stack);
+    EXPECT_FALSE(pause->object().IsActiveSelf());
     EXPECT_FALSE(pause->IsShowing());
     EXPECT_EQ(f.dc->dialogs.size(), 2u);
     f.Settle();
     confirm->Close();
     f.Settle();
-    EXPECT_TRUE(pause->object().activeSelf());
+    EXPECT_TRUE(pause->object().IsActiveSelf());
     EXPECT_TRUE(pause->IsShowing());
     EXPECT_EQ(f.dc->current.Get(), pause);
     ASSERT_EQ(f.dc->dialogs.size(), 1u);
@@ -127,8 +127,8 @@ TEST(DialogController, StackHidesTheLowerDialogAndBringsItBackOnceWithoutPushing
 
 TEST(DialogController, ADialogStackedDuringItsEntranceStillComesBack) {
     DialogFixture f;
-    Dialog* pause = f.Show(DialogType::Pause, DialogShow::REPLACE_CURRENT);
-    Dialog* confirm = f.Show(DialogType::YesNo, DialogShow::STACK);
+    Dialog* pause = f.Show(DialogSlot::Pause, DialogShow::ReplaceCurrent);
+    Dialog* confirm = f.Show(DialogSlot::YesNo, DialogShow::Stack);
     f.Settle();
     confirm->Close();
     f.Settle();
@@ -137,7 +137,7 @@ TEST(DialogController, ADialogStackedDuringItsEntranceStillComesBack) {
 
 TEST(DialogController, ADialogClosesOnceWhateverAsksTwice) {
     DialogFixture f;
-    auto* d = static_cast<YesNoDialog*>(f.Show(DialogType::YesNo, DialogShow::REPLACE_CURRENT));
+    auto* d = static_cast<YesNoDialog*>(f.Show(DialogSlot::YesNo, DialogShow::ReplaceCurrent));
     int yes = 0, closedReports = 0;
     d->onYesClick = [&] { ++yes; };
     d->onDialogClosed.Subscribe([&](Dialog&) { ++closedReports; });
@@ -153,9 +153,9 @@ TEST(DialogController, ADialogClosesOnceWhateverAsksTwice) {
 
 TEST(DialogController, AReplacedDialogThatFinishesClosingLaterIsNeverShownAgain) {
     DialogFixture f;
-    Ref<Dialog> a = f.Show(DialogType::Pause, DialogShow::REPLACE_CURRENT);
+    Ref<Dialog> a = f.Show(DialogSlot::Pause, DialogShow::ReplaceCurrent);
     f.Settle();
-    Dialog* b = f.Show(DialogType::Shop, DialogShow::REPLACE_CURRENT);
+    Dialog* b = f.Show(DialogSlot::Shop, DialogShow::ReplaceCurrent);
     EXPECT_TRUE(a) << "still running its closing animation";
     f.Settle();
     EXPECT_FALSE(a);
@@ -169,10 +169,10 @@ TEST(DialogController, AReplacedDialogThatFinishesClosingLaterIsNeverShownAgain)
 
 TEST(DialogController, ClosingTheTopWhileTheLowerOneIsStillClosingShowsNothing) {
     DialogFixture f;
-    Ref<Dialog> a = f.Show(DialogType::Pause, DialogShow::REPLACE_CURRENT);
+    Ref<Dialog> a = f.Show(DialogSlot::Pause, DialogShow::ReplaceCurrent);
     f.Settle();
     // B replaces A and is closed at once, before A's closing animation is over.
-    Dialog* b = f.Show(DialogType::Ok, DialogShow::REPLACE_CURRENT);
+    Dialog* b = f.Show(DialogSlot::Ok, DialogShow::ReplaceCurrent);
     b->Close();
     EXPECT_FALSE(f.dc->IsDialogShowing());
     f.Settle();
@@ -183,7 +183,7 @@ TEST(DialogController, ClosingTheTopWhileTheLowerOneIsStillClosingShowsNothing) 
 
 TEST(DialogController, ADialogWithoutHidingAnimationIsGoneInTheFrameItCloses) {
     DialogFixture f;
-    Ref<Dialog> ok = f.Show(DialogType::Ok, DialogShow::REPLACE_CURRENT);
+    Ref<Dialog> ok = f.Show(DialogSlot::Ok, DialogShow::ReplaceCurrent);
     ok->Close();
     EXPECT_TRUE(ok->object().IsDestroyed());
     EXPECT_FALSE(f.dc->IsDialogShowing());
@@ -194,22 +194,22 @@ TEST(DialogController, ADialogWithoutHidingAnimationIsGoneInTheFrameItCloses) {
 TEST(DialogController, TheBackKeyClosesEveryDialogButTheLevelResult) {
     for (int type = 0; type < 10; ++type) {
         DialogFixture f;
-        Ref<Dialog> d = f.Show(static_cast<DialogType>(type), DialogShow::REPLACE_CURRENT);
+        Ref<Dialog> d = f.Show(static_cast<DialogSlot>(type), DialogShow::ReplaceCurrent);
         f.Settle();
         f.Back();
         f.Settle();
-        bool stays = static_cast<DialogType>(type) == DialogType::Complete;
+        bool stays = static_cast<DialogSlot>(type) == DialogSlot::Result;
         EXPECT_EQ(static_cast<bool>(d), stays) << "slot " << type;
     }
 }
 
 TEST(DialogController, CloseDialogOnlyClosesTheCurrentOneOfThatType) {
     DialogFixture f;
-    Dialog* pause = f.Show(DialogType::Pause, DialogShow::REPLACE_CURRENT);
+    Dialog* pause = f.Show(DialogSlot::Pause, DialogShow::ReplaceCurrent);
     f.Settle();
-    f.dc->CloseDialog(DialogType::Shop);
+    f.dc->CloseDialog(DialogSlot::Shop);
     EXPECT_TRUE(pause->IsShowing());
-    f.dc->CloseDialog(DialogType::Pause);
+    f.dc->CloseDialog(DialogSlot::Pause);
     EXPECT_FALSE(pause->IsShowing());
 }
 
@@ -217,7 +217,7 @@ TEST(DialogController, YesNoAndOkDialogsCarryTheirTextsAndCallbacks) {
     DialogFixture f;
     int yes = 0, no = 0, ok = 0;
     f.dc->ShowYesNoDialog(
-        "Title", "Question?", [&] { ++yes; }, [&] { ++no; }, DialogShow::REPLACE_CURRENT);
+        "Title", "Question?", [&] { ++yes; }, [&] { ++no; }, DialogShow::ReplaceCurrent);
     auto* d = static_cast<YesNoDialog*>(f.dc->current.Get());
     EXPECT_EQ(d->title->GetComponent<UiText>()->text, "Title");
     EXPECT_EQ(d->message->GetComponent<UiText>()->text, "Question?");
@@ -227,7 +227,7 @@ TEST(DialogController, YesNoAndOkDialogsCarryTheirTextsAndCallbacks) {
     EXPECT_EQ(yes, 0);
     EXPECT_EQ(no, 1);
     f.dc->ShowOkDialog(
-        "", "Done", [&] { ++ok; }, DialogShow::REPLACE_CURRENT);
+        "", "Done", [&] { ++ok; }, DialogShow::ReplaceCurrent);
     static_cast<OkDialog*>(f.dc->current.Get())->OnOkClick();
     EXPECT_EQ(ok, 1);
     EXPECT_FALSE(f.dc->IsDialogShowing());
@@ -235,9 +235,9 @@ TEST(DialogController, YesNoAndOkDialogsCarryTheirTextsAndCallbacks) {
 
 TEST(DialogController, AnEmptySlotIsReportedAndShowsNothing) {
     DialogFixture f;
-    f.dc->baseDialogs[static_cast<int>(DialogType::InviteFriends)] = {};
-    EXPECT_EQ(f.dc->GetDialog(DialogType::InviteFriends), nullptr);
-    f.dc->ShowDialog(DialogType::InviteFriends, DialogShow::REPLACE_CURRENT);
+    f.dc->baseDialogs[static_cast<int>(DialogSlot::InviteFriends)] = {};
+    EXPECT_EQ(f.dc->GetDialog(DialogSlot::InviteFriends), nullptr);
+    f.dc->ShowDialog(DialogSlot::InviteFriends, DialogShow::ReplaceCurrent);
     EXPECT_FALSE(f.dc->IsDialogShowing());
     EXPECT_EQ(f.opened, 0);
     ASSERT_FALSE(f.log.empty());

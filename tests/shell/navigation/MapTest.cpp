@@ -2,15 +2,15 @@
 
 #include "shell/core/Application.h"
 #include "shell/core/CUtils.h"
-#include "shell/core/UICamera.h"
+#include "shell/core/InterfaceCamera.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/dialogs/RateDialog.h"
 #include "shell/navigation/LevelButton.h"
 #include "shell/navigation/MapController.h"
 #include "shell/navigation/MapScroll.h"
-#include "shell/prefs/LevelController.h"
+#include "shell/prefs/Progress.h"
 #include "shell/prefs/TavlonUtils.h"
-#include "shell/ui/CButton.h"
+#include "shell/ui/ButtonLook.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiFixture.h"
 #include "shell/ui/UiText.h"
@@ -31,11 +31,11 @@ struct MapFixture : UiFixture {
 
     void Build(int count) {
         engine.RegisterScene(2, [](Scene& s) { s.CreateObject("level"); });
-        scene().CreateObject("camera").AddComponent<UICamera>();
+        scene().CreateObject("camera").AddComponent<InterfaceCamera>();
         Object& dialogs = scene().CreateObject("dialogs");
         dc = &dialogs.AddComponent<DialogController>();
         dc->baseDialogs.resize(10);
-        dc->baseDialogs[static_cast<int>(DialogType::Rate)] = {
+        dc->baseDialogs[static_cast<int>(DialogSlot::Rate)] = {
             "rate", [](Object& o) { o.AddComponent<RateDialog>(); }};
         scene().Instantiate({"map", [&](Object& root) {
                                  Scene& s = root.GetScene();
@@ -58,7 +58,7 @@ struct MapFixture : UiFixture {
         b.localPosition = {ButtonX(index), 0};
         auto& button = b.AddComponent<UiButton>();
         button.size = {0.9f, 0.9f};
-        auto& look = b.AddComponent<CButton>();
+        auto& look = b.AddComponent<ButtonLook>();
         look.button = &button;
         auto& lb = b.AddComponent<LevelButton>();
         lb.levelText = &b.AddComponent<UiText>();
@@ -73,7 +73,7 @@ struct MapFixture : UiFixture {
     }
     std::vector<bool> StarsOf(int level) const {
         LevelButton* b = buttons[level - 1];
-        return {b->star1->activeSelf(), b->star2->activeSelf(), b->star3->activeSelf()};
+        return {b->star1->IsActiveSelf(), b->star2->IsActiveSelf(), b->star3->IsActiveSelf()};
     }
 };
 }  // namespace
@@ -101,7 +101,7 @@ TEST(MapController, TheContentStartsScrolledToTheNewestLevel) {
 TEST(MapController, OpensScrolledSoTheNewestButtonIsOnScreen) {
     for (int unlock : {1, 12, 40}) {
         MapFixture f;
-        LevelController::SetUnlockLevel(unlock);
+        Progress::SetUnlockLevel(unlock);
         f.Build(30);
         f.engine.Step();
         EXPECT_EQ(f.map->unlockLevel, unlock);
@@ -116,11 +116,11 @@ TEST(MapController, OpensScrolledSoTheNewestButtonIsOnScreen) {
 
 TEST(LevelButton, LocksStarsAndTheNewestLevelFollowTheStoredProgress) {
     MapFixture f;
-    LevelController::SetUnlockLevel(5);
-    LevelController::SetNumStar(1, 3);
-    LevelController::SetNumStar(2, 2);
+    Progress::SetUnlockLevel(5);
+    Progress::SetNumStar(1, 3);
+    Progress::SetNumStar(2, 2);
     // level 3 has no stored stars: the map shows one
-    LevelController::SetNumStar(4, 1);
+    Progress::SetNumStar(4, 1);
     f.Build(8);
     f.engine.Step();
     for (int level = 1; level <= 8; ++level) {
@@ -128,7 +128,7 @@ TEST(LevelButton, LocksStarsAndTheNewestLevelFollowTheStoredProgress) {
         EXPECT_EQ(b->level, level);
         EXPECT_EQ(b->levelText->text, std::to_string(level));
         EXPECT_EQ(b->object().GetComponent<UiButton>()->interactable, level <= 5) << level;
-        EXPECT_EQ(b->stars->activeSelf(), level < 5) << level;
+        EXPECT_EQ(b->stars->IsActiveSelf(), level < 5) << level;
         EXPECT_EQ(b->object().Children().size(), level == 5 ? 2u : 1u)
             << "star effect on the newest";
     }
@@ -142,11 +142,11 @@ TEST(LevelButton, LocksStarsAndTheNewestLevelFollowTheStoredProgress) {
 
 TEST(LevelButton, CompletedLevelsShowTheirBestScore) {
     MapFixture f;
-    LevelController::SetUnlockLevel(4);
-    LevelController::SetNumStar(1, 3);
-    LevelController::SetBestScore(1, 23456);
-    LevelController::SetNumStar(2, 1);      // won before best scores were kept
-    LevelController::SetBestScore(4, 999);  // not won yet: nothing to show
+    Progress::SetUnlockLevel(4);
+    Progress::SetNumStar(1, 3);
+    Progress::SetBestScore(1, 23456);
+    Progress::SetNumStar(2, 1);      // won before best scores were kept
+    Progress::SetBestScore(4, 999);  // not won yet: nothing to show
     f.Build(6);
     std::vector<UiText*> labels;
     for (LevelButton* b : f.buttons) {
@@ -155,10 +155,10 @@ TEST(LevelButton, CompletedLevelsShowTheirBestScore) {
         b->bestScoreText = labels.emplace_back(&label.AddComponent<UiText>());
     }
     f.engine.Step();
-    EXPECT_TRUE(labels[0]->object().activeSelf());
+    EXPECT_TRUE(labels[0]->object().IsActiveSelf());
     EXPECT_EQ(labels[0]->text, "23456");
     for (int level : {2, 3, 4, 5, 6}) {
-        EXPECT_FALSE(labels[level - 1]->object().activeSelf()) << level;
+        EXPECT_FALSE(labels[level - 1]->object().IsActiveSelf()) << level;
     }
 }
 
@@ -170,7 +170,7 @@ TEST(MapController, TheFooterInvitesToLookForMoreUntilTheLastLevelIsWon) {
     for (Case c : {Case{1, MapController::kMoreLevelsHint}, Case{6, MapController::kMoreLevelsHint},
                    Case{7, "All 6 levels cleared. Well done!"}}) {
         MapFixture f;
-        LevelController::SetUnlockLevel(c.unlock);
+        Progress::SetUnlockLevel(c.unlock);
         f.Build(6);
         f.engine.Step();
         EXPECT_EQ(f.map->footerHint->text, c.hint) << c.unlock;
@@ -184,11 +184,11 @@ TEST(LevelButton, AClickPlaysTheLevelAndSetsTheRubySwitchOnlyForTheNewest) {
     };
     for (Case c : {Case{3, false}, Case{5, true}}) {
         MapFixture f;
-        LevelController::SetUnlockLevel(5);
+        Progress::SetUnlockLevel(5);
         f.Build(8);
         f.engine.Step();
         f.Tap(f.buttons[c.level - 1]->object());
-        EXPECT_EQ(LevelController::GetCurrentLevel(), c.level);
+        EXPECT_EQ(Progress::GetCurrentLevel(), c.level);
         EXPECT_EQ(LevelButton::rubyIncreaseFlag, c.flag) << "level " << c.level;
         f.engine.Step();
         EXPECT_EQ(f.engine.SceneIndex(), 2);
@@ -197,17 +197,17 @@ TEST(LevelButton, AClickPlaysTheLevelAndSetsTheRubySwitchOnlyForTheNewest) {
 
 TEST(LevelButton, LockedLevelsCannotBeStartedAndASecondTapDuringTheChangeIsIgnored) {
     MapFixture f;
-    LevelController::SetUnlockLevel(3);
-    LevelController::SetCurrentLevel(1);
+    Progress::SetUnlockLevel(3);
+    Progress::SetCurrentLevel(1);
     f.Build(8);
     f.engine.Step();
     f.Tap(f.buttons[5]->object());
-    EXPECT_EQ(LevelController::GetCurrentLevel(), 1);
+    EXPECT_EQ(Progress::GetCurrentLevel(), 1);
     EXPECT_EQ(f.engine.SceneIndex(), 0);
     // Both clicks land before the scene changes; the first choice stands.
     f.buttons[1]->OnClick();
     f.buttons[0]->OnClick();
-    EXPECT_EQ(LevelController::GetCurrentLevel(), 2);
+    EXPECT_EQ(Progress::GetCurrentLevel(), 2);
 }
 
 TEST(MapController, RatingPromptMilestonesAndWaiting) {
@@ -237,13 +237,13 @@ TEST(MapController, ShowsTheRateDialogOnTheMapWhenDue) {
     for (Case c : {Case{6, 1801, true}, Case{6, 600, false}, Case{7, 1e6, false}}) {
         MapFixture f;
         Settings::Merge(R"({"rate_url_android": "https://store.example/chainshot"})", "test");
-        LevelController::SetUnlockLevel(c.unlock);
+        Progress::SetUnlockLevel(c.unlock);
         f.now -= c.declinedAgo;
         Tavlon::Utils::SetAskRateTime();
         f.now += c.declinedAgo;
         f.Build(10);
         f.engine.Step();
-        EXPECT_EQ(f.dc->IsDialogShowing(DialogType::Rate), c.shown)
+        EXPECT_EQ(f.dc->IsDialogShowing(DialogSlot::Rate), c.shown)
             << c.unlock << " / " << c.declinedAgo;
     }
 }
@@ -255,15 +255,15 @@ TEST(RateDialog, YesRatesForGoodNoRemembersWhen) {
     Application::openUrlHandler = [&](const std::string& url) { opened.push_back(url); };
     f.Build(3);
     f.engine.Step();
-    auto* no = static_cast<RateDialog*>(f.dc->GetDialog(DialogType::Rate));
-    f.dc->ShowDialog(no, DialogShow::REPLACE_CURRENT);
+    auto* no = static_cast<RateDialog*>(f.dc->GetDialog(DialogSlot::Rate));
+    f.dc->ShowDialog(no, DialogShow::ReplaceCurrent);
     f.Seconds(0.5f);
     no->OnNoClick();
     EXPECT_DOUBLE_EQ(Tavlon::Utils::GetAskRateTime(), f.now);
     EXPECT_FALSE(CUtils::IsGameRated());
     f.Seconds(0.5f);
-    auto* yes = static_cast<RateDialog*>(f.dc->GetDialog(DialogType::Rate));
-    f.dc->ShowDialog(yes, DialogShow::REPLACE_CURRENT);
+    auto* yes = static_cast<RateDialog*>(f.dc->GetDialog(DialogSlot::Rate));
+    f.dc->ShowDialog(yes, DialogShow::ReplaceCurrent);
     f.Seconds(0.5f);
     yes->OnYesClick();
     EXPECT_TRUE(CUtils::IsGameRated());
@@ -273,7 +273,7 @@ TEST(RateDialog, YesRatesForGoodNoRemembersWhen) {
 
 TEST(MapScroll, DraggingScrollsWithinTheContentAndNeverClicksALevel) {
     MapFixture f;
-    LevelController::SetUnlockLevel(30);
+    Progress::SetUnlockLevel(30);
     f.Build(30);
     f.scroll->SetOffset(0);
     f.engine.Step();

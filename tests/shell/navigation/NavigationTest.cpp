@@ -5,11 +5,11 @@
 #include "shell/dialogs/OkDialog.h"
 #include "shell/dialogs/QuitGameDialog.h"
 #include "shell/dialogs/YesNoDialog.h"
-#include "shell/navigation/BaseController.h"
 #include "shell/navigation/ButtonGotoScene.h"
-#include "shell/navigation/ButtonReplay.h"
-#include "shell/navigation/DonotDestroyOnLoad.h"
-#include "shell/navigation/FirstSceneController.h"
+#include "shell/navigation/HomeBackKey.h"
+#include "shell/navigation/PersistentObject.h"
+#include "shell/navigation/ReplayButton.h"
+#include "shell/navigation/SceneController.h"
 #include "shell/ui/BackKey.h"
 #include "shell/ui/BackKeyScreen.h"
 #include "shell/ui/UiFixture.h"
@@ -19,11 +19,11 @@ namespace {
 void AddDialogs(Scene& s) {
     auto& dc = s.CreateObject("dialogs").AddComponent<DialogController>();
     dc.baseDialogs.resize(10);
-    dc.baseDialogs[static_cast<int>(DialogType::QuitGame)] = {
+    dc.baseDialogs[static_cast<int>(DialogSlot::QuitGame)] = {
         "quit", [](Object& o) { o.AddComponent<QuitGameDialog>(); }};
-    dc.baseDialogs[static_cast<int>(DialogType::YesNo)] = {
+    dc.baseDialogs[static_cast<int>(DialogSlot::YesNo)] = {
         "yesno", [](Object& o) { o.AddComponent<YesNoDialog>(); }};
-    dc.baseDialogs[static_cast<int>(DialogType::Ok)] = {
+    dc.baseDialogs[static_cast<int>(DialogSlot::Ok)] = {
         "ok", [](Object& o) { o.AddComponent<OkDialog>(); }};
 }
 
@@ -56,7 +56,7 @@ struct NavFixture : UiFixture {
     NavFixture() {
         engine.RegisterScene(0, [](Scene& s) {
             AddDialogs(s);
-            s.CreateObject("home").AddComponent<FirstSceneController>();
+            s.CreateObject("home").AddComponent<HomeBackKey>();
         });
         engine.RegisterScene(1, [](Scene& s) {
             AddDialogs(s);
@@ -77,7 +77,7 @@ TEST(BackKey, HomeWithoutDialogAsksToQuitAndYesQuits) {
     int quits = 0;
     Application::quitHandler = [&] { ++quits; };
     f.Back();
-    ASSERT_TRUE(f.dc().IsDialogShowing(DialogType::QuitGame));
+    ASSERT_TRUE(f.dc().IsDialogShowing(DialogSlot::QuitGame));
     f.Seconds(0.5f);
     // The same key closes the dialog again, and that press does not reopen it.
     f.Back();
@@ -92,19 +92,19 @@ TEST(BackKey, HomeWithoutDialogAsksToQuitAndYesQuits) {
 
 TEST(BackKey, HomeAsksForThePromotionQuitDialogWhenOneIsOffered) {
     NavFixture f;
-    f.dc().baseDialogs[static_cast<int>(DialogType::PromoteQuit)] = {
+    f.dc().baseDialogs[static_cast<int>(DialogSlot::ContinueOffer)] = {
         "promote", [](Object& o) { o.AddComponent<YesNoDialog>(); }};
-    FirstSceneController::hasQuitPromotion = [] { return true; };
+    HomeBackKey::hasQuitPromotion = [] { return true; };
     f.Back();
-    EXPECT_TRUE(f.dc().IsDialogShowing(DialogType::PromoteQuit));
-    FirstSceneController::hasQuitPromotion = nullptr;
+    EXPECT_TRUE(f.dc().IsDialogShowing(DialogSlot::ContinueOffer));
+    HomeBackKey::hasQuitPromotion = nullptr;
 }
 
 TEST(BackKey, AScenesBackShortcutWaitsForOpenDialogs) {
     NavFixture f;
     f.engine.LoadSceneNow(1);
     f.engine.Step();
-    f.dc().ShowOkDialog("", "hello", nullptr, DialogShow::REPLACE_CURRENT);
+    f.dc().ShowOkDialog("", "hello", nullptr, DialogShow::ReplaceCurrent);
     f.engine.Step();
     f.Back();
     EXPECT_FALSE(f.dc().IsDialogShowing()) << "the back key closed the dialog";
@@ -115,21 +115,21 @@ TEST(BackKey, AScenesBackShortcutWaitsForOpenDialogs) {
     EXPECT_EQ(f.engine.SceneIndex(), 0);
 }
 
-TEST(ButtonReplay, ConfirmationIsStackedAndYesReloadsTheScene) {
+TEST(ReplayButton, ConfirmationIsStackedAndYesReloadsTheScene) {
     NavFixture f;
     f.engine.LoadSceneNow(1);
     f.engine.Step();
     Object& o = f.scene().CreateObject("replay");
-    auto& replay = o.AddComponent<ButtonReplay>();
+    auto& replay = o.AddComponent<ReplayButton>();
     replay.showConfirmDialog = true;
     replay.useScreenFader = false;
-    f.dc().ShowOkDialog("", "paused", nullptr, DialogShow::REPLACE_CURRENT);
+    f.dc().ShowOkDialog("", "paused", nullptr, DialogShow::ReplaceCurrent);
     Ref<Dialog> below = f.dc().current;
     f.engine.Step();
     replay.OnButtonClick();
     auto* confirm = dynamic_cast<YesNoDialog*>(f.dc().current.Get());
     ASSERT_NE(confirm, nullptr);
-    EXPECT_FALSE(below->object().activeSelf());
+    EXPECT_FALSE(below->object().IsActiveSelf());
     Ref<Object> marker = &f.scene().CreateObject("marker");
     f.Seconds(0.5f);
     confirm->OnYesClick();
@@ -138,37 +138,37 @@ TEST(ButtonReplay, ConfirmationIsStackedAndYesReloadsTheScene) {
     EXPECT_FALSE(marker) << "the scene was built again";
 }
 
-TEST(BaseController, MakesOneServicesObjectThatOutlivesSceneChanges) {
+TEST(SceneController, MakesOneServicesObjectThatOutlivesSceneChanges) {
     UiFixture f;
     int made = 0;
     Template services{"services", [&made](Object& o) {
                           ++made;
-                          o.AddComponent<DonotDestroyOnLoad>();
+                          o.AddComponent<PersistentObject>();
                       }};
     for (int i = 0; i < 2; ++i) {
         f.engine.RegisterScene(i, [services](Scene& s) {
             s.Instantiate({"controller", [services](Object& o) {
-                               o.AddComponent<BaseController>().donotDestroyOnLoad = services;
+                               o.AddComponent<SceneController>().persistentServices = services;
                            }});
         });
     }
     f.engine.LoadSceneNow(0);
-    Ref<DonotDestroyOnLoad> first = DonotDestroyOnLoad::instance;
+    Ref<PersistentObject> first = PersistentObject::instance;
     f.engine.LoadSceneNow(1);
     f.engine.LoadSceneNow(0);
     EXPECT_EQ(made, 1);
     EXPECT_TRUE(first);
-    EXPECT_EQ(DonotDestroyOnLoad::instance, first.Get());
+    EXPECT_EQ(PersistentObject::instance, first.Get());
     // A copy made anyway removes itself and leaves the first in place.
     f.scene().Instantiate(services);
     f.engine.Step();
-    EXPECT_EQ(DonotDestroyOnLoad::instance, first.Get());
-    EXPECT_EQ(f.scene().FindComponents<DonotDestroyOnLoad>().size(), 1u);
+    EXPECT_EQ(PersistentObject::instance, first.Get());
+    EXPECT_EQ(f.scene().FindComponents<PersistentObject>().size(), 1u);
 }
 
-TEST(BaseController, GoingToTheBackgroundLogsAndFlushes) {
+TEST(SceneController, GoingToTheBackgroundLogsAndFlushes) {
     UiFixture f;
-    f.scene().CreateObject("controller").AddComponent<BaseController>();
+    f.scene().CreateObject("controller").AddComponent<SceneController>();
     f.engine.ApplicationPause(true);
     EXPECT_NE(std::find(f.log.begin(), f.log.end(), "On Application Pause"), f.log.end());
 }

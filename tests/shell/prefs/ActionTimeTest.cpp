@@ -10,13 +10,13 @@ using ActionTime = PrefsTest;
 TEST_F(ActionTime, AvailableTheFirstTimeLeavesNoTimestamp) {
     SetClock(1000);
     EXPECT_TRUE(CUtils::IsActionAvailable("daily_gift", 300, true));
-    EXPECT_FALSE(CPlayerPrefs::HasKey("daily_gift_time"));
+    EXPECT_FALSE(Preferences::HasKey("daily_gift_time"));
 }
 
 TEST_F(ActionTime, FirstQueryStartsTheWaitingPeriod) {
     SetClock(1000.75);
     EXPECT_FALSE(CUtils::IsActionAvailable("free_rubies", 60, false));
-    EXPECT_EQ(CPlayerPrefs::GetDouble("free_rubies_time"), 1000.75);
+    EXPECT_EQ(Preferences::GetDouble("free_rubies_time"), 1000.75);
     // Whole seconds count: 59.9 s is not yet 60.
     struct Step {
         double at;
@@ -27,7 +27,7 @@ TEST_F(ActionTime, FirstQueryStartsTheWaitingPeriod) {
         EXPECT_EQ(CUtils::IsActionAvailable("free_rubies", 60, false), step.available)
             << "at " << step.at;
     }
-    EXPECT_EQ(CPlayerPrefs::GetDouble("free_rubies_time"), 1000.75) << "never rewritten";
+    EXPECT_EQ(Preferences::GetDouble("free_rubies_time"), 1000.75) << "never rewritten";
 }
 
 TEST_F(ActionTime, StoredTimeDecidesWhateverTheFirstTimeFlag) {
@@ -50,7 +50,7 @@ TEST_F(ActionTime, AdsAreRemovedOnlyByAStoredOne) {
     EXPECT_FALSE(CUtils::IsAdsRemoved());
     CUtils::SetRemoveAds(true);
     EXPECT_TRUE(CUtils::IsAdsRemoved());
-    CPlayerPrefs::SetInt("remove_ads", 2);
+    Preferences::SetInt("remove_ads", 2);
     EXPECT_FALSE(CUtils::IsAdsRemoved());
     CUtils::SetRemoveAds(false);
     EXPECT_FALSE(CUtils::IsAdsRemoved());

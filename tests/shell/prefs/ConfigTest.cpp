@@ -8,8 +8,8 @@
 #include "platform/store/LocalHttpServer.h"
 #include "platform/store/LogCapture.h"
 #include "platform/store/TempDir.h"
-#include "shell/prefs/ConfigController.h"
 #include "shell/prefs/PrefsFixture.h"
+#include "shell/prefs/RemoteConfig.h"
 #include "shell/prefs/Settings.h"
 
 namespace {
@@ -92,7 +92,7 @@ protected:
         options.totalTimeoutMs = 3000;
         http = std::make_unique<Http>(options);
         controller.http = http.get();
-        controller.versionAPI = "v1";
+        controller.apiVersion = "v1";
         controller.config.androidPackageID = "editor default";
     }
     void Serve(Reply reply) {
@@ -114,7 +114,7 @@ protected:
     Http::Options options;
     std::unique_ptr<LocalHttpServer> server;
     std::unique_ptr<Http> http;
-    ConfigController controller;
+    RemoteConfig controller;
 };
 
 struct DownloadCase {
@@ -140,7 +140,7 @@ TEST_P(ConfigDownloadOutcome, StoresAndAppliesOnlyWhatItShould) {
     if (c.stored) {
         EXPECT_EQ(StoredDocument(), c.reply.body);
     }
-    EXPECT_EQ(ConfigController::Config().androidPackageID, c.packageAfter);
+    EXPECT_EQ(RemoteConfig::Config().androidPackageID, c.packageAfter);
     EXPECT_EQ(log.Count("Error: GetDataFromServer - "), c.errorLines);
     controller.OnDestroy();
 }
@@ -170,7 +170,7 @@ TEST_F(ConfigDownload, SilentServerLeavesTheFrameLoopRunning) {
     for (int frame = 0; frame < 60; ++frame)
         EXPECT_EQ(http->DeliverCompleted(), 0);
     EXPECT_EQ(http->Pending(), 1u);
-    EXPECT_EQ(ConfigController::Config().androidPackageID, "editor default");
+    EXPECT_EQ(RemoteConfig::Config().androidPackageID, "editor default");
     EXPECT_FALSE(StoredDocument());
     controller.OnDestroy();
 }
@@ -178,14 +178,14 @@ TEST_F(ConfigDownload, SilentServerLeavesTheFrameLoopRunning) {
 TEST_F(ConfigDownload, StoredDocumentAppliesAtCreation) {
     store.SetText("game_config_v1", R"({"androidPackageID": "com.example.stored"})");
     controller.Awake();
-    EXPECT_EQ(ConfigController::Config().androidPackageID, "com.example.stored");
-    EXPECT_TRUE(CPlayerPrefs::IsRijndaelOn());
+    EXPECT_EQ(RemoteConfig::Config().androidPackageID, "com.example.stored");
+    EXPECT_TRUE(Preferences::IsEncryptionOn());
     controller.OnDestroy();
-    EXPECT_EQ(ConfigController::Config().androidPackageID, "com.example.stored")
+    EXPECT_EQ(RemoteConfig::Config().androidPackageID, "com.example.stored")
         << "away from the home screen the stored document is in force";
     store.SetText("game_config_v1", "{broken");
     LogCapture log;
-    EXPECT_EQ(ConfigController::Config().androidPackageID, "") << "without a good one, defaults";
+    EXPECT_EQ(RemoteConfig::Config().androidPackageID, "") << "without a good one, defaults";
 }
 
 // A bad document never replaces the last good one, so the next start keeps it too.
@@ -198,7 +198,7 @@ TEST_F(ConfigDownload, ABadDownloadKeepsTheLastGoodDocument) {
     controller.Start();
     RunFramesUntilDone();
     EXPECT_EQ(StoredDocument(), good);
-    EXPECT_EQ(ConfigController::Config().androidPackageID, "com.example.good");
+    EXPECT_EQ(RemoteConfig::Config().androidPackageID, "com.example.good");
     EXPECT_EQ(log.Count("GameConfig: androidPackageID"), 1);
     controller.OnDestroy();
 }
@@ -207,7 +207,7 @@ TEST_F(ConfigDownload, BrokenStoredDocumentKeepsTheEditorDefault) {
     store.SetText("game_config_v1", "{broken");
     LogCapture log;
     controller.Awake();
-    EXPECT_EQ(ConfigController::Config().androidPackageID, "editor default");
+    EXPECT_EQ(RemoteConfig::Config().androidPackageID, "editor default");
     controller.OnDestroy();
 }
 
@@ -222,9 +222,9 @@ TEST_F(ConfigDownload, EmptyServerAddressMeansNoDownload) {
 TEST_F(ConfigDownload, AnswerForADestroyedControllerIsDropped) {
     Serve(Reply::Ok(R"({"androidPackageID": "late"})"));
     {
-        ConfigController shortLived;
+        RemoteConfig shortLived;
         shortLived.http = http.get();
-        shortLived.versionAPI = "v1";
+        shortLived.apiVersion = "v1";
         shortLived.rootUrl = controller.rootUrl;
         shortLived.Start();
     }

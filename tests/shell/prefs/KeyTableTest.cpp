@@ -5,12 +5,12 @@
 
 #include "platform/store/PrefsStore.h"
 #include "shell/core/CUtils.h"
-#include "shell/prefs/ConfigController.h"
-#include "shell/prefs/CurrencyController.h"
-#include "shell/prefs/LevelController.h"
 #include "shell/prefs/PlayerSettings.h"
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/PrefsFixture.h"
+#include "shell/prefs/Progress.h"
+#include "shell/prefs/RemoteConfig.h"
+#include "shell/prefs/Rubies.h"
 #include "shell/prefs/TavlonUtils.h"
 
 namespace {
@@ -57,28 +57,27 @@ const std::string kConfig = "{\"adPeriod\":5}";
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyTable,
     ::testing::Values(
-        KeyCase{"current_level", PrefEncoding::EncryptedInt,
-                [] { LevelController::SetCurrentLevel(4); }, "4"},
-        KeyCase{"unlocked_level", PrefEncoding::EncryptedInt,
-                [] { LevelController::SetUnlockLevel(6); }, "6"},
+        KeyCase{"current_level", PrefEncoding::EncryptedInt, [] { Progress::SetCurrentLevel(4); },
+                "4"},
+        KeyCase{"unlocked_level", PrefEncoding::EncryptedInt, [] { Progress::SetUnlockLevel(6); },
+                "6"},
         KeyCase{"num_star_level_12", PrefEncoding::EncryptedInt,
-                [] { LevelController::SetNumStar(12, 3); }, "3"},
+                [] { Progress::SetNumStar(12, 3); }, "3"},
         KeyCase{"best_score_level_12", PrefEncoding::EncryptedInt,
-                [] { LevelController::SetBestScore(12, 45678); }, "45678"},
+                [] { Progress::SetBestScore(12, 45678); }, "45678"},
         KeyCase{"num_attempt_level_12", PrefEncoding::EncryptedInt,
                 [] { Tavlon::Utils::IncreaseNumAttempts(12); }, "1"},
         KeyCase{"show_tip_level_12", PrefEncoding::EncryptedBool,
                 [] { Tavlon::Utils::ShowTip(12); }, "1"},
-        KeyCase{"coins", PrefEncoding::EncryptedInt, [] { CurrencyController::SetBalance(25); },
-                "25"},
+        KeyCase{"coins", PrefEncoding::EncryptedInt, [] { Rubies::SetBalance(25); }, "25"},
         KeyCase{"booster_3_number", PrefEncoding::EncryptedInt,
                 [] { Tavlon::Utils::SetBoosterNumber(3, 9); }, "9"},
         KeyCase{"sound_enabled", PrefEncoding::EncryptedBool,
-                [] { CPlayerPrefs::SetBool("sound_enabled", false); }, "0"},
+                [] { Preferences::SetBool("sound_enabled", false); }, "0"},
         KeyCase{"music_enabled", PrefEncoding::EncryptedBool,
-                [] { CPlayerPrefs::SetBool("music_enabled", true); }, "1"},
+                [] { Preferences::SetBool("music_enabled", true); }, "1"},
         KeyCase{"relaxed_star_level_12", PrefEncoding::EncryptedBool,
-                [] { LevelController::SetRelaxedStars(12, true); }, "1"},
+                [] { Progress::SetRelaxedStars(12, true); }, "1"},
         KeyCase{"music_volume", PrefEncoding::PlainNumber,
                 [] { PlayerSettings::SetMusicVolume(0.25f); }, "0.25"},
         KeyCase{"effects_volume", PrefEncoding::PlainNumber,
@@ -96,34 +95,34 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"analytics_enabled", PrefEncoding::EncryptedBool,
                 [] { PlayerSettings::SetAnalytics(false); }, "0"},
         KeyCase{"is_guide_Booster_done", PrefEncoding::EncryptedBool,
-                [] { CPlayerPrefs::SetBool("is_guide_Booster_done", true); }, "1"},
+                [] { Preferences::SetBool("is_guide_Booster_done", true); }, "1"},
         KeyCase{"rate_game", PrefEncoding::EncryptedBool,
-                [] { CPlayerPrefs::SetBool("rate_game", true); }, "1"},
+                [] { Preferences::SetBool("rate_game", true); }, "1"},
         KeyCase{"remove_ads", PrefEncoding::EncryptedBool, [] { CUtils::SetRemoveAds(true); }, "1"},
         KeyCase{"levelCanon", PrefEncoding::EncryptedInt,
-                [] { CPlayerPrefs::SetInt("levelCanon", 1); }, "1"},
+                [] { Preferences::SetInt("levelCanon", 1); }, "1"},
         KeyCase{"com.example.other_rewarded", PrefEncoding::EncryptedBool,
-                [] { CPlayerPrefs::SetBool("com.example.other_rewarded", true); }, "1"},
+                [] { Preferences::SetBool("com.example.other_rewarded", true); }, "1"},
         KeyCase{"com.example.other_clicked_install", PrefEncoding::EncryptedBool,
-                [] { CPlayerPrefs::SetBool("com.example.other_clicked_install", true); }, "1"},
+                [] { Preferences::SetBool("com.example.other_clicked_install", true); }, "1"},
         KeyCase{"ask_rate_time", PrefEncoding::PlainNumber, [] { Tavlon::Utils::SetAskRateTime(); },
                 "1700000000.25"},
         KeyCase{"free_rubies_time", PrefEncoding::PlainNumber,
                 [] { CUtils::SetActionTime("free_rubies"); }, "1700000000.25"},
         KeyCase{"videoclick", PrefEncoding::PlainInt,
-                [] { CPlayerPrefs::Store().SetInteger("videoclick", 3); }, "3"},
+                [] { Preferences::Store().SetInteger("videoclick", 3); }, "3"},
         KeyCase{"game_config_v1", PrefEncoding::PlainText,
                 [] {
-                    ConfigController controller;
-                    controller.versionAPI = "v1";
-                    controller.OnGetDataSuccess(kConfig);
+                    RemoteConfig controller;
+                    controller.apiVersion = "v1";
+                    controller.OnFetched(kConfig);
                 },
                 kConfig},
         KeyCase{"promotes_v1", PrefEncoding::PlainText,
                 [] {
-                    CPlayerPrefs::useRijndael(false);
-                    CPlayerPrefs::SetString("promotes_v1", "[]");
-                    CPlayerPrefs::useRijndael(true);
+                    Preferences::SetEncryption(false);
+                    Preferences::SetString("promotes_v1", "[]");
+                    Preferences::SetEncryption(true);
                 },
                 "[]"}),
     [](const auto& info) {

@@ -15,26 +15,26 @@ namespace {
 using PlayerPrefs = PrefsTest;
 
 TEST_F(PlayerPrefs, IntegersAndTextsAreStoredSealed) {
-    CPlayerPrefs::SetInt("coins", 42);
-    CPlayerPrefs::SetBool("music_enabled", true);
-    CPlayerPrefs::SetString("note", "hello");
+    Preferences::SetInt("coins", 42);
+    Preferences::SetBool("music_enabled", true);
+    Preferences::SetString("note", "hello");
     EXPECT_NE(store.GetText("coins"), "42");
     EXPECT_EQ(Opened("coins"), "42");
     EXPECT_EQ(Opened("music_enabled"), "1");
     EXPECT_EQ(Opened("note"), "hello");
-    EXPECT_EQ(CPlayerPrefs::GetInt("coins"), 42);
-    EXPECT_EQ(CPlayerPrefs::GetString("note"), "hello");
+    EXPECT_EQ(Preferences::GetInt("coins"), 42);
+    EXPECT_EQ(Preferences::GetString("note"), "hello");
 }
 
 TEST_F(PlayerPrefs, MissingKeysGiveTheDefaultAndStoredZeroIsNotMissing) {
-    EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 10);
-    EXPECT_EQ(CPlayerPrefs::GetInt("coins"), 0);
-    EXPECT_EQ(CPlayerPrefs::GetString("note", "none"), "none");
-    EXPECT_EQ(CPlayerPrefs::GetDouble("ask_rate_time", 2.5), 2.5);
-    EXPECT_FALSE(CPlayerPrefs::HasKey("coins"));
-    CPlayerPrefs::SetInt("coins", 0);
-    EXPECT_TRUE(CPlayerPrefs::HasKey("coins"));
-    EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 0);
+    EXPECT_EQ(Preferences::GetInt("coins", 10), 10);
+    EXPECT_EQ(Preferences::GetInt("coins"), 0);
+    EXPECT_EQ(Preferences::GetString("note", "none"), "none");
+    EXPECT_EQ(Preferences::GetDouble("ask_rate_time", 2.5), 2.5);
+    EXPECT_FALSE(Preferences::HasKey("coins"));
+    Preferences::SetInt("coins", 0);
+    EXPECT_TRUE(Preferences::HasKey("coins"));
+    EXPECT_EQ(Preferences::GetInt("coins", 10), 0);
 }
 
 TEST_F(PlayerPrefs, BoolIsTrueOnlyForAStoredOne) {
@@ -46,9 +46,9 @@ TEST_F(PlayerPrefs, BoolIsTrueOnlyForAStoredOne) {
                        {0, true, false},           {1, false, true},
                        {2, true, false},           {-1, true, false}};
     for (const Case& c : cases) {
-        CPlayerPrefs::DeleteAll();
-        if (c.stored) CPlayerPrefs::SetInt("sound_enabled", *c.stored);
-        EXPECT_EQ(CPlayerPrefs::GetBool("sound_enabled", c.defaultValue), c.expected)
+        Preferences::DeleteAll();
+        if (c.stored) Preferences::SetInt("sound_enabled", *c.stored);
+        EXPECT_EQ(Preferences::GetBool("sound_enabled", c.defaultValue), c.expected)
             << "stored " << c.stored.value_or(-99) << ", default " << c.defaultValue;
     }
 }
@@ -61,28 +61,28 @@ TEST_F(PlayerPrefs, DoublesRoundTripExactlyAsPlainText) {
                              std::numeric_limits<double>::max(),
                              std::numeric_limits<double>::denorm_min()};
     for (double value : values) {
-        CPlayerPrefs::SetDouble("ask_rate_time", value);
-        EXPECT_EQ(CPlayerPrefs::GetDouble("ask_rate_time"), value);
-        EXPECT_EQ(CPlayerPrefs::StringToDouble(*store.GetText("ask_rate_time")), value);
+        Preferences::SetDouble("ask_rate_time", value);
+        EXPECT_EQ(Preferences::GetDouble("ask_rate_time"), value);
+        EXPECT_EQ(Preferences::StringToDouble(*store.GetText("ask_rate_time")), value);
     }
-    EXPECT_EQ(CPlayerPrefs::DoubleToString(0.1), "0.1");
-    EXPECT_EQ(CPlayerPrefs::StringToDouble(""), 0);
+    EXPECT_EQ(Preferences::DoubleToString(0.1), "0.1");
+    EXPECT_EQ(Preferences::StringToDouble(""), 0);
 }
 
 TEST_F(PlayerPrefs, UnreadableDoubleTextGivesZeroOrTheDefault) {
     store.SetText("ask_rate_time", "");
-    EXPECT_EQ(CPlayerPrefs::GetDouble("ask_rate_time", 5), 0);
+    EXPECT_EQ(Preferences::GetDouble("ask_rate_time", 5), 0);
     LogCapture log;
     store.SetText("ask_rate_time", "soon");
-    EXPECT_EQ(CPlayerPrefs::GetDouble("ask_rate_time", 5), 5);
+    EXPECT_EQ(Preferences::GetDouble("ask_rate_time", 5), 5);
     EXPECT_EQ(log.Count("'ask_rate_time'"), 1);
 }
 
 TEST_F(PlayerPrefs, SwitchOffStoresAndReadsPlainText) {
-    CPlayerPrefs::useRijndael(false);
-    CPlayerPrefs::SetString("game_config_v1", "{\"adPeriod\":1}");
-    EXPECT_EQ(CPlayerPrefs::GetString("game_config_v1"), "{\"adPeriod\":1}");
-    CPlayerPrefs::useRijndael(true);
+    Preferences::SetEncryption(false);
+    Preferences::SetString("game_config_v1", "{\"adPeriod\":1}");
+    EXPECT_EQ(Preferences::GetString("game_config_v1"), "{\"adPeriod\":1}");
+    Preferences::SetEncryption(true);
     EXPECT_EQ(store.GetText("game_config_v1"), "{\"adPeriod\":1}");
 }
 
@@ -94,20 +94,20 @@ struct Damage {
 class UnreadableValue : public PrefsTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(UnreadableValue, ReadsAsTheDefaultIsReportedOnceAndIsKept) {
-    CPlayerPrefs::SetInt("coins", 50);
-    CPlayerPrefs::SetInt("unlocked_level", 7);
+    Preferences::SetInt("coins", 50);
+    Preferences::SetInt("unlocked_level", 7);
     GetParam().apply(store);
     const auto damaged = store.GetText("coins");
 
     LogCapture log;
-    EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 10);
-    EXPECT_EQ(CPlayerPrefs::GetBool("coins", true), true);
-    EXPECT_EQ(CPlayerPrefs::GetString("coins", "x"), "x");
+    EXPECT_EQ(Preferences::GetInt("coins", 10), 10);
+    EXPECT_EQ(Preferences::GetBool("coins", true), true);
+    EXPECT_EQ(Preferences::GetString("coins", "x"), "x");
     EXPECT_EQ(log.Count("'coins'"), 1);
     EXPECT_EQ(store.GetText("coins"), damaged) << "reading must not overwrite it";
 
-    CPlayerPrefs::SetInt("coins", 12);
-    EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 12);
+    Preferences::SetInt("coins", 12);
+    EXPECT_EQ(Preferences::GetInt("coins", 10), 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,9 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerPrefs, DeleteAllRemovesEveryKey) {
-    CPlayerPrefs::SetInt("coins", 1);
-    CPlayerPrefs::SetDouble("ask_rate_time", 1);
-    CPlayerPrefs::DeleteAll();
+    Preferences::SetInt("coins", 1);
+    Preferences::SetDouble("ask_rate_time", 1);
+    Preferences::DeleteAll();
     EXPECT_TRUE(store.Keys().empty());
 }
 
@@ -155,19 +155,19 @@ std::string RawValueInFile(const std::string& file, const std::string& key) {
 TEST_F(PlayerPrefs, OnlyPlainDocumentsAreReadableInTheFile) {
     TempDir dir;
     SqlitePrefsStore file(dir.path());
-    CPlayerPrefs::SetStore(&file, &Cipher());
+    Preferences::SetStore(&file, &Cipher());
     const std::string document = "{\"androidPackageID\":\"com.example.game\"}";
-    CPlayerPrefs::useRijndael(false);
-    CPlayerPrefs::SetString("game_config_v1", document);
-    CPlayerPrefs::useRijndael(true);
-    CPlayerPrefs::SetString("player_name", "com.example.game");
+    Preferences::SetEncryption(false);
+    Preferences::SetString("game_config_v1", document);
+    Preferences::SetEncryption(true);
+    Preferences::SetString("player_name", "com.example.game");
 
     const std::string path = dir.File(SqlitePrefsStore::kFileName);
     EXPECT_EQ(RawValueInFile(path, "game_config_v1"), document);
     std::string sealed = RawValueInFile(path, "player_name");
     EXPECT_FALSE(sealed.empty());
     EXPECT_EQ(sealed.find("example"), std::string::npos);
-    CPlayerPrefs::SetStore(&store, &Cipher());
+    Preferences::SetStore(&store, &Cipher());
 }
 
 }  // namespace

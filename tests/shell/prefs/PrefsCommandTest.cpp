@@ -13,10 +13,10 @@
 #include "platform/store/LogCapture.h"
 #include "platform/store/TempDir.h"
 #include "shell/core/Toast.h"
-#include "shell/prefs/CurrencyController.h"
-#include "shell/prefs/LevelController.h"
 #include "shell/prefs/PrefsFixture.h"
 #include "shell/prefs/PrefsSession.h"
+#include "shell/prefs/Progress.h"
+#include "shell/prefs/Rubies.h"
 #include "shell/prefs/TavlonUtils.h"
 
 using nlohmann::json;
@@ -26,19 +26,19 @@ namespace {
 using PrefsDump = PrefsTest;
 
 TEST_F(PrefsDump, ShowsEveryKeyDecodedByItsEncoding) {
-    LevelController::SetCurrentLevel(1);
-    LevelController::SetUnlockLevel(3);
-    LevelController::SetNumStar(2, 3);
-    CurrencyController::SetBalance(10);
+    Progress::SetCurrentLevel(1);
+    Progress::SetUnlockLevel(3);
+    Progress::SetNumStar(2, 3);
+    Rubies::SetBalance(10);
     Tavlon::Utils::SetBoosterNumber(0, 2);
     Tavlon::Utils::ShowTip(2);
-    CPlayerPrefs::SetDouble("ask_rate_time", 1712000000.5);
-    CPlayerPrefs::Store().SetInteger("videoclick", 3);
-    CPlayerPrefs::useRijndael(false);
-    CPlayerPrefs::SetString("game_config_v1", "{\"adPeriod\":1}");
-    CPlayerPrefs::useRijndael(true);
-    CPlayerPrefs::SetInt("difficulty_group", 2);
-    CPlayerPrefs::SetString("player_name", "Ann");
+    Preferences::SetDouble("ask_rate_time", 1712000000.5);
+    Preferences::Store().SetInteger("videoclick", 3);
+    Preferences::SetEncryption(false);
+    Preferences::SetString("game_config_v1", "{\"adPeriod\":1}");
+    Preferences::SetEncryption(true);
+    Preferences::SetInt("difficulty_group", 2);
+    Preferences::SetString("player_name", "Ann");
     store.SetText("rate_game", "tampered");
 
     std::ostringstream out;
@@ -60,7 +60,7 @@ TEST_F(PrefsDump, ShowsEveryKeyDecodedByItsEncoding) {
 }
 
 TEST_F(PrefsDump, GetPrintsOneValueOrFails) {
-    CurrencyController::SetBalance(17);
+    Rubies::SetBalance(17);
     std::ostringstream out, err;
     EXPECT_EQ(PrefsCommand::Get("coins", out, err), 0);
     EXPECT_EQ(out.str(), "17\n");
@@ -96,14 +96,14 @@ TEST(PrefsSessionTest, EachPasswordKeepsItsOwnProgressWholeAndNeverMixesKeys) {
     {
         PrefsSession session(data.path(), "first password");
         ASSERT_TRUE(session.IsPersistent());
-        CurrencyController::SetBalance(33);
-        LevelController::SetNumStar(1, 2);
-        LevelController::SetUnlockLevel(5);
+        Rubies::SetBalance(33);
+        Progress::SetNumStar(1, 2);
+        Progress::SetUnlockLevel(5);
     }
     {
         PrefsSession session(data.path(), "first password");
-        EXPECT_EQ(CurrencyController::GetBalance(), 33);
-        EXPECT_EQ(LevelController::GetNumStar(1, 0), 2);
+        EXPECT_EQ(Rubies::GetBalance(), 33);
+        EXPECT_EQ(Progress::GetNumStar(1, 0), 2);
     }
     const std::string progress = Bytes(data.File("prefs.sqlite"));
 
@@ -112,9 +112,9 @@ TEST(PrefsSessionTest, EachPasswordKeepsItsOwnProgressWholeAndNeverMixesKeys) {
         LogCapture log;
         PrefsSession other(data.path(), "another password");
         EXPECT_TRUE(other.IsPersistent());
-        EXPECT_EQ(CurrencyController::GetBalance(), 10);
+        EXPECT_EQ(Rubies::GetBalance(), 10);
         EXPECT_EQ(log.Count("sealed under another password"), 1);
-        CurrencyController::SetBalance(20);
+        Rubies::SetBalance(20);
     }
     auto aside = AsideStores(data.path());
     ASSERT_EQ(aside.size(), 1u);
@@ -124,12 +124,12 @@ TEST(PrefsSessionTest, EachPasswordKeepsItsOwnProgressWholeAndNeverMixesKeys) {
     // the other one is set aside in turn.
     {
         PrefsSession back(data.path(), "first password");
-        EXPECT_EQ(CurrencyController::GetBalance(), 33);
-        EXPECT_EQ(LevelController::GetNumStar(1, 0), 2);
-        EXPECT_EQ(LevelController::GetUnlockLevel(), 5);
+        EXPECT_EQ(Rubies::GetBalance(), 33);
+        EXPECT_EQ(Progress::GetNumStar(1, 0), 2);
+        EXPECT_EQ(Progress::GetUnlockLevel(), 5);
     }
     PrefsSession again(data.path(), "another password");
-    EXPECT_EQ(CurrencyController::GetBalance(), 20) << "each password keeps its own progress";
+    EXPECT_EQ(Rubies::GetBalance(), 20) << "each password keeps its own progress";
 }
 
 // On a folder the game cannot write, the player still plays with their progress, and is told
@@ -138,14 +138,14 @@ TEST(PrefsSessionTest, ReadOnlyFolderKeepsTheProgressAndSaysSoOnScreen) {
     TempDir data;
     {
         PrefsSession session(data.path(), "pw");
-        LevelController::SetUnlockLevel(6);
+        Progress::SetUnlockLevel(6);
     }
     std::string seen = RunConfined(data.path(), Confinement::ReadOnlyFolder, [&] {
         PrefsSession session(data.path(), "pw");
         EngineFixture f;
         auto& toast = f.scene().CreateObject("toast").AddComponent<Toast>();
         f.engine.Step();
-        return "level " + std::to_string(LevelController::GetUnlockLevel()) + ": " +
+        return "level " + std::to_string(Progress::GetUnlockLevel()) + ": " +
                toast.CurrentMessage();
     });
     EXPECT_EQ(seen, "level 6: Progress cannot be saved: the data folder is read-only.");
@@ -157,12 +157,12 @@ TEST(PrefsSessionTest, MissingPasswordLeavesTheFileAlone) {
     {
         PrefsSession session(data.path(), "");
         EXPECT_FALSE(session.IsPersistent());
-        CurrencyController::SetBalance(5);
-        EXPECT_EQ(CurrencyController::GetBalance(), 5);
+        Rubies::SetBalance(5);
+        EXPECT_EQ(Rubies::GetBalance(), 5);
     }
     EXPECT_EQ(log.Count("prefs_password"), 1);
     EXPECT_FALSE(std::filesystem::exists(data.File("prefs.sqlite")));
-    CPlayerPrefs::DeleteAll();
+    Preferences::DeleteAll();
 }
 
 }  // namespace

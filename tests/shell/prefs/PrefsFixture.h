@@ -4,7 +4,7 @@
 #include "platform/store/MemoryPrefsStore.h"
 #include "platform/store/PrefsCipher.h"
 #include "shell/core/WallClock.h"
-#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/Preferences.h"
 
 // Counts flushes, to check the moments the game saves.
 class CountingStore : public MemoryPrefsStore {
@@ -20,12 +20,12 @@ public:
 class PrefsTest : public ::testing::Test {
 protected:
     PrefsTest() {
-        CPlayerPrefs::SetStore(&store, &Cipher());
-        CPlayerPrefs::useRijndael(true);
+        Preferences::SetStore(&store, &Cipher());
+        Preferences::SetEncryption(true);
     }
     ~PrefsTest() override {
-        CPlayerPrefs::SetStore(nullptr, nullptr);
-        CPlayerPrefs::useRijndael(true);
+        Preferences::SetStore(nullptr, nullptr);
+        Preferences::SetEncryption(true);
         WallClock::SetForTesting(nullptr);
     }
 

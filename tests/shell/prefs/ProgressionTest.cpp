@@ -5,28 +5,28 @@
 
 #include "platform/EngineFixture.h"
 #include "platform/Log.h"
-#include "shell/prefs/CurrencyController.h"
 #include "shell/prefs/DevelopmentOnly.h"
-#include "shell/prefs/LevelController.h"
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/PrefsFixture.h"
+#include "shell/prefs/Progress.h"
+#include "shell/prefs/Rubies.h"
 #include "shell/prefs/Settings.h"
 #include "shell/prefs/TavlonUtils.h"
 #include "shell/prefs/WinRecord.h"
-#include "shell/ui/CurrencyBallance.h"
+#include "shell/ui/RubyBalanceLabel.h"
 
 namespace {
 
 using Progression = PrefsTest;
 
 TEST_F(Progression, NewPlayerStartsAtLevelOneWithTenRubiesAndTwoOfEachBooster) {
-    EXPECT_EQ(LevelController::GetCurrentLevel(), 1);
-    EXPECT_EQ(LevelController::GetUnlockLevel(), 1);
-    EXPECT_EQ(CurrencyController::GetBalance(), 10);
+    EXPECT_EQ(Progress::GetCurrentLevel(), 1);
+    EXPECT_EQ(Progress::GetUnlockLevel(), 1);
+    EXPECT_EQ(Rubies::GetBalance(), 10);
     for (int id = 0; id <= 5; ++id)
         EXPECT_EQ(Tavlon::Utils::GetBoosterNumber(id), 2) << id;
-    EXPECT_EQ(LevelController::GetNumStar(3, 1), 1);
-    EXPECT_EQ(LevelController::GetNumStar(3, 0), 0);
+    EXPECT_EQ(Progress::GetNumStar(3, 1), 1);
+    EXPECT_EQ(Progress::GetNumStar(3, 0), 0);
     EXPECT_EQ(Tavlon::Utils::GetNumAttempts(3), 0);
     EXPECT_FALSE(Tavlon::Utils::IsTipShown(3));
     EXPECT_EQ(Tavlon::Utils::GetAskRateTime(), 0);
@@ -38,10 +38,10 @@ TEST_F(Progression, StarsAreOnlyEverRaised) {
         int expected;
     } const steps[] = {{1, 1}, {3, 3}, {1, 3}, {0, 3}, {2, 3}};
     for (const Step& step : steps) {
-        LevelController::SetNumStar(4, step.set);
-        EXPECT_EQ(LevelController::GetNumStar(4, 0), step.expected) << "after " << step.set;
+        Progress::SetNumStar(4, step.set);
+        EXPECT_EQ(Progress::GetNumStar(4, 0), step.expected) << "after " << step.set;
     }
-    EXPECT_EQ(LevelController::GetNumStar(5, 0), 0) << "other levels untouched";
+    EXPECT_EQ(Progress::GetNumStar(5, 0), 0) << "other levels untouched";
 }
 
 TEST_F(Progression, PerLevelRecordsAndBoosterStock) {
@@ -70,22 +70,22 @@ TEST_F(Progression, AskRateTimeIsTheWallClock) {
 }
 
 TEST(BallKinds, OnlyColoursAreNormalAndFourKindsAreSpecial) {
-    struct Ball {
+    struct BallLike {
         int type;
     };
     for (int type = 0; type <= 21; ++type) {
         bool special = type == 7 || type == 8 || type == 11 || type == 12;
-        EXPECT_EQ(Tavlon::Utils::IsNormalBall(Ball{type}), type <= 5) << type;
-        EXPECT_EQ(Tavlon::Utils::IsSpecialBall(Ball{type}), special) << type;
+        EXPECT_EQ(Tavlon::Utils::IsNormalBall(BallLike{type}), type <= 5) << type;
+        EXPECT_EQ(Tavlon::Utils::IsSpecialBall(BallLike{type}), special) << type;
     }
 }
 
 class Currency : public PrefsTest {
 protected:
     Currency() {
-        handle = CurrencyController::onBalanceChanged.Subscribe([this] { ++notifications; });
+        handle = Rubies::onBalanceChanged.Subscribe([this] { ++notifications; });
     }
-    ~Currency() override { CurrencyController::onBalanceChanged.Unsubscribe(handle); }
+    ~Currency() override { Rubies::onBalanceChanged.Unsubscribe(handle); }
 
     int notifications = 0;
     Multicast<>::Handle handle;
@@ -100,11 +100,11 @@ TEST_F(Currency, DebitRefusesWhenTheBalanceIsShort) {
     } const cases[] = {
         {5, 6, false, 5}, {6, 6, true, 0}, {10, 3, true, 7}, {0, 0, true, 0}, {10, -5, false, 10}};
     for (const Case& c : cases) {
-        CurrencyController::SetBalance(c.balance);
+        Rubies::SetBalance(c.balance);
         notifications = 0;
         store.saves = 0;
-        EXPECT_EQ(CurrencyController::DebitBalance(c.debit), c.ok) << c.balance << " - " << c.debit;
-        EXPECT_EQ(CurrencyController::GetBalance(), c.after);
+        EXPECT_EQ(Rubies::DebitBalance(c.debit), c.ok) << c.balance << " - " << c.debit;
+        EXPECT_EQ(Rubies::GetBalance(), c.after);
         EXPECT_EQ(notifications, c.ok ? 1 : 0);
         EXPECT_EQ(store.saves, 0) << "a checkpoint inside a frame would stall it";
     }
@@ -113,35 +113,35 @@ TEST_F(Currency, DebitRefusesWhenTheBalanceIsShort) {
 // A changed balance is written to the store at once, and made to outlast a power loss at the
 // next scene change, pause or exit rather than inside the frame it changed in.
 TEST_F(Currency, CreditNotifiesEvenForZeroAndIsWrittenAtOnce) {
-    CurrencyController::CreditBalance(0);
-    CurrencyController::CreditBalance(6);
-    EXPECT_EQ(CurrencyController::GetBalance(), 16);
+    Rubies::CreditBalance(0);
+    Rubies::CreditBalance(6);
+    EXPECT_EQ(Rubies::GetBalance(), 16);
     EXPECT_EQ(notifications, 2);
-    EXPECT_TRUE(store.Has(CurrencyController::CURRENCY));
-    CurrencyController::SetBalance(3);
+    EXPECT_TRUE(store.Has(Rubies::CURRENCY));
+    Rubies::SetBalance(3);
     EXPECT_EQ(notifications, 2) << "SetBalance raises nothing";
-    EXPECT_EQ(CPlayerPrefs::GetInt(CurrencyController::CURRENCY, 10), 3);
+    EXPECT_EQ(Preferences::GetInt(Rubies::CURRENCY, 10), 3);
     EXPECT_EQ(store.saves, 0);
 }
 
 TEST_F(Currency, LabelFollowsTheBalanceUntilDestroyed) {
     EngineFixture fixture;
     Object& object = fixture.scene().CreateObject("Rubies");
-    auto& label = object.AddComponent<CurrencyBallance>();
-    EXPECT_EQ(CurrencyBallance::instance, &label);
+    auto& label = object.AddComponent<RubyBalanceLabel>();
+    EXPECT_EQ(RubyBalanceLabel::instance, &label);
     fixture.engine.Step();
     EXPECT_EQ(label.text(), "10");
-    CurrencyController::CreditBalance(5);
+    Rubies::CreditBalance(5);
     EXPECT_EQ(label.text(), "15");
-    CurrencyController::DebitBalance(12);
+    Rubies::DebitBalance(12);
     EXPECT_EQ(label.text(), "3");
 
-    const size_t listeners = CurrencyController::onBalanceChanged.Count();
+    const size_t listeners = Rubies::onBalanceChanged.Count();
     fixture.scene().Destroy(object);
     fixture.engine.Step();
-    EXPECT_EQ(CurrencyController::onBalanceChanged.Count(), listeners - 1);
-    EXPECT_EQ(CurrencyBallance::instance, nullptr);
-    CurrencyController::CreditBalance(1);  // must not reach the destroyed label
+    EXPECT_EQ(Rubies::onBalanceChanged.Count(), listeners - 1);
+    EXPECT_EQ(RubyBalanceLabel::instance, nullptr);
+    Rubies::CreditBalance(1);  // must not reach the destroyed label
 }
 
 TEST_F(Progression, DevelopmentSwitchboardClearsLast) {
@@ -153,8 +153,8 @@ TEST_F(Progression, DevelopmentSwitchboardClearsLast) {
                        {true, true, false, 99, 8},
                        {true, true, true, 10, 1}};
     for (const Case& c : cases) {
-        CPlayerPrefs::DeleteAll();
-        CPlayerPrefs::SetInt("num_star_level_1", 3);
+        Preferences::DeleteAll();
+        Preferences::SetInt("num_star_level_1", 3);
         store.saves = 0;
         DevelopmentOnly board;
         board.setRuby = c.setRuby;
@@ -163,9 +163,9 @@ TEST_F(Progression, DevelopmentSwitchboardClearsLast) {
         board.unlockLevel = 8;
         board.clearAllPrefs = c.clear;
         board.Apply();
-        EXPECT_EQ(CurrencyController::GetBalance(), c.balance);
-        EXPECT_EQ(LevelController::GetUnlockLevel(), c.unlocked);
-        EXPECT_EQ(CPlayerPrefs::HasKey("num_star_level_1"), !c.clear);
+        EXPECT_EQ(Rubies::GetBalance(), c.balance);
+        EXPECT_EQ(Progress::GetUnlockLevel(), c.unlocked);
+        EXPECT_EQ(Preferences::HasKey("num_star_level_1"), !c.clear);
         EXPECT_GE(store.saves, 1) << "the switchboard flushes";
     }
 }
@@ -190,7 +190,7 @@ TEST_F(Progression, AWinRaisesTheBestsUnlocksTheNextLevelAndPaysForFirstsOnly) {
         {2, 3, 3000, false, 0, 3000, false, 3},  // equalling the best is no new best
     };
     Settings::Clear();
-    int balance = CurrencyController::GetBalance();
+    int balance = Rubies::GetBalance();
     for (const Win& w : wins) {
         WinRecord record = WinRecord::Record(w.level, w.stars, w.score);
         SCOPED_TRACE("level " + std::to_string(w.level) + ", " + std::to_string(w.stars) +
@@ -199,13 +199,13 @@ TEST_F(Progression, AWinRaisesTheBestsUnlocksTheNextLevelAndPaysForFirstsOnly) {
         EXPECT_EQ(record.rubies, w.rubies);
         EXPECT_EQ(record.newBest, w.newBest);
         EXPECT_EQ(record.bestScore, w.bestScore);
-        EXPECT_EQ(LevelController::GetBestScore(w.level), w.bestScore);
-        EXPECT_EQ(LevelController::GetUnlockLevel(), w.unlocked);
+        EXPECT_EQ(Progress::GetBestScore(w.level), w.bestScore);
+        EXPECT_EQ(Progress::GetUnlockLevel(), w.unlocked);
         balance += w.rubies;
-        EXPECT_EQ(CurrencyController::GetBalance(), balance);
+        EXPECT_EQ(Rubies::GetBalance(), balance);
     }
-    EXPECT_EQ(LevelController::GetNumStar(1, 0), 3);
-    EXPECT_EQ(LevelController::GetBestScore(3), 0) << "a level never won has no best";
+    EXPECT_EQ(Progress::GetNumStar(1, 0), 3);
+    EXPECT_EQ(Progress::GetBestScore(3), 0) << "a level never won has no best";
 }
 
 TEST_F(Progression, StarsEarnedAtRelaxedSpeedAreMarkedUntilMatchedAtNormalSpeed) {
@@ -224,10 +224,10 @@ TEST_F(Progression, StarsEarnedAtRelaxedSpeedAreMarkedUntilMatchedAtNormalSpeed)
     for (const auto& w : wins) {
         SCOPED_TRACE(std::to_string(w.stars) + (w.relaxed ? " relaxed" : " normal"));
         WinRecord::Record(4, w.stars, 1000, w.relaxed);
-        EXPECT_EQ(LevelController::HasRelaxedStars(4), w.marked);
+        EXPECT_EQ(Progress::HasRelaxedStars(4), w.marked);
     }
     WinRecord::Record(5, 1, 500);
-    EXPECT_FALSE(CPlayerPrefs::HasKey(PrefKeys::RelaxedStarLevel(5)))
+    EXPECT_FALSE(Preferences::HasKey(PrefKeys::RelaxedStarLevel(5)))
         << "a level never played relaxed keeps no key";
 }
 

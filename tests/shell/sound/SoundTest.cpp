@@ -17,10 +17,10 @@ TEST_F(SoundPlayer, LatestCreatedIsTheInstance) {
 
 TEST_F(SoundPlayer, PlaySetsTheVolumeThatLaterClicksKeep) {
     f.engine.Step();
-    sound->Play(Sound::Others::Explosion, Sound::kGameVolume);
+    sound->Play(Sound::Effect::Explosion, Sound::kGameVolume);
     sound->PlayButton();
     ASSERT_EQ(audio().effects.size(), 2u);
-    EXPECT_EQ(audio().effects[0].clip, EffectClip(Sound::Others::Explosion));
+    EXPECT_EQ(audio().effects[0].clip, EffectClip(Sound::Effect::Explosion));
     EXPECT_FLOAT_EQ(audio().effects[0].volume, 0.5f);
     EXPECT_EQ(audio().effects[1].clip, kClick);
     EXPECT_FLOAT_EQ(audio().effects[1].volume, 0.5f);
@@ -28,18 +28,17 @@ TEST_F(SoundPlayer, PlaySetsTheVolumeThatLaterClicksKeep) {
 
 TEST_F(SoundPlayer, EachIdentifierPlaysItsOwnClip) {
     f.engine.Step();
-    for (auto type :
-         {Sound::Others::Shoot, Sound::Others::cannonxuathien, Sound::Others::canhbao}) {
+    for (auto type : {Sound::Effect::Shoot, Sound::Effect::CannonHit, Sound::Effect::Warning}) {
         sound->Play(type, 0.5f);
         EXPECT_EQ(audio().effects.back().clip, EffectClip(type));
     }
 }
 
 TEST_F(SoundPlayer, DisabledOnTheFirstFrameIsSilentButKeepsTheVolume) {
-    CPlayerPrefs::SetBool(PrefKeys::SOUND_ENABLED, false);
+    Preferences::SetBool(PrefKeys::SOUND_ENABLED, false);
     f.engine.Step();  // the player's first frame reads the setting
     EXPECT_TRUE(sound->Muted());
-    sound->Play(Sound::Others::Win, 0.3f);
+    sound->Play(Sound::Effect::Win, 0.3f);
     sound->PlayButton();
     EXPECT_TRUE(audio().effects.empty());
     EXPECT_FLOAT_EQ(sound->Volume(), 0.3f);
@@ -49,26 +48,26 @@ TEST_F(SoundPlayer, SwitchingTakesEffectAtOnceAndPersists) {
     f.engine.Step();
     Sound::SetEnabled(false);
     EXPECT_FALSE(Sound::IsEnabled());
-    EXPECT_FALSE(CPlayerPrefs::GetBool(PrefKeys::SOUND_ENABLED, true));
-    sound->Play(Sound::Others::Hit, 0.5f);
+    EXPECT_FALSE(Preferences::GetBool(PrefKeys::SOUND_ENABLED, true));
+    sound->Play(Sound::Effect::Hit, 0.5f);
     EXPECT_TRUE(audio().effects.empty());
 
     Sound::SetEnabled(true);
-    EXPECT_TRUE(CPlayerPrefs::GetBool(PrefKeys::SOUND_ENABLED, false));
-    sound->Play(Sound::Others::Hit, 0.5f);
+    EXPECT_TRUE(Preferences::GetBool(PrefKeys::SOUND_ENABLED, false));
+    sound->Play(Sound::Effect::Hit, 0.5f);
     ASSERT_EQ(audio().effects.size(), 1u);
-    EXPECT_EQ(audio().effects[0].clip, EffectClip(Sound::Others::Hit));
+    EXPECT_EQ(audio().effects[0].clip, EffectClip(Sound::Effect::Hit));
 }
 
 TEST_F(SoundPlayer, MissingClipsAreSilentAndAShortTableIsReported) {
     std::vector<std::string> logged;
     Log::Sink previous = Log::SetSink([&](const std::string& line) { logged.push_back(line); });
     f.engine.Step();
-    sound->otherClips[static_cast<int>(Sound::Others::ghost)] = -1;
-    sound->Play(Sound::Others::ghost, 0.5f);
+    sound->effectClips[static_cast<int>(Sound::Effect::Ghost)] = -1;
+    sound->Play(Sound::Effect::Ghost, 0.5f);
     EXPECT_TRUE(logged.empty());
-    sound->otherClips.resize(3);
-    sound->Play(Sound::Others::canhbao, 0.5f);
+    sound->effectClips.resize(3);
+    sound->Play(Sound::Effect::Warning, 0.5f);
     sound->buttonClips.clear();
     sound->PlayButton();
     Log::SetSink(previous);
@@ -87,18 +86,18 @@ TEST_F(SoundPlayer, EffectsVolumeScalesEveryEffectAndClickAndPersists) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         audio().effects.clear();
-        CPlayerPrefs::SetDouble(PrefKeys::EFFECTS_VOLUME, c.stored);
-        sound->Play(Sound::Others::Hit, Sound::kGameVolume);
+        Preferences::SetDouble(PrefKeys::EFFECTS_VOLUME, c.stored);
+        sound->Play(Sound::Effect::Hit, Sound::kGameVolume);
         sound->PlayButton();
         ASSERT_EQ(audio().effects.size(), 2u);
         EXPECT_FLOAT_EQ(audio().effects[0].volume, c.heard);
         EXPECT_FLOAT_EQ(audio().effects[1].volume, c.heard);
     }
     PlayerSettings::SetEffectsVolume(0.25f);
-    EXPECT_DOUBLE_EQ(CPlayerPrefs::GetDouble(PrefKeys::EFFECTS_VOLUME, 1.0), 0.25);
+    EXPECT_DOUBLE_EQ(Preferences::GetDouble(PrefKeys::EFFECTS_VOLUME, 1.0), 0.25);
     // The switch still silences whatever the volume.
     Sound::SetEnabled(false);
     audio().effects.clear();
-    sound->Play(Sound::Others::Hit, Sound::kGameVolume);
+    sound->Play(Sound::Effect::Hit, Sound::kGameVolume);
     EXPECT_TRUE(audio().effects.empty());
 }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/EngineFixture.h"
-#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/Preferences.h"
 #include "shell/sound/AudioClips.h"
 #include "shell/sound/Music.h"
 #include "shell/sound/Sound.h"
@@ -15,11 +15,11 @@ struct SoundTestFixture : ::testing::Test {
     Music* music = nullptr;
 
     static constexpr int kClick = 200;
-    static int EffectClip(Sound::Others type) { return 100 + static_cast<int>(type); }
-    static int MusicClip(Music::Type type) { return 300 + static_cast<int>(type); }
+    static int EffectClip(Sound::Effect type) { return 100 + static_cast<int>(type); }
+    static int MusicClip(Music::Track type) { return 300 + static_cast<int>(type); }
 
     void SetUp() override {
-        CPlayerPrefs::DeleteAll();
+        Preferences::DeleteAll();
         AudioClips clips;
         for (int i = 0; i < Sound::kOthersCount; ++i)
             clips.others.push_back(100 + i);
@@ -33,7 +33,7 @@ struct SoundTestFixture : ::testing::Test {
         clips.AssignTo(*sound);
         clips.AssignTo(*music);
     }
-    void TearDown() override { CPlayerPrefs::DeleteAll(); }
+    void TearDown() override { Preferences::DeleteAll(); }
 
     NullAudio& audio() { return f.audio; }
     // Steps until `seconds` of game time have passed.

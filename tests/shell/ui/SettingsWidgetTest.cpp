@@ -6,7 +6,7 @@
 #include "platform/Camera.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
-#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/Preferences.h"
 #include "shell/ui/SettingSwitch.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiFixture.h"

@@ -6,7 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "shell/core/WallClock.h"
-#include "shell/prefs/CPlayerPrefs.h"
+#include "shell/prefs/Preferences.h"
 #include "shell/prefs/Settings.h"
 
 // A headless engine with fresh preferences, a controllable wall clock, captured log lines and
@@ -17,7 +17,7 @@ struct UiFixture : EngineFixture {
     Log::Sink previousSink;
 
     UiFixture() {
-        CPlayerPrefs::DeleteAll();
+        Preferences::DeleteAll();
         Settings::Clear();
         WallClock::SetForTesting([this] { return now; });
         previousSink = Log::SetSink([this](const std::string& line) { log.push_back(line); });
@@ -26,7 +26,7 @@ struct UiFixture : EngineFixture {
         Log::SetSink(previousSink);
         WallClock::SetForTesting(nullptr);
         Settings::Clear();
-        CPlayerPrefs::DeleteAll();
+        Preferences::DeleteAll();
     }
 
     // Press in one step, release in the next, at a world point.

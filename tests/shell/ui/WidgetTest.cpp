@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "shell/core/CUtils.h"
-#include "shell/sound/ButtonMusicToggle.h"
-#include "shell/sound/ButtonSoundToggle.h"
 #include "shell/sound/Music.h"
+#include "shell/sound/MusicToggle.h"
 #include "shell/sound/Sound.h"
+#include "shell/sound/SoundToggle.h"
 #include "shell/ui/AspectCorrection.h"
 #include "shell/ui/BackgroundChanger.h"
-#include "shell/ui/CButton.h"
+#include "shell/ui/ButtonLook.h"
 #include "shell/ui/ClockText.h"
 #include "shell/ui/PointerRouter.h"
 #include "shell/ui/RadioGroup.h"
-#include "shell/ui/TabBehaviour.h"
+#include "shell/ui/Tabs.h"
 #include "shell/ui/TimerText.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiFixture.h"
@@ -165,20 +165,20 @@ TEST(UiText, WrapsAtWordsAndNeverStartsALineWithALoneMark) {
     }
 }
 
-TEST(CButton, TheTwoLooksSwapPicturesColourAndClickability) {
+TEST(ButtonLook, TheTwoLooksSwapPicturesColourAndClickability) {
     UiFixture f;
     Object& o = f.scene().CreateObject("level");
     auto& button = o.AddComponent<UiButton>();
     auto& label = o.AddComponent<UiText>();
     auto& lock = f.scene().CreateObject("lock", &o).AddComponent<UiImage>();
-    auto& look = o.AddComponent<CButton>();
+    auto& look = o.AddComponent<ButtonLook>();
     look.button = &button;
     look.buttonText = &label;
     look.images = {&lock};
     look.activeSprites = {TextureId{}};
     look.inactiveSprites = {TextureId::Named("lock")};
     look.activeTextColor = {1, 2, 3};
-    look.inActiveTextColor = {4, 5, 6};
+    look.inactiveTextColor = {4, 5, 6};
     look.SetActiveSprite(false);
     EXPECT_FALSE(button.interactable);
     EXPECT_EQ(label.color, Color(4, 5, 6));
@@ -197,11 +197,11 @@ TEST(Toggles, MusicAndSoundButtonsFollowAndFlipTheirStoredSettings) {
     Music::SetEnabled(false, false);
     Object& m = f.scene().CreateObject("music");
     m.AddComponent<UiButton>();
-    auto& musicToggle = m.AddComponent<ButtonMusicToggle>();
+    auto& musicToggle = m.AddComponent<MusicToggle>();
     Object& s = f.scene().CreateObject("sound");
     s.localPosition = {2, 0};
     s.AddComponent<UiButton>();
-    auto& soundToggle = s.AddComponent<ButtonSoundToggle>();
+    auto& soundToggle = s.AddComponent<SoundToggle>();
     f.engine.Step();
     EXPECT_FALSE(musicToggle.isOn) << "read on the first frame";
     EXPECT_TRUE(soundToggle.isOn);
@@ -215,10 +215,10 @@ TEST(Toggles, MusicAndSoundButtonsFollowAndFlipTheirStoredSettings) {
     EXPECT_TRUE(Sound::IsEnabled());
 }
 
-TEST(TabBehaviour, StartsOnTheFirstShownTabAndShowsExactlyOneContent) {
+TEST(Tabs, StartsOnTheFirstShownTabAndShowsExactlyOneContent) {
     UiFixture f;
     std::vector<Object*> contents;
-    auto& tabs = f.scene().CreateObject("tabs").AddComponent<TabBehaviour>();
+    auto& tabs = f.scene().CreateObject("tabs").AddComponent<Tabs>();
     for (int i = 0; i < 3; ++i) {
         contents.push_back(&f.scene().CreateObject("content"));
         contents.back()->SetActive(i == 1);
@@ -229,14 +229,14 @@ TEST(TabBehaviour, StartsOnTheFirstShownTabAndShowsExactlyOneContent) {
     EXPECT_EQ(tabs.currentTab, 1);
     tabs.SetCurrentTab(2);
     EXPECT_EQ(tabs.currentTab, 2);
-    EXPECT_FALSE(contents[0]->activeSelf());
-    EXPECT_FALSE(contents[1]->activeSelf());
-    EXPECT_TRUE(contents[2]->activeSelf());
+    EXPECT_FALSE(contents[0]->IsActiveSelf());
+    EXPECT_FALSE(contents[1]->IsActiveSelf());
+    EXPECT_TRUE(contents[2]->IsActiveSelf());
 }
 
 TEST(RadioGroup, RestoresTheStoredChoiceAndStoresOnlyWhenSaved) {
     UiFixture f;
-    CPlayerPrefs::SetInt("ball_skin", 2);
+    Preferences::SetInt("ball_skin", 2);
     auto& group = f.scene().CreateObject("group").AddComponent<RadioGroup>();
     group.preferenceKey = "ball_skin";
     std::vector<Object*> marks;
@@ -246,14 +246,14 @@ TEST(RadioGroup, RestoresTheStoredChoiceAndStoresOnlyWhenSaved) {
     }
     f.engine.Step();
     EXPECT_EQ(group.selectedIndex, 2);
-    EXPECT_TRUE(marks[2]->activeSelf());
-    EXPECT_FALSE(marks[0]->activeSelf());
+    EXPECT_TRUE(marks[2]->IsActiveSelf());
+    EXPECT_FALSE(marks[0]->IsActiveSelf());
     group.OnItemClick(0);
-    EXPECT_TRUE(marks[0]->activeSelf());
-    EXPECT_FALSE(marks[2]->activeSelf());
-    EXPECT_EQ(CPlayerPrefs::GetInt("ball_skin", -1), 2);
+    EXPECT_TRUE(marks[0]->IsActiveSelf());
+    EXPECT_FALSE(marks[2]->IsActiveSelf());
+    EXPECT_EQ(Preferences::GetInt("ball_skin", -1), 2);
     group.SaveChanged();
-    EXPECT_EQ(CPlayerPrefs::GetInt("ball_skin", -1), 0);
+    EXPECT_EQ(Preferences::GetInt("ball_skin", -1), 0);
 }
 
 TEST(TimerText, FormatsWithAndWithoutHours) {
@@ -319,18 +319,18 @@ TEST(AspectCorrection, RulesFollowTheScreenRatio) {
         Vec3 position;  // design pixels
     };
     const Vec3 keep{12, 34};
-    for (Case c : {Case{Kind::Headerinmain, 2340, 1080, true, {110, 163}},
-                   Case{Kind::Headerinmain, 1920, 1080, false, keep},
-                   Case{Kind::Headerinmain, 2100, 1000, true, {59, 163}},  // 2.10
-                   Case{Kind::Headerinmain, 2000, 1000, true, {59, 163}},  // 2.00
-                   Case{Kind::Headerinmain, 1024, 768, true, {-78, 163}},  // 1.33
-                   Case{Kind::Headerinmain, 1680, 1000, false, keep},      // 1.68
-                   Case{Kind::Headerinmain1, 2000, 1000, true, {-595, 15}},
-                   Case{Kind::Headerinmain1, 1600, 1000, true, {-427, 15}},
-                   Case{Kind::Headerinmain1, 1920, 1080, false, keep},
-                   Case{Kind::footerinmain, 1080, 2340, true, {0, -600}},
-                   Case{Kind::logox, 1080, 2160, true, {0, 420}},
-                   Case{Kind::nuthome, 1080, 2160, true, {-191, -460}},
+    for (Case c : {Case{Kind::HomeHeader, 2340, 1080, true, {110, 163}},
+                   Case{Kind::HomeHeader, 1920, 1080, false, keep},
+                   Case{Kind::HomeHeader, 2100, 1000, true, {59, 163}},  // 2.10
+                   Case{Kind::HomeHeader, 2000, 1000, true, {59, 163}},  // 2.00
+                   Case{Kind::HomeHeader, 1024, 768, true, {-78, 163}},  // 1.33
+                   Case{Kind::HomeHeader, 1680, 1000, false, keep},      // 1.68
+                   Case{Kind::HomeHeaderLeft, 2000, 1000, true, {-595, 15}},
+                   Case{Kind::HomeHeaderLeft, 1600, 1000, true, {-427, 15}},
+                   Case{Kind::HomeHeaderLeft, 1920, 1080, false, keep},
+                   Case{Kind::HomeFooter, 1080, 2340, true, {0, -600}},
+                   Case{Kind::Logo, 1080, 2160, true, {0, 420}},
+                   Case{Kind::HomeButtons, 1080, 2160, true, {-191, -460}},
                    Case{Kind::MapFooter, 1080, 2160, true, {-119, 340}},
                    Case{Kind::MapFooter, 1080, 1920, false, keep}}) {
         Vec3 pos = keep / 100.f, scale{1, 1, 1};
@@ -340,11 +340,11 @@ TEST(AspectCorrection, RulesFollowTheScreenRatio) {
         EXPECT_NEAR(pos.y * 100, c.position.y, 1e-3);
     }
     Vec3 pos, scale{1, 1, 1};
-    EXPECT_TRUE(AspectCorrection::Apply(Kind::homebg, 1080, 2160, pos, scale));
+    EXPECT_TRUE(AspectCorrection::Apply(Kind::HomeBackground, 1080, 2160, pos, scale));
     EXPECT_FLOAT_EQ(scale.y, 1.2f);
     // 2.005 rounds to 2.00 (half to even), 2.015 to 2.02: both within the 2.0 band.
-    EXPECT_DOUBLE_EQ(AspectCorrection::Ratio(Kind::logox, 1000, 2005), 2.0);
-    EXPECT_DOUBLE_EQ(AspectCorrection::Ratio(Kind::logox, 1000, 2015), 2.02);
+    EXPECT_DOUBLE_EQ(AspectCorrection::Ratio(Kind::Logo, 1000, 2005), 2.0);
+    EXPECT_DOUBLE_EQ(AspectCorrection::Ratio(Kind::Logo, 1000, 2015), 2.02);
 }
 
 TEST(BackgroundChanger, PicksTheLastBackgroundStartingAtOrBeforeTheLevel) {

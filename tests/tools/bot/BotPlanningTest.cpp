@@ -9,11 +9,11 @@
 
 namespace {
 
-using K = SphereKind;
-constexpr K R = K::Sphere1, G = K::Sphere2, B = K::Sphere3;
+using K = BallKind;
+constexpr K R = K::Red, G = K::Yellow, B = K::Green;
 
 // A chain written as text, hole first: letters are colours, '|' a gap between segments.
-std::vector<ChainOutcome::Slot> Chain(const std::string& text) {
+std::vector<ChainOutcome::Slot> SlotsFrom(const std::string& text) {
     std::vector<ChainOutcome::Slot> out;
     bool linked = false;
     for (char c : text) {
@@ -21,7 +21,7 @@ std::vector<ChainOutcome::Slot> Chain(const std::string& text) {
             linked = false;
             continue;
         }
-        K kind = c == 'R' ? R : c == 'G' ? G : c == 'M' ? K::MultiColor : c == 'K' ? K::Black : B;
+        K kind = c == 'R' ? R : c == 'G' ? G : c == 'M' ? K::Joker : c == 'K' ? K::Black : B;
         out.push_back({kind, linked});
         linked = true;
     }
@@ -37,18 +37,18 @@ TEST(ChainOutcome, GroupsAndChainReactionsFromOneInsertion) {
         int explosions, removed, run;
     };
     const Case cases[] = {
-        {"RGB", 0, false, R, 0, 0, 2},               // a pair only
-        {"RRG", 1, false, R, 1, 3, 3},               // three explode
-        {"GRRG", 1, true, R, 1, 3, 3},               // in front of the pair
-        {"RRGGRR", 3, false, G, 2, 7, 3},            // the gap closes over reds: a chain reaction
-        {"RRGGBR", 3, false, G, 1, 3, 3},            // the sides differ: it stops
-        {"R|RG", 0, false, R, 0, 0, 2},              // a gap is not a link
-        {"RGGRR", 0, false, R, 0, 0, 2},             // behind the first red, before the greens
-        {"RRGG", 1, false, K::MultiColor, 1, 5, 5},  // a joker joins the runs on both sides
-        {"RG|B", 0, true, K::MultiColor, 1, 3, 3},   // with one side it takes the next two
+        {"RGB", 0, false, R, 0, 0, 2},          // a pair only
+        {"RRG", 1, false, R, 1, 3, 3},          // three explode
+        {"GRRG", 1, true, R, 1, 3, 3},          // in front of the pair
+        {"RRGGRR", 3, false, G, 2, 7, 3},       // the gap closes over reds: a chain reaction
+        {"RRGGBR", 3, false, G, 1, 3, 3},       // the sides differ: it stops
+        {"R|RG", 0, false, R, 0, 0, 2},         // a gap is not a link
+        {"RGGRR", 0, false, R, 0, 0, 2},        // behind the first red, before the greens
+        {"RRGG", 1, false, K::Joker, 1, 5, 5},  // a joker joins the runs on both sides
+        {"RG|B", 0, true, K::Joker, 1, 3, 3},   // with one side it takes the next two
     };
     for (const Case& c : cases) {
-        auto r = ChainOutcome::Insert(Chain(c.chain), c.touched, c.inFront, c.kind);
+        auto r = ChainOutcome::Insert(SlotsFrom(c.chain), c.touched, c.inFront, c.kind);
         EXPECT_EQ(r.explosions, c.explosions) << c.chain;
         EXPECT_EQ(r.removed, c.removed) << c.chain;
         EXPECT_EQ(r.run, c.run) << c.chain;
@@ -63,10 +63,10 @@ FieldView RowView(const std::string& kinds, K current, K next, Vec3 velocity = {
     v.current = current;
     v.hasNext = true;
     v.next = next;
-    FieldView::Chain chain;
+    FieldView::ChainView chain;
     float x = 3;
     for (size_t i = 0; i < kinds.size(); ++i) {
-        FieldView::Ball b;
+        FieldView::BallView b;
         b.position = {x - 0.52f * static_cast<float>(i), 1};
         b.velocity = velocity;
         b.kind = kinds[i] == 'R' ? R : kinds[i] == 'G' ? G : B;
@@ -82,14 +82,14 @@ TEST(ShotPlanner, TracesToTheFirstBallOnTheWayAndLeadsAMovingOne) {
     FieldView still = RowView("RGB", R, R);
     still.cannon = {3, -2};
     ShotPlanner::Shot up = ShotPlanner::ShotTowards(still, {3, 1});
-    auto hit = ShotPlanner::Trace(still, up);
+    auto hit = ShotPlanner::TraceShot(still, up);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->index, 0);
 
     // A chain moving right at 2 units a second is met further right than it is now.
     FieldView moving = RowView("RGB", R, R, {2, 0});
     ShotPlanner::Shot straight = ShotPlanner::ShotTowards(moving, {2.48f, 1});
-    auto met = ShotPlanner::Trace(moving, straight);
+    auto met = ShotPlanner::TraceShot(moving, straight);
     ASSERT_TRUE(met);
     EXPECT_GT(met->ballAt.x, moving.chains[0].balls[met->index].position.x);
 }
@@ -98,11 +98,11 @@ TEST(ShotPlanner, AShotFliesThroughAPusherAndSaysSo) {
     FieldView v = RowView("RGB", R, R);
     v.cannon = {3, -2};
     // A pusher on the way, below the first ball.
-    FieldView::Ball pusher;
+    FieldView::BallView pusher;
     pusher.kind = K::Pusher;
     pusher.position = {3, -0.2f};
-    v.chains.push_back(FieldView::Chain{{pusher}});
-    auto hit = ShotPlanner::Trace(v, ShotPlanner::ShotTowards(v, {3, 1}));
+    v.chains.push_back(FieldView::ChainView{{pusher}});
+    auto hit = ShotPlanner::TraceShot(v, ShotPlanner::ShotTowards(v, {3, 1}));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->chain, 0);
     EXPECT_EQ(hit->index, 0);
@@ -139,7 +139,7 @@ TEST(ShotPlanner, ChoosesAGroupSwapsForOneOrShootsAwayAColourThatFitsNowhere) {
         ShotPlanner::Plan plan = planner.Choose(v);
         EXPECT_EQ(plan.action, c.action) << c.chain;
         if (plan.action != ShotPlanner::Plan::Action::Fire) continue;
-        auto hit = ShotPlanner::Trace(v, ShotPlanner::ShotTowards(v, plan.touch));
+        auto hit = ShotPlanner::TraceShot(v, ShotPlanner::ShotTowards(v, plan.touch));
         if (c.current == R) {
             ASSERT_TRUE(hit) << c.chain;
             EXPECT_GE(plan.value, 10.f) << "a red shot that makes the pair explode";
@@ -153,19 +153,19 @@ TEST(ShotPlanner, ChoosesAGroupSwapsForOneOrShootsAwayAColourThatFitsNowhere) {
 // the line of presses that fire the same shot, past any HUD block in the way, in every mode.
 TEST(ShotPlanner, PressesForAShotLieClearOfTheHudOrTheShotIsNotTaken) {
     struct Case {
-        ShooterType mode;
+        AimMode mode;
         Vec3 aim;
         FieldView::Box hud;
         bool pressable;
     };
     const Case cases[] = {
         // Rotate: a block just past the launcher's touch area, along the aim.
-        {ShooterType::Rotate, {3, 1}, {{0.9f, -1.1f}, {0.6f, 0.6f}}, true},
+        {AimMode::Rotate, {3, 1}, {{0.9f, -1.1f}, {0.6f, 0.6f}}, true},
         // Rotate: a wall across the whole aim leaves no press that fires it.
-        {ShooterType::Rotate, {3, 1}, {{1.5f, -0.5f}, {5, 5}}, false},
+        {AimMode::Rotate, {3, 1}, {{1.5f, -0.5f}, {5, 5}}, false},
         // Up: the press may go above or below the blocked stretch of the line.
-        {ShooterType::Up, {2, 1}, {{2, -0.4f}, {0.5f, 0.3f}}, true},
-        {ShooterType::Left, {-3, 1}, {{-1.6f, 1}, {0.4f, 0.4f}}, true},
+        {AimMode::Up, {2, 1}, {{2, -0.4f}, {0.5f, 0.3f}}, true},
+        {AimMode::Left, {-3, 1}, {{-1.6f, 1}, {0.4f, 0.4f}}, true},
     };
     for (const Case& c : cases) {
         FieldView v = RowView("RGB", R, R);
@@ -197,7 +197,7 @@ TEST(ShotPlanner, PressesForAShotLieClearOfTheHudOrTheShotIsNotTaken) {
 
 TEST(ChainOutcome, BlackBallsClosingUpCountAsAGroupOnlyWhenABossCountsThem) {
     // K K R R K: a red shot between the reds opens a gap that brings three blacks together.
-    const auto chain = Chain("KKRRK");
+    const auto chain = SlotsFrom("KKRRK");
     ChainOutcome::Result plain = ChainOutcome::Insert(chain, 2, false, R);
     EXPECT_EQ(plain.explosions, 1);
     EXPECT_EQ(plain.blackGroups, 0);

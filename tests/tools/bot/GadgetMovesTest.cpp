@@ -10,10 +10,10 @@ using Action = ShotPlanner::Plan::Action;
 FieldView View(Vec3 at, size_t balls = 1) {
     FieldView v;
     v.cannon = {0, -2.3f};
-    v.current = SphereKind::Sphere1;
-    FieldView::Chain chain;
+    v.current = BallKind::Red;
+    FieldView::ChainView chain;
     for (size_t i = 0; i < balls; ++i) {
-        FieldView::Ball ball;
+        FieldView::BallView ball;
         ball.position = at + Vec3(0.52f * static_cast<float>(i), 0);
         ball.distanceToHole = 20 + 0.52f * static_cast<float>(i);
         chain.balls.push_back(ball);
@@ -26,16 +26,16 @@ TEST(GadgetMoves, TheUltimateIsPressedOnlyWhenChargedAndAChainIsWorthIt) {
     struct Case {
         bool charged;
         size_t balls;
-        SphereKind inHand;
+        BallKind inHand;
         bool pressed;
     };
     const Case cases[] = {
-        {true, 5, SphereKind::Sphere1, true},
-        {false, 5, SphereKind::Sphere1, false},
-        {true, GadgetMoves::kUltimateTarget - 1, SphereKind::Sphere1, false},
+        {true, 5, BallKind::Red, true},
+        {false, 5, BallKind::Red, false},
+        {true, GadgetMoves::kUltimateTarget - 1, BallKind::Red, false},
         // A special ball in hand is not thrown away for it.
-        {true, 5, SphereKind::Bomb, false},
-        {true, 5, SphereKind::Ultimate, false},
+        {true, 5, BallKind::Bomb, false},
+        {true, 5, BallKind::Ultimate, false},
     };
     for (const Case& c : cases) {
         FieldView v = View({1, 2}, c.balls);

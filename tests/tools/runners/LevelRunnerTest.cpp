@@ -67,7 +67,7 @@ TEST(StuckWatch, ALevelWhereNoShotLeavesForTooLongIsStuck) {
         double stuckAt = -1;
         while (stuckAt < 0 && !f.result) {
             if (c.shotAt >= 0 && f.engine().frame() == GameTime::StepsFor(c.shotAt)) {
-                f.shooter().Shoot(f.shooter().Cannon().Position() + Vec3(-3, 1));
+                f.shooter().Shoot(f.shooter().Carrier().Position() + Vec3(-3, 1));
                 ASSERT_EQ(f.level().stats.shots, 1);
             }
             f.engine().Step();

@@ -1,0 +1,553 @@
+#include "chain/Chain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "chain/balls/Ball.h"
+#include "chain/balls/MonoUtils.h"
+#include "chain/level/ChainHooks.h"
+#include "chain/level/GameState.h"
+#include "chain/level/LevelTemplates.h"
+#include "chain/level/WaveToken.h"
+#include "chain/path/LevelPaths.h"
+#include "chain/special/SpecialContacts.h"
+#include "platform/DrawList.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "shell/core/CUtils.h"
+#include "shell/prefs/PlayerSettings.h"
+#include "shell/ui/UiLayers.h"
+
+LevelDefinition Chain::attacks;
+Ref<Chain> Chain::instance;
+std::vector<ColourCount> Chain::currentTypes;
+int Chain::lastSphere = 0;
+int Chain::sameSpheres = 0;
+float Chain::beginDelayTime = 0;
+bool Chain::isPausing = false;
+float Chain::endPausedTime = 0;
+int Chain::a = 0;
+
+namespace {
+
+constexpr float kGuideDelay = 0.5f;
+constexpr float kAfterGuide = 3.0f;
+constexpr float kDelayPoll = 0.2f;
+constexpr float kEmptyPathWait = 1.0f;
+constexpr float kRoomPoll = 1.0f;
+// The second path's first wave waits a whole number of seconds in [4, 7].
+constexpr int kSecondPathMinDelay = 4;
+constexpr int kSecondPathMaxDelay = 7;
+// Weight of each of the four colour-change steps of the colour generator.
+constexpr float kChangeWeight = 100.0f;
+
+bool CountsAsFallen(BallKind k) {
+    return k != BallKind::Pusher && k != BallKind::Guide && k != BallKind::Stone;
+}
+
+void EraseBall(std::vector<Ref<Ball>>& list, const Ball& s) {
+    std::erase_if(list, [&s](const Ref<Ball>& r) { return r.Get() == &s || !r; });
+}
+
+const std::vector<Vec3>& NoWaypoints() {
+    static const std::vector<Vec3> empty;
+    return empty;
+}
+
+const LevelPaths::Segments& NoSegments() {
+    static const LevelPaths::Segments empty;
+    return empty;
+}
+
+Ball* MakeBall(const Template& recipe) {
+    if (!recipe) {
+        Log::Error("Ball template missing: " + recipe.name);
+        return nullptr;
+    }
+    Object& o = Engine::Instance().scene().Instantiate(recipe);
+    auto* s = o.GetComponent<Ball>();
+    if (!s) {
+        Log::Error("Ball template without a ball: " + recipe.name);
+        o.GetScene().Destroy(o);
+    }
+    return s;
+}
+
+template <class T>
+const T* At(const std::vector<T>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? &list[static_cast<size_t>(i)] : nullptr;
+}
+
+}  // namespace
+
+const std::vector<Vec3>& Chain::waypoints() const {
+    LevelPaths* paths = LevelPaths::instance.Get();
+    if (!paths || index < 0 || index >= LevelPaths::kMaxPaths) return NoWaypoints();
+    return paths->waypoints[static_cast<size_t>(index)];
+}
+
+const LevelPaths::Segments& Chain::segments() const {
+    LevelPaths* paths = LevelPaths::instance.Get();
+    if (!paths || index < 0 || index >= LevelPaths::kMaxPaths) return NoSegments();
+    return paths->segments[static_cast<size_t>(index)];
+}
+
+float Chain::Now() const {
+    return static_cast<float>(engine().Time());
+}
+
+void Chain::Awake() {
+    instance = this;
+    currentTypes.clear();
+    SpecialContacts::Register();
+}
+
+void Chain::Start() {
+    SetUp();
+    if (ChainHooks::setUpLauncher) ChainHooks::setUpLauncher(attacks);
+    StartRoutine(ScheduleSpawn());
+}
+
+void Chain::SetUp() {
+    // Relaxed play slows the rolling only; read once, as a level's speed never changes in play.
+    speedFactor = PlayerSettings::ChainSpeedFactor();
+    cruisingSpeed = attacks.speed * speedFactor;
+    for (const char* tag : {"Quad", "Paths"}) {
+        if (Object* old = scene().FindWithTag(tag)) scene().Destroy(*old);
+    }
+    scene().Instantiate(LevelTemplates::Background(attacks));
+    scene().Instantiate(LevelTemplates::PathsOf(attacks));
+}
+
+void Chain::Update() {
+    // Before the balls move: a part stopped since the last pass must not stand a step for
+    // nothing.
+    KeepLastPartRolling();
+    // Balls may leave or join the list during the pass, so its size is read every step.
+    for (size_t i = 0; i < spheres.size(); ++i) {
+        if (Ball* s = spheres[i].Get()) s->StepAlongPath();
+    }
+    while (!finishedJoining.empty()) {
+        if (Ball* s = finishedJoining.front().Get()) s->FinishJoining();
+        finishedJoining.erase(finishedJoining.begin());
+    }
+    WatchRollBack();
+}
+
+void Chain::Draw(DrawList& out) const {
+    const auto& wp = waypoints();
+    if (wp.size() < 2) return;
+    // A groove behind the balls: a dark bed with a lighter floor. Opaque, with round joints,
+    // so the overlapping pieces of a bend show no seams.
+    constexpr float kBedZ = 0.6f, kFloorZ = 0.55f, kHoleZ = 0.5f;
+    constexpr float kBedWidth = 0.66f, kFloorWidth = 0.42f;
+    const Color bed(24, 20, 36), floor(84, 78, 110);
+    // The track never changes during a level, so it goes to the backdrop, which is painted
+    // once instead of every frame.
+    DrawList& track = out.Backdrop();
+    auto stroke = [&](float z, float width, Color colour) {
+        for (size_t i = 0; i < wp.size(); ++i) {
+            Vec3 at{wp[i].x, wp[i].y, z};
+            track.Circle(at, width / 2, colour, UiLayers::kField);
+            if (i + 1 < wp.size()) {
+                track.Line(at, {wp[i + 1].x, wp[i + 1].y, z}, colour, width, UiLayers::kField);
+            }
+        }
+    };
+    stroke(kBedZ, kBedWidth, bed);
+    stroke(kFloorZ, kFloorWidth, floor);
+    Vec3 hole{wp.back().x, wp.back().y, kHoleZ};
+    out.Sprite(TextureId::Named("hole"), hole, {0.9f, 0.9f}, 0, {}, UiLayers::kField);
+}
+
+Ball* Chain::Spawn(bool isLeader, std::optional<BallKind> type) {
+    Ball* s = type ? Spawn(*type) : SpawnRandom();
+    if (!s) return nullptr;
+    s->object().SetParent(&object(), true);
+    s->Init(*this);
+    if (!isLeader && !spheres.empty()) s->SetLeader(spheres.back().Get());
+    Subscribe(*s);
+    s->status = BallStatus::Moving;
+    spheres.emplace_back(s);
+    if (s->type == BallKind::Pusher) {
+        pushers.emplace_back(s);
+    } else if (s->type == BallKind::Stone) {
+        stones.emplace_back(s);
+    } else if (IsNormalColor(s->type)) {
+        Add2ListTypes(s->type);
+    } else if (s->type == BallKind::Hidden) {
+        Add2ListTypes(s->hiddenColour);
+    }
+    if (CountsAsFallen(s->type)) ++spawnedCount;
+    return s;
+}
+
+void Chain::Subscribe(Ball& s) {
+    Ref<Chain> self = this;
+    s.onDestroyed = [self](Ball& b) {
+        if (Chain* c = self.Get()) c->OnBallRemoved(b);
+    };
+}
+
+Ball* Chain::Spawn(std::optional<BallKind> type) {
+    MonoUtils* r = MonoUtils::instance;
+    if (!r) {
+        Log::Error("No template registry in the scene: cannot make a ball");
+        return nullptr;
+    }
+    Random& rng = CUtils::Rng();
+    if (!type) {
+        // Every colour on the field is equally likely, whatever its ball count.
+        int colour =
+            currentTypes.empty()
+                ? rng.Range(0, attacks.colourCount)
+                : static_cast<int>(currentTypes[static_cast<size_t>(rng.Range(
+                                                    0, static_cast<int>(currentTypes.size())))]
+                                       .type);
+        const Template* t = At(r->spheres, colour);
+        return t ? MakeBall(*t) : nullptr;
+    }
+    switch (*type) {
+        case BallKind::ColourChanger: {
+            int pick = rng.Range(0, static_cast<int>(r->spheres.size()));
+            const Template* t = At(r->sphereColors, pick);
+            Ball* s = t ? MakeBall(*t) : nullptr;
+            if (s) s->changerColour = pick;
+            return s;
+        }
+        case BallKind::Hidden: {
+            Ball* s = MakeBall(r->hidden);
+            if (s) s->hiddenColour = ColorKind(GetNormalRandom());
+            return s;
+        }
+        case BallKind::Pusher:
+            return MakeBall(r->pusher);
+        case BallKind::Joker:
+            return MakeBall(r->multiColor);
+        case BallKind::Bomb:
+            return MakeBall(r->bomb);
+        case BallKind::Black:
+            return MakeBall(r->black);
+        case BallKind::Fire:
+            return MakeBall(r->fire);
+        case BallKind::Ultimate:
+            return MakeBall(r->Ultimate);
+        case BallKind::Ghost:
+            return MakeBall(r->Ghost);
+        case BallKind::Thunder:
+            return MakeBall(r->Thunder);
+        case BallKind::TimeBomb:
+            return MakeBall(r->BombTime);
+        case BallKind::Laser:
+            return MakeBall(r->Laser);
+        case BallKind::Arrow:
+            return MakeBall(r->Arrow);
+        case BallKind::Stone:
+            return MakeBall(r->Stone);
+        default: {
+            const Template* t = At(r->spheres, static_cast<int>(*type));
+            if (!t) {
+                Log::Error("No ball template for kind " + std::to_string(static_cast<int>(*type)));
+            }
+            return t ? MakeBall(*t) : nullptr;
+        }
+    }
+}
+
+Ball* Chain::SpawnRandom() {
+    MonoUtils* r = MonoUtils::instance;
+    if (!r) return nullptr;
+    const Template* t = At(r->spheres, GetNormalRandom());
+    return t ? MakeBall(*t) : nullptr;
+}
+
+int Chain::GetNormalRandom() {
+    const int colours = std::max(attacks.colourCount, 1);
+    const std::vector<float> weights = {static_cast<float>(attacks.sameColourWeight), kChangeWeight,
+                                        kChangeWeight, kChangeWeight, kChangeWeight};
+    int colour = (lastSphere + CUtils::ChooseRandomWithProbs(weights)) % colours;
+    // Counted by the colour that comes out, not by the step: with four colours or fewer a
+    // change step can land on the same colour again, and the run goes on.
+    sameSpheres = colour == lastSphere ? sameSpheres + 1 : 1;
+    if (sameSpheres > attacks.maxSameBalls) {
+        sameSpheres = 1;
+        colour = (lastSphere + CUtils::Rng().Range(1, colours)) % colours;
+    }
+    lastSphere = colour;
+    return lastSphere;
+}
+
+std::vector<int> Chain::GetRandomValues(std::vector<int>& arr, int num) {
+    std::vector<int> result;
+    for (int i = 0; i < num && !arr.empty(); ++i) {
+        size_t pick = static_cast<size_t>(CUtils::Rng().Range(0, static_cast<int>(arr.size())));
+        result.push_back(arr[pick]);
+        arr.erase(arr.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    return result;
+}
+
+void Chain::Add2ListTypes(BallKind t) {
+    for (ColourCount& e : currentTypes) {
+        if (e.type == t) {
+            ++e.number;
+            return;
+        }
+    }
+    currentTypes.push_back({t, 1});
+}
+
+void Chain::RemoveFromListTypes(BallKind t) {
+    auto it = std::find_if(currentTypes.begin(), currentTypes.end(),
+                           [t](const ColourCount& e) { return e.type == t; });
+    if (it == currentTypes.end()) return;
+    if (--it->number <= 0) currentTypes.erase(it);
+}
+
+void Chain::ChangeKind(Ball& s, BallKind t) {
+    RemoveFromListTypes(s.type == BallKind::Hidden ? s.hiddenColour : s.type);
+    s.type = t;
+    if (IsNormalColor(t)) Add2ListTypes(t);
+}
+
+int Chain::CountOfType(BallKind t) {
+    for (const ColourCount& e : currentTypes) {
+        if (e.type == t) return e.number;
+    }
+    return 0;
+}
+
+void Chain::OnBallRemoved(Ball& s) {
+    EraseBall(spheres, s);
+    if (IsNormalColor(s.type)) {
+        RemoveFromListTypes(s.type);
+    } else if (s.type == BallKind::Hidden) {
+        RemoveFromListTypes(s.hiddenColour);
+    } else if (s.type == BallKind::Stone) {
+        EraseBall(stones, s);
+    } else if (s.type == BallKind::Pusher) {
+        EraseBall(pushers, s);
+    } else if (s.type == BallKind::Joker) {
+        EraseBall(jokers, s);
+    }
+    CheckCleared(&s);
+}
+
+void Chain::CheckCleared(Ball* last) {
+    if (completed_ || !allWavesEntered) return;
+    // Stones never explode, so they do not hold a path open; nor does one last ball (in play,
+    // the closing pusher held behind stones).
+    size_t others = spheres.size() - std::min(stones.size(), spheres.size());
+    if (others > 1) return;
+    completed_ = true;
+    if (last) StartClearedPathBonus(*last);
+    if (ChainHooks::onCompletePath) ChainHooks::onCompletePath(*this, last);
+}
+
+float Chain::SlowDownDuration() const {
+    float paths = attacks.numPaths == 1 ? 1.0f : 0.5f;
+    return paths * (spheres.size() > 9 ? Ball::SLOWDOWN_TIME_SHORT : Ball::SLOWDOWN_TIME_LONG);
+}
+
+float Chain::LastBallDistanceFromEntry() const {
+    const auto& wp = waypoints();
+    const Ball* last = spheres.empty() ? nullptr : spheres.back().Get();
+    if (!last || wp.empty()) return std::numeric_limits<float>::max();
+    return Vec3::Distance(wp[0], last->Position());
+}
+
+float Chain::FrontDistanceToHole() const {
+    const Ball* first = spheres.empty() ? nullptr : spheres.front().Get();
+    if (!first) return kFarFromHole;
+    // Two decimals, halves to even (the default rounding mode).
+    return static_cast<float>(
+        std::nearbyint(static_cast<double>(first->GetDistanceToEnd()) * 100.0) / 100.0);
+}
+
+std::optional<Vec3> Chain::GetPosition(Vec3 marker, int pathMarker, int side, float distance,
+                                       int& outPathIndex) const {
+    return WalkPath(waypoints(), segments(), marker, pathMarker, side, distance, outPathIndex);
+}
+
+std::optional<Vec3> Chain::WalkPath(const std::vector<Vec3>& wp, const LevelPaths::Segments& seg,
+                                    Vec3 marker, int pathMarker, int side, float distance,
+                                    int& outPathIndex) {
+    const int count = static_cast<int>(wp.size());
+    if (static_cast<int>(seg.lengths.size()) != count - 1) return std::nullopt;
+    auto at = [&wp](int i) { return wp[static_cast<size_t>(i)]; };
+    auto length = [&seg](int i) { return seg.lengths[static_cast<size_t>(i)]; };
+    auto dir = [&seg](int i) { return seg.directions[static_cast<size_t>(i)]; };
+    // The first stretch runs from the marker; the rest are whole segments, already measured.
+    float walked = 0;
+    if (side != -1) {
+        if (pathMarker < -1) return std::nullopt;
+        for (int j = 0;; ++j) {
+            int n = pathMarker + j + 1;
+            if (n >= count) return std::nullopt;
+            Vec3 p = at(n);
+            walked += j == 0 ? Vec3::Distance(p, marker) : length(n - 1);
+            if (walked >= distance) {
+                outPathIndex = n - 1;
+                if (n - 1 < 0) return p + (marker - p).Normalized() * (walked - distance);
+                return p - dir(n - 1) * (walked - distance);
+            }
+        }
+    }
+    if (pathMarker < 0 || pathMarker >= count) return std::nullopt;
+    for (int j = 0;; --j) {
+        int k = pathMarker + j;
+        Vec3 p = at(k);
+        walked += j == 0 ? Vec3::Distance(p, marker) : length(k);
+        if (walked >= distance) {
+            outPathIndex = k;
+            if (k + 1 >= count) return p + (marker - p).Normalized() * (walked - distance);
+            return p + dir(k) * (walked - distance);
+        }
+        if (k - 1 < 0) return std::nullopt;
+    }
+}
+
+void Chain::SpawnGuideBall() {
+    MonoUtils* r = MonoUtils::instance;
+    const Template* t = r ? At(r->trace, attacks.numPaths - 1) : nullptr;
+    if (!t) return;
+    if (Ball* guide = MakeBall(*t)) {
+        guide->object().SetParent(&object(), true);
+        guide->Init(*this);
+    }
+}
+
+Chain::RandomWave Chain::BeginRandomWave(const Wave& wave) {
+    Random& rng = CUtils::Rng();
+    MonoUtils* r = MonoUtils::instance;
+    int colourTemplates = r ? static_cast<int>(r->spheres.size()) : kColorCount;
+    // Each wave's colours start from a random colour; the run count carries on.
+    lastSphere = rng.Range(0, colourTemplates);
+    RandomWave w;
+    int n = rng.Range(wave.minBalls, wave.maxBalls + 1);
+    std::vector<int> positions;
+    for (int p = 2; p <= n; ++p) {
+        positions.push_back(p);
+    }
+    w.hidden = GetRandomValues(positions, wave.numHidden);
+    w.black = GetRandomValues(positions, wave.numBlack);
+    w.ghost = GetRandomValues(positions, wave.numGhost);
+    w.stone = GetRandomValues(positions, wave.numStone);
+    Spawn(true);
+    slowDownEnd = Now() + SlowDownDuration();
+    w.remaining = n;
+    return w;
+}
+
+void Chain::StepRandomWave(RandomWave& w) {
+    if (spheres.empty()) {
+        // The chain is gone: carry on with new heads, but a lone closing pusher is dropped.
+        if (w.remaining == 1) {
+            w.remaining = 0;
+        } else {
+            Spawn(true);
+            --w.remaining;
+        }
+        return;
+    }
+    float d = LastBallDistanceFromEntry();
+    if (d >= kWaveGap && w.remaining != 1) {
+        Spawn(true);
+        --w.remaining;
+    } else if (d < Ball::DIAMETER) {
+        return;
+    } else if (w.remaining == 1) {
+        Spawn(false, BallKind::Pusher);
+        --w.remaining;
+    } else {
+        auto in = [&w](const std::vector<int>& set) {
+            return std::find(set.begin(), set.end(), w.remaining) != set.end();
+        };
+        std::optional<BallKind> kind;
+        if (in(w.hidden)) {
+            kind = BallKind::Hidden;
+        } else if (in(w.black)) {
+            kind = BallKind::Black;
+        } else if (in(w.ghost)) {
+            kind = BallKind::Ghost;
+        } else if (in(w.stone)) {
+            kind = BallKind::Stone;
+        }
+        Spawn(false, kind);
+        --w.remaining;
+    }
+}
+
+Routine Chain::ScheduleSpawn() {
+    co_await Wait(kGuideDelay);
+    SpawnGuideBall();
+    co_await Wait(kAfterGuide);
+
+    for (size_t i = 0; i < attacks.attacks.size(); ++i) {
+        const Wave wave = attacks.attacks[i];
+        beginDelayTime = Now();
+        while (Now() - beginDelayTime < wave.delay) {
+            co_await Wait(kDelayPoll);
+            if (spheres.empty()) {
+                co_await Wait(kEmptyPathWait);
+                break;
+            }
+        }
+        if (i == 0 && index == 1) {
+            int seconds = CUtils::Rng().Range(kSecondPathMinDelay, kSecondPathMaxDelay + 1);
+            co_await Wait(static_cast<float>(seconds));
+        }
+        while (isPausing && Now() < endPausedTime) {
+            co_await Wait(endPausedTime - Now());
+        }
+        // A new wave needs the last ball two diameters clear of the entry.
+        while (GameState::IsBackwarding() ||
+               (!spheres.empty() && LastBallDistanceFromEntry() < kWaveGap)) {
+            co_await Wait(kRoomPoll);
+        }
+
+        if (!wave.IsListed()) {
+            RandomWave w = BeginRandomWave(wave);
+            co_await NextFrame();
+            while (w.remaining > 0) {
+                StepRandomWave(w);
+                co_await NextFrame();
+            }
+            continue;
+        }
+        std::vector<std::string> tokens = WaveToken::Split(wave.ballList);
+        for (size_t k = 0; k < tokens.size(); ++k) {
+            WaveToken token = WaveToken::Parse(tokens[k]);
+            std::optional<BallKind> kind = token.kind;
+            if (token.anyColor) kind = ColorKind(CUtils::Rng().Range(0, kColorCount));
+            Ball* b = nullptr;
+            if (k == 0) {
+                b = Spawn(true, kind);
+                slowDownEnd = Now() + SlowDownDuration();
+            } else {
+                while (!spheres.empty() && LastBallDistanceFromEntry() < Ball::DIAMETER) {
+                    co_await NextFrame();
+                }
+                b = Spawn(spheres.empty() || LastBallDistanceFromEntry() >= kWaveGap, kind);
+            }
+            if (b) b->iceLayer = token.iceLayer;
+        }
+        // The closing pusher waits on the entry until there is room behind the last ball.
+        if (!spheres.empty()) Spawn(false, BallKind::Pusher);
+    }
+    allWavesEntered = true;
+    // The last wave may have found the path already clear; no later removal would notice.
+    CheckCleared(nullptr);
+}
+
+void Chain::ResetShared() {
+    instance.Reset();
+    currentTypes.clear();
+    beginDelayTime = 0;
+    isPausing = false;
+    endPausedTime = 0;
+    a = 0;
+}

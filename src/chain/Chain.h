@@ -1,0 +1,173 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "chain/ColourCount.h"
+#include "chain/level/LevelDefinition.h"
+#include "chain/path/LevelPaths.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Vec3.h"
+
+class Ball;
+
+// The controller of one path and its chain: moves the balls, plays the level's waves onto
+// the path, draws new balls' colours, keeps the colour tally and notices a cleared path.
+class Chain : public Component {
+public:
+    static constexpr float kWaveGap = 1.04f;  // two diameters: room for a new segment
+    // What FrontDistanceToHole answers for an empty path: far from the hole.
+    static constexpr float kFarFromHole = 1000.0f;
+    // The smallest group that explodes after an insertion or a join.
+    static constexpr int kMinGroup = 3;
+    // A pusher that ends up at the front of its path explodes for this.
+    static constexpr int PUSHER_BONUS = 10000;
+    // After an explosion, a matching front part waits this long before it rolls back.
+    static constexpr float REVERSE_DELAY = 0.3f;
+    // The end-of-chain bonus: points this far apart along the rest of the path, each worth
+    // BONUS_POINTS, one every BONUS_INTERVAL seconds.
+    static constexpr float BONUS_SPACING = 2.0f;
+    static constexpr int BONUS_POINTS = 1000;
+    static constexpr float BONUS_INTERVAL = 0.2f;
+
+    // Shared by all paths.
+    static LevelDefinition attacks;
+    static Ref<Chain> instance;
+    static std::vector<ColourCount> currentTypes;
+    static int lastSphere;
+    static int sameSpheres;
+    static float beginDelayTime;
+    static bool isPausing;
+    static float endPausedTime;
+    // Exploded black groups; boss fights set and watch it.
+    static int a;
+
+    int index = 0;
+    std::vector<Ref<Ball>> spheres;
+    std::vector<Ref<Ball>> finishedJoining;
+    std::vector<Ref<Ball>> pushers;
+    std::vector<Ref<Ball>> stones;
+    std::vector<Ref<Ball>> jokers;
+    float cruisingSpeed = 0;
+    // What the player's speed setting multiplies the chain's entry and cruising speeds by.
+    float speedFactor = 1;
+    float slowDownEnd = 0;
+    bool allWavesEntered = false;
+    // Balls that count as fallen when they reach the hole, made on this path so far.
+    int spawnedCount = 0;
+
+    const std::vector<Vec3>& waypoints() const;
+    const LevelPaths::Segments& segments() const;
+    bool isCompleted() const { return completed_; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void Draw(DrawList& out) const override;
+
+    void SetUp();
+    Ball* Spawn(bool isLeader, std::optional<BallKind> type = std::nullopt);
+    static Ball* Spawn(std::optional<BallKind> type);
+    static Ball* SpawnRandom();
+    static int GetNormalRandom();
+    static std::vector<int> GetRandomValues(std::vector<int>& arr, int num);
+
+    static void Add2ListTypes(BallKind t);
+    static void RemoveFromListTypes(BallKind t);
+    static void ChangeKind(Ball& s, BallKind t);
+    // Balls of colour `t` on the field now, 0 when it has no entry.
+    static int CountOfType(BallKind t);
+
+    void OnBallRemoved(Ball& s);
+    float SlowDownDuration() const;
+    float LastBallDistanceFromEntry() const;
+    float FrontDistanceToHole() const;
+
+    // Points for an exploding group of n balls: 156 for three, 260 for four, 390 for five.
+    static int GroupScore(int n) { return n * (n + 1) * 13; }
+
+    // Insertion and matching.
+    void Insert(Ball& sphere, int index);
+    // The match check at `sphere`: a group of at least `minForExploding` explodes, then every
+    // gap is closed or left to close.
+    void CheckGroupAt(Ball& sphere, int minForExploding);
+    // For every gap: the front part rolls back when the balls on both sides match, else stops.
+    void CloseGaps(bool isExploding);
+    void Reverse(Ball& tail, bool isExploding);
+    void RollBack(Ball& tail);
+    void Stop(Ball& tail);
+    // A part this path rolled back has reached the part behind it.
+    void OnRollBackArrived() { rollBack_ = {}; }
+    // A hidden ball shows its colour; a missing ball is fine.
+    void RevealHidden(Ball* sphere);
+    static void BreakIceOf(Ball* sphere);
+
+    // Special balls: a bomb blasts the balls around the one it touched, a fire ball sweeps its
+    // segment of that ball's colour.
+    void BlastAround(Ball& sphere);
+    void BurnColourAround(Ball& sphere);
+    // Chain effects on every path. The pause holds the heads at cruising speed; the backward
+    // effects roll them back, the long one for a continue (whose caller also puts the level
+    // back to playing). Their ends are owned by a chain controller, so they end with the
+    // level scene.
+    static void Pause();
+    static void Backward();
+    static void BackwardAds();
+    // The heads of this path that were rolling back take up their speed again.
+    void EndBackwardRoll();
+
+    // The end-of-chain bonus: a row of bonus points from the ball whose removal cleared the
+    // path up to the hole, one after another; the level's result waits for it.
+    void StartClearedPathBonus(const Ball& last);
+    // Where those points are: `from` first, then about every BONUS_SPACING along the path.
+    static std::vector<Vec3> BonusPositions(const std::vector<Vec3>& wp,
+                                            const LevelPaths::Segments& seg, Vec3 from,
+                                            int pathIndex);
+
+    // Path walk from `marker`, which lies between waypoint `pathMarker` and the next: the point
+    // `distance` along the path towards the hole (or back towards the entry for side -1).
+    std::optional<Vec3> GetPosition(Vec3 marker, int pathMarker, int side, float distance,
+                                    int& outPathIndex) const;
+    // The same walk on a given path, for callers that already hold its waypoints.
+    static std::optional<Vec3> WalkPath(const std::vector<Vec3>& wp,
+                                        const LevelPaths::Segments& seg, Vec3 marker,
+                                        int pathMarker, int side, float distance,
+                                        int& outPathIndex);
+
+    // Clears the shared state a new level starts from; the colour generator's run state
+    // deliberately survives from level to level.
+    static void ResetShared();
+
+private:
+    // A random wave while it enters: balls still to come and where the special kinds go.
+    struct RandomWave {
+        int remaining = 0;
+        std::vector<int> hidden, black, ghost, stone;
+    };
+
+    Routine ScheduleSpawn();
+    Routine PayClearedPathBonus(std::vector<Vec3> positions);
+    // Removal from this path's list and tallies goes through OnBallRemoved.
+    void Subscribe(Ball& s);
+    void ExplodeGroup(const std::vector<Ball*>& group);
+    void ExplodeFrontPushers();
+    // Walks a part from its tail to its head, stopping or reversing it.
+    void HoldPart(Ball& tail, float speed, bool reverse);
+    // Sets the last part going again when it stands with nothing to come and push it.
+    void KeepLastPartRolling();
+    // Ends a roll-back that can no longer reach the part behind it.
+    void WatchRollBack();
+    void SpawnGuideBall();
+    RandomWave BeginRandomWave(const Wave& wave);
+    void StepRandomWave(RandomWave& wave);
+    void CheckCleared(Ball* last);
+    float Now() const;
+
+    bool completed_ = false;
+    // The roll-back this path started: the tail of the part, and whether it is under way.
+    struct {
+        Ref<Ball> tail;
+        bool rolling = false;
+    } rollBack_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chain/level/AimMode.h"
+#include "chain/level/BossSection.h"
+#include "chain/level/GadgetSection.h"
+#include "chain/level/ItemDropRules.h"
+#include "chain/level/Wave.h"
+#include "platform/Vec3.h"
+
+// One level: how the chains roll, which waves enter, where the launcher stands and the paths.
+struct LevelDefinition {
+    float speed = 0.5f;
+    int numPaths = 1;
+    int maxSameBalls = 4;
+    int sameColourWeight = 200;
+    ItemDropRules itemConfig;
+    int colourCount = 5;
+    std::vector<Wave> attacks;
+    AimMode shooterType = AimMode::Rotate;
+    Vec3 launcherPosition;
+    // Background picture "bg_<quad>".
+    int quad = 0;
+    // Control nodes of each path in world units, entry first, hole last.
+    std::vector<std::vector<Vec3>> paths;
+    int score = 2000;
+    GadgetSection gadgets;
+    // Boss levels only: who is fought and how.
+    std::optional<BossSection> boss;
+};

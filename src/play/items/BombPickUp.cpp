@@ -1,0 +1,9 @@
+#include "play/items/BombPickUp.h"
+
+#include "play/launcher/Launcher.h"
+#include "play/launcher/LauncherRequest.h"
+
+void BombPickUp::DoTask() {
+    PickUp::DoTask();
+    LauncherRequest::Run(&Launcher::CreateBomb);
+}

@@ -1,0 +1,90 @@
+#include "play/items/BoosterButton.h"
+
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
+#include "chain/balls/MonoUtils.h"
+#include "chain/level/GameState.h"
+#include "platform/Object.h"
+#include "play/items/BoosterCountBadge.h"
+#include "play/items/BoosterShopDialog.h"
+#include "play/launcher/Launcher.h"
+#include "play/level/LevelPlay.h"
+#include "shell/dialogs/DialogController.h"
+#include "shell/prefs/TavlonUtils.h"
+#include "shell/ui/Tabs.h"
+
+namespace {
+// The launcher's current ball exists and is not yet of `kind`, so a press is never wasted.
+bool CurrentBallCanBecome(BallKind kind) {
+    const Launcher* launcher = Launcher::instance;
+    const Ball* current = launcher ? launcher->CurrentBall() : nullptr;
+    return current && current->type != kind;
+}
+}  // namespace
+
+void BoosterButton::OnClick() {
+    if (LevelPlay::instance && LevelPlay::instance->status == LevelPlay::Status::Completed) {
+        return;
+    }
+    const BoosterCountBadge* number = boosterNumber.Get();
+    const int stockID = number ? number->boosterID : boosterID;
+    if (Tavlon::Utils::GetBoosterNumber(stockID) <= 0) {
+        OpenShop();
+        return;
+    }
+    if (!CanUse(boosterID)) return;
+    Tavlon::Utils::ChangeBoosterNumber(stockID, -1);
+    Apply(boosterID);
+}
+
+bool BoosterButton::CanUse(int id) {
+    switch (id) {
+        case RainOfBombs:
+            return MonoUtils::instance && MonoUtils::instance->numDroppingBomb == 0;
+        case BombBall:
+            return CurrentBallCanBecome(BallKind::Bomb);
+        case MultiColorBalls:
+            return CurrentBallCanBecome(BallKind::Joker);
+        case ColorBall:
+            return CurrentBallCanBecome(BallKind::ColourChanger);
+        case PushBack:
+        case Spare:
+            return GameState::IsNormal();
+        default:
+            return false;
+    }
+}
+
+void BoosterButton::Apply(int id) {
+    Launcher* launcher = Launcher::instance;
+    switch (id) {
+        case RainOfBombs:
+            if (MonoUtils::instance) MonoUtils::instance->StartRainBomb();
+            break;
+        case BombBall:
+            if (launcher) launcher->CreateBomb();
+            break;
+        case MultiColorBalls:
+            if (launcher) launcher->CreateMultiColors();
+            break;
+        case ColorBall:
+            if (launcher) launcher->CreateColor();
+            break;
+        case PushBack:
+            Chain::Backward();
+            break;
+        default:
+            break;
+    }
+}
+
+void BoosterButton::OpenShop() {
+    DialogController* dialogs = DialogController::instance;
+    if (!dialogs || !dialogs->HasTemplate(DialogSlot::Shop)) return;
+    Dialog* shop = dialogs->GetDialog(DialogSlot::Shop);
+    if (!shop) return;
+    if (auto* tabs = shop->object().GetComponentInChildren<Tabs>()) {
+        tabs->SetCurrentTab(BoosterShopDialog::BOOSTERS_TAB);
+    }
+    dialogs->ShowDialog(shop, DialogShow::ReplaceCurrent);
+}

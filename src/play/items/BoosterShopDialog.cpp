@@ -1,0 +1,75 @@
+#include "play/items/BoosterShopDialog.h"
+
+#include <string>
+
+#include "chain/level/GameState.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "shell/core/Timer.h"
+#include "shell/core/Toast.h"
+#include "shell/prefs/Rubies.h"
+#include "shell/prefs/TavlonUtils.h"
+#include "shell/sound/UiSound.h"
+#include "shell/ui/Tabs.h"
+
+void BoosterShopDialog::Awake() {
+    Dialog::Awake();
+    // The shop fills the screen's middle; the banner that comes with dialogs would cover it.
+    showsBanner = false;
+}
+
+void BoosterShopDialog::Start() {
+    Dialog::Start();
+    started_ = true;
+    PauseAfterDelay();
+}
+
+void BoosterShopDialog::Show() {
+    Dialog::Show();
+    // Back in front after a dialog stacked over it: hiding dropped the pending pause.
+    if (started_ && isShowing) PauseAfterDelay();
+}
+
+void BoosterShopDialog::PauseAfterDelay() {
+    // A shop already on its way out must not freeze the field behind it.
+    Timer::Schedule(*this, PAUSE_DELAY, [this] {
+        if (isShowing) GameState::pauseGame = true;
+    });
+}
+
+// Every way out (the close button, the back key, a dialog replacing it) frees the field.
+void BoosterShopDialog::Close() {
+    if (!isShowing) return;
+    GameState::pauseGame = false;
+    Dialog::Close();
+}
+
+void BoosterShopDialog::CloseDialog() {
+    if (!isShowing) return;
+    UiSound::Click();
+    Close();
+}
+
+void BoosterShopDialog::OnBuyBoosterClick(int boosterID) {
+    if (boosterID < 0 || boosterID >= static_cast<int>(BOOSTER_NUMBERS.size())) {
+        Log::Error("ShopDialog: booster " + std::to_string(boosterID) + " is not sold");
+        return;
+    }
+    UiSound::Click();
+    // Debited first: the pack is given only for rubies actually taken.
+    if (!Rubies::DebitBalance(BOOSTER_PRICE)) {
+        ShowToast(kNotEnoughRubies);
+        ShowTab(RUBIES_TAB);
+        return;
+    }
+    Tavlon::Utils::ChangeBoosterNumber(boosterID, BOOSTER_NUMBERS[static_cast<size_t>(boosterID)]);
+    ShowToast(kBought);
+}
+
+void BoosterShopDialog::ShowTab(int index) {
+    if (auto* tabs = object().GetComponentInChildren<Tabs>()) tabs->SetCurrentTab(index);
+}
+
+void BoosterShopDialog::ShowToast(const char* message) {
+    if (Toast::instance) Toast::instance->ShowMessage(message, TOAST_TIME);
+}

@@ -1,0 +1,34 @@
+#include "play/items/CoinPickUp.h"
+
+#include "chain/balls/MonoUtils.h"
+#include "chain/level/GameState.h"
+#include "platform/Object.h"
+#include "play/items/ObjectTrail.h"
+#include "play/level/LevelPlay.h"
+#include "shell/core/CUtils.h"
+
+namespace {
+constexpr float kBend = 0.5f;
+constexpr Vec3 kNearer{0, 0, 1};
+}  // namespace
+
+std::vector<Vec3> CoinPickUp::CoinPath(Vec3 from, Vec3 to) {
+    const Vec3 left = CUtils::GetMiddlePoint(from, to, kBend);
+    const Vec3 right = CUtils::GetMiddlePoint(from, to, -kBend);
+    const Vec3 middle = left.SqrLength() < right.SqrLength() ? left : right;
+    return {from - kNearer, middle - kNearer, to - kNearer};
+}
+
+void CoinPickUp::DoTask() {
+    PickUp::DoTask();
+    ObjectTrail* coins = flight.Get();
+    if (!coins && LevelPlay::instance) {
+        coins = LevelPlay::instance->object().GetComponent<ObjectTrail>();
+    }
+    MonoUtils* registry = MonoUtils::instance;
+    if (coins && registry && registry->coinMoveTarget) {
+        coins->SetWaypoints(CoinPath(object().Position(), registry->coinMoveTarget->Position()));
+        coins->Run();
+    }
+    GameState::EndFlying();
+}

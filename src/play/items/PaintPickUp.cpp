@@ -1,0 +1,9 @@
+#include "play/items/PaintPickUp.h"
+
+#include "play/launcher/Launcher.h"
+#include "play/launcher/LauncherRequest.h"
+
+void PaintPickUp::DoTask() {
+    PickUp::DoTask();
+    LauncherRequest::Run(&Launcher::CreateColor);
+}

@@ -1,0 +1,10 @@
+#include "play/items/PausePickUp.h"
+
+#include "chain/Chain.h"
+#include "chain/level/GameState.h"
+
+void PausePickUp::DoTask() {
+    PickUp::DoTask();
+    Chain::Pause();
+    GameState::EndFlying();
+}

@@ -1,0 +1,405 @@
+#include "play/level/LevelPlay.h"
+
+#include <cmath>
+
+#include "chain/Chain.h"
+#include "chain/balls/Ball.h"
+#include "chain/balls/MonoUtils.h"
+#include "chain/level/ChainHooks.h"
+#include "chain/level/GameState.h"
+#include "chain/level/LevelLoader.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "play/items/ObjectTrail.h"
+#include "play/launcher/Launcher.h"
+#include "play/score/BonusText.h"
+#include "play/score/Praise.h"
+#include "play/score/ScoreLabel.h"
+#include "play/score/ScoreProgressBar.h"
+#include "shell/core/CUtils.h"
+#include "shell/core/InterfaceCamera.h"
+#include "shell/core/Timer.h"
+#include "shell/core/Toast.h"
+#include "shell/dialogs/DialogController.h"
+#include "shell/guides/GuideController.h"
+#include "shell/prefs/Progress.h"
+#include "shell/prefs/TavlonUtils.h"
+#include "shell/prefs/WinRecord.h"
+#include "shell/sound/Music.h"
+#include "shell/sound/Sound.h"
+#include "shell/ui/BackKey.h"
+
+LevelPlay* LevelPlay::instance = nullptr;
+int LevelPlay::overnomore = 0;
+
+namespace {
+
+using Effect = Sound::Effect;
+
+void PlayEffect(Effect kind) {
+    if (Sound::instance) Sound::instance->Play(kind, Sound::kGameVolume);
+}
+
+void ShowPauseDialog() {
+    if (DialogController::instance) {
+        DialogController::instance->ShowDialog(DialogSlot::Pause, DialogShow::ReplaceCurrent);
+    }
+}
+
+// A hint the player has closed once is never shown again.
+void ShowGuide(Guide::Type type) {
+    if (GuideController::instance && !Guide::IsDone(type)) GuideController::instance->Show(type);
+}
+
+struct ComboStep {
+    Praise::Type praise;
+    Effect sound;
+    int bonus;
+};
+// Praise and bonus for the second to the sixth-or-later explosion of one shot.
+constexpr ComboStep kCombo[] = {
+    {Praise::Type::GoodJob, Effect::Combo1, 1000},
+    {Praise::Type::WellDone, Effect::Combo2, 2000},
+    {Praise::Type::Great, Effect::Combo3, 5000},
+    {Praise::Type::Excellent, Effect::Combo4, 10000},
+    {Praise::Type::Awesome, Effect::Combo5, 20000},
+};
+
+// The side point of the segment nearer the world origin (the second on a tie), so bonus
+// sparks curve in towards the middle of the screen.
+Vec3 CurvePoint(Vec3 from, Vec3 to) {
+    Vec3 a = CUtils::GetMiddlePoint(from, to, 0.5f);
+    Vec3 b = CUtils::GetMiddlePoint(from, to, -0.5f);
+    return a.SqrLength() < b.SqrLength() ? a : b;
+}
+
+// Moves a coordinate that falls within one unit of the launcher two units away from zero.
+float AwayFromLauncher(float v, float launcher) {
+    if (launcher - 1 <= v && v < launcher + 1) return v >= 0 ? v + 2 : v - 2;
+    return v;
+}
+
+}  // namespace
+
+double LevelPlay::Now() const {
+    return engine().Time();
+}
+
+void LevelPlay::Awake() {
+    SceneController::Awake();
+    instance = this;
+    ChainHooks::increaseFallingHole = [this](Ball&) { CountFallenBall(); };
+    ChainHooks::onCompletePath = [this](Chain& path, Ball*) { OnCompletePath(path.index); };
+    ChainHooks::giveCompliment = [this](const std::vector<Ball*>& group) { GiveCompliment(group); };
+    ChainHooks::spawnRandomItem = [this](const std::vector<Ball*>& group) {
+        SpawnRandomItem(group);
+    };
+    ChainHooks::giveBonus = [this](Vec3 from, int points) { GiveCompliment(from, points); };
+    ChainHooks::setCompleteTime = [this](double time) { SetCompleteTime(time); };
+}
+
+void LevelPlay::OnDestroy() {
+    if (instance != this) return;
+    instance = nullptr;
+    ChainHooks::increaseFallingHole = nullptr;
+    ChainHooks::onCompletePath = nullptr;
+    ChainHooks::giveCompliment = nullptr;
+    ChainHooks::spawnRandomItem = nullptr;
+    ChainHooks::giveBonus = nullptr;
+    ChainHooks::setCompleteTime = nullptr;
+}
+
+void LevelPlay::Start() {
+    SceneController::Start();
+    StartLevel();
+}
+
+void LevelPlay::StartLevel() {
+    level = Progress::GetCurrentLevel();
+    LevelLoadResult loaded = LevelLoader::Load(level, levelsDirectory);
+    if (!loaded) {
+        loadError = loaded.errors.empty() ? "level " + std::to_string(level) + " not found"
+                                          : loaded.errors.front();
+        Log::Error("Error: cannot start level " + std::to_string(level) + ": " + loadError);
+        // Nothing to play: the level never starts, and the player is taken back to the map,
+        // which says why.
+        status = Status::Completed;
+        // The player gets the reason without the file's path, which fills the screen.
+        size_t afterFile = loadError.find(": ");
+        std::string reason =
+            afterFile == std::string::npos ? loadError : loadError.substr(afterFile + 2);
+        Toast::ShowOnNextScene("Level " + std::to_string(level) +
+                               " could not be loaded: " + reason);
+        CUtils::LoadScene(kMapScene, true);
+        return;
+    }
+    attacks = *loaded.attacks;
+    numPaths = attacks.numPaths;
+    if (onLevelLoaded) onLevelLoaded(attacks);
+    if (onLevelStart) onLevelStart(level);
+    Chain::ResetShared();
+    Chain::attacks = attacks;
+    chains.clear();
+    Object* holder = chainsObject ? chainsObject.Get() : &object();
+    for (int i = 0; i < numPaths; ++i) {
+        auto& path = holder->AddComponent<Chain>();
+        path.index = i;
+        chains.emplace_back(&path);
+    }
+    if (progress) progress->maxProgress = static_cast<float>(attacks.score);
+    GameState::Init();
+    Music::Track track = CUtils::GetRandom(std::vector<Music::Track>{
+        Music::Track::Level1, Music::Track::Level2, Music::Track::Level3});
+    Timer::Schedule(*this, 1.0f, [track] {
+        if (Music::instance) Music::instance->Play(track);
+    });
+    ShowTutorialHints();
+    Tavlon::Utils::IncreaseNumAttempts(level);
+    GameState::pauseGame = false;
+}
+
+void LevelPlay::ShowTutorialHints() {
+    using G = Guide::Type;
+    struct Hint {
+        std::vector<int> levels;
+        Guide::Type guide;
+    };
+    static const Hint kHints[] = {
+        {{2, 4}, G::TipSkipBall},     {{5, 7, 34444}, G::TipSwitchBalls},
+        {{10, 20, 30}, G::GreenBoss}, {{14, 21, 35, 44}, G::TimeBomb},
+        {{29, 48}, G::Balloon},       {{210, 220, 230}, G::IceBoss},
+        {{310, 320, 330}, G::Boss},   {{2500, 3500, 7000}, G::Ice},
+    };
+    for (const Hint& h : kHints) {
+        for (int l : h.levels) {
+            if (l != level) continue;
+            ShowGuide(h.guide);
+            Tavlon::Utils::ShowTip(level);
+            return;
+        }
+    }
+    if (level == 19 || level == 120 || level == 130 || level == 140) Tavlon::Utils::ShowTip(level);
+}
+
+void LevelPlay::Update() {
+    // With a dialog open the back key is that dialog's: it closes it. Opening the pause over
+    // it instead would leave the player no way to close a dialog with the key.
+    bool dialogOpen = DialogController::instance && DialogController::instance->IsDialogShowing();
+    if (status != Status::Playing || dialogOpen) return;
+    if (BackKey::Unhandled(engine())) {
+        BackKey::MarkHandled(engine());
+        ShowPauseDialog();
+        return;
+    }
+    // The pause key and a pad's Start pause the field, but leave a hint card or video to its
+    // own keys.
+    if (engine().input().ActionPressedThisStep(Action::Pause) && !BackKey::AnyScreenUp(engine())) {
+        ShowPauseDialog();
+    }
+}
+
+void LevelPlay::OnApplicationPause(bool paused) {
+    SceneController::OnApplicationPause(paused);
+    bool dialogOpen = DialogController::instance && DialogController::instance->IsDialogShowing();
+    if (paused && status == Status::Playing && !dialogOpen) ShowPauseDialog();
+}
+
+void LevelPlay::OnShot() {
+    // The count survives a shot only when the latest explosion came in the very frame of the
+    // previous shot, so in play every shot starts a new run of chain reactions.
+    if (lastSuccessShootTime < lastShootTime || lastShootTime != lastExplosionTime) comboCount = 0;
+    lastShootTime = Now();
+    ++stats.shots;
+}
+
+void LevelPlay::GiveCompliment(const std::vector<Ball*>& explodedBalls) {
+    lastSuccessShootTime = lastExplosionTime = Now();
+    int p = comboCount++;
+    ++stats.explosions;
+    stats.maxCombo = std::max(stats.maxCombo, comboCount);
+    if (p == 0) {
+        PlayEffect(Effect::Match);
+        return;
+    }
+    const ComboStep& step =
+        kCombo[std::min<size_t>(static_cast<size_t>(p - 1), std::size(kCombo) - 1)];
+    if (Praise* praise = compliment.Get()) praise->DoTask(step.praise);
+    PlayEffect(step.sound);
+    if (p == 3 && Launcher::instance) Launcher::instance->CreateFire();
+    if (p == 4) {
+        PlayEffect(Effect::BoosterReward);
+        DropComboItem();
+    }
+    if (explodedBalls.empty()) return;
+    Vec3 at = explodedBalls[explodedBalls.size() / 2]->Position();
+    GiveCompliment(at, step.bonus);
+    ChargeUltimate(at, 100);
+}
+
+void LevelPlay::DropComboItem() {
+    Random& rng = engine().random();
+    float x = rng.Range(-2.5f, 2.5f);
+    float y = rng.Range(-2.5f, 2.5f);
+    x = AwayFromLauncher(x, attacks.launcherPosition.x);
+    y = AwayFromLauncher(y, attacks.launcherPosition.y);
+    int k = rng.Range(0, 5);
+    MonoUtils* registry = MonoUtils::instance;
+    // Levels without item templates simply get no item.
+    if (!registry || static_cast<size_t>(k) >= registry->items.size() || !registry->items[k]) {
+        return;
+    }
+    Object& item = scene().Instantiate(registry->items[k], Vec3(x, y, 0));
+    Ref<Object> dropped(item);
+    Timer::Schedule(*this, COMBO_ITEM_LIFETIME, [this, dropped] {
+        if (Object* o = dropped.Get()) scene().Destroy(*o);
+    });
+}
+
+void LevelPlay::SpawnRandomItem(const std::vector<Ball*>& explodedBalls) {
+    const ItemDropRules& c = attacks.itemConfig;
+    if (static_cast<int>(explodedBalls.size()) < c.minGroupSize) return;
+    int r = engine().random().Range(0, 100);
+    if (static_cast<float>(r) > c.chancePercent) return;
+    if (numItems >= c.maxItems) return;
+    if (Now() < lastItemTime + c.gapTime) return;
+
+    Ball* m = explodedBalls[explodedBalls.size() / 2];
+    Chain* front = Chain::instance.Get();
+    float d = front ? front->FrontDistanceToHole() : Chain::kFarFromHole;
+    Vec3 drop = m->Position() + Vec3(0, 0, -0.3f);
+    float w = InterfaceCamera::instance ? InterfaceCamera::instance->width
+                                        : engine().camera().HalfWidth();
+    float h = InterfaceCamera::instance ? InterfaceCamera::instance->height
+                                        : engine().camera().HalfHeight();
+    bool visible = std::fabs(drop.x) < w - 0.3f && std::fabs(drop.y) < h - 1.0f;
+    MonoUtils* registry = MonoUtils::instance;
+    if (visible && registry) {
+        // A chain close to its hole always gets item 3.
+        bool nearHole = (numPaths == 1 && d < 10) || (numPaths >= 2 && d < 5);
+        int index = 3;
+        if (!nearHole) {
+            index = CUtils::ChooseRandomWithProbs(
+                numPaths < 2 ? std::vector<float>{100, 100, 100, 5, 100, 20}
+                             : std::vector<float>{100, 100, 100, 10, 100, 20});
+        }
+        if (index >= 0 && static_cast<size_t>(index) < registry->items.size() &&
+            registry->items[index]) {
+            scene().Instantiate(registry->items[index], drop);
+        }
+    }
+    ++numItems;
+    lastItemTime = Now();
+}
+
+void LevelPlay::DeliverBonus(Vec3 from, Vec3 to, int bonusScore, std::function<void()> arrive) {
+    if (auto* sparks = object().GetComponent<ObjectTrail>()) {
+        sparks->SetWaypoints({from, CurvePoint(from, to) - Vec3(0, 0, 1), to - Vec3(0.3f, 0, 0)});
+        sparks->Run();
+    }
+    Timer::Schedule(*this, Vec3::Distance(from, to) / BONUS_FLIGHT_SPEED, std::move(arrive));
+    MonoUtils* registry = MonoUtils::instance;
+    if (!registry || !registry->bonusText) return;
+    Object& label = scene().Instantiate(registry->bonusText, from);
+    auto* text = label.GetComponent<BonusText>();
+    if (!text) return;
+    text->text = "+" + std::to_string(bonusScore);
+    engine()
+        .tweens()
+        .Value(*text, 1, 0, 0.3f, [text](float v) { text->OnUpdate(v); })
+        .SetDelay(0.7f);
+}
+
+void LevelPlay::GiveCompliment(Vec3 beginPosition, int bonusScore) {
+    MonoUtils* registry = MonoUtils::instance;
+    Vec3 target = registry && registry->scoreMoveTarget ? registry->scoreMoveTarget->Position()
+                                                        : beginPosition;
+    ++bonusesInFlight_;
+    DeliverBonus(beginPosition, target, bonusScore, [this, bonusScore] {
+        if (ScoreLabel::instance) ScoreLabel::instance->AddScore(bonusScore);
+        if (--bonusesInFlight_ == 0 && pendingResult_.waiting) {
+            pendingResult_.waiting = false;
+            TakeResult(pendingResult_.win);
+        }
+    });
+}
+
+void LevelPlay::ChargeUltimate(Vec3 beginPosition, int bonusScore) {
+    MonoUtils* registry = MonoUtils::instance;
+    Vec3 target = registry && registry->ultima ? registry->ultima->Position() + Vec3(0.2f, 0, 0)
+                                               : beginPosition;
+    DeliverBonus(beginPosition, target, bonusScore, [this, bonusScore] {
+        if (onUltimateCharge) onUltimateCharge(bonusScore);
+    });
+}
+
+void LevelPlay::OnCompletePath(int) {
+    ++clearedPaths;
+    if (clearedPaths != numPaths) return;
+    isWin = true;
+    Timer::Schedule(*this, static_cast<float>(completeTime - Now()), [this] { OnComplete(); });
+}
+
+void LevelPlay::SetCompleteTime(double t) {
+    completeTime = std::max(completeTime, t);
+}
+
+void LevelPlay::CountFallenBall() {
+    ++fallenBalls;
+    if (fallenBalls == CONTINUE_OFFER_BALLS && !isWin) {
+        isWin = false;
+        OfferContinue();
+        Timer::Schedule(*this, CONTINUE_GRACE, [] { overnomore = 1; });
+    } else if (fallenBalls >= LOSING_BALLS && overnomore == 1) {
+        // Every ball from the eighth on counts once the grace is over, so a run of balls that
+        // fell during the grace cannot leave the level without an end.
+        OnComplete();
+        isWin = false;
+        overnomore = 0;
+    }
+}
+
+void LevelPlay::OfferContinue() {
+    if (status == Status::Completed) return;
+    if (onContinueOffer) onContinueOffer();
+}
+
+void LevelPlay::OnComplete() {
+    if (status == Status::Completed) return;
+    // Play ends now; whether it was won is decided now too, whatever changes later.
+    status = Status::Completed;
+    if (bonusesInFlight_ > 0) {
+        pendingResult_ = {.waiting = true, .win = isWin};
+        return;
+    }
+    TakeResult(isWin);
+}
+
+bool LevelPlay::PlayedRelaxed() const {
+    // How the chains rolled, not the setting now: a change made in play applies next level.
+    for (const auto& chain : chains) {
+        if (chain && chain->speedFactor < 1) return true;
+    }
+    return false;
+}
+
+void LevelPlay::TakeResult(bool win) {
+    ScoreProgressBar* bar = progress.Get();
+    Result taken;
+    taken.level = level;
+    taken.isWin = win;
+    taken.numStars = bar ? bar->GetReachedTarget() : 0;
+    taken.score = bar ? static_cast<int>(bar->Current()) : 0;
+    if (win) {
+        numStars = taken.numStars;
+        WinRecord record = WinRecord::Record(level, numStars, taken.score, PlayedRelaxed());
+        taken.newBest = record.newBest;
+        taken.rubies = record.rubies;
+        PlayEffect(Effect::Win);
+    } else {
+        PlayEffect(Effect::Fail);
+    }
+    taken.bestScore = Progress::GetBestScore(level);
+    result = taken;
+    if (onResult) onResult(taken);
+}

@@ -1,0 +1,25 @@
+#include "services/ads/RubyVideoButton.h"
+
+#include "services/ads/AdController.h"
+#include "shell/sound/UiSound.h"
+
+void RubyVideoButton::Start() {
+    AdController* ads = AdController::instance;
+    if (!ads || !ads->rewardedAd) return;
+    heardVideo_ = ads->rewardedAd;
+    subscription_ = ads->rewardedAd->OnUserEarnedReward.Subscribe(
+        [this](const AdReward&) { OnUserEarnedReward(); });
+}
+
+void RubyVideoButton::OnDestroy() {
+    // The video heard from may still be current; it must not call a button that is gone.
+    if (auto video = heardVideo_.lock()) video->OnUserEarnedReward.Unsubscribe(subscription_);
+    heardVideo_.reset();
+}
+
+bool RubyVideoButton::OnClick(std::function<void(VideoEnd)> onEnded) {
+    bool started =
+        AdController::instance && AdController::instance->ShowRewardedVideo(std::move(onEnded));
+    UiSound::Click();
+    return started;
+}

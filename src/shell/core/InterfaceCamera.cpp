@@ -1,0 +1,3 @@
+#include "shell/core/InterfaceCamera.h"
+
+InterfaceCamera* InterfaceCamera::instance = nullptr;

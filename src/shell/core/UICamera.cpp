@@ -1,3 +1,0 @@
-#include "shell/core/UICamera.h"
-
-UICamera* UICamera::instance = nullptr;

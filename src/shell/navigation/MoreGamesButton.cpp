@@ -1,0 +1,15 @@
+#include "shell/navigation/MoreGamesButton.h"
+
+#include "platform/Object.h"
+#include "shell/core/CUtils.h"
+#include "shell/prefs/Settings.h"
+
+void MoreGamesButton::Start() {
+    ButtonBehaviour::Start();
+    if (Settings::String(urlSetting).empty()) object().SetActive(false);
+}
+
+void MoreGamesButton::OnButtonClick() {
+    ButtonBehaviour::OnButtonClick();
+    CUtils::OpenStore(Settings::String(urlSetting));
+}

@@ -1,0 +1,10 @@
+#include "shell/navigation/PauseButton.h"
+
+#include "shell/dialogs/DialogController.h"
+
+void PauseButton::OnButtonClick() {
+    ButtonBehaviour::OnButtonClick();
+    if (auto* dc = DialogController::instance) {
+        dc->ShowDialog(DialogSlot::Pause, DialogShow::ReplaceCurrent);
+    }
+}

@@ -1,0 +1,16 @@
+#include "shell/sound/MusicToggle.h"
+
+#include "shell/sound/Music.h"
+#include "shell/sound/UiSound.h"
+
+void MusicToggle::Start() {
+    ToggleButton::Start();
+    isOn = Music::IsEnabled();
+    UpdateSprite();
+}
+
+void MusicToggle::OnButtonClick() {
+    ToggleButton::OnButtonClick();
+    Music::SetEnabled(isOn, true);
+    UiSound::Click();
+}

@@ -1,0 +1,16 @@
+#include "shell/sound/SoundToggle.h"
+
+#include "shell/sound/Sound.h"
+#include "shell/sound/UiSound.h"
+
+void SoundToggle::Start() {
+    ToggleButton::Start();
+    isOn = Sound::IsEnabled();
+    UpdateSprite();
+}
+
+void SoundToggle::OnButtonClick() {
+    ToggleButton::OnButtonClick();
+    Sound::SetEnabled(isOn);
+    UiSound::Click();
+}
