@@ -50,7 +50,7 @@ void ChainMovementTwoPaths(benchmark::State& state) {
     // Unroll the chains from the entry quickly, then cruise.
     for (Ball* h : heads)
         h->SetSpeedAtOnce(40.0f);
-    while (paths[0]->spheres.back()->Position() == paths[0]->waypoints()[0]) {
+    while (paths[0]->spheres.back()->Position() == paths[0]->path().Waypoints()[0]) {
         for (Chain* path : paths)
             path->Update();
     }

@@ -52,16 +52,6 @@ void EraseBall(std::vector<Ref<Ball>>& list, const Ball& s) {
     std::erase_if(list, [&s](const Ref<Ball>& r) { return r.Get() == &s || !r; });
 }
 
-const std::vector<Vec3>& NoWaypoints() {
-    static const std::vector<Vec3> empty;
-    return empty;
-}
-
-const LevelPaths::Segments& NoSegments() {
-    static const LevelPaths::Segments empty;
-    return empty;
-}
-
 Ball* MakeBall(const Template& recipe) {
     if (!recipe) {
         Log::Error("Ball template missing: " + recipe.name);
@@ -83,16 +73,11 @@ const T* At(const std::vector<T>& list, int i) {
 
 }  // namespace
 
-const std::vector<Vec3>& Chain::waypoints() const {
+const Path& Chain::path() const {
+    static const Path none;
     LevelPaths* paths = LevelPaths::instance.Get();
-    if (!paths || index < 0 || index >= LevelPaths::kMaxPaths) return NoWaypoints();
-    return paths->waypoints[static_cast<size_t>(index)];
-}
-
-const LevelPaths::Segments& Chain::segments() const {
-    LevelPaths* paths = LevelPaths::instance.Get();
-    if (!paths || index < 0 || index >= LevelPaths::kMaxPaths) return NoSegments();
-    return paths->segments[static_cast<size_t>(index)];
+    if (!paths || index < 0 || index >= LevelPaths::kMaxPaths) return none;
+    return paths->paths[static_cast<size_t>(index)];
 }
 
 float Chain::Now() const {
@@ -138,7 +123,7 @@ void Chain::Update() {
 }
 
 void Chain::Draw(DrawList& out) const {
-    const auto& wp = waypoints();
+    const auto& wp = path().Waypoints();
     if (wp.size() < 2) return;
     // A groove behind the balls: a dark bed with a lighter floor. Opaque, with round joints,
     // so the overlapping pieces of a bend show no seams.
@@ -353,7 +338,7 @@ float Chain::SlowDownDuration() const {
 }
 
 float Chain::LastBallDistanceFromEntry() const {
-    const auto& wp = waypoints();
+    const auto& wp = path().Waypoints();
     const Ball* last = spheres.empty() ? nullptr : spheres.back().Get();
     if (!last || wp.empty()) return std::numeric_limits<float>::max();
     return Vec3::Distance(wp[0], last->Position());
@@ -364,50 +349,8 @@ float Chain::FrontDistanceToHole() const {
     if (!first) return kFarFromHole;
     // Two decimals, halves to even (the default rounding mode).
     return static_cast<float>(
-        std::nearbyint(static_cast<double>(first->GetDistanceToEnd()) * 100.0) / 100.0);
-}
-
-std::optional<Vec3> Chain::GetPosition(Vec3 marker, int pathMarker, int side, float distance,
-                                       int& outPathIndex) const {
-    return WalkPath(waypoints(), segments(), marker, pathMarker, side, distance, outPathIndex);
-}
-
-std::optional<Vec3> Chain::WalkPath(const std::vector<Vec3>& wp, const LevelPaths::Segments& seg,
-                                    Vec3 marker, int pathMarker, int side, float distance,
-                                    int& outPathIndex) {
-    const int count = static_cast<int>(wp.size());
-    if (static_cast<int>(seg.lengths.size()) != count - 1) return std::nullopt;
-    auto at = [&wp](int i) { return wp[static_cast<size_t>(i)]; };
-    auto length = [&seg](int i) { return seg.lengths[static_cast<size_t>(i)]; };
-    auto dir = [&seg](int i) { return seg.directions[static_cast<size_t>(i)]; };
-    // The first stretch runs from the marker; the rest are whole segments, already measured.
-    float walked = 0;
-    if (side != -1) {
-        if (pathMarker < -1) return std::nullopt;
-        for (int j = 0;; ++j) {
-            int n = pathMarker + j + 1;
-            if (n >= count) return std::nullopt;
-            Vec3 p = at(n);
-            walked += j == 0 ? Vec3::Distance(p, marker) : length(n - 1);
-            if (walked >= distance) {
-                outPathIndex = n - 1;
-                if (n - 1 < 0) return p + (marker - p).Normalized() * (walked - distance);
-                return p - dir(n - 1) * (walked - distance);
-            }
-        }
-    }
-    if (pathMarker < 0 || pathMarker >= count) return std::nullopt;
-    for (int j = 0;; --j) {
-        int k = pathMarker + j;
-        Vec3 p = at(k);
-        walked += j == 0 ? Vec3::Distance(p, marker) : length(k);
-        if (walked >= distance) {
-            outPathIndex = k;
-            if (k + 1 >= count) return p + (marker - p).Normalized() * (walked - distance);
-            return p + dir(k) * (walked - distance);
-        }
-        if (k - 1 < 0) return std::nullopt;
-    }
+        std::nearbyint(static_cast<double>(path().RemainingLength(first->pathIndex)) * 100.0) /
+        100.0);
 }
 
 void Chain::SpawnGuideBall() {

@@ -4,7 +4,7 @@
 
 #include "chain/ColourCount.h"
 #include "chain/level/LevelDefinition.h"
-#include "chain/path/LevelPaths.h"
+#include "chain/path/Path.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -57,8 +57,8 @@ public:
     // Balls that count as fallen when they reach the hole, made on this path so far.
     int spawnedCount = 0;
 
-    const std::vector<Vec3>& waypoints() const;
-    const LevelPaths::Segments& segments() const;
+    // The path this chain rolls along; an empty one before the level's paths exist.
+    const Path& path() const;
     bool isCompleted() const { return completed_; }
 
     void Awake() override;
@@ -120,20 +120,6 @@ public:
     // The end-of-chain bonus: a row of bonus points from the ball whose removal cleared the
     // path up to the hole, one after another; the level's result waits for it.
     void StartClearedPathBonus(const Ball& last);
-    // Where those points are: `from` first, then about every BONUS_SPACING along the path.
-    static std::vector<Vec3> BonusPositions(const std::vector<Vec3>& wp,
-                                            const LevelPaths::Segments& seg, Vec3 from,
-                                            int pathIndex);
-
-    // Path walk from `marker`, which lies between waypoint `pathMarker` and the next: the point
-    // `distance` along the path towards the hole (or back towards the entry for side -1).
-    std::optional<Vec3> GetPosition(Vec3 marker, int pathMarker, int side, float distance,
-                                    int& outPathIndex) const;
-    // The same walk on a given path, for callers that already hold its waypoints.
-    static std::optional<Vec3> WalkPath(const std::vector<Vec3>& wp,
-                                        const LevelPaths::Segments& seg, Vec3 marker,
-                                        int pathMarker, int side, float distance,
-                                        int& outPathIndex);
 
     // Clears the shared state a new level starts from; the colour generator's run state
     // deliberately survives from level to level.

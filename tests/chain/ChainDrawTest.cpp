@@ -33,13 +33,13 @@ TEST(ChainDraw, PathShowsItsTrackAndTheHole) {
     const DrawList& list = f.engine().LastDrawList();
     const DrawCommand* hole = SpriteOf(list, "hole");
     ASSERT_NE(hole, nullptr);
-    Vec3 end = f.path().waypoints().back();
+    Vec3 end = f.path().path().Waypoints().back();
     EXPECT_FLOAT_EQ(hole->position.x, end.x);
     EXPECT_FLOAT_EQ(hole->position.y, end.y);
     size_t lines = 0;
     for (const DrawCommand& c : list.Backdrop().Commands())
         lines += c.kind == DrawCommand::Kind::Line;
-    EXPECT_GE(lines, f.path().waypoints().size() - 1);
+    EXPECT_GE(lines, f.path().path().Waypoints().size() - 1);
     EXPECT_NE(SpriteOf(list.Backdrop(), "bg_0"), nullptr);
     for (const DrawCommand& c : list.Commands()) {
         EXPECT_NE(c.kind, DrawCommand::Kind::Line) << "the track is drawn every frame";

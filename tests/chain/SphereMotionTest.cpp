@@ -12,11 +12,11 @@ namespace {
 
 // Path length from waypoint 0 to the ball.
 float Along(const Ball& s) {
-    const auto& wp = s.waypoints();
+    const auto& wp = s.path().Waypoints();
     float sum = 0;
     for (int i = 0; i < s.pathIndex; ++i)
         sum += Vec3::Distance(wp[i], wp[i + 1]);
-    return sum + s.DistanceToIndex();
+    return sum + s.path().DistanceIntoSegment(s.pathPoint());
 }
 
 // A chain of `n` balls spawned by hand, placed one diameter apart after a few frames.
@@ -39,8 +39,10 @@ TEST(SphereMotion, FollowersStayOneDiameterBehindAlongThePath) {
         for (Ball* s : f.Balls()) {
             Ball* l = s->leader();
             // A ball still waiting on the entry point has not been placed yet.
-            if (!l || s->Position() == s->waypoints()[0]) continue;
-            ASSERT_NEAR(s->GetDistance(*s, *l), Ball::DIAMETER, 1e-4f) << "frame " << frame;
+            if (!l || s->Position() == s->path().Waypoints()[0]) continue;
+            ASSERT_NEAR(s->path().DistanceAlong(s->pathPoint(), l->pathPoint()), Ball::DIAMETER,
+                        1e-4f)
+                << "frame " << frame;
             ++checked;
         }
     }
@@ -50,7 +52,7 @@ TEST(SphereMotion, FollowersStayOneDiameterBehindAlongThePath) {
 TEST(SphereMotion, FollowerWaitsOnTheEntryUntilItsLeaderHasMovedADiameter) {
     ChainFixture f(TestLevel());
     auto balls = HandChain(f, 2);
-    const Vec3 entry = f.path().waypoints()[0];
+    const Vec3 entry = f.path().path().Waypoints()[0];
     balls[0]->SetSpeedAtOnce(0.5f);
     f.Steps(1);
     EXPECT_EQ(balls[1]->Position(), entry);
@@ -67,7 +69,8 @@ TEST(SphereMotion, HeadWithoutSpeedHoldsItsSegment) {
     ChainFixture f(TestLevel({later}));
     auto balls = HandChain(f, 3);
     f.RunFor(5);
-    ASSERT_GE(Vec3::Distance(f.path().waypoints()[0], balls[2]->Position()), Chain::kWaveGap);
+    ASSERT_GE(Vec3::Distance(f.path().path().Waypoints()[0], balls[2]->Position()),
+              Chain::kWaveGap);
     for (Ball* b : balls)
         b->SetSpeedAtOnce(0);
     balls[0]->easingToSpeed.reset();
@@ -88,7 +91,7 @@ TEST(SphereMotion, HeadRollingBackStopsOnTheFirstWaypoint) {
     head->SetSpeedAtOnce(Ball::REVERSE_SPEED);
     head->SetDirection(-1);
     f.RunFor(3);
-    const Vec3 first = f.path().waypoints()[0];
+    const Vec3 first = f.path().path().Waypoints()[0];
     EXPECT_EQ(head->pathIndex, 0);
     EXPECT_EQ(head->Position(), first);
     f.RunFor(1);
@@ -176,34 +179,36 @@ TEST(SphereMotion, HeadSpawnedAfterTheSlowDownEntersAtCruisingSpeed) {
 
 TEST(SphereMotion, PathWalkAndDistances) {
     ChainFixture f(TestLevel());
-    const auto& wp = f.path().waypoints();
-    int idx = -1;
+    const Path& path = f.path().path();
+    const auto& wp = path.Waypoints();
     // Less path than asked on either side.
-    EXPECT_FALSE(f.path().GetPosition(wp[1], 1, -1, 5.0f, idx).has_value());
-    EXPECT_FALSE(f.path()
-                     .GetPosition(wp[wp.size() - 2], static_cast<int>(wp.size()) - 2, 1, 5.0f, idx)
+    EXPECT_FALSE(path.Walk({wp[1], 1}, Toward::Entry, 5.0f).has_value());
+    EXPECT_FALSE(path.Walk({wp[wp.size() - 2], static_cast<int>(wp.size()) - 2}, Toward::Hole, 5.0f)
                      .has_value());
-    EXPECT_EQ(idx, -1) << "nothing written without a point";
 
-    auto ahead = f.path().GetPosition(wp[0], 0, 1, 2.0f, idx);
+    auto ahead = path.Walk({wp[0], 0}, Toward::Hole, 2.0f);
     ASSERT_TRUE(ahead.has_value());
+    const int idx = ahead->segment;
     float walked = 0;
     for (int i = 0; i < idx; ++i)
         walked += Vec3::Distance(wp[i], wp[i + 1]);
-    walked += Vec3::Distance(wp[idx], *ahead);
+    walked += Vec3::Distance(wp[idx], ahead->position);
     EXPECT_NEAR(walked, 2.0f, 1e-4f);
 
     auto balls = HandChain(f, 2);
     f.RunFor(2);
-    EXPECT_NEAR(balls[1]->GetDistance(*balls[1], *balls[0]), Ball::DIAMETER, 1e-4f);
-    EXPECT_LT(balls[0]->GetDistance(*balls[0], *balls[1]), 0) << "the second lies behind";
+    EXPECT_NEAR(path.DistanceAlong(balls[1]->pathPoint(), balls[0]->pathPoint()), Ball::DIAMETER,
+                1e-4f);
+    EXPECT_LT(path.DistanceAlong(balls[0]->pathPoint(), balls[1]->pathPoint()), 0)
+        << "the second lies behind";
     float total = 0;
     for (size_t i = 0; i + 1 < wp.size(); ++i)
         total += Vec3::Distance(wp[i], wp[i + 1]);
-    EXPECT_NEAR(balls[0]->GetDistanceToEnd() + Along(*balls[0]) - balls[0]->DistanceToIndex(),
+    EXPECT_NEAR(path.RemainingLength(balls[0]->pathIndex) + Along(*balls[0]) -
+                    path.DistanceIntoSegment(balls[0]->pathPoint()),
                 total, 1e-3f);
     EXPECT_FLOAT_EQ(f.path().FrontDistanceToHole(),
-                    std::nearbyint(balls[0]->GetDistanceToEnd() * 100) / 100);
+                    std::nearbyint(path.RemainingLength(balls[0]->pathIndex) * 100) / 100);
 }
 
 TEST(SphereMotion, PushersBombsAndTimeBombsNeverRoll) {
@@ -240,7 +245,7 @@ TEST(PathsComponent, SamplesTheFirstTwoNodeListsAndBecomesTheInstance) {
     ChainFixture f(level);
     LevelPaths* paths = LevelPaths::instance.Get();
     ASSERT_NE(paths, nullptr);
-    EXPECT_EQ(paths->waypoints[0].size(), 5u * (level.paths[0].size() + 2));
-    EXPECT_EQ(paths->waypoints[1].size(), 20u);
-    EXPECT_EQ(paths->waypoints[1].back(), Vec3(5, -2.9f));
+    EXPECT_EQ(paths->paths[0].Waypoints().size(), 5u * (level.paths[0].size() + 2));
+    EXPECT_EQ(paths->paths[1].Waypoints().size(), 20u);
+    EXPECT_EQ(paths->paths[1].Waypoints().back(), Vec3(5, -2.9f));
 }

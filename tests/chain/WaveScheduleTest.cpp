@@ -136,7 +136,7 @@ TEST(WaveSchedule, NextWaveWaitsForRoomAtTheEntry) {
     // The second wave's head appears only once the first wave's pusher is two diameters in.
     Ball* pusher = f.Balls()[3];
     ASSERT_EQ(pusher->type, BallKind::Pusher);
-    EXPECT_GE(Vec3::Distance(f.path().waypoints()[0], pusher->Position()), 1.04f - 0.1f);
+    EXPECT_GE(Vec3::Distance(f.path().path().Waypoints()[0], pusher->Position()), 1.04f - 0.1f);
     EXPECT_EQ(f.Balls()[4]->type, BallKind::Yellow);
     EXPECT_TRUE(f.Balls()[4]->IsHead());
 }

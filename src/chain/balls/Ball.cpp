@@ -29,11 +29,6 @@ constexpr float kFlyingRollSpeed = 200.0f;
 constexpr float kJoiningSpin = 200.0f;
 const Vec3 kShadowOffset{0.07f, -0.07f, 0};
 
-const std::vector<Vec3>& NoWaypoints() {
-    static const std::vector<Vec3> empty;
-    return empty;
-}
-
 // a ~ b, relative to their size, with a tiny floor near zero.
 bool Approximately(float a, float b) {
     return std::fabs(a - b) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-12f);
@@ -69,27 +64,15 @@ Ball* Ball::RearForJoker() const {
     return f && f->type != Type::Hidden && f->type != Type::Pusher ? f : nullptr;
 }
 
-const std::vector<Vec3>& Ball::waypoints() const {
+const Path& Ball::path() const {
+    static const Path none;
     Chain* c = controller.Get();
-    return c ? c->waypoints() : NoWaypoints();
-}
-
-const LevelPaths::Segments& Ball::Segments() const {
-    static const LevelPaths::Segments none;
-    Chain* c = controller.Get();
-    return c ? c->segments() : none;
+    return c ? c->path() : none;
 }
 
 std::vector<Ref<Ball>>* Ball::spheres() const {
     Chain* c = controller.Get();
     return c ? &c->spheres : nullptr;
-}
-
-Vec3 Ball::destination() const {
-    const auto& wp = waypoints();
-    if (wp.empty()) return Position();
-    int i = direction_ == 1 ? pathIndex + 1 : pathIndex;
-    return wp[static_cast<size_t>(std::clamp(i, 0, static_cast<int>(wp.size()) - 1))];
 }
 
 namespace {
@@ -121,7 +104,7 @@ void Ball::SetPosition(Vec3 p) {
 void Ball::Init(Chain& c) {
     controller = &c;
     pathIndex = 0;
-    const auto& wp = c.waypoints();
+    const auto& wp = c.path().Waypoints();
     if (!wp.empty()) SetPosition(wp[0]);
 }
 
@@ -175,39 +158,6 @@ float Ball::SlowDownTimeLeft() const {
     Chain* c = controller.Get();
     if (!c) return 0;
     return std::max(c->slowDownEnd - static_cast<float>(engine().Time()), 0.0f);
-}
-
-std::optional<Vec3> Ball::GetPosition(const Ball& marker, int side, float distance,
-                                      int& outPathIndex) const {
-    Chain* c = controller.Get();
-    if (!c) return std::nullopt;
-    return c->GetPosition(marker.Position(), marker.pathIndex, side, distance, outPathIndex);
-}
-
-float Ball::DistanceToIndex() const {
-    const auto& wp = waypoints();
-    if (pathIndex < 0 || pathIndex >= static_cast<int>(wp.size())) return 0;
-    return Vec3::Distance(Position(), wp[static_cast<size_t>(pathIndex)]);
-}
-
-float Ball::GetDistanceToEnd() const {
-    const auto& lengths = Segments().lengths;
-    float sum = 0;
-    for (int i = std::max(pathIndex, 0); i < static_cast<int>(lengths.size()); ++i) {
-        sum += lengths[static_cast<size_t>(i)];
-    }
-    return sum;
-}
-
-float Ball::GetDistance(const Ball& from, const Ball& to) const {
-    if (from.pathIndex > to.pathIndex) return -from.DistanceToIndex();
-    const auto& lengths = Segments().lengths;
-    float sum = 0;
-    int end = std::min(to.pathIndex, static_cast<int>(lengths.size()));
-    for (int i = std::max(from.pathIndex, 0); i < end; ++i) {
-        sum += lengths[static_cast<size_t>(i)];
-    }
-    return sum + to.DistanceToIndex() - from.DistanceToIndex();
 }
 
 Ball* Ball::Head(Ball* from) {
@@ -275,13 +225,11 @@ void Ball::StepAlongPath() {
 
     if (Ball* l = leader()) {
         FollowMotionOf(*l);
-        int index = pathIndex;
-        std::optional<Vec3> p = Chain::WalkPath(c->waypoints(), c->segments(), l->Position(),
-                                                l->pathIndex, -1, DIAMETER, index);
+        std::optional<PathPoint> p = c->path().Walk(l->pathPoint(), Toward::Entry, DIAMETER);
         // Not yet a diameter of path behind the leader: wait on the entry point.
         if (!p) return;
-        pathIndex = index;
-        SetPosition(*p);
+        pathIndex = p->segment;
+        SetPosition(p->position);
         if (!isPausing) Roll(speed);
         return;
     }
@@ -295,46 +243,28 @@ void Ball::StepAlongPath() {
 }
 
 bool Ball::AdvanceHead(float headSpeed) {
-    const auto& wp = waypoints();
-    const auto& lengths = Segments().lengths;
-    const int count = static_cast<int>(wp.size());
-    if (count < 2 || static_cast<int>(lengths.size()) != count - 1) return false;
-    float step = headSpeed * kDeltaTime;
-    float rest = step - Vec3::Distance(destination(), Position());
-    if (rest > 0) {
-        int idx = pathIndex + direction_;
-        pathIndex = idx;
-        while (idx >= 1 && idx <= count - 2) {
-            // |wp[idx + direction] - wp[idx]|
-            rest -= lengths[static_cast<size_t>(direction_ == 1 ? idx : idx - 1)];
-            if (rest <= 0 || idx == count - 2) {
-                pathIndex = idx;
-                break;
-            }
-            idx += direction_;
-        }
-        if (pathIndex >= count - 1) {
+    PathPoint at = pathPoint();
+    switch (path().Advance(at, heading(), headSpeed * kDeltaTime)) {
+        case Path::Step::NotWalkable:
+            return false;
+        case Path::Step::ReachedHole:
+            pathIndex = at.segment;
             reachedHole = true;
             Remove();
             return false;
-        }
-        if (pathIndex < 0) pathIndex = 0;
+        case Path::Step::Moved:
+            pathIndex = at.segment;
+            SetPosition(at.position);
+            return true;
     }
-    // Never past the destination: a head rolling back then rests on the first waypoint
-    // instead of stepping to and fro across it.
-    SetPosition(Vec3::MoveTowards(Position(), destination(), step));
-    return true;
+    return false;
 }
 
 void Ball::UpdateRollAxis() {
-    const auto& dirs = Segments().directions;
-    int next = pathIndex + direction_;
-    int count = static_cast<int>(dirs.size()) + 1;
-    if (pathIndex < 0 || next < 0 || pathIndex >= count || next >= count) return;
-    // Perpendicular to wp[next] - wp[pathIndex], from the measured segment directions.
-    Vec3 d =
-        direction_ == 1 ? dirs[static_cast<size_t>(pathIndex)] : -dirs[static_cast<size_t>(next)];
-    rollAxis = Vec3{-d.y, d.x, 0};
+    // Perpendicular to the segment the ball rolls along.
+    if (std::optional<Vec3> d = path().Heading(pathIndex, heading())) {
+        rollAxis = Vec3{-d->y, d->x, 0};
+    }
 }
 
 void Ball::Roll(float rollSpeed) {

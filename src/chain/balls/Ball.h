@@ -6,7 +6,7 @@
 
 #include "chain/balls/RollOrientation.h"
 #include "chain/balls/SphereKind.h"
-#include "chain/path/LevelPaths.h"
+#include "chain/path/Path.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/TextureId.h"
@@ -92,10 +92,11 @@ public:
     bool IsHead() const { return !leader_; }
     int direction() const { return direction_; }
     void SetDirection(int d) { direction_ = d; }
-    // The waypoint the ball moves towards.
-    Vec3 destination() const;
-    const std::vector<Vec3>& waypoints() const;
-    const LevelPaths::Segments& Segments() const;
+    // The path of the ball's chain (an empty one without a chain), and where on it the ball
+    // is.
+    const Path& path() const;
+    PathPoint pathPoint() const { return {Position(), pathIndex}; }
+    Toward heading() const { return static_cast<Toward>(direction_); }
     std::vector<Ref<Ball>>* spheres() const;
 
     Vec3 Position() const;
@@ -114,12 +115,6 @@ public:
     void OnSpeedEaseDone() { easingToSpeed.reset(); }
     void FollowMotionOf(const Ball& s);
     float SlowDownTimeLeft() const;
-
-    std::optional<Vec3> GetPosition(const Ball& marker, int side, float distance,
-                                    int& outPathIndex) const;
-    float GetDistance(const Ball& from, const Ball& to) const;
-    float GetDistanceToEnd() const;
-    float DistanceToIndex() const;
 
     Ball* Head() { return Head(this); }
     static Ball* Head(Ball* from);

@@ -14,7 +14,7 @@ void Pusher::Awake() {
 }
 
 void Pusher::Roll(float /*speed*/) {
-    const auto& wp = waypoints();
+    const auto& wp = path().Waypoints();
     if (!controller || pathIndex < 0 || pathIndex + 1 >= static_cast<int>(wp.size())) return;
     Vec3 d = wp[static_cast<size_t>(pathIndex + 1)] - Position();
     float degrees = std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>;

@@ -11,7 +11,7 @@
 #include "chain/level/FieldOccupancy.h"
 #include "chain/level/LevelDefinition.h"
 #include "chain/level/PlayField.h"
-#include "chain/path/LevelPaths.h"
+#include "chain/path/Path.h"
 
 namespace {
 // What moving off the edge costs against sliding along it: a block slides a long way along
@@ -156,8 +156,8 @@ FieldOccupancy HudLayout::FreeRoom(const LevelDefinition& level) {
     const size_t paths =
         std::min(level.paths.size(), static_cast<size_t>(std::max(level.numPaths, 0)));
     for (size_t i = 0; i < paths; ++i) {
-        std::vector<Vec3> waypoints =
-            LevelPaths::GetSmoothPoints(level.paths[i], LevelPaths::kSmooth);
+        const Path path = Path::ThroughNodes(level.paths[i]);
+        const std::vector<Vec3>& waypoints = path.Waypoints();
         room.TakeAlong(waypoints, kTrackReach);
         if (!waypoints.empty()) room.TakeDisc(waypoints.back(), kHoleReach);
     }

@@ -14,6 +14,7 @@
 #include "chain/level/PlayField.h"
 #include "chain/level/WaveToken.h"
 #include "chain/path/LevelPaths.h"
+#include "chain/path/Path.h"
 #include "platform/json/JsonFieldReader.h"
 #include "platform/json/StrictJson.h"
 
@@ -236,8 +237,8 @@ private:
     void CheckGeometry(const LevelDefinition& a, bool hasCannon) {
         for (size_t i = 0; i < a.paths.size(); ++i) {
             std::string path = JsonFieldReader::Index("paths", i);
-            std::vector<Vec3> waypoints =
-                LevelPaths::GetSmoothPoints(a.paths[i], LevelPaths::kSmooth);
+            const Path smoothed = Path::ThroughNodes(a.paths[i]);
+            const std::vector<Vec3>& waypoints = smoothed.Waypoints();
             for (const Vec3& p : waypoints) {
                 if (!PlayField::Contains(p)) {
                     in_.Error(path, "a smoothed path inside the play field; it leaves it near " +

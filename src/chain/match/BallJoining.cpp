@@ -34,15 +34,21 @@ void Ball::InsertNextTo(Ball& touched) {
     // The slots one diameter ahead of and behind the touched ball; near either end of the
     // path, along the touched ball's heading instead.
     const Vec3 at = Position();
-    int unused = 0;
-    std::optional<Vec3> front = GetPosition(touched, 1, DIAMETER, unused);
-    std::optional<Vec3> back = GetPosition(touched, -1, DIAMETER, unused);
-    if (!front || !back) {
-        Vec3 heading = (touched.destination() - touched.Position()).Normalized();
+    const Path& track = this->path();
+    std::optional<PathPoint> ahead = track.Walk(touched.pathPoint(), Toward::Hole, DIAMETER);
+    std::optional<PathPoint> behind = track.Walk(touched.pathPoint(), Toward::Entry, DIAMETER);
+    Vec3 front, back;
+    if (ahead && behind) {
+        front = ahead->position;
+        back = behind->position;
+    } else {
+        Vec3 heading = (touched.path().NextWaypoint(touched.pathPoint(), touched.heading()) -
+                        touched.Position())
+                           .Normalized();
         front = touched.Position() + heading * DIAMETER;
         back = touched.Position() - heading * DIAMETER;
     }
-    if (InsertionSide::Choose(at, *front, *back, flightDirection) == InsertionSide::Side::Front) {
+    if (InsertionSide::Choose(at, front, back, flightDirection) == InsertionSide::Side::Front) {
         joinFront = touched.leader();
         joinRear = &touched;
         path->Insert(*this, touchedIndex);
@@ -85,19 +91,18 @@ void Ball::OutrunRear() {
 void Ball::UpdateJoining() {
     Ball* front = joinFront.Get();
     Ball* rear = joinRear.Get();
-    std::optional<Vec3> target;
-    int index = pathIndex;
+    const Path& track = path();
+    std::optional<PathPoint> target;
     // The slot lies ahead of the rear neighbour and behind the front one along the path, as
     // the list has them, even when that part is rolling back.
     if (rear) {
-        target = GetPosition(*rear, 1, DIAMETER, index);
+        target = track.Walk(rear->pathPoint(), Toward::Hole, DIAMETER);
     } else if (front) {
-        target = GetPosition(*front, -1, RADIUS, index);
-        if (!target && !waypoints().empty()) {
+        target = track.Walk(front->pathPoint(), Toward::Entry, RADIUS);
+        if (!target && !track.Waypoints().empty()) {
             // The part's last ball has hardly left the entry: the ball joins behind it on the
             // entry point and waits there for room, as a ball the wave adds does.
-            target = waypoints().front();
-            index = 0;
+            target = PathPoint{track.Entry(), 0};
         }
     }
     if (!target) {
@@ -106,8 +111,8 @@ void Ball::UpdateJoining() {
         GameState::EndJoining();
         return;
     }
-    pathIndex = index;
-    SetPosition(JoinSlide::Step(Position(), *target, velocity, Engine::kDeltaTime));
+    pathIndex = target->segment;
+    SetPosition(JoinSlide::Step(Position(), target->position, velocity, Engine::kDeltaTime));
 
     const float elapsed = static_cast<float>(engine().Time()) - joinStartTime;
     const bool oneSided = !front || !rear;
@@ -115,11 +120,11 @@ void Ball::UpdateJoining() {
     if (!oneSided) {
         // A gap that is closing instead of opening is joined at once, before the rear part
         // runs into the part in front.
-        const float gap = GetDistance(*rear, *front);
+        const float gap = track.DistanceAlong(rear->pathPoint(), front->pathPoint());
         joined =
             gap > kJoinedGap || elapsed > kJoinGiveUp || (elapsed > JOIN_TIME && gap < DIAMETER);
     }
-    if (joined) CompleteJoining(*target);
+    if (joined) CompleteJoining(target->position);
 }
 
 void Ball::CompleteJoining(Vec3 target) {

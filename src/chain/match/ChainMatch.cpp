@@ -185,7 +185,8 @@ void Chain::WatchRollBack() {
     if (!rollBack_.rolling) return;
     Ball* tail = rollBack_.tail.Get();
     Ball* head = tail && tail->status == Ball::Status::Moving ? Ball::Head(tail) : nullptr;
-    const bool atEntry = head && tail->pathIndex == 0 && tail->DistanceToIndex() <= Ball::RADIUS;
+    const bool atEntry = head && tail->pathIndex == 0 &&
+                         tail->path().DistanceIntoSegment(tail->pathPoint()) <= Ball::RADIUS;
     if (head && head->direction() == -1 && !atEntry) return;
     // The part was removed, turned round by something else, or rolled back to the entry with
     // nothing left behind it: it will meet nothing, so the roll-back ends here.

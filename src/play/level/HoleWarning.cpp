@@ -35,8 +35,8 @@ void HoleWarning::Draw(DrawList& out) const {
     const float beat = 0.5f + 0.5f * std::sin(phase);
     for (size_t i = 0; i < paths_.size() && i < level->chains.size(); ++i) {
         const Chain* path = level->chains[i].Get();
-        if (!paths_[i].IsNear() || !path || path->waypoints().empty()) continue;
-        Vec3 hole = path->waypoints().back();
+        if (!paths_[i].IsNear() || !path || path->path().Waypoints().empty()) continue;
+        Vec3 hole = path->path().Hole();
         // A red glow that swells and fades round the hole, behind it and the balls.
         hole.z = 0.52f;
         out.Circle(hole, kHoleRadius * (1.05f + 0.25f * beat),

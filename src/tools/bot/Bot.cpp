@@ -138,7 +138,7 @@ FieldView Bot::Observe(const Positions& before) const {
                 if (it != before.end()) b.velocity = (b.position - it->second) / Engine::kDeltaTime;
                 b.kind = ball->type;
                 b.linkedToFront = previous && ball->leader() == previous;
-                b.distanceToHole = ball->GetDistanceToEnd();
+                b.distanceToHole = ball->path().RemainingLength(ball->pathIndex);
                 b.iceLayer = ball->iceLayer;
                 chain.balls.push_back(b);
                 previous = ball;

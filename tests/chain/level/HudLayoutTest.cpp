@@ -11,7 +11,7 @@
 #include "chain/level/LevelHudBlocks.h"
 #include "chain/level/LevelLoader.h"
 #include "chain/level/PlayField.h"
-#include "chain/path/LevelPaths.h"
+#include "chain/path/Path.h"
 #include "platform/Random.h"
 
 namespace {
@@ -49,8 +49,7 @@ float DistanceToRect(Vec3 p, const Rect& r) {
 void ExpectNothingHidden(const LevelDefinition& level, const std::vector<Rect>& rects,
                          const std::string& where) {
     for (int i = 0; i < level.numPaths; ++i) {
-        std::vector<Vec3> wp =
-            LevelPaths::GetSmoothPoints(level.paths[static_cast<size_t>(i)], LevelPaths::kSmooth);
+        std::vector<Vec3> wp = Path::ThroughNodes(level.paths[static_cast<size_t>(i)]).Waypoints();
         for (const Rect& r : rects) {
             for (size_t k = 0; k + 1 < wp.size(); ++k) {
                 for (int s = 0; s < 8; ++s) {

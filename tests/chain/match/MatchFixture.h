@@ -109,11 +109,11 @@ public:
 
     // Path length from the entry to the ball.
     static float Along(const Ball& s) {
-        const auto& wp = s.waypoints();
+        const auto& wp = s.path().Waypoints();
         float sum = 0;
         for (int i = 0; i < s.pathIndex; ++i)
             sum += Vec3::Distance(wp[i], wp[i + 1]);
-        return sum + s.DistanceToIndex();
+        return sum + s.path().DistanceIntoSegment(s.pathPoint());
     }
 
     struct Bonus {

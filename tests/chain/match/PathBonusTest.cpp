@@ -1,22 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "chain/match/MatchFixture.h"
-#include "chain/path/LevelPaths.h"
+#include "chain/path/Path.h"
 
 using namespace kinds;
-
-namespace {
-
-LevelPaths::Segments Measure(const std::vector<Vec3>& wp) {
-    LevelPaths::Segments seg;
-    for (size_t k = 0; k + 1 < wp.size(); ++k) {
-        seg.lengths.push_back(Vec3::Distance(wp[k], wp[k + 1]));
-        seg.directions.push_back((wp[k + 1] - wp[k]).Normalized());
-    }
-    return seg;
-}
-
-}  // namespace
 
 TEST(PathBonus, PointsRunAtMostTwoUnitsApartUpToTheHole) {
     struct Case {
@@ -36,7 +23,7 @@ TEST(PathBonus, PointsRunAtMostTwoUnitsApartUpToTheHole) {
         for (float x = 0; x < 20.0f; x += c.waypointGap)
             wp.push_back({x, 0, 0});
         wp.push_back({20.0f, 0, 0});
-        auto points = Chain::BonusPositions(wp, Measure(wp), wp[0], 0);
+        auto points = Path(wp).PointsEvery({wp[0], 0}, Chain::BONUS_SPACING);
         EXPECT_GE(points.size(), c.fewest) << c.what;
         EXPECT_LE(points.size(), c.most) << c.what;
         EXPECT_EQ(points.front(), wp[0]) << c.what;
@@ -55,8 +42,8 @@ TEST(PathBonus, ClearedPathGivesOneBonusPointAfterAnotherAndHoldsTheResultForThe
     ASSERT_TRUE(f.RunUntil([&] { return f.path().allWavesEntered; }, 5));
     f.Shoot(G, *chain[0], {0.15f, 0.56f, 0});
     ASSERT_TRUE(f.RunUntil([&] { return f.completions > 0; }, 2));
-    const auto expected = Chain::BonusPositions(f.path().waypoints(), f.path().segments(),
-                                                f.clearedBy.position, f.clearedBy.pathIndex);
+    const auto expected = f.path().path().PointsEvery({f.clearedBy.position, f.clearedBy.pathIndex},
+                                                      Chain::BONUS_SPACING);
     EXPECT_GT(expected.size(), 2u);
     // The group's last ball cleared the path: only the pusher was left, and it goes too.
     EXPECT_EQ(f.scores, (std::vector<int>{156, Chain::PUSHER_BONUS}));

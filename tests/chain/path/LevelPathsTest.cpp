@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "chain/path/LevelPaths.h"
+#include "chain/path/Path.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(PathsSampling, GivesFiveTimesNodesPlusTwoWaypointsEndingOnTheLastNode) {
         {{-4, 2}, {-1, 2.5f}, {2, 1}, {3, -1}, {0, -2}, {-3, -1}, {-4, 0.5f}},
     };
     for (const auto& nodes : cases) {
-        std::vector<Vec3> wp = LevelPaths::GetSmoothPoints(nodes, LevelPaths::kSmooth);
+        std::vector<Vec3> wp = Path::ThroughNodes(nodes).Waypoints();
         SCOPED_TRACE(nodes.size());
         EXPECT_EQ(wp.size(), 5 * (nodes.size() + 2));
         EXPECT_EQ(wp.back(), nodes.back());
@@ -47,7 +47,7 @@ TEST(PathsSampling, GivesFiveTimesNodesPlusTwoWaypointsEndingOnTheLastNode) {
 
 TEST(PathsSampling, PassesThroughEveryNodeAfterTheEntry) {
     std::vector<Vec3> nodes = {{0, 0}, {2, 1}, {4, 0}, {5, -2}};
-    std::vector<Vec3> wp = LevelPaths::GetSmoothPoints(nodes, LevelPaths::kSmooth);
+    std::vector<Vec3> wp = Path::ThroughNodes(nodes).Waypoints();
     for (size_t i = 1; i < nodes.size(); ++i) {
         const Vec3& node = nodes[i];
         float nearest = 1e9f;
@@ -58,13 +58,13 @@ TEST(PathsSampling, PassesThroughEveryNodeAfterTheEntry) {
 }
 
 TEST(PathsSampling, SinglePointStaysAlone) {
-    std::vector<Vec3> wp = LevelPaths::GetSmoothPoints({{1, 2, 3}}, LevelPaths::kSmooth);
+    std::vector<Vec3> wp = Path::ThroughNodes({{1, 2, 3}}).Waypoints();
     ASSERT_EQ(wp.size(), 1u);
     EXPECT_EQ(wp[0], Vec3(1, 2, 3));
 }
 
 TEST(PathsSampling, ClosedPathHasNoKinkAtTheJoint) {
-    std::vector<Vec3> wp = LevelPaths::GetSmoothPoints(Circle(8, 2.0f), LevelPaths::kSmooth);
+    std::vector<Vec3> wp = Path::ThroughNodes(Circle(8, 2.0f)).Waypoints();
     size_t n = wp.size();
     float largestInside = 0;
     for (size_t i = 1; i + 1 < n; ++i) {
