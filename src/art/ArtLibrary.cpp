@@ -6,6 +6,7 @@
 #include "art/FieldArt.h"
 #include "art/GadgetArt.h"
 #include "art/IceArt.h"
+#include "art/ObstacleArt.h"
 #include "art/PickupArt.h"
 #include "art/TitleArt.h"
 #include "art/UiArt.h"
@@ -21,6 +22,7 @@ std::vector<ArtLibrary::Job> ArtLibrary::Jobs() {
         jobs.push_back({BackgroundArt::Name(i), true,
                         [i](const ArtSink& s) { BackgroundArt::DrawOne(i, s); }});
     }
+    jobs.push_back({ObstacleArt::kJob, true, ObstacleArt::Draw});
     // A boss look is painted only for a level that has it.
     for (const std::string& look : BossArt::Looks()) {
         jobs.push_back({BossArt::JobName(look), true,

@@ -32,20 +32,53 @@ std::vector<std::string> Numbered(const std::string& prefix, int from, int to) {
 
 // Every texture the game's templates and screens ask for by name.
 std::vector<std::string> ExpectedNames() {
-    std::vector<std::string> names = {
-        "ball_pusher",   "ball_multicolor", "ball_bomb",    "ball_fire",
-        "ball_ultimate", "ball_laser",      "ball_arrow",   "ball_thunder",
-        "ball_hidden",   "ball_black",      "ball_ghost",   "ball_bombtime",
-        "ball_stone",    "ball_trace",      "ice_crack",    "shadow",
-        "hole",          "launcher",        "track_dot",    "particle",
-        "star",          "star_empty",      "lock",         "ruby",
-        "panel",         "button",          "button_small", "icon_music",
-        "icon_sound",    "icon_pause",      "icon_back",    "icon_shop",
-        "icon_play",     "icon_rate",       "icon_more",    "title",
-        "bomb_falling",  "hammer",          "coin"};
-    for (auto group :
-         {Numbered("ball_", 0, 5), Numbered("ball_color_", 0, 5), Numbered("ice_", 1, 4),
-          Numbered("bg_", 0, 3), Numbered("booster_", 0, 5), Numbered("item_", 0, 6)}) {
+    std::vector<std::string> names = {"ball_pusher",
+                                      "ball_multicolor",
+                                      "ball_bomb",
+                                      "ball_fire",
+                                      "ball_ultimate",
+                                      "ball_laser",
+                                      "ball_arrow",
+                                      "ball_thunder",
+                                      "ball_hidden",
+                                      "ball_black",
+                                      "ball_ghost",
+                                      "ball_bombtime",
+                                      "ball_stone",
+                                      "ball_trace",
+                                      "ice_crack",
+                                      "shadow",
+                                      "hole",
+                                      "launcher",
+                                      "track_dot",
+                                      "particle",
+                                      "star",
+                                      "star_empty",
+                                      "lock",
+                                      "ruby",
+                                      "panel",
+                                      "button",
+                                      "button_small",
+                                      "icon_music",
+                                      "icon_sound",
+                                      "icon_pause",
+                                      "icon_back",
+                                      "icon_shop",
+                                      "icon_play",
+                                      "icon_rate",
+                                      "icon_more",
+                                      "title",
+                                      "bomb_falling",
+                                      "hammer",
+                                      "coin",
+                                      "obstacles_crate",
+                                      "obstacles_barrel",
+                                      "obstacles_slab",
+                                      "obstacles_wall",
+                                      "obstacles_smoke"};
+    for (auto group : {Numbered("ball_", 0, 5), Numbered("ball_color_", 0, 5),
+                       Numbered("ice_", 1, 4), Numbered("bg_", 0, 3), Numbered("booster_", 0, 5),
+                       Numbered("item_", 0, 6), Numbered("obstacles_hole_shade_", 0, 20)}) {
         names.insert(names.end(), group.begin(), group.end());
     }
     return names;

@@ -5,6 +5,7 @@
 #include "boss/body/BossBody.h"
 #include "boss/fight/BossFight.h"
 #include "boss/fight/ThunderPickup.h"
+#include "boss/obstacle/Obstacle.h"
 #include "platform/Object.h"
 
 void BossBattle::Describe(BattleView& out) const {
@@ -38,6 +39,7 @@ void BossBattle::Describe(BattleView& out) const {
             if (!bubble->IsDestroyed()) out.thunderPickups.push_back(bubble->Position());
         }
     }
+    Obstacle::Describe(scene(), out);
 }
 
 BattleViewSource::Figures BossBattle::Summary() const {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chain/level/ObstacleSpecs.h"
 #include "platform/Vec3.h"
 
 // How a boss is worn down. The first three count shots that touch the body; the others count
@@ -60,5 +61,9 @@ struct ThunderPickupSpec {
 struct BossSection {
     std::vector<BossSpec> bosses;
     std::vector<ThunderPickupSpec> thunderPickups;
+    std::vector<SpawnerSpec> spawners;
+    std::vector<BlinkerSpec> blinkingObstacles;
+    // Every path's hole shows how near its leading ball is, and smokes when it is close.
+    bool holeIndicator = false;
     bool IsSequence() const { return bosses.size() == 3; }
 };

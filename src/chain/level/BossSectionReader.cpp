@@ -8,6 +8,7 @@
 
 #include "chain/level/LevelDefinition.h"
 #include "chain/level/LevelLoader.h"
+#include "chain/level/ObstacleReader.h"
 #include "chain/level/PlayField.h"
 #include "platform/json/JsonFieldReader.h"
 
@@ -17,8 +18,7 @@ using Json = nlohmann::json;
 
 // Parts of a boss level that later work brings; until then a file that uses them is refused,
 // so nothing a content maker writes is silently ignored.
-constexpr const char* kLaterSectionKeys[] = {"spawners", "blinkingObstacles", "holeIndicator",
-                                             "markers"};
+constexpr const char* kLaterSectionKeys[] = {"markers"};
 constexpr const char* kLaterBossKeys[] = {"motion", "firing", "spin"};
 
 template <size_t N>
@@ -64,6 +64,7 @@ public:
         }
         ReadBosses(section, path, s.bosses);
         ReadPickups(section, path, s);
+        ObstacleReader::Read(in_, section, level_, s);
         return s;
     }
 

@@ -20,6 +20,9 @@ struct BattleView {
     Counter counterBoss = Counter::None;
     // Bodies a shot cannot pass (every boss body uses a shot up).
     std::vector<Target> blockers;
+    // Things a shot breaks on and is lost to; worth a shot only when they close the one
+    // useful line.
+    std::vector<Target> obstacles;
     std::vector<Vec3> thunderPickups;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/Scene.h"
 #include "platform/SkeletonAnimation.h"
 #include "scenes/boss/BossLooks.h"
+#include "scenes/boss/ObstacleBuilder.h"
 #include "shell/ui/UiLayers.h"
 
 namespace {
@@ -113,5 +114,6 @@ void BossLevelBuilder::Build(Scene& scene, const LevelDefinition& level) {
         Object& o = scene.CreateObject("ThunderPickups");
         battle.pickups.emplace_back(&o.AddComponent<ThunderPickup>(spec));
     }
+    ObstacleBuilder::Build(scene, level, clock);
     BuildHealthBar(scene, battle);
 }

@@ -49,9 +49,11 @@ std::optional<float> Contact(const ShotPlanner::Shot& shot, Vec3 centre, Vec3 ve
 
 std::optional<float> ShotPlanner::FirstBlocker(const FieldView& v, const Shot& shot) {
     std::optional<float> first;
-    for (const BattleView::Target& b : v.battle.blockers) {
-        std::optional<float> s = Contact(shot, b.position, b.velocity, b.radius);
-        if (s && (!first || *s < *first)) first = s;
+    for (const auto* list : {&v.battle.blockers, &v.battle.obstacles}) {
+        for (const BattleView::Target& b : *list) {
+            std::optional<float> s = Contact(shot, b.position, b.velocity, b.radius);
+            if (s && (!first || *s < *first)) first = s;
+        }
     }
     return first;
 }

@@ -139,8 +139,8 @@ std::optional<ShotPlanner::Hit> ShotPlanner::TraceShot(const FieldView& v, const
         }
     }
     if (best) best->throughPusher = firstPusher >= 0 && firstPusher < best->distance;
-    // A boss body in front of the ball uses the shot up.
-    if (best && !v.battle.blockers.empty()) {
+    // A boss body or an obstacle in front of the ball uses the shot up.
+    if (best && (!v.battle.blockers.empty() || !v.battle.obstacles.empty())) {
         std::optional<float> blocked = FirstBlocker(v, shot);
         if (blocked && *blocked < best->distance) return std::nullopt;
     }
@@ -291,6 +291,9 @@ ShotPlanner::Plan ShotPlanner::Choose(const FieldView& v) const {
         plan.action = Plan::Action::Swap;
         plan.value = bestNext;
         return plan;
+    }
+    if (bestCurrent <= 0) {
+        if (std::optional<Plan> through = BreakThrough(v)) return *through;
     }
     if (bestCurrent < 0 && IsNormalColor(v.current)) {
         if (std::optional<Shot> away = MissShot(v)) {

@@ -65,7 +65,11 @@ private:
     // How much a landing wears down a boss that counts chain events.
     static float BossCounterValue(const FieldView& view, const FieldView::BallView& touched,
                                   const ChainOutcome::Result& outcome);
-    // The shot's distance to the first boss body in its way; none when there is none.
+    // When every useful line is closed by an obstacle: the shot that breaks the one closing
+    // the best line.
+    std::optional<Plan> BreakThrough(const FieldView& view) const;
+    // The shot's distance to the first boss body or obstacle in its way; none when there is
+    // none.
     static std::optional<float> FirstBlocker(const FieldView& view, const Shot& shot);
     static Vec3 Predict(const FieldView::BallView& b, float seconds) {
         return b.position + b.velocity * seconds;

@@ -1,0 +1,248 @@
+#include "chain/level/ObstacleReader.h"
+
+#include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "chain/level/LevelDefinition.h"
+#include "chain/level/LevelLoader.h"
+#include "chain/level/PlayField.h"
+#include "platform/json/JsonFieldReader.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using ObstacleReader::kLongestDistance;
+
+class Reader {
+public:
+    Reader(JsonFieldReader& in, const LevelDefinition& level) : in_(in), level_(level) {}
+
+    void Read(const Json& section, BossSection& out) {
+        const std::string path = "boss";
+        ReadSpawners(section, path, out.spawners);
+        ReadBlinkers(section, path, out.blinkingObstacles);
+        if (auto it = section.find("holeIndicator"); it != section.end()) {
+            if (it->is_boolean()) {
+                out.holeIndicator = it->get<bool>();
+            } else {
+                in_.Error(JsonFieldReader::Join(path, "holeIndicator"), "true or false", *it);
+            }
+        }
+    }
+
+private:
+    // A list under `key`, each entry an object; none is fine.
+    template <class Each>
+    void ForEachObject(const Json& section, const std::string& parent, const char* key,
+                       const char* what, Each&& each) {
+        auto it = section.find(key);
+        if (it == section.end()) return;
+        const std::string path = JsonFieldReader::Join(parent, key);
+        if (!it->is_array()) return in_.Error(path, std::string("a list of ") + what, *it);
+        for (size_t i = 0; i < it->size(); ++i) {
+            const std::string at = JsonFieldReader::Index(path, i);
+            if (!(*it)[i].is_object()) {
+                in_.Error(at, "an object", (*it)[i]);
+                continue;
+            }
+            each((*it)[i], at);
+        }
+    }
+
+    void ReadSpawners(const Json& section, const std::string& parent,
+                      std::vector<SpawnerSpec>& out) {
+        std::array<bool, kSpawnerKindNames.size()> seen{};
+        ForEachObject(section, parent, "spawners", "spawners",
+                      [&](const Json& s, const std::string& path) {
+                          SpawnerSpec spec;
+                          if (!ReadKind(s, path, spec.kind)) return;
+                          auto& already = seen[static_cast<size_t>(spec.kind)];
+                          if (already) {
+                              // A gunner borrows its wait from "the" spawner of a kind.
+                              in_.Error(JsonFieldReader::Join(path, "kind"),
+                                        "at most one spawner of each kind", s["kind"]);
+                              return;
+                          }
+                          already = true;
+                          if (SpawnsSliders(spec.kind)) {
+                              ReadSlider(s, path, spec);
+                          } else {
+                              ReadPopUp(s, path, spec);
+                          }
+                          out.push_back(spec);
+                      });
+    }
+
+    bool ReadKind(const Json& s, const std::string& path, SpawnerKind& out) {
+        std::string name;
+        if (!in_.Text(s, "kind", path, name, true)) return false;
+        for (size_t i = 0; i < kSpawnerKindNames.size(); ++i) {
+            if (name == kSpawnerKindNames[i]) {
+                out = static_cast<SpawnerKind>(i);
+                return true;
+            }
+        }
+        in_.Error(JsonFieldReader::Join(path, "kind"),
+                  "one of slidingWithBombs, sliding, rising, popUp", s["kind"]);
+        return false;
+    }
+
+    void ReadTiming(const Json& s, const std::string& path, SpawnerSpec& spec, bool hasDistance) {
+        in_.Float(s, "interval", path, spec.interval,
+                  {ObstacleReader::kShortestInterval, ObstacleReader::kLongestInterval}, true);
+        if (hasDistance) {
+            float d = 0;
+            if (s.contains("distance") &&
+                in_.Float(s, "distance", path, d, {0, kLongestDistance})) {
+                spec.distance = d;
+            }
+        } else if (s.contains("distance")) {
+            in_.Error(JsonFieldReader::Join(path, "distance"),
+                      "no distance on a slidingWithBombs spawner, which no gunner fires with",
+                      s["distance"]);
+        }
+    }
+
+    void ReadSlider(const Json& s, const std::string& path, SpawnerSpec& spec) {
+        in_.OnlyKeys(s, path, {"kind", "at", "interval", "speed", "until", "size", "distance"});
+        const bool rising = spec.kind == SpawnerKind::Rising;
+        spec.until = spec.kind == SpawnerKind::SlidingWithBombs ? 7.f : 3.5f;
+        ReadTiming(s, path, spec, spec.kind != SpawnerKind::SlidingWithBombs);
+        in_.Float(s, "speed", path, spec.speed, {0, ObstacleReader::kFastestSlide}, true);
+        const bool placed = ReadPointField(s, "at", path, "the spawn point [x, y]", spec.at);
+        ReadSize(s, path, spec.size);
+        const double farthest =
+            rising ? ObstacleReader::kFarthestRise : ObstacleReader::kFarthestSlide;
+        const bool limit =
+            !s.contains("until") || in_.Float(s, "until", path, spec.until, {-farthest, farthest});
+        if (limit && placed) {
+            const float start = rising ? spec.at.y : spec.at.x;
+            if (spec.until <= start) {
+                // Such an obstacle would leave on the frame it came.
+                in_.Error(JsonFieldReader::Join(path, "until"),
+                          std::string("a limit beyond the spawn point's ") + (rising ? "y" : "x") +
+                              " (" + JsonFieldReader::Number(start) + ")",
+                          s.contains("until") ? s["until"] : Json(spec.until));
+            }
+        }
+    }
+
+    void ReadPopUp(const Json& s, const std::string& path, SpawnerSpec& spec) {
+        in_.OnlyKeys(s, path, {"kind", "points", "interval", "distance", "minion"});
+        ReadTiming(s, path, spec, true);
+        const std::string minionPath = JsonFieldReader::Join(path, "minion");
+        if (auto m = s.find("minion"); m == s.end()) {
+            in_.Error(minionPath, "the gunner that comes up {look, radius} (required field)");
+        } else if (!m->is_object()) {
+            in_.Error(minionPath, "an object {look, radius}", *m);
+        } else {
+            in_.OnlyKeys(*m, minionPath, {"look", "radius", "firing"});
+            std::string look;
+            if (in_.Text(*m, "look", minionPath, look, true) && look != "imp") {
+                in_.Error(JsonFieldReader::Join(minionPath, "look"), "\"imp\"", (*m)["look"]);
+            }
+            in_.Float(*m, "radius", minionPath, spec.minionRadius, {0.3, 0.8});
+            if (m->contains("firing")) {
+                in_.Error(JsonFieldReader::Join(minionPath, "firing"),
+                          "no firing (not supported yet)", (*m)["firing"]);
+            }
+        }
+        const std::string pointsPath = JsonFieldReader::Join(path, "points");
+        auto p = s.find("points");
+        if (p == s.end()) return in_.Error(pointsPath, "a list of 3 points (required field)");
+        if (!p->is_array() || p->size() != 3) {
+            return in_.Error(pointsPath, "a list of 3 points", *p);
+        }
+        for (size_t i = 0; i < 3; ++i) {
+            const std::string at = JsonFieldReader::Index(pointsPath, i);
+            if (ReadPoint((*p)[i], at, spec.points[i])) {
+                CheckClearOfLauncher(spec.points[i], spec.minionRadius, at, (*p)[i]);
+            }
+        }
+    }
+
+    void ReadBlinkers(const Json& section, const std::string& parent,
+                      std::vector<BlinkerSpec>& out) {
+        ForEachObject(
+            section, parent, "blinkingObstacles", "blinking obstacles",
+            [&](const Json& b, const std::string& path) {
+                BlinkerSpec spec;
+                in_.OnlyKeys(b, path, {"at", "size", "hidden", "shown"});
+                ReadSize(b, path, spec.size);
+                if (ReadPointField(b, "at", path, "the obstacle's point [x, y]", spec.at)) {
+                    CheckClearOfLauncher(spec.at, HalfDiagonal(spec.size),
+                                         JsonFieldReader::Join(path, "at"), b["at"]);
+                }
+                const bool h = in_.Int(b, "hidden", path, spec.hidden, {0, 600}, true);
+                const bool s = in_.Int(b, "shown", path, spec.shown, {0, 600}, true);
+                if (h && s && spec.hidden + spec.shown < 1) {
+                    // Nothing to wait for: it would flicker every frame.
+                    in_.Error(JsonFieldReader::Join(path, "shown"),
+                              "hidden + shown of at least 1 second", b["shown"]);
+                }
+                out.push_back(spec);
+            });
+    }
+
+    static float HalfDiagonal(Vec3 size) { return 0.5f * std::hypot(size.x, size.y); }
+
+    void ReadSize(const Json& obj, const std::string& parent, Vec3& out) {
+        auto it = obj.find("size");
+        if (it == obj.end()) return;
+        const std::string path = JsonFieldReader::Join(parent, "size");
+        const bool pair =
+            it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number();
+        const auto within = [](const Json& v) {
+            const double d = v.get<double>();
+            return d >= 0.2 && d <= 2;
+        };
+        if (!pair || !within((*it)[0]) || !within((*it)[1])) {
+            return in_.Error(path, "a size [width, height], each from 0.2 to 2", *it);
+        }
+        out = Vec3((*it)[0].get<float>(), (*it)[1].get<float>());
+    }
+
+    bool ReadPointField(const Json& obj, const char* key, const std::string& parent,
+                        const char* what, Vec3& out) {
+        const std::string path = JsonFieldReader::Join(parent, key);
+        if (!obj.contains(key)) {
+            in_.Error(path, std::string(what) + " (required field)");
+            return false;
+        }
+        return ReadPoint(obj[key], path, out);
+    }
+
+    bool ReadPoint(const Json& value, const std::string& path, Vec3& out) {
+        if (!in_.Point(value, path, out)) return false;
+        if (!PlayField::Contains(out)) {
+            in_.Error(path, "a point inside x -5.68..5.68, y -3.20..3.20", value);
+            return false;
+        }
+        out.z = 0;
+        return true;
+    }
+
+    // An obstacle on the launcher would swallow every shot the moment it leaves.
+    void CheckClearOfLauncher(Vec3 p, float radius, const std::string& path, const Json& value) {
+        const float clearance = radius + LevelLoader::kLauncherClearance;
+        if (Vec3::Distance(p, level_.launcherPosition) < clearance) {
+            in_.Error(path,
+                      "a point at least " +
+                          JsonFieldReader::Number(std::round(clearance * 100.0) / 100.0) +
+                          " from the launcher",
+                      value);
+        }
+    }
+
+    JsonFieldReader& in_;
+    const LevelDefinition& level_;
+};
+
+}  // namespace
+
+void ObstacleReader::Read(JsonFieldReader& in, const Json& section, const LevelDefinition& level,
+                          BossSection& out) {
+    Reader(in, level).Read(section, out);
+}
