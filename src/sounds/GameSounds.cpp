@@ -163,16 +163,6 @@ SoundClip ChangeColor() {
         .Build();
 }
 
-// A bubble popping.
-SoundClip Chapbanh() {
-    Tone pop{.hz = 350,
-             .endHz = 1100,
-             .sweepSeconds = 0.06f,
-             .gate = 0.08f,
-             .envelope = Envelope::Percussive(0.08f)};
-    return EffectMix(0.55f).Add(pop).Build();
-}
-
 // An eerie breathy hum that drifts up.
 SoundClip Ghost() {
     Tone hum{.hz = 520,

@@ -13,8 +13,6 @@ SoundClip Pause();
 SoundClip Win();
 SoundClip Fail();
 SoundClip ChangeColor();
-// Not played by the game, kept so every identifier has a sound.
-SoundClip Chapbanh();
 SoundClip Ghost();
 // The click of every button, tab and toggle.
 SoundClip ButtonDefault();

@@ -19,7 +19,7 @@ struct Entry {
     Make make;
 };
 
-// In the order and with the names of Sound::Effect.
+// In the order and with the names of Sound::Effect; a free identifier has no maker.
 constexpr std::array<Entry, Sound::kOthersCount> kOthers{{
     {"Shoot", GameSounds::Shoot},
     {"Hit", GameSounds::Hit},
@@ -39,7 +39,7 @@ constexpr std::array<Entry, Sound::kOthersCount> kOthers{{
     {"boss2xuathien", BossSounds::Boss2xuathien},
     {"trungbossbienhinh", BossSounds::Trungbossbienhinh},
     {"bossbienhinhban", BossSounds::Bossbienhinhban},
-    {"chapbanh", GameSounds::Chapbanh},
+    {"chapbanh", nullptr},
     {"bosstrum", BossSounds::Bosstrum},
     {"c1", PraiseSounds::C1},
     {"c2", PraiseSounds::C2},
@@ -98,7 +98,7 @@ SoundBank::Clips SoundBank::Synthesise() {
         if (kMusic[i].make) jobs.emplace_back(kMusic[i].make, &clips.music[i]);
     }
     for (size_t i = 0; i < kOthers.size(); ++i) {
-        jobs.emplace_back(kOthers[i].make, &clips.others[i]);
+        if (kOthers[i].make) jobs.emplace_back(kOthers[i].make, &clips.others[i]);
     }
     for (size_t i = 0; i < kButtons.size(); ++i) {
         jobs.emplace_back(kButtons[i].make, &clips.buttons[i]);
@@ -110,8 +110,10 @@ SoundBank::Clips SoundBank::Synthesise() {
 AudioClips SoundBank::Load(Audio& audio) {
     AudioClips ids;
     for (size_t i = 0; i < kOthers.size(); ++i) {
-        ids.others.push_back(audio.AddClip(OtherName(static_cast<Sound::Effect>(i)),
-                                           kOthers[i].make, ClipUse::Effect));
+        const Make make = kOthers[i].make;
+        ids.others.push_back(
+            make ? audio.AddClip(OtherName(static_cast<Sound::Effect>(i)), make, ClipUse::Effect)
+                 : -1);
     }
     for (size_t i = 0; i < kButtons.size(); ++i) {
         ids.buttons.push_back(audio.AddClip(ButtonName(static_cast<Sound::Button>(i)),

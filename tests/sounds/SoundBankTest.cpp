@@ -11,6 +11,9 @@
 
 namespace {
 
+// The one identifier without a sound: nothing ever played it.
+constexpr int kFreeEffect = 18;
+
 struct Named {
     std::string name;
     const SoundClip* clip;
@@ -29,6 +32,7 @@ protected:
     static std::vector<Named> All() {
         std::vector<Named> all;
         for (int i = 0; i < Sound::kOthersCount; ++i) {
+            if (i == kFreeEffect) continue;
             all.push_back(
                 {SoundBank::OtherName(static_cast<Sound::Effect>(i)), &clips_->others[i], false});
         }
@@ -134,7 +138,9 @@ TEST_F(SoundBankTest, LoadGivesEachClipItsOwnIdUnderItsName) {
     ASSERT_EQ(ids.buttons.size(), size_t{Sound::kButtonCount});
     ASSERT_EQ(ids.music.size(), size_t{Music::kTypeCount});
     EXPECT_EQ(ids.music[0], -1);  // None
-    EXPECT_EQ(audio.names.size(), size_t{Sound::kOthersCount + Sound::kButtonCount + 4});
+    EXPECT_EQ(ids.others[kFreeEffect], -1);
+    EXPECT_TRUE(clips_->others[kFreeEffect].samples.empty());
+    EXPECT_EQ(audio.names.size(), size_t{Sound::kOthersCount - 1 + Sound::kButtonCount + 4});
     EXPECT_EQ(audio.names[ids.others[static_cast<int>(Sound::Effect::CannonHit)]],
               "sound_cannonxuathien");
     EXPECT_EQ(audio.names[ids.buttons[0]], "button_Default");

@@ -27,7 +27,7 @@ public:
         BossEnters = 15,
         TransformingBossHit = 16,
         TransformingBossFires = 17,
-        chapbanh = 18,
+        // 18 is free: the bubble pop it named was never played.
         BossBurst = 19,
         Combo1 = 20,
         Combo2 = 21,
