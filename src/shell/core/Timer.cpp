@@ -3,8 +3,6 @@
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
-Component* Timer::behaviour = nullptr;
-
 namespace {
 Routine RunLater(float delay, Timer::Task task) {
     if (delay == 0) {
@@ -17,6 +15,5 @@ Routine RunLater(float delay, Timer::Task task) {
 }  // namespace
 
 void Timer::Schedule(Component& owner, float delay, Task task) {
-    behaviour = &owner;
     owner.StartRoutine(RunLater(delay, std::move(task)));
 }

@@ -9,9 +9,6 @@ class Timer {
 public:
     using Task = std::function<void()>;
 
-    // The owner passed to the latest Schedule call.
-    static Component* behaviour;
-
     // Runs `task` once after `delay` seconds; a delay of exactly 0 means the next step, never
     // inside this call.
     static void Schedule(Component& owner, float delay, Task task);

@@ -9,7 +9,6 @@ TEST(Timer, ZeroDelayRunsOnTheNextStepNotInsideTheCall) {
     int runs = 0;
     Timer::Schedule(owner, 0, [&] { ++runs; });
     EXPECT_EQ(runs, 0);
-    EXPECT_EQ(Timer::behaviour, &owner);
     f.engine.Step();
     EXPECT_EQ(runs, 1);
     f.engine.Steps(5);

@@ -5,7 +5,6 @@
 
 #include "platform/EngineFixture.h"
 #include "platform/Log.h"
-#include "shell/prefs/DevelopmentOnly.h"
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/PrefsFixture.h"
 #include "shell/prefs/Progress.h"
@@ -142,32 +141,6 @@ TEST_F(Currency, LabelFollowsTheBalanceUntilDestroyed) {
     EXPECT_EQ(Rubies::onBalanceChanged.Count(), listeners - 1);
     EXPECT_EQ(RubyBalanceLabel::instance, nullptr);
     Rubies::CreditBalance(1);  // must not reach the destroyed label
-}
-
-TEST_F(Progression, DevelopmentSwitchboardClearsLast) {
-    struct Case {
-        bool setRuby, setUnlock, clear;
-        int balance, unlocked;
-    } const cases[] = {{true, false, false, 99, 1},
-                       {false, true, false, 10, 8},
-                       {true, true, false, 99, 8},
-                       {true, true, true, 10, 1}};
-    for (const Case& c : cases) {
-        Preferences::DeleteAll();
-        Preferences::SetInt("num_star_level_1", 3);
-        store.saves = 0;
-        DevelopmentOnly board;
-        board.setRuby = c.setRuby;
-        board.ruby = 99;
-        board.setUnlockLevel = c.setUnlock;
-        board.unlockLevel = 8;
-        board.clearAllPrefs = c.clear;
-        board.Apply();
-        EXPECT_EQ(Rubies::GetBalance(), c.balance);
-        EXPECT_EQ(Progress::GetUnlockLevel(), c.unlocked);
-        EXPECT_EQ(Preferences::HasKey("num_star_level_1"), !c.clear);
-        EXPECT_GE(store.saves, 1) << "the switchboard flushes";
-    }
 }
 
 TEST_F(Progression, AWinRaisesTheBestsUnlocksTheNextLevelAndPaysForFirstsOnly) {

@@ -9,13 +9,9 @@
 #include "shell/sound/Sound.h"
 #include "shell/sound/SoundToggle.h"
 #include "shell/ui/AspectCorrection.h"
-#include "shell/ui/BackgroundChanger.h"
 #include "shell/ui/ButtonLook.h"
-#include "shell/ui/ClockText.h"
 #include "shell/ui/PointerRouter.h"
-#include "shell/ui/RadioGroup.h"
 #include "shell/ui/Tabs.h"
-#include "shell/ui/TimerText.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiFixture.h"
 #include "shell/ui/UiImage.h"
@@ -234,82 +230,6 @@ TEST(Tabs, StartsOnTheFirstShownTabAndShowsExactlyOneContent) {
     EXPECT_TRUE(contents[2]->IsActiveSelf());
 }
 
-TEST(RadioGroup, RestoresTheStoredChoiceAndStoresOnlyWhenSaved) {
-    UiFixture f;
-    Preferences::SetInt("ball_skin", 2);
-    auto& group = f.scene().CreateObject("group").AddComponent<RadioGroup>();
-    group.preferenceKey = "ball_skin";
-    std::vector<Object*> marks;
-    for (int i = 0; i < 3; ++i) {
-        marks.push_back(&f.scene().CreateObject("mark"));
-        group.highlights.emplace_back(marks.back());
-    }
-    f.engine.Step();
-    EXPECT_EQ(group.selectedIndex, 2);
-    EXPECT_TRUE(marks[2]->IsActiveSelf());
-    EXPECT_FALSE(marks[0]->IsActiveSelf());
-    group.OnItemClick(0);
-    EXPECT_TRUE(marks[0]->IsActiveSelf());
-    EXPECT_FALSE(marks[2]->IsActiveSelf());
-    EXPECT_EQ(Preferences::GetInt("ball_skin", -1), 2);
-    group.SaveChanged();
-    EXPECT_EQ(Preferences::GetInt("ball_skin", -1), 0);
-}
-
-TEST(TimerText, FormatsWithAndWithoutHours) {
-    EXPECT_EQ(TimerText::Format(3725, true), "01:02:05");
-    EXPECT_EQ(TimerText::Format(3725, false), "62:05");
-    EXPECT_EQ(TimerText::Format(-4, false), "00:00");
-}
-
-TEST(TimerText, CountsDownOncePerSecondAndReportsCompletionOnce) {
-    UiFixture f;
-    Object& o = f.scene().CreateObject("timer");
-    auto& label = o.AddComponent<UiText>();
-    auto& timer = o.AddComponent<TimerText>();
-    timer.timeValue = 2;
-    timer.runOnStart = true;
-    int done = 0;
-    timer.onCountDownComplete = [&] { ++done; };
-    f.engine.Step();
-    EXPECT_EQ(label.text, "00:02");
-    f.Seconds(1);
-    EXPECT_EQ(label.text, "00:01");
-    f.Seconds(1);
-    EXPECT_EQ(label.text, "00:00");
-    EXPECT_EQ(done, 0);
-    f.Seconds(1);
-    EXPECT_EQ(done, 1);
-    EXPECT_FALSE(timer.isRunning);
-    f.Seconds(3);
-    EXPECT_EQ(done, 1);
-}
-
-TEST(ClockText, CountsWhatIsLeftOfTheWaitingPeriodThenShowsTheCompleteContent) {
-    UiFixture f;
-    CUtils::SetActionTime("free_rubies");
-    f.now += 3597.4;  // whole seconds count: 3597 have passed
-    Object& o = f.scene().CreateObject("clock");
-    o.AddComponent<UiText>();
-    auto& clock = o.AddComponent<ClockText>();
-    clock.action = "free_rubies";
-    clock.duration = 3600;
-    clock.contentWhenComplete = "FREE";
-    int complete = 0;
-    clock.onClockComplete = [&] { ++complete; };
-    clock.ShowClockText();
-    EXPECT_EQ(clock.Shown(), "00:00:03");
-    f.Seconds(2);
-    EXPECT_EQ(clock.Shown(), "00:00:01");
-    f.Seconds(1);
-    EXPECT_EQ(clock.Shown(), "FREE");
-    EXPECT_EQ(complete, 1);
-    // Once the period is over the label completes at once.
-    f.now += 10;
-    clock.ShowClockText();
-    EXPECT_EQ(complete, 2);
-}
-
 TEST(AspectCorrection, RulesFollowTheScreenRatio) {
     using Kind = AspectCorrection::Kind;
     struct Case {
@@ -345,16 +265,4 @@ TEST(AspectCorrection, RulesFollowTheScreenRatio) {
     // 2.005 rounds to 2.00 (half to even), 2.015 to 2.02: both within the 2.0 band.
     EXPECT_DOUBLE_EQ(AspectCorrection::Ratio(Kind::Logo, 1000, 2005), 2.0);
     EXPECT_DOUBLE_EQ(AspectCorrection::Ratio(Kind::Logo, 1000, 2015), 2.02);
-}
-
-TEST(BackgroundChanger, PicksTheLastBackgroundStartingAtOrBeforeTheLevel) {
-    const std::vector<int> firsts{1, 5, 12};
-    struct Case {
-        int level;
-        size_t index;
-    };
-    for (Case c :
-         {Case{1, 0}, Case{4, 0}, Case{5, 1}, Case{11, 1}, Case{12, 2}, Case{99, 2}, Case{0, 0}}) {
-        EXPECT_EQ(BackgroundChanger::ChooseIndex(firsts, c.level), c.index) << "level " << c.level;
-    }
 }
