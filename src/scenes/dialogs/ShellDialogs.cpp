@@ -6,7 +6,7 @@
 #include "platform/Object.h"
 #include "scenes/shell/UiKit.h"
 #include "services/promotion/PromotionQuitDialog.h"
-#include "shell/dialogs/DialogSlot.h"
+#include "shell/dialogs/DialogController.h"
 #include "shell/dialogs/OkDialog.h"
 #include "shell/dialogs/QuitGameDialog.h"
 #include "shell/dialogs/RateDialog.h"
@@ -136,10 +136,6 @@ void MusicVolumeChanged(float value) {
 bool AimGuideNow() {
     return PlayerSettings::AimGuide(Progress::GetCurrentLevel());
 }
-}  // namespace
-
-namespace ShellDialogs {
-
 Template QuitGame() {
     return {"QuitGameDialog", [](Object& root) {
                 auto& d = Frame<QuitGameDialog>(root, "Leaving already?",
@@ -223,15 +219,17 @@ Template Rate() {
             }};
 }
 
-std::vector<Template> Templates() {
-    std::vector<Template> slots(static_cast<size_t>(DialogSlot::Rate) + 1);
-    slots[static_cast<size_t>(DialogSlot::QuitGame)] = QuitGame();
-    slots[static_cast<size_t>(DialogSlot::Settings)] = Settings();
-    slots[static_cast<size_t>(DialogSlot::YesNo)] = YesNo();
-    slots[static_cast<size_t>(DialogSlot::Ok)] = Ok();
-    slots[static_cast<size_t>(DialogSlot::Rate)] = Rate();
-    slots[static_cast<size_t>(DialogSlot::ContinueOffer)] = PromotionQuit();
-    return slots;
+}  // namespace
+
+namespace ShellDialogs {
+
+void Register(DialogController& dialogs) {
+    dialogs.Register(DialogSlot::QuitGame, QuitGame());
+    dialogs.Register(DialogSlot::PromotionQuit, PromotionQuit());
+    dialogs.Register(DialogSlot::Settings, Settings());
+    dialogs.Register(DialogSlot::YesNo, YesNo());
+    dialogs.Register(DialogSlot::Ok, Ok());
+    dialogs.Register(DialogSlot::Rate, Rate());
 }
 
 }  // namespace ShellDialogs

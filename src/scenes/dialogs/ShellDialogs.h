@@ -1,19 +1,10 @@
 #pragma once
-#include <vector>
 
-#include "platform/Template.h"
+class DialogController;
 
-// The shell's dialog templates, by dialog slot: quit (plain and with a promotion), settings,
-// yes/no, ok and rate. Slots
-// that other parts of the game fill (pause, shop, result, ...) are left empty here.
+// The shell's dialogs, which every scene has: quit (plain and with a promotion), settings,
+// yes/no, ok and rate. Slots that other parts of the game fill (pause, shop, result, ...) are
+// left to them.
 namespace ShellDialogs {
-std::vector<Template> Templates();
-
-Template QuitGame();
-Template Settings();
-Template YesNo();
-Template Ok();
-Template Rate();
-// Quit, with another game's picture and a button to its store page.
-Template PromotionQuit();
+void Register(DialogController& dialogs);
 }  // namespace ShellDialogs

@@ -29,7 +29,7 @@ void Build(Scene& scene, DialogController& dialogs) {
         ItemTemplates::Fill(*registry);
         registry->coinMoveTarget = footer.rubyLabel;
     }
-    ShopTemplate::PutInto(dialogs);
+    ShopTemplate::Register(dialogs);
 }
 
 }  // namespace LevelItems

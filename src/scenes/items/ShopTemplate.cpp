@@ -177,14 +177,8 @@ void Build(Object& root) {
 }
 }  // namespace
 
-Template Shop() {
-    return {"ShopDialog", Build};
-}
-
-void PutInto(DialogController& dialogs) {
-    const auto slot = static_cast<size_t>(DialogSlot::Shop);
-    if (dialogs.baseDialogs.size() <= slot) dialogs.baseDialogs.resize(slot + 1);
-    dialogs.baseDialogs[slot] = Shop();
+void Register(DialogController& dialogs) {
+    dialogs.Register(DialogSlot::Shop, {"ShopDialog", Build});
 }
 
 }  // namespace ShopTemplate

@@ -1,12 +1,10 @@
 #pragma once
-#include "platform/Template.h"
 
 class DialogController;
 
 // The booster shop dialog for the dialog slot Shop of the level and map scenes: a tab of
 // booster packs for rubies and a tab with a video that pays rubies.
 namespace ShopTemplate {
-Template Shop();
 // Puts the shop into the controller's Shop slot.
-void PutInto(DialogController& dialogs);
+void Register(DialogController& dialogs);
 }  // namespace ShopTemplate

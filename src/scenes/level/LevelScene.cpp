@@ -96,7 +96,8 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
     LauncherRig::Build(scene);
     BuildBound(scene);
     auto& dialogs = *scene.FindComponent<DialogController>();
-    LevelDialogs::Register(dialogs, level, settings.levelsDirectory);
+    LevelDialogs::Register(dialogs, settings.levelsDirectory);
+    LevelDialogs::Connect(dialogs, level);
     LevelItems::Build(scene, dialogs);
     scene.CreateObject("GuideController").AddComponent<GuideController>();
     if (settings.guides) LevelGuides::Build(scene);

@@ -156,7 +156,7 @@ int LevelButtonCount(const std::string& levelsDirectory) {
 
 void Build(Scene& scene, const ShellSceneSettings& settings) {
     ShellScenes::AddCommon(scene);
-    if (auto* dialogs = scene.FindComponent<DialogController>()) ShopTemplate::PutInto(*dialogs);
+    if (auto* dialogs = scene.FindComponent<DialogController>()) ShopTemplate::Register(*dialogs);
     int count = LevelButtonCount(settings.levelsDirectory);
     scene.Instantiate({"Map", [&settings, count](Object& root) {
                            Object& bg = UiKit::Group(root, "Background", {});

@@ -23,7 +23,7 @@ namespace ShellScenes {
 void AddCommon(Scene& scene) {
     scene.CreateObject("UICamera").AddComponent<InterfaceCamera>();
     auto& dialogs = scene.CreateObject("DialogController").AddComponent<DialogController>();
-    dialogs.baseDialogs = ShellDialogs::Templates();
+    ShellDialogs::Register(dialogs);
     scene.CreateObject("DialogOverlay").AddComponent<DialogOverlay>();
     scene.CreateObject("KeyFocus").AddComponent<KeyFocus>();
     Object& toast = scene.CreateObject("Toast");

@@ -39,9 +39,29 @@ void DialogController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+bool DialogController::Register(DialogSlot slot, Template dialog) {
+    const auto index = static_cast<size_t>(slot);
+    const std::string where = "DialogController: slot " + std::to_string(index);
+    if (index >= templates_.size()) {
+        Log::Error(where + " is outside the dialog table");
+        return false;
+    }
+    if (!dialog) {
+        Log::Error(where + " was given an empty template '" + dialog.name + "'");
+        return false;
+    }
+    if (templates_[index]) {
+        Log::Error(where + " already holds '" + templates_[index].name + "'; '" + dialog.name +
+                   "' is refused");
+        return false;
+    }
+    templates_[index] = std::move(dialog);
+    return true;
+}
+
 bool DialogController::HasTemplate(DialogSlot type) const {
     auto index = static_cast<size_t>(type);
-    return index < baseDialogs.size() && static_cast<bool>(baseDialogs[index]);
+    return index < templates_.size() && static_cast<bool>(templates_[index]);
 }
 
 Dialog* DialogController::GetDialog(DialogSlot type) {
@@ -50,7 +70,7 @@ Dialog* DialogController::GetDialog(DialogSlot type) {
                    std::to_string(static_cast<int>(type)));
         return nullptr;
     }
-    const Template& base = baseDialogs[static_cast<size_t>(type)];
+    const Template& base = templates_[static_cast<size_t>(type)];
     // The slot is written into the dialog before it wakes, as if stored in the template.
     Template stamped{base.name, [&base, type](Object& o) {
                          base.build(o);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,14 +22,17 @@ public:
     static inline Multicast<> onDialogsOpened;
     static inline Multicast<> onDialogsClosed;
 
-    // Templates indexed by DialogSlot.
-    std::vector<Template> baseDialogs;
     Ref<Dialog> current;
     // Top = most recent.
     std::vector<Ref<Dialog>> dialogs;
 
     void Awake() override;
     void OnDestroy() override;
+
+    // Puts the template into its slot. A slot keeps its first template: a second one, an
+    // empty one or a slot outside the table is refused and logged, so two families of dialogs
+    // can never silently take each other's place.
+    bool Register(DialogSlot slot, Template dialog);
 
     // A new dialog from the slot's template, not yet shown; null (logged) for an empty slot.
     Dialog* GetDialog(DialogSlot type);
@@ -47,6 +51,8 @@ public:
     bool HasTemplate(DialogSlot type) const;
 
 private:
+    std::array<Template, kDialogSlotCount> templates_{};
+
     void OnDialogClosed(Dialog& dialog);
     bool IsOnStack(const Dialog& dialog) const;
 };

@@ -18,7 +18,7 @@ void HomeBackKey::Update() {
     if (!dc || !BackKey::Unhandled(engine()) || dc->IsDialogShowing()) return;
     BackKey::MarkHandled(engine());
     bool promote = hasQuitPromotion && hasQuitPromotion();
-    DialogSlot type = promote ? DialogSlot::ContinueOffer : DialogSlot::QuitGame;
+    DialogSlot type = promote ? DialogSlot::PromotionQuit : DialogSlot::QuitGame;
     dc->ShowDialog(dc->GetDialog(type), DialogShow::ReplaceCurrent);
 }
 

@@ -25,15 +25,16 @@ struct OfferWorld : DialogWorld {
 
     // A shop with a tab for boosters and one for rubies.
     void AddShop() {
-        Slot(DialogSlot::Shop) = {
-            "Shop", [](Object& o) {
-                o.AddComponent<YesNoDialog>();
-                auto& tabs = o.AddComponent<Tabs>();
-                for (const char* name : {"Boosters", "Rubies"}) {
-                    tabs.tabButtons.emplace_back(&o.GetScene().CreateObject(name, &o));
-                    tabs.tabContents.emplace_back(&o.GetScene().CreateObject(name, &o));
-                }
-            }};
+        dialogs->Register(
+            DialogSlot::Shop,
+            {"Shop", [](Object& o) {
+                 o.AddComponent<YesNoDialog>();
+                 auto& tabs = o.AddComponent<Tabs>();
+                 for (const char* name : {"Boosters", "Rubies"}) {
+                     tabs.tabButtons.emplace_back(&o.GetScene().CreateObject(name, &o));
+                     tabs.tabContents.emplace_back(&o.GetScene().CreateObject(name, &o));
+                 }
+             }});
     }
 
     int VideoClick() const {

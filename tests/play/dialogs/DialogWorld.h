@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "chain/level/GameState.h"
@@ -13,12 +15,13 @@
 #include "shell/ui/ToggleButton.h"
 
 // A headless scene with a dialog controller whose slots hold bare level dialogs (no art), a
-// toast, and fresh preferences and play state.
+// toast, and fresh preferences and play state. A test that brings its own dialog for a level
+// slot names it in `ownSlots`, which stay empty for it to register.
 struct DialogWorld : EngineFixture {
     DialogController* dialogs = nullptr;
     Toast* toast = nullptr;
 
-    DialogWorld() {
+    explicit DialogWorld(std::initializer_list<DialogSlot> ownSlots = {}) {
         // Leaving for the map or replaying lands in an empty scene.
         engine.RegisterScene(1, [](Scene&) {});
         Preferences::DeleteAll();
@@ -26,19 +29,21 @@ struct DialogWorld : EngineFixture {
         GameState::pauseGame = false;
         toast = &scene().CreateObject("Toast").AddComponent<Toast>();
         dialogs = &scene().CreateObject("Dialogs").AddComponent<DialogController>();
-        dialogs->baseDialogs.resize(10);
-        Slot(DialogSlot::Pause) = {"Pause", [](Object& o) {
-                                       auto& pause = o.AddComponent<PauseDialog>();
-                                       pause.music = &Switch(o, "Music");
-                                       pause.sound = &Switch(o, "Sound");
-                                   }};
-        Slot(DialogSlot::ContinueOffer) = {
-            "VideoBack", [](Object& o) { o.AddComponent<ContinueOfferDialog>(); }};
-        Slot(DialogSlot::Result) = {"Complete", [](Object& o) { o.AddComponent<ResultDialog>(); }};
+        auto bare = [&](DialogSlot slot, Template dialog) {
+            if (std::find(ownSlots.begin(), ownSlots.end(), slot) == ownSlots.end()) {
+                dialogs->Register(slot, std::move(dialog));
+            }
+        };
+        bare(DialogSlot::Pause, {"Pause", [](Object& o) {
+                                     auto& pause = o.AddComponent<PauseDialog>();
+                                     pause.music = &Switch(o, "Music");
+                                     pause.sound = &Switch(o, "Sound");
+                                 }});
+        bare(DialogSlot::ContinueOffer,
+             {"VideoBack", [](Object& o) { o.AddComponent<ContinueOfferDialog>(); }});
+        bare(DialogSlot::Result, {"Complete", [](Object& o) { o.AddComponent<ResultDialog>(); }});
     }
     ~DialogWorld() { GameState::pauseGame = false; }
-
-    Template& Slot(DialogSlot type) { return dialogs->baseDialogs[static_cast<size_t>(type)]; }
 
     static ToggleButton& Switch(Object& dialog, const std::string& name) {
         Object& o = dialog.GetScene().CreateObject(name, &dialog);

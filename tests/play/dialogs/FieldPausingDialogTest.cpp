@@ -86,7 +86,7 @@ TEST(PausingDialogFlag, KeepsHoldingTheFieldWhenSomethingElseLetsGo) {
 
 TEST(PausingDialogFlag, ComingBackFromUnderAStackedDialogHoldsTheFieldAgain) {
     DialogWorld w;
-    w.Slot(DialogSlot::Ok) = {"Ok", [](Object& o) { o.AddComponent<OkDialog>(); }};
+    w.dialogs->Register(DialogSlot::Ok, {"Ok", [](Object& o) { o.AddComponent<OkDialog>(); }});
     w.Open<FieldPausingDialog>(DialogSlot::Pause);
     w.RunFor(0.1f);  // stacked before its pause was due
     w.dialogs->ShowDialog(DialogSlot::Ok, DialogShow::Stack);
@@ -119,9 +119,12 @@ TEST(PausingDialogFlag, ADialogStackedOverItBeforeItsPauseWasDueStillFindsTheFie
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DialogWorld w;
-        w.Slot(DialogSlot::Settings) = {"Settings", [](Object& o) { o.AddComponent<OkDialog>(); }};
-        w.Slot(DialogSlot::YesNo) = {"YesNo", [](Object& o) { o.AddComponent<YesNoDialog>(); }};
-        w.Slot(DialogSlot::Shop) = {"Shop", [](Object& o) { o.AddComponent<BoosterShopDialog>(); }};
+        w.dialogs->Register(DialogSlot::Settings,
+                            {"Settings", [](Object& o) { o.AddComponent<OkDialog>(); }});
+        w.dialogs->Register(DialogSlot::YesNo,
+                            {"YesNo", [](Object& o) { o.AddComponent<YesNoDialog>(); }});
+        w.dialogs->Register(DialogSlot::Shop,
+                            {"Shop", [](Object& o) { o.AddComponent<BoosterShopDialog>(); }});
         auto& under = w.Open<FieldPausingDialog>(c.under);
         w.RunFor(0.1f);
         c.stack(w, under);

@@ -24,24 +24,28 @@ struct ResultWorld : DialogWorld {
     Object* complete = nullptr;
     Object* fail = nullptr;
 
+    ResultWorld() : DialogWorld({DialogSlot::Result}) {
+        dialogs->Register(DialogSlot::Result,
+                          {"Complete", [this](Object& o) {
+                               auto& d = o.AddComponent<ResultDialog>();
+                               Scene& s = o.GetScene();
+                               label = &s.CreateObject("Score", &o).AddComponent<UiText>();
+                               scoreAnim =
+                                   &s.CreateObject("ScoreAnim", &o).AddComponent<Animator>();
+                               StatePulse::AddStates(*scoreAnim, ResultDialog::kScoreTrigger, 0.4f);
+                               starsAnim = &s.CreateObject("Stars", &o).AddComponent<Animator>();
+                               ResultStars::AddStates(*starsAnim);
+                               complete = &s.CreateObject("Complete", &o);
+                               fail = &s.CreateObject("Fail", &o);
+                               d.scoreText = label;
+                               d.scoreAnim = scoreAnim;
+                               d.starsAnim = starsAnim;
+                               d.complete = complete;
+                               d.fail = fail;
+                           }});
+    }
+
     ResultDialog& Show(int score, int stars, bool win) {
-        Slot(DialogSlot::Result) = {
-            "Complete", [this](Object& o) {
-                auto& d = o.AddComponent<ResultDialog>();
-                Scene& s = o.GetScene();
-                label = &s.CreateObject("Score", &o).AddComponent<UiText>();
-                scoreAnim = &s.CreateObject("ScoreAnim", &o).AddComponent<Animator>();
-                StatePulse::AddStates(*scoreAnim, ResultDialog::kScoreTrigger, 0.4f);
-                starsAnim = &s.CreateObject("Stars", &o).AddComponent<Animator>();
-                ResultStars::AddStates(*starsAnim);
-                complete = &s.CreateObject("Complete", &o);
-                fail = &s.CreateObject("Fail", &o);
-                d.scoreText = label;
-                d.scoreAnim = scoreAnim;
-                d.starsAnim = starsAnim;
-                d.complete = complete;
-                d.fail = fail;
-            }};
         auto* d = static_cast<ResultDialog*>(dialogs->GetDialog(DialogSlot::Result));
         d->score = score;
         d->numStars = stars;

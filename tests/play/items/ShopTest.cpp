@@ -32,8 +32,7 @@ struct ShopWorld : EngineFixture {
         Dialog::hideBannerBig = [this] { ++bannerHides; };
         toast = &scene().CreateObject("Toast").AddComponent<Toast>();
         auto& dialogs = scene().CreateObject("Dialogs").AddComponent<DialogController>();
-        dialogs.baseDialogs.resize(static_cast<size_t>(DialogSlot::Shop) + 1);
-        dialogs.baseDialogs[static_cast<size_t>(DialogSlot::Shop)] = ShopTemplate::Shop();
+        ShopTemplate::Register(dialogs);
         dialogs.ShowDialog(DialogSlot::Shop, DialogShow::ReplaceCurrent);
         shop = dynamic_cast<BoosterShopDialog*>(dialogs.current.Get());
         engine.Step();

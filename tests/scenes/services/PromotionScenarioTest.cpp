@@ -141,7 +141,7 @@ TEST_F(PromotionScenario, OnlyAQuitDialogPromotionWhosePictureArrivedIsOffered) 
 
     home.Back();
     home.engine.Step();
-    ASSERT_TRUE(home.Showing(DialogSlot::ContinueOffer));
+    ASSERT_TRUE(home.Showing(DialogSlot::PromotionQuit));
     PromotionQuitDialog* dialog = home.PromotionDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->Shown());
@@ -159,7 +159,7 @@ TEST_F(PromotionScenario, NoStoredListAndNoServerMeanThePlainQuitDialog) {
     Home home(data, "");
     home.Back();
     EXPECT_TRUE(home.Showing(DialogSlot::QuitGame));
-    EXPECT_FALSE(home.Showing(DialogSlot::ContinueOffer));
+    EXPECT_FALSE(home.Showing(DialogSlot::PromotionQuit));
 }
 
 TEST_F(PromotionScenario, ALaterStartOffersTheStoredListAtOnceBeforeAnyDownload) {
@@ -175,7 +175,7 @@ TEST_F(PromotionScenario, ALaterStartOffersTheStoredListAtOnceBeforeAnyDownload)
     LocalHttpServer silent([](const std::string&) { return Reply::Silent(); });
     Home next(data, silent.Url("/api/"));
     next.Back();
-    EXPECT_TRUE(next.Showing(DialogSlot::ContinueOffer));
+    EXPECT_TRUE(next.Showing(DialogSlot::PromotionQuit));
     EXPECT_EQ(next.http.Pending(), 1u) << "the download has not come back";
 }
 
@@ -191,7 +191,7 @@ TEST_F(PromotionScenario, InstallKeepsTheClickAndOpensTheStorePageButPaysNothing
                    home.http.Pending() == 0;
         }));
         home.Back();
-        ASSERT_TRUE(home.Showing(DialogSlot::ContinueOffer));
+        ASSERT_TRUE(home.Showing(DialogSlot::PromotionQuit));
         home.engine.RunFor(0.5f);
         home.Tap("Install");
         EXPECT_EQ(opened, "market://details?id=com.example.kept");
@@ -274,6 +274,6 @@ TEST_F(PromotionScenario, APictureSpoiltOnTheDiskFallsBackToThePlainQuitDialog) 
     next.Back();
     next.engine.Step();
     EXPECT_TRUE(next.Showing(DialogSlot::QuitGame));
-    EXPECT_FALSE(next.Showing(DialogSlot::ContinueOffer));
+    EXPECT_FALSE(next.Showing(DialogSlot::PromotionQuit));
     EXPECT_EQ(next.PromotionDialog(), nullptr);
 }

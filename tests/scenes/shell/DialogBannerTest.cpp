@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "platform/EngineFixture.h"
+#include "platform/Log.h"
 #include "platform/Object.h"
 #include "play/dialogs/ResultDialog.h"
 #include "scenes/dialogs/LevelDialogs.h"
 #include "scenes/dialogs/ShellDialogs.h"
+#include "scenes/items/ShopTemplate.h"
 #include "services/ads/AdController.h"
 #include "shell/core/ContentDir.h"
 #include "shell/dialogs/DialogController.h"
@@ -59,18 +61,12 @@ struct DialogStage : EngineFixture {
         Dialog::showBannerBig = [this] { bannerShown = true; };
         Dialog::hideBannerBig = [this] { bannerShown = false; };
         dialogs = &scene().CreateObject("Dialogs").AddComponent<DialogController>();
-        dialogs->baseDialogs = ShellDialogs::Templates();
-        dialogs->baseDialogs.resize(static_cast<size_t>(DialogSlot::Rate) + 1);
-        Put(DialogSlot::Pause, LevelDialogs::PauseTemplate());
-        Put(DialogSlot::ContinueOffer, LevelDialogs::ContinueOfferTemplate());
-        Put(DialogSlot::Result, LevelDialogs::ResultTemplate(ContentDir() + "/levels"));
+        ShellDialogs::Register(*dialogs);
+        LevelDialogs::Register(*dialogs, ContentDir() + "/levels");
     }
     ~DialogStage() {
         Dialog::showBannerBig = nullptr;
         Dialog::hideBannerBig = nullptr;
-    }
-    void Put(DialogSlot type, Template t) {
-        dialogs->baseDialogs[static_cast<size_t>(type)] = std::move(t);
     }
     void Show(DialogSlot type) { dialogs->ShowDialog(type, DialogShow::ReplaceCurrent); }
     // Clicks the button of that name on the dialog in front.
@@ -203,4 +199,18 @@ TEST(DialogsWithoutTheBanner, TheSettingsHideItAndTheDialogBelowBringsItBack) {
     stage.engine.RunFor(0.5f);
     ASSERT_TRUE(stage.dialogs->IsDialogShowing(DialogSlot::Pause));
     EXPECT_TRUE(stage.bannerShown);
+}
+
+TEST(DialogFamilies, TheShellTheLevelAndTheShopEachFindTheirSlotsFreeAndFillTheTable) {
+    EngineFixture f;
+    std::vector<std::string> log;
+    Log::Sink previous = Log::SetSink([&log](const std::string& line) { log.push_back(line); });
+    auto& dialogs = f.scene().CreateObject("Dialogs").AddComponent<DialogController>();
+    ShellDialogs::Register(dialogs);
+    LevelDialogs::Register(dialogs, ContentDir() + "/levels");
+    ShopTemplate::Register(dialogs);
+    Log::SetSink(previous);
+    EXPECT_TRUE(log.empty()) << log.front();
+    for (size_t i = 0; i < kDialogSlotCount; ++i)
+        EXPECT_TRUE(dialogs.HasTemplate(static_cast<DialogSlot>(i))) << "slot " << i;
 }

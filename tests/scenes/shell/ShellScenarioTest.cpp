@@ -31,8 +31,7 @@ namespace {
 // through a ButtonGotoScene set to that key; this stand-in is exactly that.
 void StandInLevel(Scene& s) {
     s.CreateObject("UICamera").AddComponent<InterfaceCamera>();
-    s.CreateObject("Dialogs").AddComponent<DialogController>().baseDialogs =
-        ShellDialogs::Templates();
+    ShellDialogs::Register(s.CreateObject("Dialogs").AddComponent<DialogController>());
     auto& back = s.CreateObject("Back").AddComponent<ButtonGotoScene>();
     back.sceneIndex = ShellScenes::kMap;
     back.useKeyCode = true;

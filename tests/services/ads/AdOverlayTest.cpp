@@ -71,9 +71,8 @@ TEST(AdOverlay, TheBackKeyClosesTheVideoAndNothingBehindIt) {
     world.AddButton<LevelRubyVideoButton>();
     Engine& engine = world.fx.engine;
     auto& dialogs = world.fx.scene().CreateObject("Dialogs").AddComponent<DialogController>();
-    dialogs.baseDialogs.resize(static_cast<size_t>(DialogSlot::YesNo) + 1);
-    dialogs.baseDialogs[static_cast<size_t>(DialogSlot::YesNo)] = {
-        "Question", [](Object& o) { o.AddComponent<YesNoDialog>(); }};
+    dialogs.Register(DialogSlot::YesNo,
+                     {"Question", [](Object& o) { o.AddComponent<YesNoDialog>(); }});
     dialogs.ShowDialog(DialogSlot::YesNo, DialogShow::ReplaceCurrent);
     engine.RunFor(0.5f);
     ASSERT_TRUE(LevelRubyVideoButton::instance->OnClick());

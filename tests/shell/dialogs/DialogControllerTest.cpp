@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/Animator.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/dialogs/DialogOverlay.h"
@@ -33,19 +35,22 @@ Template Instant(const std::string& name) {
             }};
 }
 
+// Every slot holds a yes/no dialog, Ok an instant one; `empty` leaves one slot without.
 struct DialogFixture : UiFixture {
     DialogController* dc = nullptr;
     DialogOverlay* overlay = nullptr;
     int opened = 0, closed = 0;
     Multicast<>::Handle openedHandle, closedHandle;
 
-    DialogFixture() {
+    explicit DialogFixture(std::optional<DialogSlot> empty = std::nullopt) {
         Object& controller = scene().CreateObject("dialogs");
         dc = &controller.AddComponent<DialogController>();
-        dc->baseDialogs.resize(10);
-        for (int i = 0; i < 10; ++i)
-            dc->baseDialogs[i] = YesNo("dialog" + std::to_string(i));
-        dc->baseDialogs[static_cast<int>(DialogSlot::Ok)] = Instant("ok");
+        for (size_t i = 0; i < kDialogSlotCount; ++i) {
+            const auto slot = static_cast<DialogSlot>(i);
+            if (slot == empty) continue;
+            dc->Register(
+                slot, slot == DialogSlot::Ok ? Instant("ok") : YesNo("dialog" + std::to_string(i)));
+        }
         overlay = &scene().CreateObject("overlay").AddComponent<DialogOverlay>();
         openedHandle = DialogController::onDialogsOpened.Subscribe([this] { ++opened; });
         closedHandle = DialogController::onDialogsClosed.Subscribe([this] { ++closed; });
@@ -192,7 +197,7 @@ TEST(DialogController, ADialogWithoutHidingAnimationIsGoneInTheFrameItCloses) {
 }
 
 TEST(DialogController, TheBackKeyClosesEveryDialogButTheLevelResult) {
-    for (int type = 0; type < 10; ++type) {
+    for (int type = 0; type < static_cast<int>(kDialogSlotCount); ++type) {
         DialogFixture f;
         Ref<Dialog> d = f.Show(static_cast<DialogSlot>(type), DialogShow::ReplaceCurrent);
         f.Settle();
@@ -234,12 +239,40 @@ TEST(DialogController, YesNoAndOkDialogsCarryTheirTextsAndCallbacks) {
 }
 
 TEST(DialogController, AnEmptySlotIsReportedAndShowsNothing) {
-    DialogFixture f;
-    f.dc->baseDialogs[static_cast<int>(DialogSlot::InviteFriends)] = {};
-    EXPECT_EQ(f.dc->GetDialog(DialogSlot::InviteFriends), nullptr);
-    f.dc->ShowDialog(DialogSlot::InviteFriends, DialogShow::ReplaceCurrent);
+    DialogFixture f(DialogSlot::PromotionQuit);
+    EXPECT_EQ(f.dc->GetDialog(DialogSlot::PromotionQuit), nullptr);
+    f.dc->ShowDialog(DialogSlot::PromotionQuit, DialogShow::ReplaceCurrent);
     EXPECT_FALSE(f.dc->IsDialogShowing());
     EXPECT_EQ(f.opened, 0);
     ASSERT_FALSE(f.log.empty());
     EXPECT_NE(f.log.back().find("slot 6"), std::string::npos);
+}
+
+TEST(DialogController, ASlotKeepsItsFirstTemplateAndRefusesWhatCannotFillIt) {
+    struct Case {
+        const char* what;
+        DialogSlot slot;
+        Template dialog;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a second template", DialogSlot::Rate, YesNo("intruder"), "already holds 'dialog9'"},
+        {"an empty template", DialogSlot::PromotionQuit, Template{"hollow", nullptr},
+         "empty template 'hollow'"},
+        {"a slot past the table", DialogSlot::kCount, YesNo("nowhere"), "outside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogFixture f(DialogSlot::PromotionQuit);
+        const bool hadOne = f.dc->HasTemplate(c.slot);
+        EXPECT_FALSE(f.dc->Register(c.slot, c.dialog));
+        ASSERT_FALSE(f.log.empty());
+        EXPECT_NE(f.log.back().find(c.logged), std::string::npos) << f.log.back();
+        EXPECT_EQ(f.dc->HasTemplate(c.slot), hadOne);
+        if (hadOne) {
+            Dialog* shown = f.Show(c.slot, DialogShow::ReplaceCurrent);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->object().name, "dialog9");
+        }
+    }
 }

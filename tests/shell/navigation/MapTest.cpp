@@ -34,9 +34,7 @@ struct MapFixture : UiFixture {
         scene().CreateObject("camera").AddComponent<InterfaceCamera>();
         Object& dialogs = scene().CreateObject("dialogs");
         dc = &dialogs.AddComponent<DialogController>();
-        dc->baseDialogs.resize(10);
-        dc->baseDialogs[static_cast<int>(DialogSlot::Rate)] = {
-            "rate", [](Object& o) { o.AddComponent<RateDialog>(); }};
+        dc->Register(DialogSlot::Rate, {"rate", [](Object& o) { o.AddComponent<RateDialog>(); }});
         scene().Instantiate({"map", [&](Object& root) {
                                  Scene& s = root.GetScene();
                                  Object& content = s.CreateObject("content", &root);

@@ -18,13 +18,10 @@ namespace {
 // Every scene gets a dialog controller with a quit, yes/no and ok dialog.
 void AddDialogs(Scene& s) {
     auto& dc = s.CreateObject("dialogs").AddComponent<DialogController>();
-    dc.baseDialogs.resize(10);
-    dc.baseDialogs[static_cast<int>(DialogSlot::QuitGame)] = {
-        "quit", [](Object& o) { o.AddComponent<QuitGameDialog>(); }};
-    dc.baseDialogs[static_cast<int>(DialogSlot::YesNo)] = {
-        "yesno", [](Object& o) { o.AddComponent<YesNoDialog>(); }};
-    dc.baseDialogs[static_cast<int>(DialogSlot::Ok)] = {
-        "ok", [](Object& o) { o.AddComponent<OkDialog>(); }};
+    dc.Register(DialogSlot::QuitGame,
+                {"quit", [](Object& o) { o.AddComponent<QuitGameDialog>(); }});
+    dc.Register(DialogSlot::YesNo, {"yesno", [](Object& o) { o.AddComponent<YesNoDialog>(); }});
+    dc.Register(DialogSlot::Ok, {"ok", [](Object& o) { o.AddComponent<OkDialog>(); }});
 }
 
 // A screen over the scene that counts the presses it takes.
@@ -92,11 +89,11 @@ TEST(BackKey, HomeWithoutDialogAsksToQuitAndYesQuits) {
 
 TEST(BackKey, HomeAsksForThePromotionQuitDialogWhenOneIsOffered) {
     NavFixture f;
-    f.dc().baseDialogs[static_cast<int>(DialogSlot::ContinueOffer)] = {
-        "promote", [](Object& o) { o.AddComponent<YesNoDialog>(); }};
+    f.dc().Register(DialogSlot::PromotionQuit,
+                    {"promote", [](Object& o) { o.AddComponent<YesNoDialog>(); }});
     HomeBackKey::hasQuitPromotion = [] { return true; };
     f.Back();
-    EXPECT_TRUE(f.dc().IsDialogShowing(DialogSlot::ContinueOffer));
+    EXPECT_TRUE(f.dc().IsDialogShowing(DialogSlot::PromotionQuit));
     HomeBackKey::hasQuitPromotion = nullptr;
 }
 
