@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chain/level/FiringSection.h"
 #include "chain/level/ObstacleSpecs.h"
 #include "platform/Vec3.h"
 
@@ -49,6 +50,7 @@ struct BossSpec {
     Vec3 at;
     float radius = kDefaultRadius;
     std::optional<BossAppearanceSpec> appearance;
+    std::vector<FiringSpec> firing;
 };
 
 // A bubble a shot breaks to turn the launcher's ball into a thunder ball.

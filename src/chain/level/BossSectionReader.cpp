@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "chain/level/FiringReader.h"
 #include "chain/level/LevelDefinition.h"
 #include "chain/level/LevelLoader.h"
 #include "chain/level/ObstacleReader.h"
@@ -19,7 +20,7 @@ using Json = nlohmann::json;
 // Parts of a boss level that later work brings; until then a file that uses them is refused,
 // so nothing a content maker writes is silently ignored.
 constexpr const char* kLaterSectionKeys[] = {"markers"};
-constexpr const char* kLaterBossKeys[] = {"motion", "firing", "spin"};
+constexpr const char* kLaterBossKeys[] = {"motion", "spin"};
 
 template <size_t N>
 std::string OneOf(const std::array<const char*, N>& names) {
@@ -65,10 +66,41 @@ public:
         ReadBosses(section, path, s.bosses);
         ReadPickups(section, path, s);
         ObstacleReader::Read(in_, section, level_, s);
+        LendSpawnerDistances(s);
         return s;
     }
 
 private:
+    // Gunners that fire with the obstacles take their wait from the spawner of that kind.
+    void LendSpawnerDistances(BossSection& s) {
+        for (size_t b = 0; b < s.bosses.size(); ++b) {
+            for (size_t i = 0; i < s.bosses[b].firing.size(); ++i) {
+                FiringSpec& f = s.bosses[b].firing[i];
+                const char* kind = FiringReader::SpawnerFor(f.kind);
+                if (!kind) continue;
+                const std::string path = JsonFieldReader::Index(
+                    JsonFieldReader::Join(JsonFieldReader::Index("boss.bosses", b), "firing"), i);
+                const std::string routine = kFiringNames[static_cast<size_t>(f.kind)];
+                auto spawner =
+                    std::find_if(s.spawners.begin(), s.spawners.end(), [&](const SpawnerSpec& sp) {
+                        return std::string(kind) == kSpawnerKindNames[static_cast<size_t>(sp.kind)];
+                    });
+                if (spawner == s.spawners.end() || !spawner->distance) {
+                    in_.Error(JsonFieldReader::Join(path, "routine"),
+                              "a " + std::string(kind) + " spawner with a distance for " + routine);
+                    continue;
+                }
+                f.distance = *spawner->distance;
+                if (FiringReader::ShortestCycle(f) < FiringReader::kShortestCycle) {
+                    in_.Error(JsonFieldReader::Join(path, "routine"),
+                              "a " + std::string(kind) +
+                                  " spawner's distance that makes one cycle of " + routine +
+                                  " last at least 0.5 s");
+                }
+            }
+        }
+    }
+
     void RejectLater(const Json& obj, const char* key, const std::string& path) {
         if (obj.contains(key)) {
             in_.Error(JsonFieldReader::Join(path, key),
@@ -100,6 +132,20 @@ private:
             if (out[i].appearance && out[i].appearance->kind == BossAppearanceKind::Arms) ++arms;
         }
         if (arms > 1) in_.Error(path, "at most one arms appearance per level");
+        // Firing comes last: its shots may fly at the speed any boss's arms appearance brings.
+        float shotSpeed = 0;
+        for (const BossSpec& boss : out) {
+            if (boss.appearance && boss.appearance->kind == BossAppearanceKind::Arms) {
+                shotSpeed = boss.appearance->speed;
+            }
+        }
+        for (size_t i = 0; i < out.size(); ++i) {
+            const Json& b = (*it)[i];
+            if (!b.is_object() || !b.contains("firing")) continue;
+            out[i].firing = FiringReader::Read(
+                in_, b["firing"], JsonFieldReader::Join(JsonFieldReader::Index(path, i), "firing"),
+                shotSpeed);
+        }
     }
 
     BossSpec ReadBoss(const Json& b, const std::string& path, size_t index) {

@@ -57,7 +57,10 @@ std::map<std::string, ContactRules::TagRule, std::less<>> BuiltInTagRules() {
         ball.scene().Destroy(other);
         ball.Explode();
     });
+    // A boss shot the player breaks goes up in the large explosion, so a save reads as one.
     rules["Ball1"] = flying([](Ball& ball, Object& other) {
+        Blast(ball.scene(), other.Position(), kObstacleBlastTime);
+        PlayExplosion();
         EndShot(ball);
         ball.scene().Destroy(other);
     });

@@ -9,6 +9,7 @@
 #include "boss/fight/BossSequence.h"
 #include "boss/fight/FillBar.h"
 #include "boss/fight/ThunderPickup.h"
+#include "boss/firing/FiringRoutine.h"
 #include "chain/level/LevelDefinition.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -44,6 +45,12 @@ Object& BuildBoss(Scene& scene, const BossSpec& spec, const LevelDefinition& lev
     }
     root.AddComponent<BossBody>(spec.radius);
     root.AddComponent<BossFight>(spec.fight, spec.lives);
+    // Each gun rides on the body, so it fires from wherever the boss is.
+    for (const FiringSpec& firing : spec.firing) {
+        Object& gun = scene.CreateObject("Gun", &root);
+        gun.localPosition = firing.gun;
+        gun.AddComponent<FiringRoutine>(firing);
+    }
     return root;
 }
 

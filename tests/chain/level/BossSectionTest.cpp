@@ -63,6 +63,36 @@ TEST(BossSection, ReadsOneBossAndASequenceOfThree) {
     EXPECT_FALSE(none.attacks->boss);
 }
 
+TEST(BossSection, ReadsFiringRoutinesWithTheirShots) {
+    LevelLoadResult r = WithBoss(R"({"bosses": [{"fight": "contact", "lives": 4, "look": "mech",
+        "at": [0, 0.5], "appearance": {"kind": "arms", "timeL": 0, "speed": 3},
+        "firing": [
+          {"routine": "burst", "gun": [0.5, -0.2], "distance": 1.5, "burstGaps": [0.2, 0.3, 0.4],
+           "burstShots": [{"class": "curveRight", "tag": "Ball"}, {"class": "homing", "tag": "BallThuong"},
+                          {"class": "swerveLeft", "tag": "Ball", "dampingStart": 4}]},
+          {"routine": "laserTopVolley", "distance": 1, "maxcount": 2,
+           "leftShot": {"class": "speed", "tag": "Ball1", "speed": 6},
+           "rightShot": {"class": "chainSeeker", "tag": "Bullet"},
+           "laserShot": {"class": "laser", "tag": "BallLaser"}}]}]})");
+    ASSERT_TRUE(r) << Joined(r.errors);
+    const std::vector<FiringSpec>& f = r.attacks->boss->bosses[0].firing;
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0].kind, FiringKind::Burst);
+    EXPECT_FLOAT_EQ(f[0].gun.x, 0.5f);
+    EXPECT_FLOAT_EQ(f[0].burstGaps[2], 0.4f);
+    ASSERT_EQ(f[0].burstShots.size(), 3u);
+    EXPECT_EQ(f[0].burstShots[1].kind, ShotClass::Homing);
+    EXPECT_EQ(f[0].burstShots[1].tag, "BallThuong");
+    // Curves and homing shots fly at the arms' speed, which the boss brings when it comes on.
+    EXPECT_FLOAT_EQ(f[0].burstShots[0].speed, 0);
+    EXPECT_FLOAT_EQ(f[0].burstShots[2].dampingStart, 4);
+    EXPECT_EQ(f[1].kind, FiringKind::LaserTopVolley);
+    EXPECT_EQ(f[1].maxcount, 2);
+    ASSERT_TRUE(f[1].leftShot && f[1].rightShot && f[1].laserShot);
+    EXPECT_FLOAT_EQ(f[1].leftShot->speed, 6);
+    EXPECT_EQ(f[1].rightShot->kind, ShotClass::ChainSeeker);
+}
+
 TEST(BossSection, NamesTheFieldAndWhatWasExpectedForEveryBadValue) {
     const struct {
         std::string boss;

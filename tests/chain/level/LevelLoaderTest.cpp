@@ -175,6 +175,37 @@ TEST(LevelLoader, NamesFileFieldAndExpectationForEveryKindOfBadData) {
          ": gadgets.countdownBomb.at: expected a point inside x -5.68..5.68, y -3.20..3.20, "
          "got [9,0]"},
         {"gadget_box_no_at", ": gadgets.rubyBoxes[0].at: expected a point [x, y] (required field)"},
+        // A boss's firing routines and the shots they fire.
+        {"boss_firing_routine",
+         ": boss.bosses[0].firing[0].routine: expected one of plain, mainBarrel, withPopUps"},
+        {"boss_firing_class",
+         ": boss.bosses[0].firing[0].shot.class: expected one of straight, sprite, laser, speed"},
+        {"boss_firing_tag",
+         ": boss.bosses[0].firing[0].shot.tag: expected one of Ball, Ball1, BallLaser, "
+         "BallThuong, vatcan, Bullet, got \"Rock\""},
+        {"boss_firing_negative_distance",
+         ": boss.bosses[0].firing[0].distance: expected a number from 0 to 30, got -1"},
+        {"boss_firing_negative_gap",
+         ": boss.bosses[0].firing[0].burstGaps: expected 3 numbers of seconds, each 0..10"},
+        {"boss_firing_no_shot",
+         ": boss.bosses[0].firing[0].shot: expected a shot for aimed (required field)"},
+        {"boss_firing_seeker_tag",
+         ": boss.bosses[0].firing[0].shot.tag: expected the tag Bullet for chainSeeker, got "
+         "\"Ball\""},
+        {"boss_firing_flood",
+         ": boss.bosses[0].firing[0].distance: expected a distance that makes one cycle of "
+         "minion last at least 0.5 s, got 0.1"},
+        {"boss_firing_speed_needed",
+         ": boss.bosses[0].firing[0].shot.speed: expected a speed for homing, since no arms "
+         "appearance gives one"},
+        {"boss_firing_spawner",
+         ": boss.bosses[0].firing[0].routine: expected a sliding spawner with a distance for "
+         "withSliders"},
+        {"boss_firing_two_lasers",
+         ": boss.bosses[0].firing: expected at most one laser routine per boss"},
+        {"boss_firing_maxcount",
+         ": boss.bosses[0].firing[0].maxcount: expected no maxcount except on laser routines, "
+         "got 2"},
     };
     for (const auto& c : cases) {
         std::filesystem::path file = kLevels / "broken" / (std::string(c.file) + ".json");
