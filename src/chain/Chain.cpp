@@ -44,10 +44,6 @@ constexpr int kSecondPathMaxDelay = 7;
 // Weight of each of the four colour-change steps of the colour generator.
 constexpr float kChangeWeight = 100.0f;
 
-bool CountsAsFallen(BallKind k) {
-    return k != BallKind::Pusher && k != BallKind::Guide && k != BallKind::Stone;
-}
-
 void EraseBall(std::vector<Ref<Ball>>& list, const Ball& s) {
     std::erase_if(list, [&s](const Ref<Ball>& r) { return r.Get() == &s || !r; });
 }
@@ -166,7 +162,7 @@ Ball* Chain::Spawn(bool isLeader, std::optional<BallKind> type) {
     } else if (s->type == BallKind::Hidden) {
         Add2ListTypes(s->hiddenColour);
     }
-    if (CountsAsFallen(s->type)) ++spawnedCount;
+    if (KindInfo(s->type).countsWhenFallen) ++spawnedCount;
     return s;
 }
 
@@ -195,51 +191,31 @@ Ball* Chain::Spawn(std::optional<BallKind> type) {
         const Template* t = At(r->spheres, colour);
         return t ? MakeBall(*t) : nullptr;
     }
-    switch (*type) {
-        case BallKind::ColourChanger: {
+    const BallKind kind = *type;
+    const Template* t = nullptr;
+    switch (KindInfo(kind).body) {
+        case BallBody::Colour:
+            t = At(r->spheres, static_cast<int>(kind));
+            break;
+        case BallBody::PerColour: {
             int pick = rng.Range(0, static_cast<int>(r->spheres.size()));
-            const Template* t = At(r->sphereColors, pick);
-            Ball* s = t ? MakeBall(*t) : nullptr;
+            const Template* changer = At(r->sphereColors, pick);
+            Ball* s = changer ? MakeBall(*changer) : nullptr;
             if (s) s->changerColour = pick;
             return s;
         }
-        case BallKind::Hidden: {
-            Ball* s = MakeBall(r->hidden);
-            if (s) s->hiddenColour = ColorKind(GetNormalRandom());
+        case BallBody::Plain:
+        case BallBody::Pusher: {
+            Ball* s = MakeBall(r->ballTemplates[static_cast<size_t>(kind)]);
+            if (s && kind == BallKind::Hidden) s->hiddenColour = ColorKind(GetNormalRandom());
             return s;
         }
-        case BallKind::Pusher:
-            return MakeBall(r->pusher);
-        case BallKind::Joker:
-            return MakeBall(r->multiColor);
-        case BallKind::Bomb:
-            return MakeBall(r->bomb);
-        case BallKind::Black:
-            return MakeBall(r->black);
-        case BallKind::Fire:
-            return MakeBall(r->fire);
-        case BallKind::Ultimate:
-            return MakeBall(r->Ultimate);
-        case BallKind::Ghost:
-            return MakeBall(r->Ghost);
-        case BallKind::Thunder:
-            return MakeBall(r->Thunder);
-        case BallKind::TimeBomb:
-            return MakeBall(r->BombTime);
-        case BallKind::Laser:
-            return MakeBall(r->Laser);
-        case BallKind::Arrow:
-            return MakeBall(r->Arrow);
-        case BallKind::Stone:
-            return MakeBall(r->Stone);
-        default: {
-            const Template* t = At(r->spheres, static_cast<int>(*type));
-            if (!t) {
-                Log::Error("No ball template for kind " + std::to_string(static_cast<int>(*type)));
-            }
-            return t ? MakeBall(*t) : nullptr;
-        }
+        case BallBody::Guide:
+        case BallBody::None:
+            break;
     }
+    if (!t) Log::Error("No ball template for kind " + std::to_string(static_cast<int>(kind)));
+    return t ? MakeBall(*t) : nullptr;
 }
 
 Ball* Chain::SpawnRandom() {

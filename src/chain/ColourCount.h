@@ -1,5 +1,5 @@
 #pragma once
-#include "chain/balls/SphereKind.h"
+#include "chain/balls/BallKind.h"
 
 // One entry of the colour tally: how many balls of a colour are on the field.
 struct ColourCount {

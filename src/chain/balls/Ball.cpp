@@ -35,7 +35,7 @@ bool Approximately(float a, float b) {
 }
 
 bool NeverRolls(BallKind k) {
-    return k == BallKind::Pusher || k == BallKind::Bomb || k == BallKind::TimeBomb;
+    return !KindInfo(k).rolls;
 }
 
 Vec3 FlatNormal(Vec3 d) {
@@ -302,8 +302,7 @@ void Ball::Remove() {
         sc.Destroy(object());
         if (Object* s = shadow.Get()) sc.Destroy(*s);
         if (Object* c = iceCover.Get()) sc.Destroy(*c);
-        bool counts = type != Type::Pusher && type != Type::Guide && type != Type::Stone;
-        if (reachedHole && counts && ChainHooks::increaseFallingHole) {
+        if (reachedHole && KindInfo(type).countsWhenFallen && ChainHooks::increaseFallingHole) {
             ChainHooks::increaseFallingHole(*this);
         }
     }
@@ -348,7 +347,7 @@ void Ball::Start() {
     MonoUtils* registry = MonoUtils::instance;
     if (!registry) return;
     Object* parent = c ? &c->object() : nullptr;
-    if ((IsNormalColor(type) || type == Type::Joker) && registry->ballShadow) {
+    if (KindInfo(type).castsShadow && registry->ballShadow) {
         shadow = &scene().Instantiate(registry->ballShadow, Position(), 0, parent);
         UpdateShadow();
     }

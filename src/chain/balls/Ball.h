@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "chain/balls/BallKind.h"
 #include "chain/balls/RollOrientation.h"
-#include "chain/balls/SphereKind.h"
 #include "chain/path/Path.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"

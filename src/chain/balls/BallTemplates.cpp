@@ -13,41 +13,6 @@
 
 namespace {
 
-const char* PictureName(BallKind kind) {
-    switch (kind) {
-        case BallKind::Pusher:
-            return "ball_pusher";
-        case BallKind::Joker:
-            return "ball_multicolor";
-        case BallKind::Bomb:
-            return "ball_bomb";
-        case BallKind::Guide:
-            return "ball_trace";
-        case BallKind::Hidden:
-            return "ball_hidden";
-        case BallKind::Black:
-            return "ball_black";
-        case BallKind::Fire:
-            return "ball_fire";
-        case BallKind::Ultimate:
-            return "ball_ultimate";
-        case BallKind::Ghost:
-            return "ball_ghost";
-        case BallKind::Thunder:
-            return "ball_thunder";
-        case BallKind::TimeBomb:
-            return "ball_bombtime";
-        case BallKind::Laser:
-            return "ball_laser";
-        case BallKind::Arrow:
-            return "ball_arrow";
-        case BallKind::Stone:
-            return "ball_stone";
-        default:
-            return nullptr;
-    }
-}
-
 template <class T>
 Template BallOf(std::string name, BallKind kind, TextureId picture) {
     return {std::move(name), [kind, picture](Object& o) {
@@ -62,16 +27,22 @@ Template BallOf(std::string name, BallKind kind, TextureId picture) {
 }  // namespace
 
 TextureId BallTemplates::Picture(BallKind kind) {
-    if (IsNormalColor(kind)) {
-        return TextureId::Named("ball_" + std::to_string(static_cast<int>(kind)));
-    }
-    const char* name = PictureName(kind);
-    return name ? TextureId::Named(name) : TextureId{};
+    const std::string_view name = KindInfo(kind).picture;
+    return name.empty() ? TextureId{} : TextureId::Named(name);
 }
 
 Template BallTemplates::ForKind(BallKind kind) {
     std::string name = "Sphere" + std::to_string(static_cast<int>(kind));
-    if (kind == BallKind::Pusher) return BallOf<Pusher>(name, kind, Picture(kind));
+    switch (KindInfo(kind).body) {
+        case BallBody::Pusher:
+            return BallOf<Pusher>(name, kind, Picture(kind));
+        case BallBody::Colour:
+        case BallBody::Plain:
+        case BallBody::PerColour:
+        case BallBody::Guide:
+        case BallBody::None:
+            break;
+    }
     return BallOf<Ball>(name, kind, Picture(kind));
 }
 
@@ -131,19 +102,20 @@ void BallTemplates::Fill(MonoUtils& r) {
         r.sphereColors.push_back(ColorChanger(c));
     }
     r.sphereMaterials = Materials();
-    r.pusher = ForKind(BallKind::Pusher);
-    r.multiColor = ForKind(BallKind::Joker);
-    r.bomb = ForKind(BallKind::Bomb);
-    r.hidden = ForKind(BallKind::Hidden);
-    r.black = ForKind(BallKind::Black);
-    r.fire = ForKind(BallKind::Fire);
-    r.Ultimate = ForKind(BallKind::Ultimate);
-    r.Ghost = ForKind(BallKind::Ghost);
-    r.Thunder = ForKind(BallKind::Thunder);
-    r.BombTime = ForKind(BallKind::TimeBomb);
-    r.Laser = ForKind(BallKind::Laser);
-    r.Arrow = ForKind(BallKind::Arrow);
-    r.Stone = ForKind(BallKind::Stone);
+    for (const BallKindInfo& info : kBallKinds) {
+        Template& slot = r.ballTemplates[static_cast<size_t>(info.kind)];
+        switch (info.body) {
+            case BallBody::Plain:
+            case BallBody::Pusher:
+                slot = ForKind(info.kind);
+                break;
+            case BallBody::Colour:
+            case BallBody::PerColour:
+            case BallBody::Guide:
+            case BallBody::None:
+                break;
+        }
+    }
     r.trace = {Guide(kTraceSpeedOnePath), Guide(kTraceSpeedTwoPaths)};
     r.ballShadow = Shadow();
     r.iceCover = IceCover();

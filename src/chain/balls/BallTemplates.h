@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "chain/balls/SphereKind.h"
+#include "chain/balls/BallKind.h"
 #include "platform/Template.h"
 #include "platform/TextureId.h"
 

@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <vector>
 
+#include "chain/balls/BallKind.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -25,8 +27,9 @@ public:
     std::vector<TextureId> sphereMaterials;
     std::vector<Template> sphereColors;
     std::vector<int> levelCannon;
-    Template pusher, multiColor, bomb, hidden, black, fire, Ultimate, Ghost, Thunder, BombTime,
-        Laser, Arrow, Stone;
+    // The template of every kind the kind table gives a body of its own, by kind; the colours
+    // are in `spheres`, the colour changers in `sphereColors` and the guide balls in `trace`.
+    std::array<Template, kBallKindCount> ballTemplates;
     Template sphereExplosion;
     Template bombExplosion;
     Template hiddenExplosion, colorExplosion, GhostExplosion, Bomtime;

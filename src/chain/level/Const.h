@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "chain/balls/SphereKind.h"
+#include "chain/balls/BallKind.h"
 
 // Constants shared by the chain engine.
 struct Const {
@@ -13,11 +13,4 @@ struct Const {
     // The ids of the boosters that change the launcher's ball or the chains (all but the
     // rain of bombs, 0).
     static constexpr std::array<int, 5> boosterIDs = {1, 2, 3, 4, 5};
-
-    // Token alphabet of listed waves; the two arrays run in parallel.
-    static constexpr std::array<std::string_view, 10> ballTypeStrings = {"1", "2", "3", "4", "5",
-                                                                         "6", "h", "b", "g", "a"};
-    static constexpr std::array<BallKind, 10> ballTypes = {
-        BallKind::Red,    BallKind::Yellow, BallKind::Green, BallKind::Blue,  BallKind::Purple,
-        BallKind::Orange, BallKind::Hidden, BallKind::Black, BallKind::Ghost, BallKind::TimeBomb};
 };

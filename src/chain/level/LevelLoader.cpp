@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "chain/balls/SphereKind.h"
+#include "chain/balls/BallKind.h"
 #include "chain/level/BossSectionReader.h"
 #include "chain/level/GadgetReader.h"
 #include "chain/level/LevelHudBlocks.h"

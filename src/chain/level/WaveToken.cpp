@@ -43,8 +43,8 @@ std::vector<std::string> WaveToken::Split(std::string_view ballList) {
 
 WaveToken WaveToken::Parse(std::string_view token) {
     WaveToken result;
-    for (size_t i = 0; i < Const::ballTypeStrings.size(); ++i) {
-        if (token == Const::ballTypeStrings[i]) result.kind = Const::ballTypes[i];
+    for (const BallKindInfo& info : kBallKinds) {
+        if (!info.waveLetter.empty() && token == info.waveLetter) result.kind = info.kind;
     }
     if (token.find('n') != std::string_view::npos) result.anyColor = true;
     if (size_t iceAt = token.find('i'); iceAt != std::string_view::npos) {

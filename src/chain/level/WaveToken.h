@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "chain/balls/SphereKind.h"
+#include "chain/balls/BallKind.h"
 
 // One ball of a listed wave, read from its token in `ballList`.
 struct WaveToken {

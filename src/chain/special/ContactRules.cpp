@@ -13,15 +13,13 @@
 
 namespace {
 
-using Kind = BallKind;
 using Special = ContactRules::Special;
 
-constexpr int kSpecialCount = 9;
 // Lifetime of the blast shown where a fired ball breaks an obstacle.
 constexpr float kObstacleBlastTime = 2.0f;
 
 struct Rules {
-    std::array<ContactRules::SpecialRule, kSpecialCount> special;
+    std::array<ContactRules::SpecialRule, kBallContactCount> special;
     std::map<std::string, ContactRules::TagRule, std::less<>> byTag;
 };
 
@@ -89,17 +87,9 @@ Rules& Table() {
 
 std::optional<ContactRules::Special> ContactRules::SpecialOf(const Ball& fired,
                                                              const Ball& touched) {
-    const Kind b = fired.type, s = touched.type;
-    if (b == Kind::Bomb) return Special::Bomb;
-    if (s == Kind::Ghost) return Special::Ghost;
-    if (b == Kind::Thunder) return Special::Thunder;
-    if (b == Kind::Ultimate) return Special::Ultimate;
-    if (b == Kind::Fire) return Special::Fire;
-    if (s == Kind::TimeBomb) return Special::BombTime;
-    if (b == Kind::ColourChanger) return Special::Color;
-    if (b == Kind::Arrow) return Special::Arrow;
-    if (b == Kind::Laser) return Special::Laser;
-    return std::nullopt;
+    const Special contact = ContactBetween(fired.type, touched.type);
+    if (contact == Special::None) return std::nullopt;
+    return contact;
 }
 
 void ContactRules::SetSpecialRule(Special kind, SpecialRule rule) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "chain/balls/BallKind.h"
+
 class Object;
 class Ball;
 
@@ -15,8 +17,8 @@ class Ball;
 // nothing, so a fired special ball without one flies on.
 class ContactRules {
 public:
-    // The special meetings of a fired ball with a chain ball, in the order they are tested.
-    enum class Special { Bomb, Ghost, Thunder, Ultimate, Fire, BombTime, Color, Arrow, Laser };
+    // The special meetings of a fired ball with a chain ball (the kind table says which).
+    using Special = BallContact;
     using SpecialRule = std::function<void(Ball& fired, Ball& touched)>;
     using TagRule = std::function<void(Ball& ball, Object& other)>;
 

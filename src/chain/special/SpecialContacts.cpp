@@ -215,20 +215,43 @@ void RandomColour(Ball& ball) {
     AfterChange(ball, &MonoUtils::colorExplosion);
 }
 
+// What each special meeting does. No default: a new meeting in the kind table must say here
+// what it does, or the build stops.
+ContactRules::SpecialRule RuleFor(Special contact) {
+    switch (contact) {
+        case Special::Bomb:
+            return BombTouch;
+        case Special::Fire:
+            return FireTouch;
+        case Special::Ultimate:
+            return UltimateTouch;
+        case Special::Colour:
+            return ColorTouch;
+        case Special::Laser:
+        case Special::Arrow:
+            return PierceTouch;
+        case Special::Ghost:
+            return [](Ball& fired, Ball& touched) { RemoveBoth(fired, touched, true); };
+        case Special::TimeBomb:
+            return [](Ball& fired, Ball& touched) { RemoveBoth(fired, touched, false); };
+        case Special::Thunder:
+            // A thunder ball passes through chains; the ice it breaks on the way is the
+            // contact's own.
+        case Special::None:
+            return nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void SpecialContacts::Register() {
-    ContactRules::SetSpecialRule(Special::Bomb, BombTouch);
-    ContactRules::SetSpecialRule(Special::Fire, FireTouch);
-    ContactRules::SetSpecialRule(Special::Ultimate, UltimateTouch);
-    ContactRules::SetSpecialRule(Special::Color, ColorTouch);
-    ContactRules::SetSpecialRule(Special::Laser, PierceTouch);
-    ContactRules::SetSpecialRule(Special::Arrow, PierceTouch);
-    ContactRules::SetSpecialRule(
-        Special::Ghost, [](Ball& fired, Ball& touched) { RemoveBoth(fired, touched, true); });
-    ContactRules::SetSpecialRule(
-        Special::BombTime, [](Ball& fired, Ball& touched) { RemoveBoth(fired, touched, false); });
-    // A thunder ball passes through chains; the ice it breaks on the way is the contact's own.
+    for (int c = 0; c < kBallContactCount; ++c) {
+        const auto contact = static_cast<Special>(c);
+        if (ContactRules::SpecialRule rule = RuleFor(contact)) {
+            ContactRules::SetSpecialRule(contact, std::move(rule));
+        }
+    }
 
     ContactRules::SetTagRule("Bullet", OnChainBall(Freeze));
     ContactRules::SetTagRule("thunder", OnChainBall(Freeze));

@@ -21,7 +21,6 @@
 #include "shell/core/Timer.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/guides/GuideController.h"
-#include "shell/prefs/TavlonUtils.h"
 #include "shell/sound/Sound.h"
 #include "shell/ui/BackKey.h"
 #include "shell/ui/UiLayers.h"
@@ -347,7 +346,7 @@ void Launcher::UpdateBalls() {
     if (IsMoving()) return;
     for (LauncherPlace& slot : slots) {
         Ball* ball = slot.sphere.Get();
-        if (!ball || Tavlon::Utils::IsSpecialBall(*ball)) continue;
+        if (!ball || KindInfo(ball->type).keptWhenColourLeaves) continue;
         if (Chain::CountOfType(ball->type) == 0) DropWaitingBall(slot);
     }
     SpawnBalls();

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "chain/balls/SphereKind.h"
+#include "chain/balls/BallKind.h"
 #include "chain/level/AimMode.h"
 #include "chain/level/PlayField.h"
 #include "platform/Component.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "chain/balls/SphereKind.h"
+#include "chain/balls/BallKind.h"
 #include "chain/level/AimMode.h"
 #include "platform/Vec3.h"
 #include "play/level/BattleView.h"

@@ -8,8 +8,6 @@ namespace Tavlon {
 
 namespace {
 constexpr int kDefaultBoosterNumber = 2;
-constexpr int kColorCount = 6;
-constexpr int kMultiColor = 7, kBomb = 8, kColor = 11, kHidden = 12;
 }  // namespace
 
 int Utils::GetBoosterNumber(int id) {
@@ -47,14 +45,6 @@ void Utils::ShowTip(int level) {
 
 bool Utils::IsTipShown(int level) {
     return Preferences::GetBool(PrefKeys::ShowTipLevel(level), false);
-}
-
-bool Utils::IsNormalBallType(int type) {
-    return type >= 0 && type < kColorCount;
-}
-
-bool Utils::IsSpecialBallType(int type) {
-    return type == kMultiColor || type == kBomb || type == kColor || type == kHidden;
 }
 
 }  // namespace Tavlon

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "chain/balls/SphereKind.h"
+#include "chain/balls/BallKind.h"
 
 // What one insertion does to a chain, worked out on the kinds alone: the group it makes, and
 // the chain reactions when the gaps it opens close over matching colours.

@@ -1,6 +1,6 @@
 #include "tools/bot/GadgetMoves.h"
 
-#include "chain/balls/SphereKind.h"
+#include "chain/balls/BallKind.h"
 
 std::optional<Vec3> GadgetMoves::UltimatePress(const FieldView& view) {
     const FieldView::Gadgets& g = view.gadgets;

@@ -68,17 +68,6 @@ TEST_F(Progression, AskRateTimeIsTheWallClock) {
     EXPECT_EQ(Tavlon::Utils::GetAskRateTime(), 1712000000.5);
 }
 
-TEST(BallKinds, OnlyColoursAreNormalAndFourKindsAreSpecial) {
-    struct BallLike {
-        int type;
-    };
-    for (int type = 0; type <= 21; ++type) {
-        bool special = type == 7 || type == 8 || type == 11 || type == 12;
-        EXPECT_EQ(Tavlon::Utils::IsNormalBall(BallLike{type}), type <= 5) << type;
-        EXPECT_EQ(Tavlon::Utils::IsSpecialBall(BallLike{type}), special) << type;
-    }
-}
-
 class Currency : public PrefsTest {
 protected:
     Currency() {
