@@ -6,6 +6,7 @@
 #include "art/FieldArt.h"
 #include "art/GadgetArt.h"
 #include "art/IceArt.h"
+#include "art/LauncherSkinArt.h"
 #include "art/ObstacleArt.h"
 #include "art/PickupArt.h"
 #include "art/TitleArt.h"
@@ -16,7 +17,7 @@ std::vector<ArtLibrary::Job> ArtLibrary::Jobs() {
         {"ui", false, UiArt::Draw},          {"title", false, TitleArt::Draw},
         {"balls", false, BallArt::Draw},     {"field", false, FieldArt::Draw},
         {"pickups", false, PickupArt::Draw}, {"ice", false, IceArt::Draw},
-        {"gadgets", false, GadgetArt::Draw},
+        {"gadgets", false, GadgetArt::Draw}, {"launcher", false, LauncherSkinArt::Draw},
     };
     for (int i = 0; i < BackgroundArt::kCount; ++i) {
         jobs.push_back({BackgroundArt::Name(i), true,

@@ -1,5 +1,6 @@
 #include "art/GadgetArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/Canvas.h"
@@ -202,6 +203,97 @@ void UltimateStar(Canvas& c, bool lit) {
                lit ? Rgba::Hex(0xFFF2B0) : Rgba::Hex(0x9AA8BE));
     if (lit) Glyphs::Sparkle(c, kMid + r * 0.5f, kMid - r * 0.55f, 10, Palette::kWhite);
 }
+
+// A frosty sphere bound with a steel band, crusted with ice, its fuse rising to the upper
+// right where the live spark is drawn.
+void IceBombBody(Canvas& c) {
+    const float cx = 60, cy = 70, r = 42;
+    c.Soft(
+        Area::Around(cx, cy + r * 0.95f, r, r * 0.25f),
+        [=](float x, float y) {
+            return Sdf::Ellipse(x, y, cx, cy + r * 0.95f, r * 0.8f, r * 0.14f);
+        },
+        Palette::kInk.WithAlpha(0.4f), r * 0.12f);
+    Outline fuse({{cx + 14, cy - r + 4},
+                  {cx + 24, cy - r - 10},
+                  {cx + 36, cy - r - 18},
+                  {cx + 39, cy - r - 24}},
+                 false);
+    c.StrokePath(fuse, 4.5f, Rgba::Hex(0x8C6A44));
+    c.StrokePath(fuse, 1.5f, Rgba::Hex(0xD8B07A));
+    c.Sphere(cx, cy, r, Rgba::Hex(0x4C9FD8), 1.1f);
+    // Frost creeping over the shell from the bottom up.
+    c.Fill(
+        Area::Around(cx, cy, r, r),
+        [=](float x, float y) { return Sdf::Circle(x, y, cx, cy, r - 1); },
+        [=](float x, float y) {
+            const float t = std::clamp((y - cy + r * 0.2f) / (r * 1.2f), 0.f, 1.f);
+            const float wave = 0.5f + 0.5f * std::sin(x * 0.35f + y * 0.2f);
+            return Palette::kIce.WithAlpha(0.55f * t * (0.7f + 0.3f * wave));
+        });
+    c.Fill(
+        Area{cx - r, cy - 6, cx + r, cy + 6},
+        [=](float x, float y) {
+            return std::max(Sdf::Box(x, y, cx, cy, r, 4.5f, 2),
+                            Sdf::Circle(x, y, cx, cy, r - 0.5f));
+        },
+        [=](float x, float) {
+            return Rgba::Mix(Palette::kSteel, Palette::kSteel.Darker(0.55f),
+                             (x - cx + r) / (2 * r));
+        });
+    c.Fill(
+        Area::Around(cx + 14, cy - r + 4, 10, 7),
+        [=](float x, float y) { return Sdf::Box(x, y, cx + 14, cy - r + 5, 9, 6, 2); },
+        [=](float x, float) {
+            return Rgba::Mix(Palette::kSteel, Palette::kSteel.Darker(0.5f), (x - cx - 5) / 18);
+        });
+    // A snowflake on the belly says what it does.
+    for (int k = 0; k < 3; ++k) {
+        const float a = k * kPi / 3;
+        const float dx = std::cos(a) * 14, dy = std::sin(a) * 14;
+        Outline arm({{cx - dx, cy + 16 - dy}, {cx + dx, cy + 16 + dy}}, false);
+        c.StrokePath(arm, 3.f, Palette::kWhite.WithAlpha(0.9f));
+    }
+    c.Highlight(cx, cy, r, 0.9f);
+    Glyphs::Sparkle(c, cx - 22, cy - 20, 8, Palette::kWhite);
+}
+
+// The ice the blast leaves: a pale translucent disc with a bright rim and cracks.
+void FrostPlane(Canvas& c) {
+    const float r = kMid - 3;
+    c.Fill(
+        Area::Around(kMid, kMid, r, r),
+        [=](float x, float y) { return Sdf::Circle(x, y, kMid, kMid, r); },
+        [=](float x, float y) {
+            const float d = Sdf::Length(x - kMid, y - kMid) / r;
+            return Rgba::Mix(Palette::kIce.WithAlpha(0.25f), Rgba::Hex(0xE8FAFF, 0.6f), d * d);
+        });
+    c.Ring(kMid, kMid, r - 2, 3, Palette::kWhite.WithAlpha(0.7f));
+    for (int k = 0; k < 7; ++k) {
+        const float a = k * 2 * kPi / 7 + 0.4f;
+        Outline crack({{kMid + std::cos(a) * 8, kMid + std::sin(a) * 8},
+                       {kMid + std::cos(a + 0.2f) * r * 0.5f, kMid + std::sin(a + 0.2f) * r * 0.5f},
+                       {kMid + std::cos(a) * r * 0.9f, kMid + std::sin(a) * r * 0.9f}},
+                      false);
+        c.StrokePath(crack, 1.5f, Palette::kWhite.WithAlpha(0.65f));
+    }
+}
+
+// The burst: a ring of ice shards flying out round a flash of cold light.
+void FrostBurst(Canvas& c) {
+    c.Glow(kMid, kMid, kMid, Rgba::Hex(0xA8ECFF, 0.7f));
+    for (int k = 0; k < 12; ++k) {
+        const float a = k * 2 * kPi / 12;
+        const float in = kMid * 0.45f, outer = kMid * (k % 2 ? 0.8f : 0.97f);
+        const float nx = -std::sin(a) * 5, ny = std::cos(a) * 5;
+        Outline shard({{kMid + std::cos(a) * in + nx, kMid + std::sin(a) * in + ny},
+                       {kMid + std::cos(a) * outer, kMid + std::sin(a) * outer},
+                       {kMid + std::cos(a) * in - nx, kMid + std::sin(a) * in - ny}},
+                      true);
+        c.FillPath(shard, Rgba::Hex(0xE6FAFF, 0.9f));
+    }
+    c.Glow(kMid, kMid, kMid * 0.35f, Palette::kWhite);
+}
 }  // namespace
 
 void GadgetArt::Draw(const ArtSink& sink) {
@@ -216,4 +308,7 @@ void GadgetArt::Draw(const ArtSink& sink) {
     PaintInto(sink, "gadget_ultimate_glow", s, s, UltimateGlow);
     PaintInto(sink, "gadget_ultimate_star", s, s, [](Canvas& c) { UltimateStar(c, false); });
     PaintInto(sink, "gadget_ultimate_star_lit", s, s, [](Canvas& c) { UltimateStar(c, true); });
+    PaintInto(sink, "gadget_ice_bomb", s, s, IceBombBody);
+    PaintInto(sink, "gadget_frost_plane", s, s, FrostPlane);
+    PaintInto(sink, "gadget_frost_burst", s, s, FrostBurst);
 }

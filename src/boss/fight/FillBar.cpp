@@ -31,7 +31,7 @@ void FillBar::Draw(DrawList& out) const {
              height * 0.5f);
     if (fill > 0) {
         const Vec3 left = centre - Vec3(width * 0.5f, 0);
-        out.Rect(left + Vec3(width * fill * 0.5f, 0), {width * fill, height}, Color(225, 60, 70),
+        out.Rect(left + Vec3(width * fill * 0.5f, 0), {width * fill, height}, fillColor,
                  UiLayers::kHud, height * 0.5f);
     }
     if (!label.empty()) {

@@ -3,12 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Vec3.h"
 
-// A bar on the HUD filled by value / maximum: a boss's health. The fill is kept within 0..1,
-// so lives below zero show an empty bar, never a reversed one, and a bar whose maximum is not
-// known yet (the fight has not started) shows full.
+// A bar on the HUD filled by value / maximum: a boss's health, an ice bomb's fuse. The fill is kept
+// within 0..1, so lives below zero show an empty bar, never a reversed one, and a bar whose maximum
+// is not known yet (the fight has not started) shows full.
 class FillBar : public Component {
 public:
     struct Reading {
@@ -27,6 +28,7 @@ public:
     Source source;
     std::string label;
     float width = 3.2f, height = 0.2f;
+    Color fillColor = Color(225, 60, 70);
 
     void Update() override;
     void Draw(DrawList& out) const override;

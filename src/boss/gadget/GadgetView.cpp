@@ -1,5 +1,6 @@
 #include "boss/gadget/GadgetView.h"
 
+#include "boss/gadget/IceBomb.h"
 #include "boss/gadget/LevelClock.h"
 #include "boss/gadget/TimeBonus.h"
 #include "boss/gadget/UltimateMeter.h"
@@ -17,6 +18,10 @@ void GadgetView::Describe(const Scene& scene, FieldView& view) {
     if (const LevelClock* clock = scene.FindComponent<LevelClock>()) {
         g.clockLoses = !clock->winsWhenTimeRunsOut && !clock->HasEnded();
         g.secondsLeft = clock->secondsLeft;
+    }
+    if (const IceBomb* bomb = scene.FindComponent<IceBomb>(); bomb && bomb->Burning()) {
+        g.iceBomb = bomb->object().Position();
+        g.iceBombFuseLeft = bomb->fuseLeft;
     }
     for (const TimeBonus* bonus : scene.FindComponents<TimeBonus>()) {
         if (bonus->object().ActiveInHierarchy())

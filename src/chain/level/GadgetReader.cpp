@@ -20,7 +20,7 @@ GadgetSection GadgetReader::Read(const Json& value, bool hasLauncher) {
         return g;
     }
     in_.OnlyKeys(value, kSection,
-                 {"ultimate", "countdownBomb", "clock", "timeBonuses", "rubyBoxes"});
+                 {"ultimate", "countdownBomb", "clock", "timeBonuses", "rubyBoxes", "iceBomb"});
     Bool(value, "ultimate", kSection, g.ultimate);
     if (auto it = value.find("countdownBomb"); it != value.end()) {
         Vec3 at;
@@ -44,7 +44,33 @@ GadgetSection GadgetReader::Read(const Json& value, bool hasLauncher) {
         in_.Error(Join("timeBonuses"), "a clock for time bonuses", value["timeBonuses"]);
     }
     ReadObjects(value, "rubyBoxes", kRubyBoxRadius, g.rubyBoxes);
+    if (auto it = value.find("iceBomb"); it != value.end()) ReadIceBomb(*it, g);
     return g;
+}
+
+void GadgetReader::ReadIceBomb(const Json& value, GadgetSection& g) {
+    const std::string path = Join("iceBomb");
+    if (!value.is_object()) {
+        in_.Error(path, "an object {at, timeL, timeH, blastRadius}", value);
+        return;
+    }
+    in_.OnlyKeys(value, path, {"at", "timeL", "timeH", "blastRadius"});
+    GadgetSection::IceBomb bomb;
+    bool ok = true;
+    if (auto at = value.find("at"); at == value.end()) {
+        in_.Error(JsonFieldReader::Join(path, "at"), "a point [x, y] (required field)");
+        ok = false;
+    } else {
+        ok = ReadPlace(*at, JsonFieldReader::Join(path, "at"), kIceBombRadius, bomb.at);
+    }
+    ok = in_.Float(value, "timeL", path, bomb.delay, {0, kMaxIceBombDelay}, true) && ok;
+    ok = in_.Float(value, "timeH", path, bomb.fuse, {kMinFuse, kMaxFuse}, true) && ok;
+    if (value.contains("blastRadius")) {
+        ok = in_.Float(value, "blastRadius", path, bomb.blastRadius,
+                       {kMinBlastRadius, kMaxBlastRadius}) &&
+             ok;
+    }
+    if (ok) g.iceBomb = bomb;
 }
 
 bool GadgetReader::Bool(const Json& object, const char* key, const std::string& path, bool& out) {

@@ -21,6 +21,9 @@ public:
     static constexpr float kCountdownBombRadius = 0.42f;
     static constexpr float kTimeBonusRadius = 0.32f;
     static constexpr float kRubyBoxRadius = 0.36f;
+    static constexpr float kIceBombRadius = 0.45f;
+    static constexpr double kMaxIceBombDelay = 600, kMinFuse = 0.1, kMaxFuse = 120;
+    static constexpr double kMinBlastRadius = 0.5, kMaxBlastRadius = 3;
     static constexpr int kMaxClockSeconds = 3600;
     static constexpr size_t kMaxObjects = 20;
 
@@ -35,6 +38,7 @@ private:
     bool Bool(const Json& object, const char* key, const std::string& path, bool& out);
     bool ReadPlace(const Json& value, const std::string& path, float radius, Vec3& out);
     bool ReadObject(const Json& value, const std::string& path, float radius, Vec3& out);
+    void ReadIceBomb(const Json& value, GadgetSection& g);
     void ReadObjects(const Json& section, const char* key, float radius, std::vector<Vec3>& out);
 
     JsonFieldReader& in_;

@@ -27,6 +27,8 @@ struct LevelDefinition {
     std::vector<std::vector<Vec3>> paths;
     int score = 2000;
     GadgetSection gadgets;
+    // The levels above which the launcher takes its next grade; the last is never reached.
+    std::vector<int> levelCannon = {8, 16, 24};
     // Boss levels only: who is fought and how.
     std::optional<BossSection> boss;
 };

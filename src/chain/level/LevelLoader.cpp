@@ -50,7 +50,7 @@ public:
         in_.OnlyKeys(root, "",
                      {"speed", "numPaths", "maxSameBalls", "sameBallCoef", "itemConfig",
                       "colorball", "attacks", "shooterType", "cannonPosition", "quad", "paths",
-                      "score", "gadgets", "boss"});
+                      "score", "gadgets", "boss", "levelCannon"});
         in_.Float(root, "speed", "", a.speed, {LevelLoader::kMinSpeed, LevelLoader::kMaxSpeed});
         bool numPathsOk = Optional(root, "numPaths", a.numPaths, {1, LevelPaths::kMaxPaths});
         in_.Int(root, "maxSameBalls", "", a.maxSameBalls, {1, LevelLoader::kMaxWaveBalls});
@@ -77,6 +77,9 @@ public:
                       root["numPaths"]);
         }
         if (pathsOk) CheckGeometry(a, hasCannon);
+        if (auto it = root.find("levelCannon"); it != root.end()) {
+            ReadLevelCannon(*it, a.levelCannon);
+        }
         if (auto boss = root.find("boss"); boss != root.end()) {
             a.boss = BossSectionReader::Read(in_, *boss, a);
         }
@@ -171,6 +174,31 @@ private:
             }
         }
         in_.Error("shooterType", "one of Rotate, Up, Down, Left, Right", root["shooterType"]);
+    }
+
+    // The launcher's grade thresholds: levels in rising order, one per grade after the first.
+    void ReadLevelCannon(const Json& value, std::vector<int>& out) {
+        const std::string path = "levelCannon";
+        const size_t most = LevelLoader::kMaxCannonThresholds;
+        if (!value.is_array() || value.empty() || value.size() > most) {
+            return in_.Error(path, "a list of 1 to " + std::to_string(most) + " levels", value);
+        }
+        std::vector<int> levels;
+        for (size_t i = 0; i < value.size(); ++i) {
+            const Json& v = value[i];
+            const std::string at = JsonFieldReader::Index(path, i);
+            if (!v.is_number_integer() || v.get<int64_t>() < 1 ||
+                v.get<int64_t>() > LevelLoader::kMaxCannonLevel) {
+                return in_.Error(
+                    at, "a level from 1 to " + std::to_string(LevelLoader::kMaxCannonLevel), v);
+            }
+            const int level = static_cast<int>(v.get<int64_t>());
+            if (!levels.empty() && level <= levels.back()) {
+                return in_.Error(at, "a level above " + std::to_string(levels.back()), v);
+            }
+            levels.push_back(level);
+        }
+        out = std::move(levels);
     }
 
     bool ReadCannon(const Json& root, Vec3& out) {

@@ -36,6 +36,10 @@ public:
     static constexpr int kMaxScore = 10000000;
     static constexpr int kMaxColourWeight = 10000;
     static constexpr int kMaxItems = 100;
+    // One threshold fewer than the launcher's grades would use all of them; one more is kept,
+    // never read, as the default list shows.
+    static constexpr size_t kMaxCannonThresholds = 3;
+    static constexpr int kMaxCannonLevel = 100000;
     static constexpr double kMaxItemGap = 3600.0;
     static constexpr int kMaxPathNodes = 1000;
     // Shorter than this, a chain has no room to enter before it reaches the hole.

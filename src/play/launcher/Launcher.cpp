@@ -26,7 +26,7 @@
 #include "shell/ui/UiLayers.h"
 
 Launcher* Launcher::instance = nullptr;
-int GetCanonData::i = 0;
+int GetCanonData::i = 1;
 
 namespace {
 constexpr float kRadToDeg = 57.2957795f;
@@ -410,10 +410,12 @@ void Launcher::OnLauncherReleased() {
 void Launcher::Draw(DrawList& out) const {
     // The body sits behind its balls and turns with the carrier; its barrel points up.
     const Object& cannon = Carrier();
-    Vec3 at = cannon.Position();
-    at.z += 0.5f;
-    out.Sprite(TextureId::Named("launcher"), at, {LAUNCHER_SIZE, LAUNCHER_SIZE}, cannon.Rotation(),
-               Color(), UiLayers::kField);
+    if (drawsBody) {
+        Vec3 at = cannon.Position();
+        at.z += 0.5f;
+        out.Sprite(TextureId::Named("launcher"), at, {LAUNCHER_SIZE, LAUNCHER_SIZE},
+                   cannon.Rotation(), Color(), UiLayers::kField);
+    }
     // The guide shows the next shot: none while one flies or the field is paused.
     const Ball* ball = CurrentBall();
     if (ball && !flyingBall && !GameState::pauseGame && aimGuide_.Shown()) {

@@ -47,6 +47,8 @@ public:
     // The latest place change that had to wait for a running movement.
     ApplyUpdate pendingPlaceChange;
     Ref<SkeletonAnimation> skeletonAnimation;
+    // False once a skin draws the body from the skeleton's animations.
+    bool drawsBody = true;
     Ref<TouchArea> uiEvent;
 
     void SetUp(const LevelDefinition& attacks);

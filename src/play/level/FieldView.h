@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "chain/balls/BallKind.h"
@@ -57,6 +58,9 @@ struct FieldView {
         bool clockLoses = false;
         int secondsLeft = 0;
         std::vector<Vec3> timeBonuses;
+        // An ice bomb whose fuse burns now: a shot at its body defuses it.
+        std::optional<Vec3> iceBomb;
+        float iceBombFuseLeft = 0;
     } gadgets;
     // The boss fight, on boss levels.
     BattleView battle;

@@ -1,6 +1,8 @@
 #include "scenes/level/LevelGadgets.h"
 
+#include "boss/fight/FillBar.h"
 #include "boss/gadget/CountdownBomb.h"
+#include "boss/gadget/IceBomb.h"
 #include "boss/gadget/LevelClock.h"
 #include "boss/gadget/RubyBox.h"
 #include "boss/gadget/TimeBonus.h"
@@ -77,6 +79,30 @@ void BuildUltimate(Scene& scene, LevelPlay& level, const std::vector<HudLayout::
     };
 }
 
+// The bomb with its fuse bar over it, shown while it burns.
+void BuildIceBomb(Scene& scene, const GadgetSection::IceBomb& spec) {
+    IceBomb::InstallContactRule();
+    Object& o = scene.CreateObject("IceBomb");
+    o.tag = IceBomb::kTag;
+    o.localPosition = spec.at;
+    auto& bomb = o.AddComponent<IceBomb>(spec);
+    auto& bar = scene.CreateObject("FuseBar").AddComponent<FillBar>();
+    bar.width = 0.9f;
+    bar.height = 0.1f;
+    bar.fillColor = Color(255, 160, 50);
+    Ref<IceBomb> source(bomb);
+    bar.source = [source]() -> std::optional<FillBar::Reading> {
+        FillBar::Reading reading;
+        const IceBomb* b = source.Get();
+        reading.present = b && b->Burning();
+        if (!b) return reading;
+        reading.value = b->fuseLeft;
+        reading.maximum = b->fuse;
+        reading.anchor = b->object().Position() + Vec3(0, IceBomb::kRadius + 0.2f);
+        return reading;
+    };
+}
+
 template <class Kind>
 Object& FieldObject(Scene& scene, const char* name, Vec3 at, const char* tag, float radius) {
     Object& o = scene.CreateObject(name);
@@ -103,6 +129,7 @@ void LevelGadgets::Build(Scene& scene, LevelPlay& level, const LevelDefinition& 
     for (Vec3 at : g.timeBonuses) {
         FieldObject<TimeBonus>(scene, "TimeBonus", at, TimeBonus::kTag, TimeBonus::kRadius);
     }
+    if (g.iceBomb) BuildIceBomb(scene, *g.iceBomb);
     for (Vec3 at : g.rubyBoxes) {
         FieldObject<RubyBox>(scene, "RubyBox", at, RubyBox::kTag, RubyBox::kRadius);
     }

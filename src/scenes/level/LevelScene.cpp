@@ -87,6 +87,7 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
             LevelGadgets::Build(scene, level, attacks);
             LevelHud::Arrange(scene, attacks);
             BossLevelBuilder::Build(scene, attacks);
+            LauncherRig::Dress(scene, attacks);
         };
     };
     Object& controllerObject = scene.Instantiate(Template{"MainController", makeController});

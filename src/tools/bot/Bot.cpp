@@ -64,6 +64,7 @@ void Bot::Update() {
     }
     plan_ = planner_.Choose(view);
     if (auto bonus = GadgetMoves::TimeBonusShot(view, plan_)) plan_ = *bonus;
+    if (auto bomb = GadgetMoves::IceBombShot(view)) plan_ = *bomb;
     ++decisions_;
     switch (plan_.action) {
         case ShotPlanner::Plan::Action::Fire:

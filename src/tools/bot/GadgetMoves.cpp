@@ -15,6 +15,27 @@ std::optional<Vec3> GadgetMoves::UltimatePress(const FieldView& view) {
     return std::nullopt;
 }
 
+namespace {
+// A shot at `target` that reaches it before any chain ball.
+std::optional<ShotPlanner::Plan> ClearShotAt(const FieldView& view, Vec3 target) {
+    ShotPlanner::Shot shot = ShotPlanner::ShotTowards(view, target);
+    if (!shot.pressable) return std::nullopt;
+    const float reach = Vec3::Distance(shot.start, target);
+    std::optional<ShotPlanner::Hit> hit = ShotPlanner::TraceShot(view, shot);
+    if (hit && hit->distance < reach) return std::nullopt;
+    ShotPlanner::Plan plan;
+    plan.action = ShotPlanner::Plan::Action::Fire;
+    plan.touch = shot.touch;
+    plan.expected = target;
+    return plan;
+}
+}  // namespace
+
+std::optional<ShotPlanner::Plan> GadgetMoves::IceBombShot(const FieldView& view) {
+    if (!view.gadgets.iceBomb) return std::nullopt;
+    return ClearShotAt(view, *view.gadgets.iceBomb);
+}
+
 std::optional<ShotPlanner::Plan> GadgetMoves::TimeBonusShot(const FieldView& view,
                                                             const ShotPlanner::Plan& chainPlan) {
     const FieldView::Gadgets& g = view.gadgets;
@@ -22,18 +43,9 @@ std::optional<ShotPlanner::Plan> GadgetMoves::TimeBonusShot(const FieldView& vie
     const bool wanted = g.secondsLeft <= kShortOfTime ||
                         chainPlan.action != ShotPlanner::Plan::Action::Fire || chainPlan.value <= 0;
     if (!wanted) return std::nullopt;
+    // Cheap: the shot reaches the bonus before any chain ball.
     for (Vec3 bonus : g.timeBonuses) {
-        ShotPlanner::Shot shot = ShotPlanner::ShotTowards(view, bonus);
-        if (!shot.pressable) continue;
-        // Cheap: the shot reaches the bonus before any chain ball.
-        const float reach = Vec3::Distance(shot.start, bonus);
-        std::optional<ShotPlanner::Hit> hit = ShotPlanner::TraceShot(view, shot);
-        if (hit && hit->distance < reach) continue;
-        ShotPlanner::Plan plan;
-        plan.action = ShotPlanner::Plan::Action::Fire;
-        plan.touch = shot.touch;
-        plan.expected = bonus;
-        return plan;
+        if (auto plan = ClearShotAt(view, bonus)) return plan;
     }
     return std::nullopt;
 }

@@ -4,12 +4,14 @@
 #include "boss/fight/BossSequence.h"
 #include "boss/fight/BossWorld.h"
 #include "boss/fight/FillBar.h"
+#include "boss/launcher/LauncherBody.h"
 #include "chain/Chain.h"
 #include "chain/level/GameState.h"
 
 namespace {
-// The launcher holds its first balls 1.2 s after the start.
-constexpr float kLauncherReady = 1.5f;
+// The launcher holds its first balls 1.2 s after the start, and on a boss level shoots once
+// its start-up block is over.
+constexpr float kLauncherReady = LauncherBody::kStartBlock + 0.1f;
 }  // namespace
 
 TEST(BossFight, ContactBossesCountEveryShotAndTheThunderBossOnlyThunder) {

@@ -18,7 +18,11 @@ struct BossShotsWorld : BossWorld {
         Ref<Object> object;
     };
 
-    explicit BossShotsWorld(int level = 1) : BossWorld(level) {}
+    // The launcher's body is taken off, so shots fly all the way to the launcher's point; the
+    // tests that strike it put it back.
+    explicit BossShotsWorld(int level = 1) : BossWorld(level) {
+        TouchArea::instance->object().collider = std::nullopt;
+    }
 
     FiringRoutine& AddGun(const FiringSpec& spec) {
         Object& gun = engine().scene().CreateObject("Gun", &Boss(0));

@@ -175,7 +175,8 @@ TEST(Projectile, StrikingTheLauncherEndsTheShotAndShowsTheHitFaceByClass) {
 TEST(Projectile, AShotBallBreaksTheShotsItsTagLetsItAndNoOthers) {
     for (const ProjectileTag& row : kProjectileTags) {
         BossShotsWorld w;
-        w.RunFor(1.5f);
+        // Past the launcher's start-up block.
+        w.RunFor(3.1f);
         const Vec3 l = w.LauncherPoint();
         Flight f = Launch(w, Shot(ShotClass::Straight, row.tag), {l.x, l.y + 2.4f, 0});
         w.FireAt({l.x, l.y + 2.4f});

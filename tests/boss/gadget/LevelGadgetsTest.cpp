@@ -4,7 +4,10 @@
 #include <set>
 #include <vector>
 
+#include "boss/fight/FillBar.h"
 #include "boss/gadget/CountdownBomb.h"
+#include "boss/gadget/IceBlast.h"
+#include "boss/gadget/IceBomb.h"
 #include "boss/gadget/LevelClock.h"
 #include "boss/gadget/RubyBox.h"
 #include "boss/gadget/TimeBonus.h"
@@ -28,6 +31,7 @@ enum GadgetLevel {
     kRubiesAndUltimate = 5,
     kClockBeforeBomb = 6,
     kBombBeforeClock = 7,
+    kIceBomb = 8,
 };
 
 struct GadgetFixture : LevelFixture {
@@ -261,6 +265,68 @@ TEST(RubyBox, ChainBallsRollingThroughItPayNothing) {
     EXPECT_EQ(Rubies::GetBalance(), balance);
     ASSERT_NE(f.Find<RubyBox>(), nullptr);
     EXPECT_FALSE(f.Find<RubyBox>()->HasPaid());
+}
+
+// The fixture's bomb shows half a second in, burns a four-second fuse and blasts a radius of 1,
+// straight above the launcher.
+TEST(IceBomb, ItsFuseBarFollowsTheFuseWhileItBurns) {
+    GadgetFixture f(kIceBomb);
+    IceBomb& bomb = *f.Find<IceBomb>();
+    FillBar& bar = *f.Find<FillBar>();
+    EXPECT_EQ(bomb.GetState(), IceBomb::State::Waiting);
+    EXPECT_FALSE(bomb.object().collider);
+    f.RunFor(0.4f);
+    EXPECT_FALSE(bar.Visible());
+    f.RunFor(0.2f);
+    ASSERT_TRUE(bomb.Burning());
+    for (float wait : {0.5f, 1.0f, 1.5f}) {
+        f.RunFor(wait);
+        EXPECT_TRUE(bar.Visible());
+        EXPECT_NEAR(bar.Fill(), bomb.fuseLeft / bomb.fuse, 1e-6f);
+        EXPECT_LT(bomb.fuseLeft, bomb.fuse);
+    }
+    // 0.6 + 3 s in: about 0.9 s of the fuse is left.
+    EXPECT_NEAR(bomb.fuseLeft, 4.0f - 3.1f, 0.05f);
+    const float left = bomb.fuseLeft;
+    GameState::pauseGame = true;
+    f.RunFor(5);
+    EXPECT_FLOAT_EQ(bomb.fuseLeft, left) << "the fuse waits behind a dialog";
+    GameState::pauseGame = false;
+}
+
+TEST(IceBomb, GoesOffWhenTheFuseIsSpentAndIcesWhatItsBlastCovers) {
+    GadgetFixture f(kIceBomb);
+    IceBomb& bomb = *f.Find<IceBomb>();
+    ASSERT_TRUE(f.StepUntil([&] { return !bomb.live; }, 5 * kSecond));
+    EXPECT_EQ(bomb.GetState(), IceBomb::State::GoneOff);
+    EXPECT_FALSE(bomb.object().collider);
+    IceBlast* blast = f.Find<IceBlast>();
+    ASSERT_NE(blast, nullptr);
+    EXPECT_EQ(blast->object().tag, "Bullet");
+    EXPECT_EQ(blast->object().Position(), bomb.object().Position());
+    ASSERT_TRUE(blast->object().collider);
+    EXPECT_FLOAT_EQ(blast->radius, 1.0f);
+    EXPECT_FALSE(f.Find<FillBar>()->Visible());
+    f.RunFor(IceBomb::kBlastTime + 0.1f);
+    EXPECT_EQ(f.Find<IceBlast>(), nullptr);
+}
+
+TEST(IceBomb, AShotAtItsBodyDefusesItAndFliesOn) {
+    GadgetFixture f(kIceBomb);
+    IceBomb& bomb = *f.Find<IceBomb>();
+    ASSERT_TRUE(f.StepUntil([&] { return bomb.Burning(); }, kSecond));
+    Ref<Ball> shot(f.ShootUp());
+    ASSERT_TRUE(shot);
+    ASSERT_TRUE(f.StepUntil([&] { return !bomb.Burning(); }, kSecond));
+    EXPECT_EQ(bomb.GetState(), IceBomb::State::Defused);
+    EXPECT_TRUE(bomb.live) << "the fuse still runs";
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->status, Ball::Status::Flying);
+    EXPECT_FALSE(GameState::IsNormal()) << "its flight is not over";
+    EXPECT_FALSE(f.Find<FillBar>()->Visible());
+    ASSERT_TRUE(f.StepUntil([&] { return !bomb.live; }, 5 * kSecond));
+    f.Step();
+    EXPECT_EQ(f.Find<IceBlast>(), nullptr) << "no blast comes after a defuse";
 }
 
 }  // namespace

@@ -132,8 +132,12 @@ TEST(BlinkingObstacle, IsOffAtTheStartAndOnFromTheNextFrameWithNoWait) {
 
 TEST(Obstacles, AShotBallIsUsedUpOnAWallAndBreaksIt) {
     ObstacleWorld w;
-    w.RunFor(1.3f);  // the launcher is ready and the wall is on
-    ASSERT_TRUE(w.Wall().IsActiveSelf());
+    // The launcher holds its shots for the level's first seconds; then a moment the wall is on.
+    ASSERT_TRUE(w.RunUntil(
+        [&] {
+            return w.shooter().canShoot && w.shooter().CurrentBall() && w.Wall().IsActiveSelf();
+        },
+        10));
     Ref<Object> wall(w.Wall());
     const size_t chain = w.level().chains[0]->spheres.size();
     const int lives = w.Fight(0).lives;

@@ -64,6 +64,19 @@ TEST(LevelLoader, ReadsTheGadgetsOfALevelAndNoneWhereItHasNone) {
     EXPECT_EQ(rubies.attacks->gadgets.rubyBoxes, std::vector<Vec3>{Vec3(0, -1.1f)});
     EXPECT_FALSE(rubies.attacks->gadgets.countdownBomb);
     EXPECT_EQ(LevelLoader::Load(4, gadgets).attacks->gadgets.countdownBomb, Vec3(3.0f, -2.2f));
+    EXPECT_FALSE(rubies.attacks->gadgets.iceBomb);
+    EXPECT_EQ(rubies.attacks->levelCannon, (std::vector<int>{8, 16, 24}));
+
+    LevelLoadResult ice = LevelLoader::Load(8, gadgets);
+    ASSERT_TRUE(ice) << Joined(ice.errors);
+    ASSERT_TRUE(ice.attacks->gadgets.iceBomb);
+    const GadgetSection::IceBomb& bomb = *ice.attacks->gadgets.iceBomb;
+    EXPECT_EQ(bomb.at, Vec3(0, -1.0f));
+    EXPECT_FLOAT_EQ(bomb.delay, 0.5f);
+    EXPECT_FLOAT_EQ(bomb.fuse, 4);
+    EXPECT_FLOAT_EQ(bomb.blastRadius, 1.0f);
+    EXPECT_TRUE(ice.attacks->gadgets.Any());
+    EXPECT_EQ(ice.attacks->levelCannon, (std::vector<int>{10, 20, 30}));
 }
 
 TEST(LevelLoader, ReadsEveryField) {
@@ -160,7 +173,7 @@ TEST(LevelLoader, NamesFileFieldAndExpectationForEveryKindOfBadData) {
         {"gadgets_list", ": gadgets: expected an object of gadgets, got [1]"},
         {"gadget_misspelt",
          ": gadgets.clok: expected a known field name (ultimate, countdownBomb, clock, "
-         "timeBonuses, rubyBoxes)"},
+         "timeBonuses, rubyBoxes, iceBomb)"},
         {"gadget_ultimate_text", ": gadgets.ultimate: expected true or false, got \"yes\""},
         {"gadget_clock_negative",
          ": gadgets.clock.timed: expected an integer from 0 to 3600, got -5"},
@@ -206,6 +219,26 @@ TEST(LevelLoader, NamesFileFieldAndExpectationForEveryKindOfBadData) {
         {"boss_firing_maxcount",
          ": boss.bosses[0].firing[0].maxcount: expected no maxcount except on laser routines, "
          "got 2"},
+        {"gadget_ice_bomb_list",
+         ": gadgets.iceBomb: expected an object {at, timeL, timeH, blastRadius}, got [1]"},
+        {"gadget_ice_bomb_no_at", ": gadgets.iceBomb.at: expected a point [x, y] (required field)"},
+        {"gadget_ice_bomb_no_fuse", ": gadgets.iceBomb.timeH: expected a number (required field)"},
+        {"gadget_ice_bomb_zero_fuse",
+         ": gadgets.iceBomb.timeH: expected a number from 0.1 to 120, got 0"},
+        {"gadget_ice_bomb_late",
+         ": gadgets.iceBomb.timeL: expected a number from 0 to 600, got 700"},
+        {"gadget_ice_bomb_on_launcher",
+         ": gadgets.iceBomb.at: expected a point at least 1.25 from the launcher, got [0,-1.8]"},
+        {"gadget_ice_bomb_blast",
+         ": gadgets.iceBomb.blastRadius: expected a number from 0.5 to 3, got 5"},
+        {"gadget_ice_bomb_misspelt",
+         ": gadgets.iceBomb.fuse: expected a known field name (at, timeL, timeH, blastRadius)"},
+        // The launcher's grade thresholds.
+        {"cannon_levels_empty", ": levelCannon: expected a list of 1 to 3 levels, got []"},
+        {"cannon_levels_four", ": levelCannon: expected a list of 1 to 3 levels, got [4,8,12,16]"},
+        {"cannon_levels_text", ": levelCannon: expected a list of 1 to 3 levels, got \"8\""},
+        {"cannon_levels_zero", ": levelCannon[0]: expected a level from 1 to 100000, got 0"},
+        {"cannon_levels_falling", ": levelCannon[1]: expected a level above 10, got 5"},
     };
     for (const auto& c : cases) {
         std::filesystem::path file = kLevels / "broken" / (std::string(c.file) + ".json");

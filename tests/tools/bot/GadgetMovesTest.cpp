@@ -83,4 +83,28 @@ TEST(GadgetMoves, AFreeTimeBonusIsTakenWhenTimeIsShortOnALevelTheClockLoses) {
     }
 }
 
+TEST(GadgetMoves, ABurningIceBombIsShotWhenNoChainBallStandsInFront) {
+    struct Case {
+        const char* name;
+        Vec3 chainAt;
+        bool burning;
+        bool shot;
+    };
+    const Case cases[] = {
+        {"clear line", {-4, 2.5f}, true, true},
+        {"a chain ball in front", {-0.3f, -0.5f}, true, false},
+        {"no bomb burning", {-4, 2.5f}, false, false},
+    };
+    for (const Case& c : cases) {
+        FieldView v = View(c.chainAt);
+        if (c.burning) v.gadgets.iceBomb = Vec3(0, 1.0f);
+        std::optional<ShotPlanner::Plan> plan = GadgetMoves::IceBombShot(v);
+        EXPECT_EQ(plan.has_value(), c.shot) << c.name;
+        if (plan) {
+            EXPECT_EQ(plan->action, Action::Fire) << c.name;
+            EXPECT_EQ(plan->expected, Vec3(0, 1.0f)) << c.name;
+        }
+    }
+}
+
 }  // namespace

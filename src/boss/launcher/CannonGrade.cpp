@@ -1,0 +1,27 @@
+#include "boss/launcher/CannonGrade.h"
+
+#include "play/launcher/GetCanonData.h"
+#include "shell/prefs/PrefKeys.h"
+#include "shell/prefs/Preferences.h"
+#include "shell/prefs/Progress.h"
+
+void CannonGrade::Awake() {
+    Preferences::SetInt(PrefKeys::LEVEL_CANON, 1);
+    GetCanonData::i = Preferences::GetInt(PrefKeys::LEVEL_CANON, 1);
+    level = Progress::GetCurrentLevel();
+    while (Climb()) {
+    }
+}
+
+void CannonGrade::Update() {
+    Climb();
+}
+
+bool CannonGrade::Climb() {
+    int& grade = GetCanonData::i;
+    const int n = static_cast<int>(thresholds_.size());
+    if (grade < 1 || grade >= n || thresholds_[grade - 1] >= level) return false;
+    ++grade;
+    Preferences::SetInt(PrefKeys::LEVEL_CANON, grade);
+    return true;
+}
