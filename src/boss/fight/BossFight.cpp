@@ -13,7 +13,6 @@
 #include "platform/Scene.h"
 #include "platform/SkeletonAnimation.h"
 #include "play/level/LevelPlay.h"
-#include "play/score/ScoreLabel.h"
 
 namespace {
 using Row = BossFightRow;
@@ -24,7 +23,7 @@ void Play(Sound::Effect kind) {
 }
 
 void AddScore(int points) {
-    if (ScoreLabel::instance) ScoreLabel::instance->AddScore(points);
+    if (LevelPlay* level = LevelPlay::instance) level->score.Add(points);
 }
 }  // namespace
 

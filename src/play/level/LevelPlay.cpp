@@ -15,8 +15,6 @@
 #include "play/launcher/Launcher.h"
 #include "play/score/BonusText.h"
 #include "play/score/Praise.h"
-#include "play/score/ScoreLabel.h"
-#include "play/score/ScoreProgressBar.h"
 #include "shell/core/CUtils.h"
 #include "shell/core/InterfaceCamera.h"
 #include "shell/core/Timer.h"
@@ -97,6 +95,7 @@ void LevelPlay::Awake() {
     };
     ChainHooks::giveBonus = [this](Vec3 from, int points) { GiveCompliment(from, points); };
     ChainHooks::setCompleteTime = [this](double time) { SetCompleteTime(time); };
+    ChainHooks::addScore = [this](int points) { score.Add(points); };
 }
 
 void LevelPlay::OnDestroy() {
@@ -108,6 +107,7 @@ void LevelPlay::OnDestroy() {
     ChainHooks::spawnRandomItem = nullptr;
     ChainHooks::giveBonus = nullptr;
     ChainHooks::setCompleteTime = nullptr;
+    ChainHooks::addScore = nullptr;
 }
 
 void LevelPlay::Start() {
@@ -147,7 +147,7 @@ void LevelPlay::StartLevel() {
         path.index = i;
         chains.emplace_back(&path);
     }
-    if (progress) progress->maxProgress = static_cast<float>(attacks.score);
+    score.SetTarget(attacks.score);
     GameState::Init();
     Music::Track track = CUtils::GetRandom(std::vector<Music::Track>{
         Music::Track::Level1, Music::Track::Level2, Music::Track::Level3});
@@ -316,7 +316,7 @@ void LevelPlay::GiveCompliment(Vec3 beginPosition, int bonusScore) {
                                                         : beginPosition;
     ++bonusesInFlight_;
     DeliverBonus(beginPosition, target, bonusScore, [this, bonusScore] {
-        if (ScoreLabel::instance) ScoreLabel::instance->AddScore(bonusScore);
+        score.Add(bonusScore);
         if (--bonusesInFlight_ == 0 && pendingResult_.waiting) {
             pendingResult_.waiting = false;
             TakeResult(pendingResult_.win);
@@ -384,12 +384,11 @@ bool LevelPlay::PlayedRelaxed() const {
 }
 
 void LevelPlay::TakeResult(bool win) {
-    ScoreProgressBar* bar = progress.Get();
     Result taken;
     taken.level = level;
     taken.isWin = win;
-    taken.numStars = bar ? bar->GetReachedTarget() : 0;
-    taken.score = bar ? static_cast<int>(bar->Current()) : 0;
+    taken.numStars = score.StarsReached();
+    taken.score = score.Points();
     if (win) {
         numStars = taken.numStars;
         WinRecord record = WinRecord::Record(level, numStars, taken.score, PlayedRelaxed());

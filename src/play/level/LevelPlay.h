@@ -7,9 +7,9 @@
 #include "chain/level/LevelDefinition.h"
 #include "platform/Ref.h"
 #include "platform/Vec3.h"
+#include "play/score/LevelScore.h"
 #include "shell/navigation/SceneController.h"
 
-class ScoreProgressBar;
 class Praise;
 class Object;
 class Ball;
@@ -54,11 +54,13 @@ public:
     std::function<void()> onContinueOffer;
     std::function<void(const Result&)> onResult;
     Ref<Object> chainsObject;
-    Ref<ScoreProgressBar> progress;
     Ref<Praise> compliment;
     std::string levelsDirectory;
 
     LevelDefinition attacks;
+    // Every point of the level: the chain's groups, the bonuses as they land, the bosses'.
+    // The HUD only shows it; the result is taken from it.
+    LevelScore score;
     int level = 1;
     int numPaths = 0;
     std::vector<Ref<Chain>> chains;

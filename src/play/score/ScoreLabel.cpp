@@ -1,34 +1,22 @@
 #include "play/score/ScoreLabel.h"
 
-#include "chain/level/ChainHooks.h"
 #include "platform/DrawList.h"
 #include "platform/Object.h"
-#include "play/score/ScoreProgressBar.h"
+#include "platform/Ref.h"
+#include "play/score/LevelScore.h"
 #include "shell/ui/UiLayers.h"
 
-ScoreLabel* ScoreLabel::instance = nullptr;
-
-void ScoreLabel::Awake() {
-    instance = this;
-    ChainHooks::addScore = [this](int points) { AddScore(points); };
+void ScoreLabel::Follow(LevelScore& score) {
+    Show(score.Points());
+    Ref<ScoreLabel> self(this);
+    score.onChanged.Subscribe([self](const LevelScore& changed) {
+        if (self) self->Show(changed.Points());
+    });
 }
 
-void ScoreLabel::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
-    ChainHooks::addScore = nullptr;
-}
-
-void ScoreLabel::SetNumber(int value) {
-    _number = value;
+void ScoreLabel::Show(int value) {
+    number_ = value;
     shown_ = std::to_string(value);
-}
-
-void ScoreLabel::AddScore(int value) {
-    SetNumber(_number + value);
-    if (ScoreProgressBar* bar = progress.Get()) {
-        bar->SetCurrent(bar->Current() + static_cast<float>(value));
-    }
 }
 
 void ScoreLabel::Draw(DrawList& out) const {

@@ -2,28 +2,24 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/Ref.h"
 
-class ScoreProgressBar;
+class LevelScore;
 
-// The level's score counter. Every point of a level arrives through AddScore, which also
-// feeds the progress bar, so the bar and the number can never disagree.
+// The level's score as the HUD shows it. It only observes: every point goes to the level's
+// LevelScore, which this label follows.
 class ScoreLabel : public Component {
 public:
-    static ScoreLabel* instance;
-
-    Ref<ScoreProgressBar> progress;
     float textHeight = 0.34f;
 
-    int Number() const { return _number; }
-    void SetNumber(int value);
-    void AddScore(int value);
+    // Shows the score and follows its changes while this label lives.
+    void Follow(LevelScore& score);
+    // The number on screen.
+    int Number() const { return number_; }
 
-    void Awake() override;
-    void OnDestroy() override;
     void Draw(DrawList& out) const override;
 
 private:
-    int _number = 0;
+    void Show(int value);
+    int number_ = 0;
     std::string shown_ = "0";
 };

@@ -1,42 +1,33 @@
 #include "play/score/ScoreProgressBar.h"
 
-#include <algorithm>
-
 #include "platform/DrawList.h"
 #include "platform/Object.h"
+#include "play/score/LevelScore.h"
 #include "shell/ui/UiLayers.h"
 
-void ScoreProgressBar::Awake() {
-    reachTargets.assign(targetsPercent.size(), false);
-    UpdateBar();
+void ScoreProgressBar::Follow(LevelScore& score) {
+    marks_ = score.marks;
+    Show(score);
+    Ref<ScoreProgressBar> self(this);
+    score.onChanged.Subscribe([self](const LevelScore& changed) {
+        if (self) self->Show(changed);
+    });
 }
 
-void ScoreProgressBar::SetCurrent(float value) {
-    current = value;
-    UpdateBar();
-}
-
-void ScoreProgressBar::UpdateBar() {
+void ScoreProgressBar::Show(const LevelScore& score) {
     // A level without a target has no bar and earns no stars.
-    if (maxProgress == 0) return;
-    float f = std::clamp(current / maxProgress, 0.f, 1.f);
-    fillWidth = f * maxWidth;
-    if (reachTargets.size() < targetsPercent.size()) {
-        reachTargets.resize(targetsPercent.size(), false);
-    }
-    for (size_t i = 0; i < targetsPercent.size(); ++i) {
-        if (reachTargets[i] || targetsPercent[i] > f) continue;
+    if (score.Target() == 0) return;
+    fillWidth = score.Progress() * maxWidth;
+    lit_.resize(marks_.size(), false);
+    for (size_t i = 0; i < marks_.size(); ++i) {
+        if (lit_[i] || !score.MarkReached(i)) continue;
         if (i < stars.size() && stars[i]) stars[i]->SetActive(true);
-        reachTargets[i] = true;
+        lit_[i] = true;
     }
-}
-
-int ScoreProgressBar::GetReachedTarget() const {
-    return static_cast<int>(std::count(reachTargets.begin(), reachTargets.end(), true));
 }
 
 Vec3 ScoreProgressBar::MarkPosition(size_t i) const {
-    float f = i < targetsPercent.size() ? targetsPercent[i] : 0.f;
+    float f = i < marks_.size() ? marks_[i] : 0.f;
     return object().Position() + Vec3(f * maxWidth * object().WorldScale().x, 0);
 }
 
@@ -54,7 +45,7 @@ void ScoreProgressBar::Draw(DrawList& out) const {
     }
     // Unlit marks; the star objects draw themselves over them once lit.
     static const TextureId kUnlit = TextureId::Named("star_empty");
-    for (size_t i = 0; i < targetsPercent.size(); ++i) {
+    for (size_t i = 0; i < marks_.size(); ++i) {
         out.Sprite(kUnlit, MarkPosition(i), {0.32f * k, 0.32f * k}, 0, Color(), UiLayers::kHud);
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/Scene.h"
 #include "play/dialogs/FallenBallCount.h"
 #include "play/score/BonusText.h"
+#include "play/score/LevelScore.h"
 #include "play/score/Praise.h"
 #include "play/score/ScoreLabel.h"
 #include "play/score/ScoreProgressBar.h"
@@ -73,20 +74,17 @@ LevelHud::Parts LevelHud::Build(Scene& scene) {
     bar.localPosition = kBarOffset;
     parts.progress = &bar.AddComponent<ScoreProgressBar>();
     parts.progress->maxWidth = kBarWidth;
-    parts.progress->targetsPercent.assign(std::begin(kStarMarks), std::end(kStarMarks));
-    for (float mark : kStarMarks) {
+    for (float mark : LevelScore::kStarMarks) {
         Object& star = scene.CreateObject("Star", &bar);
         star.localPosition = {mark * kBarWidth, 0};
         star.AddComponent<StarMark>();
         star.SetActive(false);
         parts.progress->stars.emplace_back(&star);
     }
-    parts.progress->reachTargets.assign(parts.progress->targetsPercent.size(), false);
 
     Object& score = scene.CreateObject("ScoreNumber", &block);
     score.localPosition = kScoreOffset;
     parts.score = &score.AddComponent<ScoreLabel>();
-    parts.score->progress = parts.progress;
 
     Object& target = scene.CreateObject("ScoreMoveTarget", &block);
     target.localPosition = kScoreOffset + Vec3(0.5f, 0);

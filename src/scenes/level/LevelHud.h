@@ -8,15 +8,12 @@ class Praise;
 class Object;
 class ScoreLabel;
 
-// The level's heads-up display: score, progress bar with its star marks, the praise word,
+// The level's heads-up display: score, progress bar with the score's star marks, the praise word,
 // the pause button and the fallen-ball count, plus the floating texts and sparks that
 // bonuses use. Every block is built at its usual place and moved, once the level is known,
 // to where it hides none of the level's track.
 class LevelHud {
 public:
-    // Fractions of the level's score target at which the three stars light.
-    static constexpr float kStarMarks[] = {0.35f, 0.7f, 1.0f};
-
     struct Parts {
         ScoreLabel* score = nullptr;
         ScoreProgressBar* progress = nullptr;

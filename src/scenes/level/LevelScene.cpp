@@ -10,6 +10,7 @@
 #include "play/level/HoleWarning.h"
 #include "play/level/LevelPlay.h"
 #include "play/score/Praise.h"
+#include "play/score/ScoreLabel.h"
 #include "play/score/ScoreProgressBar.h"
 #include "scenes/boss/BossLevelBuilder.h"
 #include "scenes/dialogs/LevelDialogs.h"
@@ -33,11 +34,11 @@ namespace {
 // would be tested against every ball in every step.
 constexpr float kBoundHalfWidth = 6.4f, kBoundHalfHeight = 3.9f, kBoundThickness = 1.0f;
 
-void BuildRegistry(Scene& scene, Object& scoreTarget) {
+void BuildRegistry(Scene& scene, Object* scoreTarget) {
     auto& registry = scene.CreateObject("MonoUtils").AddComponent<MonoUtils>();
     BallTemplates::Fill(registry);
     registry.bonusText = LevelHud::BonusTextTemplate();
-    registry.scoreMoveTarget = &scoreTarget;
+    registry.scoreMoveTarget = scoreTarget;
 }
 
 void BuildBound(Scene& scene) {
@@ -69,8 +70,8 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
     ShellScenes::AddCommon(scene);
     // The arrows aim the launcher; they move the focus only over a dialog.
     scene.FindComponent<KeyFocus>()->onlyOverDialogs = true;
-    LevelHud::Parts hud = LevelHud::Build(scene);
-    BuildRegistry(scene, *hud.scoreTarget);
+    LevelHud::Parts hud = settings.hud ? LevelHud::Build(scene) : LevelHud::Parts{};
+    BuildRegistry(scene, hud.scoreTarget);
 
     // Made from a recipe so that its values are in place when it wakes: it creates the
     // services object when the level is the first scene of the run.
@@ -80,7 +81,8 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
         auto& level = o.AddComponent<LevelPlay>();
         level.persistentServices = settings.services;
         level.levelsDirectory = settings.levelsDirectory;
-        level.progress = hud.progress;
+        if (hud.score) hud.score->Follow(level.score);
+        if (hud.progress) hud.progress->Follow(level.score);
         level.compliment = hud.compliment;
         level.onLevelStart = [](int number) { Analytics::LogEvent(number); };
         level.onLevelLoaded = [&scene, &level](const LevelDefinition& attacks) {

@@ -16,6 +16,9 @@ struct LevelSceneSettings {
     std::function<void(Scene&)> addPlayer{};
     // Hint cards for new players; scenario tests that script every input leave them out.
     bool guides = true;
+    // The score, praise, pause button and fallen-ball count. The level keeps its own score,
+    // so a run that only wants the result can leave them out.
+    bool hud = true;
     // The persistent services object the level creates when it is the run's first scene.
     Template services{};
 };

@@ -5,7 +5,6 @@
 #include "platform/Engine.h"
 #include "play/level/BattleView.h"
 #include "play/level/LevelPlay.h"
-#include "play/score/ScoreProgressBar.h"
 
 LevelReport LevelReport::Of(const LevelPlay* level, const Engine& engine, int levelNumber,
                             uint64_t seed, double wallMs) {
@@ -21,8 +20,8 @@ LevelReport LevelReport::Of(const LevelPlay* level, const Engine& engine, int le
         r.result = level->result->isWin ? "won" : "lost";
         r.score = level->result->score;
         r.stars = level->result->numStars;
-    } else if (const ScoreProgressBar* bar = level->progress.Get()) {
-        r.score = static_cast<int>(bar->Current());
+    } else {
+        r.score = level->score.Points();
     }
     r.shots = level->stats.shots;
     r.explosions = level->stats.explosions;

@@ -28,6 +28,7 @@ LevelRunner::Report LevelRunner::Run(Engine& engine, const Options& options) {
     // The bot reads and closes hint cards like a new player; a scripted run's timed input was
     // written for the field alone.
     settings.guides = options.bot;
+    settings.hud = options.hud;
     RegisterLevelScene(engine, settings);
     engine.random().Seed(options.seed);
     Progress::SetCurrentLevel(options.level);

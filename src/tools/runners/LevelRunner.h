@@ -21,6 +21,8 @@ public:
         bool bot = true;  // without the bot the chains just roll in (watch)
         float maxSeconds = kDefaultMaxSeconds;
         std::string levelsDirectory;  // empty: the shipped levels
+        // The report comes from the level itself, so the HUD may be left out.
+        bool hud = true;
     };
 
     struct Report : LevelReport {

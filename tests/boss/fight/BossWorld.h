@@ -7,7 +7,6 @@
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "play/level/LevelFixture.h"
-#include "play/score/ScoreLabel.h"
 
 // A boss fixture level built headless; its bosses in file order.
 struct BossWorld : LevelFixture {
@@ -36,5 +35,5 @@ struct BossWorld : LevelFixture {
         engine().input().PointerUp(s.x, s.y);
         engine().Step();
     }
-    int Score() { return ScoreLabel::instance ? ScoreLabel::instance->Number() : 0; }
+    int Score() { return ShownScore(); }
 };

@@ -15,8 +15,6 @@
 #include "play/dialogs/ResultDialog.h"
 #include "play/items/BoosterShopDialog.h"
 #include "play/level/LevelPlay.h"
-#include "play/score/ScoreLabel.h"
-#include "play/score/ScoreProgressBar.h"
 #include "scenes/level/LevelScene.h"
 #include "scenes/services/PersistentServices.h"
 #include "services/ads/AdController.h"
@@ -184,8 +182,8 @@ TEST(LevelDialogs, TheResultShowsTheBestScoreAndTheRubiesTheWinPaid) {
     int balance = Rubies::GetBalance();
     for (const Play& p : plays) {
         LevelDialogsWorld w(false, false);
-        w.level().progress->maxProgress = 1e6f;  // no star reached: only the first win pays
-        ScoreLabel::instance->AddScore(p.score);
+        w.level().score.SetTarget(1000000);  // no star reached: only the first win pays
+        w.level().score.Add(p.score);
         w.level().isWin = p.win;
         w.level().OnComplete();
         w.RunFor(0.2f);

@@ -8,7 +8,6 @@
 #include "platform/Object.h"
 #include "play/level/LevelFixture.h"
 #include "play/score/Praise.h"
-#include "play/score/ScoreLabel.h"
 
 namespace {
 
@@ -53,7 +52,7 @@ TEST(ChainReaction, OneShotClearsThePathInThreeExplosionsAndWinsAfterTheBonusRun
             const std::string& w = f.level().compliment->ShownWord();
             if (!w.empty() && (words.empty() || words.back() != w)) words.push_back(w);
             if (f.level().stats.explosions == 3 && scoreAtLastExplosion == 0) {
-                scoreAtLastExplosion = ScoreLabel::instance->Number();
+                scoreAtLastExplosion = f.ShownScore();
             }
             return f.result.has_value();
         },
@@ -86,7 +85,7 @@ TEST(ChainReaction, ABallThatMatchesNothingJoinsTheChainAndTheFieldSettles) {
     EXPECT_TRUE(f.RunUntil([] { return GameState::IsNormal(); }, 3));
     EXPECT_EQ(f.BallsInOrder().size(), 11u);
     EXPECT_EQ(f.level().stats.explosions, 0);
-    EXPECT_EQ(ScoreLabel::instance->Number(), 0);
+    EXPECT_EQ(f.ShownScore(), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/null/NullRender.h"
 #include "play/launcher/Launcher.h"
 #include "play/level/LevelPlay.h"
+#include "play/score/ScoreLabel.h"
 #include "scenes/level/LevelScene.h"
 #include "shell/prefs/Progress.h"
 
@@ -53,6 +54,8 @@ public:
     Engine& engine() { return engine_; }
     LevelPlay& level() { return *LevelPlay::instance; }
     Launcher& shooter() { return *Launcher::instance; }
+    // The score as the HUD shows it.
+    int ShownScore() { return engine_.scene().FindComponent<ScoreLabel>()->Number(); }
     void RunFor(float seconds) { engine_.RunFor(seconds); }
     bool RunUntil(const std::function<bool()>& done, float maxSeconds) {
         int frames = GameTime::StepsFor(maxSeconds);

@@ -9,8 +9,6 @@
 #include "platform/Object.h"
 #include "play/level/LevelFixture.h"
 #include "play/score/Praise.h"
-#include "play/score/ScoreLabel.h"
-#include "play/score/ScoreProgressBar.h"
 #include "shell/prefs/Progress.h"
 
 namespace {
@@ -28,7 +26,7 @@ struct ControllerFixture : LevelFixture {
         return out;
     }
     Praise& praise() { return *level().compliment; }
-    int Score() { return ScoreLabel::instance->Number(); }
+    int Score() { return ShownScore(); }
 };
 
 TEST(LevelCombo, EachExplosionOfOneShotEarnsTheNextPraiseAndBonus) {
@@ -151,7 +149,7 @@ TEST(LevelRoad, TheEighthBallAfterTheGraceLosesAtOnce) {
 TEST(LevelRoad, ClearedPathsWinAfterTheBonusRunStoreStarsAndUnlockTheNextLevel) {
     ControllerFixture f;
     Progress::SetUnlockLevel(2);
-    ScoreLabel::instance->AddScore(1500);  // 0.75 of the target: two stars
+    f.level().score.Add(1500);  // 0.75 of the target: two stars
     f.level().SetCompleteTime(f.engine().Time() + 1.5);
     f.level().OnCompletePath(0);
     f.RunFor(1.4f);
@@ -177,7 +175,7 @@ TEST(LevelRoad, TheResultWaitsForEveryBonusStillFlyingToTheScore) {
         SCOPED_TRACE(c.what);
         ControllerFixture f;
         Progress::SetUnlockLevel(2);
-        ScoreLabel::instance->AddScore(1500);  // two stars until the bonus lands
+        f.level().score.Add(1500);  // two stars until the bonus lands
         const Vec3 target = MonoUtils::instance->scoreMoveTarget->Position();
         const Vec3 far = target + Vec3(0, -7, 0);
         f.level().GiveCompliment(far, 1000);
@@ -238,7 +236,7 @@ TEST(LevelStart, TheBarTargetIsTheLevelScoreAndTheStartIsCountedOnce) {
     ASSERT_EQ(events.size(), 1u);
     ASSERT_FALSE(events[0].parameters.empty());
     EXPECT_EQ(std::get<std::string>(events[0].parameters[0].second), "Level:2");
-    EXPECT_FLOAT_EQ(f.level().progress->maxProgress, 2000.f);
+    EXPECT_EQ(f.level().score.Target(), 2000);
     EXPECT_EQ(f.level().numPaths, 1);
     EXPECT_EQ(f.level().chains.size(), 1u);
 }

@@ -2,31 +2,34 @@
 
 #include "platform/EngineFixture.h"
 #include "play/score/BonusText.h"
+#include "play/score/LevelScore.h"
 #include "play/score/Praise.h"
 #include "play/score/ScoreLabel.h"
 #include "play/score/ScoreProgressBar.h"
 
 namespace {
 
-// A score counter wired to a bar with marks at 1/4, 1/2 and 1 of a target of 1000.
+// A level score with marks at 1/4, 1/2 and 1 of a target of 1000, shown by a label and a bar.
 struct ScoreFixture : EngineFixture {
+    LevelScore points;
     ScoreProgressBar* bar = nullptr;
     ScoreLabel* score = nullptr;
     std::vector<Object*> stars;
 
     ScoreFixture() {
+        points.marks = {0.25f, 0.5f, 1.0f};
+        points.SetTarget(1000);
         Object& barObject = scene().CreateObject("Bar");
         bar = &barObject.AddComponent<ScoreProgressBar>();
-        bar->targetsPercent = {0.25f, 0.5f, 1.0f};
         for (int i = 0; i < 3; ++i) {
             Object& star = scene().CreateObject("Star", &barObject);
             star.SetActive(false);
             stars.push_back(&star);
             bar->stars.emplace_back(&star);
         }
-        bar->maxProgress = 1000;
+        bar->Follow(points);
         score = &scene().CreateObject("Score").AddComponent<ScoreLabel>();
-        score->progress = bar;
+        score->Follow(points);
     }
     int LitStars() const {
         int n = 0;
@@ -36,14 +39,13 @@ struct ScoreFixture : EngineFixture {
     }
 };
 
-TEST(ScoreLabel, AddsPointsToTheNumberAndTheBar) {
+TEST(ScoreLabel, ShowsEveryPointTheLevelScoreGetsAndTheBarFillsWithIt) {
     ScoreFixture f;
-    f.score->AddScore(156);
-    f.score->AddScore(260);
+    f.points.Add(156);
+    f.points.Add(260);
     EXPECT_EQ(f.score->Number(), 416);
-    EXPECT_FLOAT_EQ(f.bar->Current(), 416.f);
+    EXPECT_EQ(f.points.Points(), 416);
     EXPECT_FLOAT_EQ(f.bar->fillWidth, 0.416f * f.bar->maxWidth);
-    EXPECT_EQ(ScoreLabel::instance, f.score);
 }
 
 TEST(ScoreProgressBar, StarsLightAtTheirMarksAndStayLit) {
@@ -56,20 +58,37 @@ TEST(ScoreProgressBar, StarsLightAtTheirMarksAndStayLit) {
     int total = 0;
     for (const Case& c : cases) {
         total += c.points;
-        f.score->AddScore(c.points);
-        EXPECT_EQ(f.bar->GetReachedTarget(), c.stars) << "at " << total;
+        f.points.Add(c.points);
+        EXPECT_EQ(f.points.StarsReached(), c.stars) << "at " << total;
         EXPECT_EQ(f.LitStars(), c.stars) << "at " << total;
     }
     // Above the target the bar stays full.
     EXPECT_FLOAT_EQ(f.bar->fillWidth, f.bar->maxWidth);
+    // Points taken off again (a boss's bonus counts only while the result is taken) leave the
+    // stars lit.
+    f.points.Add(-total);
+    EXPECT_EQ(f.points.Points(), 0);
+    EXPECT_FLOAT_EQ(f.bar->fillWidth, 0.f);
+    EXPECT_EQ(f.points.StarsReached(), 3);
+    EXPECT_EQ(f.LitStars(), 3);
 }
 
 TEST(ScoreProgressBar, ATargetOfZeroDrawsNothingAndEarnsNoStar) {
     ScoreFixture f;
-    f.bar->maxProgress = 0;
-    f.score->AddScore(100000);
-    EXPECT_EQ(f.bar->GetReachedTarget(), 0);
+    f.points.SetTarget(0);
+    f.points.Add(100000);
+    EXPECT_EQ(f.points.StarsReached(), 0);
+    EXPECT_EQ(f.LitStars(), 0);
     EXPECT_FLOAT_EQ(f.bar->fillWidth, 0.f);
+}
+
+TEST(ScoreLabel, AWidgetGoneBeforeTheScoreIsNoLongerCalled) {
+    ScoreFixture f;
+    f.scene().Destroy(f.score->object());
+    f.scene().Destroy(f.bar->object());
+    f.engine.Step();
+    f.points.Add(10);
+    EXPECT_EQ(f.points.Points(), 10);
 }
 
 TEST(Praise, ShowsOneWordAtATimeAndIsIdleAgainAfterItsShow) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-LevelRunner::Report RunFixture(int level, float maxSeconds) {
+LevelRunner::Report RunFixture(int level, float maxSeconds, bool hud = true) {
     NullRender render;
     NullAudio audio;
     Engine engine(render, audio, 5);
@@ -20,6 +20,7 @@ LevelRunner::Report RunFixture(int level, float maxSeconds) {
     options.seed = 5;
     options.maxSeconds = maxSeconds;
     options.levelsDirectory = LevelFixture::FixtureLevels();
+    options.hud = hud;
     return LevelRunner::Run(engine, options);
 }
 
@@ -36,6 +37,23 @@ TEST(LevelRunner, ReportsARunCutShortAsATimeoutInOneJsonLine) {
           "\"shots\":", "\"explosions\":", "\"max_combo\":", "\"fallen\":", "\"sim_seconds\":6.000",
           "\"frames\":360", "\"wall_ms\":", "\"speedup\":"}) {
         EXPECT_NE(line.find(key), std::string::npos) << key << " in " << line;
+    }
+}
+
+TEST(LevelRunner, TheLevelKeepsItsOwnScoreSoTheReportIsTheSameWithTheHudLeftOut) {
+    for (int level : {1, 2, 3}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const LevelRunner::Report with = RunFixture(level, 240);
+        const LevelRunner::Report without = RunFixture(level, 240, false);
+        EXPECT_GT(with.score, 0) << with.ToJson();
+        EXPECT_EQ(without.result, with.result);
+        EXPECT_EQ(without.score, with.score);
+        EXPECT_EQ(without.stars, with.stars);
+        EXPECT_EQ(without.shots, with.shots);
+        EXPECT_EQ(without.explosions, with.explosions);
+        EXPECT_EQ(without.maxCombo, with.maxCombo);
+        EXPECT_EQ(without.fallen, with.fallen);
+        EXPECT_EQ(without.frames, with.frames);
     }
 }
 
