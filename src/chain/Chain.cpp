@@ -6,8 +6,8 @@
 
 #include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/ChainHooks.h"
 #include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "chain/level/LevelTemplates.h"
 #include "chain/level/WaveToken.h"
 #include "chain/path/LevelPaths.h"
@@ -88,7 +88,7 @@ void Chain::Awake() {
 
 void Chain::Start() {
     SetUp();
-    if (ChainHooks::setUpLauncher) ChainHooks::setUpLauncher(attacks);
+    LevelScope::Notify(scene(), &ChainEvents::setUpLauncher, attacks);
     StartRoutine(ScheduleSpawn());
 }
 
@@ -305,7 +305,7 @@ void Chain::CheckCleared(Ball* last) {
     if (others > 1) return;
     completed_ = true;
     if (last) StartClearedPathBonus(*last);
-    if (ChainHooks::onCompletePath) ChainHooks::onCompletePath(*this, last);
+    LevelScope::Notify(scene(), &ChainEvents::pathCleared, *this, last);
 }
 
 float Chain::SlowDownDuration() const {

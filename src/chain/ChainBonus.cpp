@@ -2,7 +2,7 @@
 // path was cleared up to the hole.
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/level/ChainHooks.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -16,13 +16,13 @@ void Chain::StartClearedPathBonus(const Ball& last) {
     std::vector<Vec3> positions = path().PointsEvery(last.pathPoint(), BONUS_SPACING);
     const double done =
         engine().Time() + kResultMargin + BONUS_INTERVAL * static_cast<double>(positions.size());
-    if (ChainHooks::setCompleteTime) ChainHooks::setCompleteTime(done);
+    LevelScope::Notify(scene(), &ChainEvents::holdResultUntil, done);
     StartRoutine(PayClearedPathBonus(std::move(positions)));
 }
 
 Routine Chain::PayClearedPathBonus(std::vector<Vec3> positions) {
     for (Vec3 p : positions) {
         co_await Wait(BONUS_INTERVAL);
-        if (ChainHooks::giveBonus) ChainHooks::giveBonus(p, BONUS_POINTS);
+        LevelScope::Notify(scene(), &ChainEvents::bonusEarned, p, BONUS_POINTS);
     }
 }

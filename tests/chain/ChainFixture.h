@@ -4,9 +4,9 @@
 
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/level/ChainHooks.h"
 #include "chain/level/ChainScene.h"
 #include "chain/level/LevelDefinition.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Engine.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
@@ -18,16 +18,17 @@ public:
 
     explicit ChainFixture(const LevelDefinition& level, uint64_t seed = 7)
         : engine_(render_, audio_, seed) {
-        ChainHooks::Reset();
-        ChainHooks::increaseFallingHole = [this](Ball&) { ++fallen; };
-        engine_.RegisterScene(kLevelScene, [level](Scene& s) { ChainScene::Build(s, level); });
+        engine_.RegisterScene(kLevelScene, [this, level](Scene& s) {
+            ChainScene::Build(s, level);
+            LevelScope::In(s)->events.ballFell = [this](Ball&) { ++fallen; };
+        });
         engine_.LoadSceneNow(kLevelScene);
         // Controllers start (set-up, paths, wave schedule) on the first step.
         engine_.Step();
     }
-    ~ChainFixture() { ChainHooks::Reset(); }
-
     Engine& engine() { return engine_; }
+    // The calls the chain makes upwards, for a scenario to record.
+    ChainEvents& events() { return LevelScope::In(engine_.scene())->events; }
     Chain& path(int i = 0) {
         for (Chain* c : engine_.scene().FindComponents<Chain>()) {
             if (c->index == i) return *c;

@@ -11,9 +11,9 @@ struct Reports {
     size_t ballsLeft = 0;
 };
 
-// Records each completion report (the fixture's hooks are reset when it goes).
-void Watch(Reports& r) {
-    ChainHooks::onCompletePath = [&r](Chain& path, Ball*) {
+// Records each completion report of the fixture's level.
+void Watch(ChainFixture& f, Reports& r) {
+    f.events().pathCleared = [&r](Chain& path, Ball*) {
         ++r.count;
         r.ballsLeft = path.spheres.size();
     };
@@ -24,7 +24,7 @@ void Watch(Reports& r) {
 TEST(ClearedPath, IsReportedOnceWhenTheLastWaveHasRunOut) {
     ChainFixture f(TestLevel({ListedWave("1 2 3")}, 3.0f));
     Reports r;
-    Watch(r);
+    Watch(f, r);
     ASSERT_TRUE(f.RunUntil([&] { return f.path().allWavesEntered; }, 10));
     EXPECT_EQ(r.count, 0);
     ASSERT_TRUE(f.RunUntil([&] { return f.path().spheres.empty(); }, 60));
@@ -40,7 +40,7 @@ TEST(ClearedPath, StonesDoNotHoldThePathOpen) {
     w.numStone = 3;  // positions 2, 3 and 4: head, three stones, pusher
     ChainFixture f(TestLevel({w}, 3.0f));
     Reports r;
-    Watch(r);
+    Watch(f, r);
     ASSERT_TRUE(f.RunUntil([&] { return r.count > 0; }, 60));
     EXPECT_EQ(r.ballsLeft, 4u) << "three stones and the pusher still rolling";
     ASSERT_TRUE(f.RunUntil([&] { return f.path().spheres.empty(); }, 60));
@@ -51,7 +51,7 @@ TEST(ClearedPath, StonesDoNotHoldThePathOpen) {
 TEST(ClearedPath, PathAlreadyEmptyWhenSpawningEndsIsReported) {
     ChainFixture f(TestLevel());
     Reports r;
-    Watch(r);
+    Watch(f, r);
     f.RunFor(4);
     EXPECT_TRUE(f.path().allWavesEntered);
     EXPECT_EQ(r.count, 1);

@@ -8,8 +8,8 @@
 #include "chain/balls/BallDecal.h"
 #include "chain/balls/HighContrastBalls.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/ChainHooks.h"
 #include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "chain/level/PlayField.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
@@ -302,8 +302,8 @@ void Ball::Remove() {
         sc.Destroy(object());
         if (Object* s = shadow.Get()) sc.Destroy(*s);
         if (Object* c = iceCover.Get()) sc.Destroy(*c);
-        if (reachedHole && KindInfo(type).countsWhenFallen && ChainHooks::increaseFallingHole) {
-            ChainHooks::increaseFallingHole(*this);
+        if (reachedHole && KindInfo(type).countsWhenFallen) {
+            LevelScope::Notify(sc, &ChainEvents::ballFell, *this);
         }
     }
     // Taken out first so that it runs once even if the subscriber removes more balls.
@@ -370,7 +370,8 @@ void Ball::Update() {
 
 void Ball::UpdateVisual() {
     auto aim = [this] {
-        if (ChainHooks::launcherDirection) return ChainHooks::launcherDirection();
+        LevelState* level = LevelScope::In(scene());
+        if (level && level->events.launcherDirection) return level->events.launcherDirection();
         return flightDirection.SqrLength() > 0 ? flightDirection : Vec3{0, 1, 0};
     };
     switch (status) {

@@ -7,9 +7,11 @@
 #include "chain/balls/MonoUtils.h"
 #include "chain/level/GameState.h"
 #include "chain/level/LevelDefinition.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Scene.h"
 
 void ChainScene::Build(Scene& scene, const LevelDefinition& level) {
+    LevelScope::Ensure(scene);
     Chain::attacks = level;
     Chain::ResetShared();
     GameState::Init();

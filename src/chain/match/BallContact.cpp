@@ -2,7 +2,6 @@
 // contact to both objects; the rules are written so that only one of the two balls acts.
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/level/ChainHooks.h"
 #include "chain/level/GameState.h"
 #include "chain/special/ContactRules.h"
 #include "platform/Object.h"
@@ -15,7 +14,6 @@ constexpr const char* kBallTag = "Sphere";
 }  // namespace
 
 void Ball::OnTriggerEnter(Object& other) {
-    if (ChainHooks::onContact) ChainHooks::onContact(*this, other);
     if (other.tag == kBallTag) {
         Ball* s = other.GetComponent<Ball>();
         if (!s) return;

@@ -6,8 +6,8 @@
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/ChainHooks.h"
 #include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "platform/Ref.h"
 #include "platform/Scene.h"
@@ -97,10 +97,10 @@ void Chain::ExplodeGroup(const std::vector<Ball*>& group) {
         }
     }
     const int n = static_cast<int>(group.size());
-    if (ChainHooks::updateLauncherBalls) ChainHooks::updateLauncherBalls();
-    if (ChainHooks::addScore) ChainHooks::addScore(GroupScore(n));
-    if (ChainHooks::giveCompliment) ChainHooks::giveCompliment(group);
-    if (ChainHooks::spawnRandomItem) ChainHooks::spawnRandomItem(group);
+    LevelScope::Notify(scene(), &ChainEvents::dropLostColours);
+    LevelScope::Notify(scene(), &ChainEvents::addScore, GroupScore(n));
+    LevelScope::Notify(scene(), &ChainEvents::praiseGroup, group);
+    LevelScope::Notify(scene(), &ChainEvents::maybeDropItem, group);
 }
 
 void Chain::ExplodeFrontPushers() {
@@ -111,7 +111,7 @@ void Chain::ExplodeFrontPushers() {
         const int at = p->IndexInList();
         if (at == 0 || IsPusher(p->NextTowardsHole(at))) {
             p->Explode();
-            if (ChainHooks::addScore) ChainHooks::addScore(PUSHER_BONUS);
+            LevelScope::Notify(scene(), &ChainEvents::addScore, PUSHER_BONUS);
         }
     }
 }

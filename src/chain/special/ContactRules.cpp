@@ -5,8 +5,8 @@
 
 #include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/ChainHooks.h"
 #include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "shell/sound/Sound.h"
@@ -51,7 +51,7 @@ std::map<std::string, ContactRules::TagRule, std::less<>> BuiltInTagRules() {
     rules["ItemBoomb"] = flying([](Ball& ball, Object& other) {
         GameState::EndFlying();
         if (Object* shadow = ball.shadow.Get()) ball.scene().Destroy(*shadow);
-        if (ChainHooks::createThunder) ChainHooks::createThunder();
+        LevelScope::Notify(ball.scene(), &ChainEvents::turnToThunder);
         ball.scene().Destroy(other);
         ball.Explode();
     });

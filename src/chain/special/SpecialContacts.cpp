@@ -6,8 +6,8 @@
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/ChainHooks.h"
 #include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "chain/special/BallEffects.h"
 #include "chain/special/ContactRules.h"
 #include "chain/special/IceLayers.h"
@@ -112,7 +112,7 @@ void RemoveBoth(Ball& fired, Ball& touched, bool ghost) {
     Ball* rear = touched.follower();
     if (rear && rear->type == Kind::Pusher && touched.IndexInList() == 0) {
         rear->Explode();
-        if (ChainHooks::addScore) ChainHooks::addScore(Chain::PUSHER_BONUS);
+        LevelScope::Notify(touched.scene(), &ChainEvents::addScore, Chain::PUSHER_BONUS);
     }
     BallEffects::At(Effect(ghost ? &MonoUtils::GhostExplosion : &MonoUtils::Bomtime), touched,
                     kChanged);

@@ -7,9 +7,9 @@
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/ChainHooks.h"
 #include "chain/level/GameState.h"
 #include "chain/level/LevelDefinition.h"
+#include "chain/level/LevelScope.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -61,20 +61,24 @@ void CloseSwitchBallsGuide() {
 
 void Launcher::Awake() {
     instance = this;
-    ChainHooks::setUpLauncher = [this](const LevelDefinition& level) { SetUp(level); };
-    ChainHooks::launcherDirection = [this] { return currentDirection; };
-    ChainHooks::updateLauncherBalls = [this] { UpdateBalls(); };
-    ChainHooks::createThunder = [this] { CreateThunder(); };
+    ChainEvents& events = LevelScope::Ensure(scene()).events;
+    events.setUpLauncher = [this](const LevelDefinition& level) { SetUp(level); };
+    events.launcherDirection = [this] { return currentDirection; };
+    events.dropLostColours = [this] { UpdateBalls(); };
+    events.turnToThunder = [this] { CreateThunder(); };
     BackKey::fieldTakesCancel = [this] { return FieldHasControls(); };
 }
 
 void Launcher::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
-    ChainHooks::setUpLauncher = nullptr;
-    ChainHooks::launcherDirection = nullptr;
-    ChainHooks::updateLauncherBalls = nullptr;
-    ChainHooks::createThunder = nullptr;
+    if (LevelState* level = LevelScope::In(scene())) {
+        ChainEvents& events = level->events;
+        events.setUpLauncher = nullptr;
+        events.launcherDirection = nullptr;
+        events.dropLostColours = nullptr;
+        events.turnToThunder = nullptr;
+    }
     BackKey::fieldTakesCancel = nullptr;
 }
 

@@ -5,9 +5,9 @@
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/ChainHooks.h"
 #include "chain/level/GameState.h"
 #include "chain/level/LevelLoader.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
@@ -87,27 +87,29 @@ double LevelPlay::Now() const {
 void LevelPlay::Awake() {
     SceneController::Awake();
     instance = this;
-    ChainHooks::increaseFallingHole = [this](Ball&) { CountFallenBall(); };
-    ChainHooks::onCompletePath = [this](Chain& path, Ball*) { OnCompletePath(path.index); };
-    ChainHooks::giveCompliment = [this](const std::vector<Ball*>& group) { GiveCompliment(group); };
-    ChainHooks::spawnRandomItem = [this](const std::vector<Ball*>& group) {
-        SpawnRandomItem(group);
-    };
-    ChainHooks::giveBonus = [this](Vec3 from, int points) { GiveCompliment(from, points); };
-    ChainHooks::setCompleteTime = [this](double time) { SetCompleteTime(time); };
-    ChainHooks::addScore = [this](int points) { score.Add(points); };
+    ChainEvents& events = LevelScope::Ensure(scene()).events;
+    events.ballFell = [this](Ball&) { CountFallenBall(); };
+    events.pathCleared = [this](Chain& path, Ball*) { OnCompletePath(path.index); };
+    events.praiseGroup = [this](const std::vector<Ball*>& group) { GiveCompliment(group); };
+    events.maybeDropItem = [this](const std::vector<Ball*>& group) { SpawnRandomItem(group); };
+    events.bonusEarned = [this](Vec3 from, int points) { GiveCompliment(from, points); };
+    events.holdResultUntil = [this](double time) { SetCompleteTime(time); };
+    events.addScore = [this](int points) { score.Add(points); };
 }
 
 void LevelPlay::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
-    ChainHooks::increaseFallingHole = nullptr;
-    ChainHooks::onCompletePath = nullptr;
-    ChainHooks::giveCompliment = nullptr;
-    ChainHooks::spawnRandomItem = nullptr;
-    ChainHooks::giveBonus = nullptr;
-    ChainHooks::setCompleteTime = nullptr;
-    ChainHooks::addScore = nullptr;
+    if (LevelState* level = LevelScope::In(scene())) {
+        ChainEvents& events = level->events;
+        events.ballFell = nullptr;
+        events.pathCleared = nullptr;
+        events.praiseGroup = nullptr;
+        events.maybeDropItem = nullptr;
+        events.bonusEarned = nullptr;
+        events.holdResultUntil = nullptr;
+        events.addScore = nullptr;
+    }
 }
 
 void LevelPlay::Start() {

@@ -2,6 +2,7 @@
 
 #include "chain/balls/BallTemplates.h"
 #include "chain/balls/MonoUtils.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
@@ -65,6 +66,8 @@ void BuildBound(Scene& scene) {
 }  // namespace
 
 void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
+    // First, so that every part finds it when it wakes.
+    LevelScope::Ensure(scene);
     // Camera, dialog controller with the shell's dialogs, dimming overlay and toasts; the
     // screen fader comes with the persistent services object.
     ShellScenes::AddCommon(scene);

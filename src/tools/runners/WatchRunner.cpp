@@ -5,9 +5,9 @@
 #include <ostream>
 
 #include "chain/Chain.h"
-#include "chain/level/ChainHooks.h"
 #include "chain/level/ChainScene.h"
 #include "chain/level/LevelLoader.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Engine.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
@@ -44,14 +44,15 @@ WatchReport WatchRunner::Run(int levelNumber, const LevelDefinition& level, uint
     report.level = levelNumber;
     report.seed = seed;
 
-    // No level play controller counts fallen balls here, so this run does.
-    auto previousHook = ChainHooks::increaseFallingHole;
-    ChainHooks::increaseFallingHole = [&report](Ball&) { ++report.ballsFallen; };
     {
         NullRender render;
         NullAudio audio;
         Engine engine(render, audio, seed);
-        engine.RegisterScene(kLevelScene, [&level](Scene& s) { ChainScene::Build(s, level); });
+        engine.RegisterScene(kLevelScene, [&level, &report](Scene& s) {
+            ChainScene::Build(s, level);
+            // No level play controller counts fallen balls here, so this run does.
+            LevelScope::In(s)->events.ballFell = [&report](Ball&) { ++report.ballsFallen; };
+        });
         engine.LoadSceneNow(kLevelScene);
         const int64_t maxFrames = GameTime::StepsFor(maxSeconds);
         // One step first, so the controllers have started their wave schedules.
@@ -65,7 +66,6 @@ WatchReport WatchRunner::Run(int levelNumber, const LevelDefinition& level, uint
             report.ballsSpawned += c->spawnedCount;
         }
     }
-    ChainHooks::increaseFallingHole = previousHook;
     report.wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
             .count();

@@ -30,15 +30,15 @@ class MatchFixture : public ChainFixture {
 public:
     explicit MatchFixture(const LevelDefinition& level = StraightLevel()) : ChainFixture(level) {
         ContactRules::Reset();
-        ChainHooks::addScore = [this](int points) { scores.push_back(points); };
-        ChainHooks::giveCompliment = [this](const std::vector<Ball*>& group) {
+        events().addScore = [this](int points) { scores.push_back(points); };
+        events().praiseGroup = [this](const std::vector<Ball*>& group) {
             groups.push_back(static_cast<int>(group.size()));
         };
-        ChainHooks::giveBonus = [this](Vec3 at, int points) {
+        events().bonusEarned = [this](Vec3 at, int points) {
             bonuses.push_back({at, points, engine().Time()});
         };
-        ChainHooks::setCompleteTime = [this](double t) { completeTime = t; };
-        ChainHooks::onCompletePath = [this](Chain&, Ball* last) {
+        events().holdResultUntil = [this](double t) { completeTime = t; };
+        events().pathCleared = [this](Chain&, Ball* last) {
             ++completions;
             completedAt = engine().Time();
             if (last) clearedBy = {last->Position(), last->pathIndex};

@@ -4,7 +4,6 @@
 
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/level/ChainHooks.h"
 #include "chain/level/GameState.h"
 #include "platform/Engine.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -41,7 +40,6 @@ public:
     // `freshPlayer` false keeps what earlier worlds stored.
     explicit LevelDialogsWorld(bool withServices = false, bool freshPlayer = true)
         : engine_(render_, audio_, 11) {
-        ChainHooks::Reset();
         if (freshPlayer) Preferences::DeleteAll();
         LevelPlay::overnomore = 0;
         std::string levels = std::string(CHAINSHOT_FIXTURES_DIR) + "/levels/play";
@@ -53,10 +51,7 @@ public:
         engine_.LoadSceneNow(LevelScene::kBuildIndex);
         engine_.Step();
     }
-    ~LevelDialogsWorld() {
-        ChainHooks::Reset();
-        GameState::pauseGame = false;
-    }
+    ~LevelDialogsWorld() { GameState::pauseGame = false; }
 
     LevelPlay& level() { return *LevelPlay::instance; }
     DialogController& dialogs() { return *DialogController::instance; }

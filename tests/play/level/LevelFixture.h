@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "chain/level/ChainHooks.h"
 #include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Engine.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
@@ -27,7 +27,6 @@ public:
     explicit LevelFixture(int levelNumber, std::string levelsDirectory = FixtureLevels(),
                           uint64_t seed = 7, bool mustLoad = true, bool guides = false)
         : engine_(render_, audio_, seed) {
-        ChainHooks::Reset();
         LevelSceneSettings settings;
         settings.levelsDirectory = std::move(levelsDirectory);
         settings.guides = guides;
@@ -47,7 +46,6 @@ public:
     ~LevelFixture() {
         EXPECT_TRUE(RunUntil([] { return GameState::IsNormal(); }, kSettleSeconds))
             << "the play state did not return to Normal";
-        ChainHooks::Reset();
     }
     static constexpr float kSettleSeconds = 5;
 

@@ -134,7 +134,6 @@ struct HintProbe {
         fs::copy_file(LevelFixture::FixtureLevels() + "/Level_1.json",
                       dir / ("Level_" + std::to_string(number) + ".json"),
                       fs::copy_options::overwrite_existing);
-        ChainHooks::Reset();
         LevelSceneSettings settings{.levelsDirectory = dir.string(), .guides = false};
         engine.RegisterScene(LevelScene::kBuildIndex, [this, settings](Scene& scene) {
             LevelScene::Build(scene, settings);
@@ -150,7 +149,6 @@ struct HintProbe {
         engine.LoadSceneNow(LevelScene::kBuildIndex);
         engine.Step();
     }
-    ~HintProbe() { ChainHooks::Reset(); }
 
     std::vector<Guide::Type> Shown() const {
         std::vector<Guide::Type> out;

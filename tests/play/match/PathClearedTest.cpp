@@ -5,7 +5,7 @@
 
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/level/ChainHooks.h"
+#include "chain/level/LevelScope.h"
 #include "play/level/LevelFixture.h"
 
 namespace {
@@ -16,13 +16,14 @@ struct ClearingShot : LevelFixture {
     ClearingShot() : LevelFixture(1, std::string(CHAINSHOT_FIXTURES_DIR) + "/levels/match") {
         RunFor(9.0f);  // the wave has entered
         // Watch the path's report and the bonus points on their way to the level controller.
-        auto reportPath = ChainHooks::onCompletePath;
-        ChainHooks::onCompletePath = [this, reportPath](Chain& path, Ball* last) {
+        ChainEvents& events = LevelScope::In(engine().scene())->events;
+        auto reportPath = events.pathCleared;
+        events.pathCleared = [this, reportPath](Chain& path, Ball* last) {
             clearedAt = engine().Time();
             reportPath(path, last);
         };
-        auto giveBonus = ChainHooks::giveBonus;
-        ChainHooks::giveBonus = [this, giveBonus](Vec3 at, int points) {
+        auto giveBonus = events.bonusEarned;
+        events.bonusEarned = [this, giveBonus](Vec3 at, int points) {
             ++bonusPoints;
             giveBonus(at, points);
         };
