@@ -3,12 +3,13 @@
 #include "boss/battle/BattleClock.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "shell/navigation/LevelButton.h"
 
 void BossAppearance::Start() {
     Object* body = boss.Get();
     BattleClock* clock = BattleClock::Of(scene());
     if (!body || !clock) return;
-    if (spec.kind == BossAppearanceKind::RubyGated && !rubyBoxFlag) {
+    if (spec.kind == BossAppearanceKind::RubyGated && !LevelButton::rubyIncreaseFlag) {
         body->SetActive(false);
         return;
     }

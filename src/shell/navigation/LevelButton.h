@@ -12,8 +12,10 @@ class UiText;
 class LevelButton : public ButtonBehaviour {
 public:
     static LevelButton* instance;
-    // The boss ruby pick-up switch: on only when the newest level was chosen.
-    static inline bool rubyIncreaseFlag = false;
+    // The run's ruby-box switch: up when the game starts, flipped by every ruby box a shot
+    // breaks and kept across levels; the map sets it when a level is chosen (up only for the
+    // newest). A ruby-gated boss shows only while it is up.
+    static inline bool rubyIncreaseFlag = true;
 
     int level = 0;
     UiText* levelText = nullptr;

@@ -7,6 +7,7 @@
 #include "boss/launcher/LauncherBody.h"
 #include "chain/Chain.h"
 #include "chain/level/GameState.h"
+#include "shell/navigation/LevelButton.h"
 
 namespace {
 // The launcher holds its first balls 1.2 s after the start, and on a boss level shoots once
@@ -130,13 +131,13 @@ TEST(BossFight, ASequenceBringsEachBossOnInTurnAndCountsAPathAfterTheThird) {
 }
 
 TEST(BossFight, ARubyGatedBossStaysAwayWhileTheFlagIsDown) {
-    BossAppearance::rubyBoxFlag = false;
+    LevelButton::rubyIncreaseFlag = false;
     {
         BossWorld w(5);
         w.RunFor(3);
         EXPECT_FALSE(w.Boss(0).ActiveInHierarchy());
     }
-    BossAppearance::rubyBoxFlag = true;
+    LevelButton::rubyIncreaseFlag = true;
     BossWorld w(5);
     w.RunFor(0.4f);
     EXPECT_FALSE(w.Boss(0).ActiveInHierarchy());

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "boss/fight/BossWorld.h"
 #include "boss/fight/FillBar.h"
 #include "boss/gadget/CountdownBomb.h"
 #include "boss/gadget/IceBlast.h"
@@ -254,6 +255,24 @@ TEST(RubyBox, TheFirstShotThroughItPaysOneToFourFlipsTheFlagOnceAndFliesOn) {
         f.RunFor(1);
         EXPECT_EQ(Rubies::GetBalance() - balance, paid);
         EXPECT_NE(LevelButton::rubyIncreaseFlag, flag);
+    }
+}
+
+// One run-wide switch: what a ruby box flips in one level is what lets a ruby-gated boss
+// on in the next.
+TEST(RubyBox, ItsFlipDecidesWhetherTheNextRubyGatedBossComesOn) {
+    LevelButton::rubyIncreaseFlag = true;
+    for (bool bossComesOn : {false, true}) {
+        {
+            GadgetFixture f(kRubiesAndUltimate);
+            Ref<RubyBox> box(*f.Find<RubyBox>());
+            f.ShootUp();
+            ASSERT_TRUE(f.StepUntil([&] { return !box || box->HasPaid(); }, kSecond));
+        }
+        EXPECT_EQ(LevelButton::rubyIncreaseFlag, bossComesOn);
+        BossWorld w(5);
+        w.RunFor(1);
+        EXPECT_EQ(w.Boss(0).ActiveInHierarchy(), bossComesOn);
     }
 }
 
