@@ -35,3 +35,9 @@ public:
 private:
     std::vector<Ref<SkeletonAnimation>> bodies_;
 };
+
+// A battle wait through a handle: once the clock has gone (the scene is ending) it never ends.
+inline WaitUntil BattleWait(const Ref<BattleClock>& clock, float seconds) {
+    if (const BattleClock* c = clock.Get()) return c->Wait(seconds);
+    return WaitUntil([] { return false; });
+}

@@ -23,6 +23,8 @@ public:
     float shotSpeed = 0;
     // Bosses whose death has been handed on.
     int beaten = 0;
+    // A level's target marker has come on.
+    bool markerSeen = false;
 
     void Describe(BattleView& out) const override;
     Figures Summary() const override;

@@ -8,12 +8,20 @@
 #include "boss/fight/BossFight.h"
 #include "boss/fight/BossSequence.h"
 #include "boss/fight/FillBar.h"
+#include "boss/fight/TargetMarker.h"
 #include "boss/fight/ThunderPickup.h"
 #include "boss/firing/FiringRoutine.h"
+#include "boss/firing/LaserBeam.h"
+#include "boss/motion/Patrol.h"
+#include "boss/motion/Spinner.h"
+#include "boss/motion/StoppingPatrol.h"
+#include "boss/motion/TransformationCycle.h"
+#include "boss/projectile/FireShot.h"
 #include "chain/level/LevelDefinition.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/SkeletonAnimation.h"
+#include "play/launcher/TouchArea.h"
 #include "scenes/boss/BossLooks.h"
 #include "scenes/boss/ObstacleBuilder.h"
 #include "shell/ui/UiLayers.h"
@@ -28,6 +36,54 @@ FillBar::Reading NoBossShown() {
     FillBar::Reading reading;
     reading.present = false;
     return reading;
+}
+
+// A moving boss fires its motion's templates through the battle's shot seam; a shot with a
+// lifetime is taken away on the battle clock, by a task that dies with the boss.
+FireMotionShot MotionShots(Object& root, const BossMotionSpec& motion) {
+    Ref<Object> boss(root);
+    return [boss, motion](MotionShot which, Vec3 at, float lifetime) {
+        Object* body = boss.Get();
+        if (!body) return;
+        Scene& scene = body->GetScene();
+        if (which == MotionShot::LaserBeam) {
+            const Vec3 launcher =
+                TouchArea::instance ? TouchArea::instance->object().Position() : Vec3{};
+            LaserBeam::Show(scene, at, launcher);
+            return;
+        }
+        const std::optional<ShotSpec>& spec = which == MotionShot::LeftShot    ? motion.leftShot
+                                              : which == MotionShot::RightShot ? motion.rightShot
+                                              : which == MotionShot::LaserShot ? motion.laserShot
+                                                                               : motion.shot;
+        if (!spec) return;
+        Ref<Object> shot(FireShot(*spec, at, *body));
+        BattleClock* clock = BattleClock::Of(scene);
+        BossFight* owner = body->GetComponent<BossFight>();
+        if (lifetime <= 0 || !clock || !owner) return;
+        clock->Schedule(*owner, lifetime, [shot] {
+            if (Object* o = shot.Get(); o && !o->IsDestroyed()) o->GetScene().Destroy(*o);
+        });
+    };
+}
+
+void AddMotion(Object& root, const BossMotionSpec& motion, const LevelDefinition& level) {
+    switch (motion.kind) {
+        case BossMotionKind::Patrol:
+        case BossMotionKind::LaserPatrol:
+            root.AddComponent<Patrol>(motion.kind, Waypoints(motion.waypoints), motion.start,
+                                      motion.speed);
+            break;
+        case BossMotionKind::Shooter:
+        case BossMotionKind::Dropper:
+        case BossMotionKind::FrontDropper:
+            root.AddComponent<StoppingPatrol>(motion, MotionShots(root, motion));
+            break;
+        case BossMotionKind::Transform:
+            root.AddComponent<TransformationCycle>(motion, level.launcherPosition,
+                                                   MotionShots(root, motion));
+            break;
+    }
 }
 
 Object& BuildBoss(Scene& scene, const BossSpec& spec, const LevelDefinition& level,
@@ -51,6 +107,8 @@ Object& BuildBoss(Scene& scene, const BossSpec& spec, const LevelDefinition& lev
         gun.localPosition = firing.gun;
         gun.AddComponent<FiringRoutine>(firing);
     }
+    if (spec.motion) AddMotion(root, *spec.motion, level);
+    if (spec.spin) root.AddComponent<Spinner>();
     return root;
 }
 
@@ -75,9 +133,14 @@ void BuildHealthBar(Scene& scene, BossBattle& battle) {
         BossFight::Health h = fight->GetHealth();
         const Object& body = fight->object();
         float radius = 0;
-        if (const auto* b = body.GetComponent<BossBody>()) radius = b->radius;
+        bool hittable = true;
+        if (const auto* b = body.GetComponent<BossBody>()) {
+            radius = b->radius;
+            hittable = b->Hittable();
+        }
+        // A body that is away (vanished, behind the field) takes its bar with it.
         return FillBar::Reading{static_cast<float>(h.lives), static_cast<float>(h.maxLives),
-                                body.ActiveInHierarchy() && !body.IsDestroyed(),
+                                body.ActiveInHierarchy() && !body.IsDestroyed() && hittable,
                                 body.Position() + Vec3(0, radius + kBarAboveBody, 0)};
     };
 }
@@ -122,5 +185,10 @@ void BossLevelBuilder::Build(Scene& scene, const LevelDefinition& level) {
         battle.pickups.emplace_back(&o.AddComponent<ThunderPickup>(spec));
     }
     ObstacleBuilder::Build(scene, level, clock);
+    for (const TargetMarkerSpec& spec : section.markers) {
+        Object& o = scene.CreateObject("TargetMarker");
+        o.SetPosition(spec.at);
+        o.AddComponent<TargetMarker>(spec.isTarget, spec.number);
+    }
     BuildHealthBar(scene, battle);
 }

@@ -126,10 +126,6 @@ TEST(BossSection, NamesTheFieldAndWhatWasExpectedForEveryBadValue) {
          "boss.bosses[0].at: expected the body's point [x, y] (required field)"},
         {R"({"bosses": [{"fight": "contact", "lives": 2, "look": "golem", "at": [0, 0.5], "radius": 3}]})",
          "boss.bosses[0].radius: expected a number from 0.3 to 1.5, got 3"},
-        {R"({"bosses": [{"fight": "contact", "lives": 2, "look": "golem", "at": [0, 0.5], "motion": {}}]})",
-         "boss.bosses[0].motion: expected no motion (not supported yet), got {}"},
-        {R"({"bosses": [)" + kGolem + R"(], "markers": []})",
-         "boss.markers: expected no markers (not supported yet), got []"},
         {R"({"bosses": [{"fight": "contact", "lives": 2, "look": "golem", "at": [0, 0.5], "live": 2}]})",
          "boss.bosses[0].live: expected a known field name (fight, lives, look, at, radius"},
         {R"({"bosses": [{"fight": "contact", "lives": 2, "look": "golem", "at": [0, 0.5],
@@ -160,6 +156,114 @@ TEST(BossSection, NamesTheFieldAndWhatWasExpectedForEveryBadValue) {
     for (const auto& c : cases) {
         LevelLoadResult r = WithBoss(c.boss);
         EXPECT_FALSE(r) << c.boss;
+        EXPECT_NE(Joined(r.errors).find(c.message), std::string::npos)
+            << "wanted: " << c.message << "\ngot: " << Joined(r.errors);
+    }
+}
+
+namespace {
+// A golem at [0, 0.5] with the given motion.
+std::string Moving(const std::string& motion) {
+    return R"({"bosses": [{"fight": "contact", "lives": 5, "look": "golem", "at": [0, 0.5],
+        "motion": )" +
+           motion + "}]}";
+}
+}  // namespace
+
+TEST(BossSection, ReadsEachMotionAndTakesTheStartForAMissingAt) {
+    LevelLoadResult patrol = WithBoss(
+        Moving(R"({"kind": "patrol", "waypoints": [[0, 0.5], [3, 0.5], [-3, 1]], "speed": 1.5})"));
+    ASSERT_TRUE(patrol) << Joined(patrol.errors);
+    const BossMotionSpec& m = *patrol.attacks->boss->bosses[0].motion;
+    EXPECT_EQ(m.kind, BossMotionKind::Patrol);
+    EXPECT_EQ(m.waypoints.size(), 3u);
+    EXPECT_FLOAT_EQ(m.speed, 1.5f);
+    EXPECT_FLOAT_EQ(m.start.x, 0);
+
+    LevelLoadResult dropper = WithBoss(R"({"bosses": [{"fight": "contact", "lives": 5,
+        "look": "frost", "spin": true, "motion": {"kind": "dropper", "waypoints": [[-2, 1], [2, 1]],
+        "start": [2, 1], "restAfterShot": 2, "shot": {"class": "chainSeeker", "tag": "Bullet"}}}], "markers": [{"at": [1, 1], "isTarget": true,
+        "number": 3}]})");
+    ASSERT_TRUE(dropper) << Joined(dropper.errors);
+    const BossSpec& frost = dropper.attacks->boss->bosses[0];
+    EXPECT_FLOAT_EQ(frost.at.x, 2) << "placed at its start";
+    EXPECT_FLOAT_EQ(frost.motion->speed, BossMotionSpec::kDropperSpeed);
+    EXPECT_TRUE(frost.spin);
+    ASSERT_EQ(dropper.attacks->boss->markers.size(), 1u);
+    EXPECT_EQ(dropper.attacks->boss->markers[0].number, 3);
+
+    LevelLoadResult transform = WithBoss(Moving(
+        R"({"kind": "transform", "variant": "aimed", "waypoints": [[0, 0.5], [3, 0.5]],
+            "shotsPerVisit": 3, "rest": 1.5, "shot": {"class": "straight", "tag": "Ball"}})"));
+    ASSERT_TRUE(transform) << Joined(transform.errors);
+    EXPECT_EQ(transform.attacks->boss->bosses[0].motion->variant, TransformVariant::Aimed);
+    EXPECT_EQ(transform.attacks->boss->bosses[0].motion->shotsPerVisit, 3);
+}
+
+TEST(BossSection, NamesTheMotionFieldAndWhatWasExpected) {
+    const struct {
+        std::string motion;
+        std::string message;
+    } cases[] = {
+        {R"({"kind": "patrol", "waypoints": [[3, 0.5], [-3, 0.5]], "speed": 1})",
+         "boss.bosses[0].motion.start: expected a start on one of the waypoints, got [0,0.5]"},
+        {R"({"kind": "patrol", "waypoints": [[0, 0.5], [3, 0.5]], "start": [3, 0.5], "speed": 1})",
+         "boss.bosses[0].motion.start: expected the boss's at, [0, 0.5], got [3,0.5]"},
+        {R"({"kind": "shooter", "waypoints": [[0, 0.5], [3, 0.5]], "speed": 0, "shot": {"class": "straight", "tag": "Ball"}})",
+         "boss.bosses[0].motion.speed: expected a speed above 0, got 0"},
+        {R"({"kind": "patrol", "waypoints": [[0, 0.5], [3, 0.5]]})",
+         "boss.bosses[0].motion.speed: expected a number"},
+        {R"({"kind": "patrol", "waypoints": [[0, 0.5], [3, 0.5]], "speed": 11})",
+         "boss.bosses[0].motion.speed: expected a number from 0 to 10, got 11"},
+        {R"({"kind": "walk", "waypoints": [[0, 0.5], [3, 0.5]], "speed": 1})",
+         "boss.bosses[0].motion.kind: expected one of patrol, laserPatrol, shooter, dropper, "
+         "frontDropper, transform, got \"walk\""},
+        {R"({"kind": "patrol", "waypoints": [[0, 0.5]], "speed": 1})",
+         "boss.bosses[0].motion.waypoints: expected a list of 2 or 3 points, got [[0,0.5]]"},
+        {R"({"kind": "dropper", "waypoints": [[0, 0.5], [3, 0.5], [-3, 0.5]], "restAfterShot": 1, "shot": {"class": "straight", "tag": "Ball"}})",
+         "boss.bosses[0].motion.waypoints: expected a list of exactly 2 points"},
+        {R"({"kind": "patrol", "waypoints": [[0, 0.5], [0.1, 0.5]], "speed": 1})",
+         "boss.bosses[0].motion.waypoints[1]: expected a point at least 0.2 from waypoint 0"},
+        {R"({"kind": "patrol", "waypoints": [[0, 0.5], [7, 0.5]], "speed": 1})",
+         "boss.bosses[0].motion.waypoints[1]: expected a point inside x -5.68..5.68"},
+        {R"({"kind": "patrol", "waypoints": [[0, 0.5], [0.5, -2]], "speed": 1})",
+         "boss.bosses[0].motion.waypoints[1]: expected a point at least 1.55 from the launcher"},
+        // Both ends clear, but the way between them passes over the launcher.
+        {R"({"kind": "patrol", "waypoints": [[0, 0.5], [-4, -2.3], [4, -2.3]], "speed": 1})",
+         "boss.bosses[0].motion.waypoints: expected a way from waypoint 1 to 2 at least 1.55 "
+         "from the launcher"},
+        {R"({"kind": "dropper", "waypoints": [[0, 0.5], [3, 0.5]], "shot": {"class": "straight", "tag": "Ball"}})",
+         "boss.bosses[0].motion.restAfterShot: expected a number"},
+        {R"({"kind": "patrol", "waypoints": [[0, 0.5], [3, 0.5]], "speed": 1, "rest": 2})",
+         "boss.bosses[0].motion.rest: expected no rest on a patrol motion, got 2"},
+        {R"({"kind": "transform", "variant": "classic", "waypoints": [[0, 0.5], [3, 0.5]],
+             "shotsPerVisit": 2, "rest": 2, "shot": {"class": "straight", "tag": "Ball"}})",
+         "boss.bosses[0].motion.rest: expected no rest on a classic transform motion, got 2"},
+        {R"({"kind": "transform", "variant": "classic", "waypoints": [[0, 0.5], [3, 0.5], [-3, 1]],
+             "shotsPerVisit": 2, "shot": {"class": "straight", "tag": "Ball"}})",
+         "boss.bosses[0].motion.waypoints: expected a list of exactly 2 points"},
+        {R"({"kind": "transform", "variant": "aimed", "waypoints": [[0, 0.5], [3, 0.5]],
+             "shotsPerVisit": 0, "rest": 1, "shot": {"class": "straight", "tag": "Ball"}})",
+         "boss.bosses[0].motion.shotsPerVisit: expected an integer from 1 to 20, got 0"},
+        {R"({"kind": "transform", "variant": "sequenceAimed", "waypoints": [[0, 0.5], [3, 0.5]],
+             "shotsPerVisit": 2, "rest": 1, "shot": {"class": "straight", "tag": "Ball"}})",
+         "boss.bosses[0].motion.variant: expected sequenceAimed only on a boss of a sequence"},
+        {R"({"kind": "transform", "variant": "aimed", "waypoints": [[0, 0.5], [3, 0.5]],
+             "shotsPerVisit": 2, "rest": 1, "speed": 1, "shot": {"class": "straight", "tag": "Ball"}})",
+         "boss.bosses[0].motion.speed: expected no speed on a transform motion, got 1"},
+        {R"({"kind": "shooter", "waypoints": [[0, 0.5], [3, 0.5]], "speed": 1})",
+         "boss.bosses[0].motion.shot: expected the shot it fires (required field)"},
+        {R"({"kind": "patrol", "waypoints": [[0, 0.5], [3, 0.5]], "speed": 1, "shot": {}})",
+         "boss.bosses[0].motion.shot: expected no shot on a patrol motion, got {}"},
+        {R"({"kind": "transform", "variant": "twoSided", "waypoints": [[0, 0.5], [3, 0.5]],
+             "shotsPerVisit": 2, "rest": 1, "leftShot": {"class": "straight", "tag": "Ball"}})",
+         "boss.bosses[0].motion.rightShot: expected the shot it fires (required field)"},
+        {R"({"kind": "patrol", "waypoints": [[0, 0.5], [3, 0.5]], "speed": 1, "sped": 1})",
+         "boss.bosses[0].motion.sped: expected a known field name"},
+    };
+    for (const auto& c : cases) {
+        LevelLoadResult r = WithBoss(Moving(c.motion));
+        EXPECT_FALSE(r) << c.motion;
         EXPECT_NE(Joined(r.errors).find(c.message), std::string::npos)
             << "wanted: " << c.message << "\ngot: " << Joined(r.errors);
     }
