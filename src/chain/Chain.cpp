@@ -22,14 +22,9 @@
 #include "shell/ui/UiLayers.h"
 
 LevelDefinition Chain::attacks;
-Ref<Chain> Chain::instance;
 std::vector<ColourCount> Chain::currentTypes;
 int Chain::lastSphere = 0;
 int Chain::sameSpheres = 0;
-float Chain::beginDelayTime = 0;
-bool Chain::isPausing = false;
-float Chain::endPausedTime = 0;
-int Chain::a = 0;
 
 namespace {
 
@@ -80,8 +75,12 @@ float Chain::Now() const {
     return static_cast<float>(engine().Time());
 }
 
+LevelState& Chain::level() const {
+    return LevelScope::Ensure(scene());
+}
+
 void Chain::Awake() {
-    instance = this;
+    level().lastChain = this;
     currentTypes.clear();
     SpecialContacts::Register();
 }
@@ -407,8 +406,8 @@ Routine Chain::ScheduleSpawn() {
 
     for (size_t i = 0; i < attacks.attacks.size(); ++i) {
         const Wave wave = attacks.attacks[i];
-        beginDelayTime = Now();
-        while (Now() - beginDelayTime < wave.delay) {
+        level().waveDelayStart = Now();
+        while (Now() - level().waveDelayStart < wave.delay) {
             co_await Wait(kDelayPoll);
             if (spheres.empty()) {
                 co_await Wait(kEmptyPathWait);
@@ -419,8 +418,8 @@ Routine Chain::ScheduleSpawn() {
             int seconds = CUtils::Rng().Range(kSecondPathMinDelay, kSecondPathMaxDelay + 1);
             co_await Wait(static_cast<float>(seconds));
         }
-        while (isPausing && Now() < endPausedTime) {
-            co_await Wait(endPausedTime - Now());
+        while (level().chainsPaused && Now() < level().pauseEnds) {
+            co_await Wait(level().pauseEnds - Now());
         }
         // A new wave needs the last ball two diameters clear of the entry.
         while (GameState::IsBackwarding() ||
@@ -462,11 +461,12 @@ Routine Chain::ScheduleSpawn() {
     CheckCleared(nullptr);
 }
 
-void Chain::ResetShared() {
-    instance.Reset();
+void Chain::ResetShared(Scene& scene) {
+    LevelState& level = LevelScope::Ensure(scene);
+    level.lastChain.Reset();
     currentTypes.clear();
-    beginDelayTime = 0;
-    isPausing = false;
-    endPausedTime = 0;
-    a = 0;
+    level.waveDelayStart = 0;
+    level.chainsPaused = false;
+    level.pauseEnds = 0;
+    level.blackGroupsLeft = 0;
 }

@@ -11,6 +11,8 @@
 #include "platform/Vec3.h"
 
 class Ball;
+class LevelState;
+class Scene;
 
 // The controller of one path and its chain: moves the balls, plays the level's waves onto
 // the path, draws new balls' colours, keeps the colour tally and notices a cleared path.
@@ -33,15 +35,9 @@ public:
 
     // Shared by all paths.
     static LevelDefinition attacks;
-    static Ref<Chain> instance;
     static std::vector<ColourCount> currentTypes;
     static int lastSphere;
     static int sameSpheres;
-    static float beginDelayTime;
-    static bool isPausing;
-    static float endPausedTime;
-    // Exploded black groups; boss fights set and watch it.
-    static int a;
 
     int index = 0;
     std::vector<Ref<Ball>> spheres;
@@ -111,9 +107,9 @@ public:
     // effects roll them back, the long one for a continue (whose caller also puts the level
     // back to playing). Their ends are owned by a chain controller, so they end with the
     // level scene.
-    static void Pause();
-    static void Backward();
-    static void BackwardAds();
+    static void Pause(Scene& scene);
+    static void Backward(Scene& scene);
+    static void BackwardAds(Scene& scene);
     // The heads of this path that were rolling back take up their speed again.
     void EndBackwardRoll();
 
@@ -123,7 +119,7 @@ public:
 
     // Clears the shared state a new level starts from; the colour generator's run state
     // deliberately survives from level to level.
-    static void ResetShared();
+    static void ResetShared(Scene& scene);
 
 private:
     // A random wave while it enters: balls still to come and where the special kinds go.
@@ -149,6 +145,7 @@ private:
     void StepRandomWave(RandomWave& wave);
     void CheckCleared(Ball* last);
     float Now() const;
+    LevelState& level() const;
 
     bool completed_ = false;
     // The roll-back this path started: the tail of the part, and whether it is under way.

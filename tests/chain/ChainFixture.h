@@ -28,7 +28,8 @@ public:
     }
     Engine& engine() { return engine_; }
     // The calls the chain makes upwards, for a scenario to record.
-    ChainEvents& events() { return LevelScope::In(engine_.scene())->events; }
+    ChainEvents& events() { return state().events; }
+    LevelState& state() { return *LevelScope::In(engine_.scene()); }
     Chain& path(int i = 0) {
         for (Chain* c : engine_.scene().FindComponents<Chain>()) {
             if (c->index == i) return *c;

@@ -9,6 +9,7 @@
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/SkeletonAnimation.h"
@@ -60,12 +61,14 @@ void BossFight::Start() {
 }
 
 int BossFight::Counter() const {
-    return Row().counting == Row::Counting::BrokenIce ? Ball::a : Chain::a;
+    const LevelState& level = LevelScope::Ensure(scene());
+    return Row().counting == Row::Counting::BrokenIce ? level.iceCoversLeft : level.blackGroupsLeft;
 }
 
 void BossFight::SeedCounter() const {
-    if (Row().counting == Row::Counting::BlackGroups) Chain::a = lives;
-    if (Row().counting == Row::Counting::BrokenIce) Ball::a = lives;
+    LevelState& level = LevelScope::Ensure(scene());
+    if (Row().counting == Row::Counting::BlackGroups) level.blackGroupsLeft = lives;
+    if (Row().counting == Row::Counting::BrokenIce) level.iceCoversLeft = lives;
 }
 
 void BossFight::TakeShot(const Ball& ball) {

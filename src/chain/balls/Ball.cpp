@@ -17,8 +17,6 @@
 #include "platform/Scene.h"
 #include "shell/ui/UiLayers.h"
 
-int Ball::a = 0;
-
 namespace {
 
 constexpr float kDeltaTime = Engine::kDeltaTime;
@@ -234,8 +232,9 @@ void Ball::StepAlongPath() {
         return;
     }
 
-    isPausing = (Chain::isPausing && Approximately(speed, c->cruisingSpeed)) ||
-                (GameState::pauseGame && type != Type::Guide);
+    isPausing =
+        (LevelScope::Ensure(scene()).chainsPaused && Approximately(speed, c->cruisingSpeed)) ||
+        (GameState::pauseGame && type != Type::Guide);
     backwardPending = GameState::IsBackwarding() && Approximately(speed, c->cruisingSpeed);
     if (isPausing) return;
     if (backwardPending) BeginBackwardRoll();

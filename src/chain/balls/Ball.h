@@ -41,9 +41,6 @@ public:
     static constexpr float ENTRY_SPEED = 4.0f;
     static constexpr float DIAMETER = 2 * RADIUS;
 
-    // Fully broken ice covers; a boss fight sets and watches it.
-    static int a;
-
     // Identity, state and path position; the movement's fields come first (see above).
     Type type = Type::Red;
     Status status = Status::Moving;

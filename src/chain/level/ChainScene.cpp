@@ -13,7 +13,7 @@
 void ChainScene::Build(Scene& scene, const LevelDefinition& level) {
     LevelScope::Ensure(scene);
     Chain::attacks = level;
-    Chain::ResetShared();
+    Chain::ResetShared(scene);
     GameState::Init();
     GameState::pauseGame = false;
     if (!scene.FindComponent<MonoUtils>()) {

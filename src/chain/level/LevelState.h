@@ -1,9 +1,24 @@
 #pragma once
 #include "chain/level/ChainEvents.h"
+#include "platform/Ref.h"
+
+class Chain;
 
 // What lives for one level scene and is shared by its parts: each scene has its own, so two
 // levels can run side by side in one process.
 class LevelState {
 public:
     ChainEvents events;
+
+    // The chain made last; the chain effects' timers belong to it, so they end with the level.
+    Ref<Chain> lastChain;
+    // When the current wave's delay began. One for all paths, so a wave starting on one path
+    // restarts the wait of the other.
+    float waveDelayStart = 0;
+    // The pause effect holds every path's heads until it ends.
+    bool chainsPaused = false;
+    float pauseEnds = 0;
+    // What boss fights count down: black groups exploded and ice covers broken.
+    int blackGroupsLeft = 0;
+    int iceCoversLeft = 0;
 };

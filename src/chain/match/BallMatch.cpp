@@ -4,6 +4,7 @@
 #include "chain/balls/Ball.h"
 #include "chain/balls/BallDecal.h"
 #include "chain/balls/MonoUtils.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 
@@ -85,7 +86,7 @@ void Ball::BreakIce() {
     MonoUtils* registry = MonoUtils::instance;
     Object* cover = iceCover.Get();
     if (iceLayer == 0) {
-        --a;
+        --LevelScope::Ensure(scene()).iceCoversLeft;
         if (cover) scene().Destroy(*cover);
         iceCover.Reset();
     } else if (cover && registry) {

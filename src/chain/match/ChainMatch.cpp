@@ -76,7 +76,7 @@ void Chain::ExplodeGroup(const std::vector<Ball*>& group) {
     if (last->iceLayer == 0) {
         RevealHidden(last->follower());
         BreakIceOf(last->follower());
-        if (last->type == Kind::Black) --a;
+        if (last->type == Kind::Black) --level().blackGroupsLeft;
     }
     // All are marked before any goes, so the speed is handed over only across the last ball.
     const Ball* head = Ball::Head(first);

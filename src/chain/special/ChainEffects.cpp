@@ -7,6 +7,7 @@
 #include "chain/balls/Ball.h"
 #include "chain/level/Const.h"
 #include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "chain/special/KindChange.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -29,8 +30,8 @@ void Play(Sound::Effect effect) {
     if (Sound::instance) Sound::instance->Play(effect, Sound::kGameVolume);
 }
 
-float GameNow() {
-    return static_cast<float>(Engine::Instance().Time());
+float GameNow(const Scene& scene) {
+    return static_cast<float>(scene.GetEngine().Time());
 }
 
 // Every path of the level, in path order.
@@ -41,8 +42,8 @@ std::vector<Chain*> AllPaths(const Chain& any) {
     return paths;
 }
 
-void EndBackwardEffectAfter(float seconds) {
-    Chain* owner = Chain::instance.Get();
+void EndBackwardEffectAfter(Scene& scene, float seconds) {
+    Chain* owner = LevelScope::Ensure(scene).lastChain.Get();
     GameState::BeginBackwardRoll();
     if (!owner) {
         // No path to roll back: the state must not stay on and hold the waves.
@@ -112,28 +113,29 @@ void Chain::BurnColourAround(Ball& sphere) {
     }
 }
 
-void Chain::Pause() {
-    Chain* owner = instance.Get();
+void Chain::Pause(Scene& scene) {
+    LevelState& level = LevelScope::Ensure(scene);
+    Chain* owner = level.lastChain.Get();
     if (!owner) return;
-    isPausing = true;
-    endPausedTime = GameNow() + Const::PAUSE_TIME;
+    level.chainsPaused = true;
+    level.pauseEnds = GameNow(scene) + Const::PAUSE_TIME;
     // A second pause taken during the first moves the end on; only the task of the latest
     // pause finds the end reached, so neither pause is cut short.
-    Timer::Schedule(*owner, Const::PAUSE_TIME, [] {
+    Timer::Schedule(*owner, Const::PAUSE_TIME, [&scene, &level] {
         // Half a step of slack: both times are whole steps, rounded to float.
-        if (GameNow() >= endPausedTime - Engine::kDeltaTime / 2) isPausing = false;
+        if (GameNow(scene) >= level.pauseEnds - Engine::kDeltaTime / 2) level.chainsPaused = false;
     });
     Play(Sound::Effect::Pause);
 }
 
-void Chain::Backward() {
-    isPausing = false;
-    EndBackwardEffectAfter(Const::BACKWARD_TIME);
+void Chain::Backward(Scene& scene) {
+    LevelScope::Ensure(scene).chainsPaused = false;
+    EndBackwardEffectAfter(scene, Const::BACKWARD_TIME);
     Play(Sound::Effect::MoveBack);
 }
 
-void Chain::BackwardAds() {
-    EndBackwardEffectAfter(Const::BACKWARD_TIME_ADS);
+void Chain::BackwardAds(Scene& scene) {
+    EndBackwardEffectAfter(scene, Const::BACKWARD_TIME_ADS);
     Play(Sound::Effect::MoveBack);
 }
 

@@ -71,7 +71,7 @@ void BoosterButton::Apply(int id) {
             if (launcher) launcher->CreateColor();
             break;
         case PushBack:
-            Chain::Backward();
+            Chain::Backward(scene());
             break;
         default:
             break;

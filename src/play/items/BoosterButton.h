@@ -26,7 +26,7 @@ public:
 
     // Whether the booster's effect can run now; nothing is spent when it cannot.
     static bool CanUse(int boosterID);
-    static void Apply(int boosterID);
+    void Apply(int boosterID);
 
 private:
     static void OpenShop();

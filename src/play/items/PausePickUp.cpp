@@ -5,6 +5,6 @@
 
 void PausePickUp::DoTask() {
     PickUp::DoTask();
-    Chain::Pause();
+    Chain::Pause(scene());
     GameState::EndFlying();
 }

@@ -5,6 +5,6 @@
 
 void PushBackPickUp::DoTask() {
     PickUp::DoTask();
-    Chain::Backward();
+    Chain::Backward(scene());
     GameState::EndFlying();
 }

@@ -140,7 +140,7 @@ void LevelPlay::StartLevel() {
     numPaths = attacks.numPaths;
     if (onLevelLoaded) onLevelLoaded(attacks);
     if (onLevelStart) onLevelStart(level);
-    Chain::ResetShared();
+    Chain::ResetShared(scene());
     Chain::attacks = attacks;
     chains.clear();
     Object* holder = chainsObject ? chainsObject.Get() : &object();
@@ -267,7 +267,7 @@ void LevelPlay::SpawnRandomItem(const std::vector<Ball*>& explodedBalls) {
     if (Now() < lastItemTime + c.gapTime) return;
 
     Ball* m = explodedBalls[explodedBalls.size() / 2];
-    Chain* front = Chain::instance.Get();
+    Chain* front = LevelScope::Ensure(scene()).lastChain.Get();
     float d = front ? front->FrontDistanceToHole() : Chain::kFarFromHole;
     Vec3 drop = m->Position() + Vec3(0, 0, -0.3f);
     float w = InterfaceCamera::instance ? InterfaceCamera::instance->width

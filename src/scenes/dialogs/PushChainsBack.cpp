@@ -9,7 +9,7 @@ void PushChainsBack() {
     if (!level) return;
     // The chain rolls every path back for the bought time and ends the effect itself; the
     // level plays on from here.
-    Chain::BackwardAds();
+    Chain::BackwardAds(level->scene());
     level->status = LevelPlay::Status::Playing;
 }
 

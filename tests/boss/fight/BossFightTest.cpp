@@ -36,8 +36,8 @@ TEST(BossFight, ContactBossesCountEveryShotAndTheThunderBossOnlyThunder) {
 TEST(BossFight, ABlackGroupsBossJumpsToTheCounterWithOneReaction) {
     BossWorld w(2);
     w.RunFor(0.1f);
-    ASSERT_EQ(Chain::a, 4) << "seeded from the boss's own lives";
-    Chain::a -= 2;  // two black groups in one frame
+    ASSERT_EQ(w.state().blackGroupsLeft, 4) << "seeded from the boss's own lives";
+    w.state().blackGroupsLeft -= 2;  // two black groups in one frame
     w.engine().Step();
     EXPECT_EQ(w.Fight(0).lives, 2);
     EXPECT_EQ(w.Fight(0).GetState(), BossFight::State::Fighting);
@@ -50,8 +50,8 @@ TEST(BossFight, ASequenceBlackGroupsBossCatchesUpOneLifePerFrame) {
     Object& o = w.engine().scene().CreateObject("Second");
     auto& fight = o.AddComponent<BossFight>(BossFightKind::SequenceBlackGroups, 5);
     w.engine().Step();
-    ASSERT_EQ(Chain::a, 5);
-    Chain::a = 3;
+    ASSERT_EQ(w.state().blackGroupsLeft, 5);
+    w.state().blackGroupsLeft = 3;
     w.engine().Step();
     EXPECT_EQ(fight.lives, 4);
     w.engine().Step();
@@ -65,8 +65,8 @@ TEST(BossFight, ABrokenIceBossFollowsTheIceCounter) {
     Object& o = w.engine().scene().CreateObject("Frost");
     auto& fight = o.AddComponent<BossFight>(BossFightKind::BrokenIce, 6);
     w.engine().Step();
-    ASSERT_EQ(Ball::a, 6);
-    Ball::a = 5;
+    ASSERT_EQ(w.state().iceCoversLeft, 6);
+    w.state().iceCoversLeft = 5;
     w.engine().Step();
     EXPECT_EQ(fight.lives, 5);
 }
@@ -186,18 +186,18 @@ TEST(BossFight, ChainBallsRollingUnderTheBodyNeverCount) {
 }
 
 TEST(BossFight, AReplayStartsFromTheLevelsOwnLives) {
-    Chain::a = -7;  // left over by an earlier level
     {
         BossWorld w(2);
         w.RunFor(0.1f);
         EXPECT_EQ(w.Fight(0).lives, 4);
-        Chain::a = 1;
+        w.state().blackGroupsLeft = 1;
         w.RunFor(0.1f);
         EXPECT_EQ(w.Fight(0).lives, 1);
+        w.state().blackGroupsLeft = -7;  // what the next level must not start from
     }
     BossWorld again(2);
     again.RunFor(0.1f);
-    EXPECT_EQ(Chain::a, 4);
+    EXPECT_EQ(again.state().blackGroupsLeft, 4);
     EXPECT_EQ(again.Fight(0).lives, 4);
 }
 

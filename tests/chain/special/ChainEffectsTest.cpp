@@ -18,7 +18,7 @@ TEST(PauseEffect, HoldsOnlyHeadsAtCruisingSpeedForFiveSeconds) {
     SpecialFixture f;
     auto faster = f.Lay({R, G}, 6, 0.7f);  // entering or pushed: not held
     auto cruising = f.Lay({B, Y}, 4, kCruising);
-    Chain::Pause();
+    Chain::Pause(f.engine().scene());
     f.Steps(1);
     const float heldAt = MatchFixture::Along(*cruising[0]);
     const float fasterAt = MatchFixture::Along(*faster[0]);
@@ -27,20 +27,20 @@ TEST(PauseEffect, HoldsOnlyHeadsAtCruisingSpeedForFiveSeconds) {
     EXPECT_FLOAT_EQ(MatchFixture::Along(*cruising[1]), heldAt - Ball::DIAMETER);
     EXPECT_GT(MatchFixture::Along(*faster[0]), fasterAt + 3);
     f.RunFor(0.3f);
-    EXPECT_FALSE(Chain::isPausing);
+    EXPECT_FALSE(f.state().chainsPaused);
     f.Steps(10);
     EXPECT_GT(MatchFixture::Along(*cruising[0]), heldAt);
 }
 
 TEST(PauseEffect, ASecondPauseRunsItsFullTime) {
     SpecialFixture f;
-    Chain::Pause();
+    Chain::Pause(f.engine().scene());
     f.RunFor(3);
-    Chain::Pause();
+    Chain::Pause(f.engine().scene());
     f.RunFor(Const::PAUSE_TIME - 0.5f);
-    EXPECT_TRUE(Chain::isPausing) << "the first pause's end must not cut it short";
+    EXPECT_TRUE(f.state().chainsPaused) << "the first pause's end must not cut it short";
     f.RunFor(0.6f);
-    EXPECT_FALSE(Chain::isPausing);
+    EXPECT_FALSE(f.state().chainsPaused);
 }
 
 TEST(PauseEffect, HoldsTheGuideBallOnlyAtCruisingSpeed) {
@@ -50,7 +50,7 @@ TEST(PauseEffect, HoldsTheGuideBallOnlyAtCruisingSpeed) {
         GuideBall* guide = f.engine().scene().FindComponent<GuideBall>();
         ASSERT_NE(guide, nullptr);
         if (cruising) guide->speed = kCruising;
-        Chain::Pause();
+        Chain::Pause(f.engine().scene());
         f.Steps(1);
         const Vec3 before = guide->Position();
         f.Steps(10);
@@ -61,7 +61,7 @@ TEST(PauseEffect, HoldsTheGuideBallOnlyAtCruisingSpeed) {
 TEST(BackwardEffect, RollsCruisingHeadsBackAndRestoresTheirSpeed) {
     struct Case {
         const char* what;
-        std::function<void()> start;
+        std::function<void(Scene&)> start;
         float seconds;
     };
     const Case cases[] = {
@@ -74,7 +74,7 @@ TEST(BackwardEffect, RollsCruisingHeadsBackAndRestoresTheirSpeed) {
         auto cruising = f.Lay({B, Y}, 7, kCruising);
         const float slowerAt = MatchFixture::Along(*slower[0]);
         const float cruisingAt = MatchFixture::Along(*cruising[0]);
-        c.start();
+        c.start(f.engine().scene());
         f.Steps(2);
         EXPECT_TRUE(cruising[0]->rollingBackward) << c.what;
         EXPECT_EQ(cruising[0]->direction(), -1) << c.what;
@@ -96,15 +96,15 @@ TEST(BackwardEffect, RollsCruisingHeadsBackAndRestoresTheirSpeed) {
 
 TEST(BackwardEffect, EndsAPauseThatIsRunning) {
     SpecialFixture f;
-    Chain::Pause();
-    Chain::Backward();
-    EXPECT_FALSE(Chain::isPausing);
+    Chain::Pause(f.engine().scene());
+    Chain::Backward(f.engine().scene());
+    EXPECT_FALSE(f.state().chainsPaused);
 }
 
 TEST(BackwardEffect, AHeadRemovedOnTheWayBackHandsTheRollToTheBallBehind) {
     SpecialFixture f;
     auto chain = f.Lay({B, Y, R}, 7, kCruising);
-    Chain::Backward();
+    Chain::Backward(f.engine().scene());
     f.Steps(2);
     f.Touch(*chain[0], "bua");
     f.Steps(1);

@@ -35,17 +35,17 @@ TEST(Ice, BreaksOneLayerAtATimeAndCountsTheBallOnceWhenTheLastGoes) {
     Ball& ball = *chain[1];
     SpecialFixture::Ice(ball, 3);
     EXPECT_EQ(CoverPicture(ball), IcePicture(3));
-    Ball::a = 10;
+    f.state().iceCoversLeft = 10;
     for (int left : {2, 1}) {
         ball.BreakIce();
         EXPECT_EQ(ball.iceLayer, left);
         EXPECT_EQ(CoverPicture(ball), IcePicture(left));
-        EXPECT_EQ(Ball::a, 10);
+        EXPECT_EQ(f.state().iceCoversLeft, 10);
     }
     ball.BreakIce();
     EXPECT_EQ(ball.iceLayer, 0);
     EXPECT_FALSE(ball.iceCover);
-    EXPECT_EQ(Ball::a, 9);
+    EXPECT_EQ(f.state().iceCoversLeft, 9);
     EXPECT_EQ(Cracks(ball), 3);
     // The cracks last a second.
     f.RunFor(1.1f);
@@ -56,11 +56,11 @@ TEST(Ice, ThawingRemovesEveryLayerAtOnceWithoutCountingAsBroken) {
     SpecialFixture f;
     auto chain = f.Lay({R, G, B, P}, 6);
     SpecialFixture::Ice(*chain[1], 3);
-    Ball::a = 10;
+    f.state().iceCoversLeft = 10;
     f.Touch(*chain[1], "xoabang");
     EXPECT_EQ(chain[1]->iceLayer, 0);
     EXPECT_FALSE(chain[1]->iceCover);
-    EXPECT_EQ(Ball::a, 10);
+    EXPECT_EQ(f.state().iceCoversLeft, 10);
 }
 
 TEST(Ice, IcingContactsAddALayerUpToFourThenChangeNothing) {

@@ -69,7 +69,7 @@ TEST(PusherLook, ShovesAtThePaceItMovesAndStopsWhenHeld) {
     f.Steps(2);
     EXPECT_FLOAT_EQ(clock->speed, 2.0f);
     chain[0]->SetSpeedAtOnce(kCruising);
-    Chain::Pause();
+    Chain::Pause(f.engine().scene());
     f.Steps(2);
     const float held = clock->time;
     f.Steps(10);

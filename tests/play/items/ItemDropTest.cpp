@@ -148,7 +148,7 @@ TEST(ItemDrop, ADropOffTheScreenMakesNothingButCounts) {
 // bombs seldom, the push-back rarely, the coin never.
 TEST(ItemDrop, FarFromTheHoleTheKindIsDrawnByWeight) {
     DropWorld w;
-    ASSERT_GT(Chain::instance->FrontDistanceToHole(), 10) << "the chain has not come in";
+    ASSERT_GT(w.state().lastChain->FrontDistanceToHole(), 10) << "the chain has not come in";
     std::vector<Ball*> group = w.Group(3);
     for (int i = 0; i < 2000; ++i)
         w.level().SpawnRandomItem(group);

@@ -54,7 +54,7 @@ const KindCase kKinds[] = {
          return w.shooter().CurrentBall()->type == BallKind::Joker &&
                 w.shooter().NextBall()->type == BallKind::Joker;
      }},
-    {Kind::Pause, "chains pause", [](ItemWorld&) { return Chain::isPausing; }},
+    {Kind::Pause, "chains pause", [](ItemWorld& w) { return w.state().chainsPaused; }},
     {Kind::Backward, "chains roll back", [](ItemWorld&) { return GameState::IsBackwarding(); }},
     {Kind::RainBomb, "bombs rain",
      [](ItemWorld&) { return MonoUtils::instance->numDroppingBomb == 1; }},
@@ -88,7 +88,7 @@ TEST(ItemUse, AnItemMadeBeforeTheBallStillTakesIt) {
     w.Ready();
     Ref<Ball> ball(w.Fire());
     ASSERT_TRUE(w.RunUntil([&] { return !ball; }, 1));
-    EXPECT_TRUE(Chain::isPausing);
+    EXPECT_TRUE(w.state().chainsPaused);
     EXPECT_FALSE(ItemWorld::Flying());
 }
 
@@ -101,7 +101,7 @@ TEST(ItemUse, BallsThatAreNotFlyingLeaveItAlone) {
     ASSERT_TRUE(item);
     EXPECT_FALSE(item->GetComponent<PickUp>()->IsUsed());
     EXPECT_EQ(waiting->status, Ball::Status::Preparing);
-    EXPECT_FALSE(Chain::isPausing);
+    EXPECT_FALSE(w.state().chainsPaused);
 }
 
 TEST(ItemUse, ThePauseLetsTheLauncherFireAgainOnceRefilled) {

@@ -50,6 +50,7 @@ public:
     static constexpr float kSettleSeconds = 5;
 
     Engine& engine() { return engine_; }
+    LevelState& state() { return *LevelScope::In(engine_.scene()); }
     LevelPlay& level() { return *LevelPlay::instance; }
     Launcher& shooter() { return *Launcher::instance; }
     // The score as the HUD shows it.

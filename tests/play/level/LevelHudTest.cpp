@@ -94,7 +94,7 @@ TEST(LevelHud, TheHolePulsesAndTheWarningSoundsOncePerApproach) {
     EXPECT_GT(CirclesOf(f.engine().LastDrawList(), Color(255, 60, 50)), 0) << "the hole pulses";
 
     // Pushed back past the clear distance and rolling in again: a new approach.
-    Chain::BackwardAds();
+    Chain::BackwardAds(f.engine().scene());
     ASSERT_TRUE(f.RunUntil([&] { return path.FrontDistanceToHole() > HoleApproach::kClear; }, 6));
     f.engine().Step();
     f.engine().Draw();

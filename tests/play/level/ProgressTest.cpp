@@ -20,7 +20,7 @@ struct ControllerFixture : LevelFixture {
     // A group of three chain balls, as the chain reports an explosion.
     std::vector<Ball*> Group() {
         std::vector<Ball*> out;
-        for (auto& s : Chain::instance->spheres) {
+        for (auto& s : state().lastChain->spheres) {
             if (out.size() < 3 && s) out.push_back(s.Get());
         }
         return out;
