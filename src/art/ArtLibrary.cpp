@@ -9,15 +9,21 @@
 #include "art/LauncherSkinArt.h"
 #include "art/ObstacleArt.h"
 #include "art/PickupArt.h"
+#include "art/ProjectileArt.h"
 #include "art/TitleArt.h"
 #include "art/UiArt.h"
 
 std::vector<ArtLibrary::Job> ArtLibrary::Jobs() {
     std::vector<Job> jobs = {
-        {"ui", false, UiArt::Draw},          {"title", false, TitleArt::Draw},
-        {"balls", false, BallArt::Draw},     {"field", false, FieldArt::Draw},
-        {"pickups", false, PickupArt::Draw}, {"ice", false, IceArt::Draw},
-        {"gadgets", false, GadgetArt::Draw}, {"launcher", false, LauncherSkinArt::Draw},
+        {"ui", false, UiArt::Draw},
+        {"title", false, TitleArt::Draw},
+        {"balls", false, BallArt::Draw},
+        {"field", false, FieldArt::Draw},
+        {"pickups", false, PickupArt::Draw},
+        {"ice", false, IceArt::Draw},
+        {"gadgets", false, GadgetArt::Draw},
+        {"launcher", false, LauncherSkinArt::Draw},
+        {"projectiles", false, ProjectileArt::Draw},
     };
     for (int i = 0; i < BackgroundArt::kCount; ++i) {
         jobs.push_back({BackgroundArt::Name(i), true,

@@ -245,7 +245,7 @@ void Projectile::Draw(DrawList& out) const {
         // The pictures point up.
         if (way.SqrLength() > 0) rotation = std::atan2(way.y, way.x) * kDegrees - 90.f;
     }
-    const float d = kRadius * 2.6f;
+    const float d = kRadius * 3.f;
     const bool long_ = PointsAlongFlight(spec);
     out.Sprite(TextureId::Named(TextureOf(spec)), p, {d, long_ ? d * 1.6f : d}, rotation, {},
                UiLayers::kFieldEffects);
