@@ -6,6 +6,7 @@
 #include "boss/fight/BossFight.h"
 #include "boss/fight/ThunderPickup.h"
 #include "boss/obstacle/Obstacle.h"
+#include "boss/projectile/Projectile.h"
 #include "platform/Object.h"
 
 void BossBattle::Describe(BattleView& out) const {
@@ -40,6 +41,7 @@ void BossBattle::Describe(BattleView& out) const {
         }
     }
     Obstacle::Describe(scene(), out);
+    Projectile::Describe(scene(), out);
 }
 
 BattleViewSource::Figures BossBattle::Summary() const {

@@ -9,6 +9,7 @@
 #include "boss/battle/RemoveAfterContact.h"
 #include "boss/battle/StepTowards.h"
 #include "boss/projectile/LauncherHitEffect.h"
+#include "boss/projectile/ProjectileTags.h"
 #include "chain/balls/MonoUtils.h"
 #include "chain/level/PlayField.h"
 #include "platform/DrawList.h"
@@ -17,6 +18,7 @@
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "play/launcher/TouchArea.h"
+#include "play/level/BattleView.h"
 #include "shell/ui/UiLayers.h"
 
 namespace {
@@ -78,6 +80,18 @@ Object& Projectile::Launch(Scene& scene, const ShotSpec& spec, Vec3 at,
     o.collider = Collider::MakeSphere(kRadius);
     o.AddComponent<Projectile>(spec, context);
     return o;
+}
+
+void Projectile::Describe(const Scene& scene, BattleView& out) {
+    scene.ForEachComponent<Projectile>([&](const Projectile& p) {
+        const Object& o = p.object();
+        if (o.IsDestroyed() || !o.ActiveInHierarchy()) return;
+        const ProjectileTag* tag = ProjectileTagOf(o.tag);
+        if (!tag || !tag->shotDown) return;
+        const BattleView::Target t{o.Position(), p.Velocity(), kRadius, false};
+        out.obstacles.push_back(t);
+        if (tag->botShootsDown) out.threats.push_back(t);
+    });
 }
 
 float Projectile::Speed() const {
@@ -176,6 +190,7 @@ void Projectile::Update() {
             p = StepTowards(p, target, Speed() * dt);
             break;
     }
+    velocity_ = (p - object().Position()) / dt;
     object().SetPosition(p);
     if (row.turns) object().SetRotation(object().Rotation() + dt);
     const bool gone = SeeksChain(row.flight)

@@ -7,6 +7,7 @@
 class Scene;
 class Object;
 class BattleClock;
+struct BattleView;
 
 // A boss shot in flight. It moves by its class's law on the battle clock (so it hangs still
 // while the field is paused), ends when it arrives, leaves the field or outlives its class's
@@ -25,6 +26,10 @@ public:
 
     // Makes a shot object at `at`, unrotated, flying by `spec`.
     static Object& Launch(Scene& scene, const ShotSpec& spec, Vec3 at, const ShotContext& context);
+
+    // The shots a ball breaks on, for the bot: all of them take a shot that meets them, and
+    // those that would freeze the launcher are worth one.
+    static void Describe(const Scene& scene, BattleView& out);
 
     void Start() override;
     void Update() override;
@@ -45,6 +50,8 @@ public:
     float age = 0;
     // Speed along its flight, in units per second.
     float Speed() const;
+    // How it moved over its last step, for leading a shot at it.
+    Vec3 Velocity() const { return velocity_; }
 
 private:
     const ProjectileKind& Row() const { return KindOf(spec.kind); }
@@ -54,4 +61,5 @@ private:
 
     BattleClock* clock_ = nullptr;
     Vec3 lastLauncher_;
+    Vec3 velocity_;
 };

@@ -23,6 +23,8 @@ struct BattleView {
     // Things a shot breaks on and is lost to; worth a shot only when they close the one
     // useful line.
     std::vector<Target> obstacles;
+    // Boss shots flying at the launcher that would freeze it and that a shot breaks.
+    std::vector<Target> threats;
     std::vector<Vec3> thunderPickups;
 };
 

@@ -1,6 +1,7 @@
-// ShotPlanner: how the bot fights a boss. It shoots a body that shots wear down when the
-// chains leave it time, leading the body's motion; it spends thunder balls on a body only
-// thunder hurts, breaking a thunder bubble first when it has none; and it values landings
+// ShotPlanner: how the bot fights a boss. It breaks a boss shot that would freeze the launcher
+// before it gets there, unless the chains are close to their holes. It shoots a body that shots
+// wear down when the chains leave it time, leading the body's motion; it spends thunder balls on a
+// body only thunder hurts, breaking a thunder bubble first when it has none; and it values landings
 // that set off black groups or break a ball's last ice when a boss counts those.
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,9 @@ constexpr float kPickupValue = 16.f;
 constexpr float kDangerWeight = 30.f;
 constexpr float kBlackGroupValue = 25.f;
 constexpr float kLastIceValue = 14.f;
+// A shot that breaks a boss shot before it freezes the launcher saves more than a plain
+// group's worth of time, unless the chains are near their holes.
+constexpr float kThreatValue = 18.f;
 
 float WorstDanger(const FieldView& v) {
     float worst = 0;
@@ -73,7 +77,7 @@ float ShotPlanner::BossCounterValue(const FieldView& v, const FieldView::BallVie
 
 std::optional<ShotPlanner::Plan> ShotPlanner::BossShot(const FieldView& v, float toBeat) const {
     const BattleView& battle = v.battle;
-    if (battle.targets.empty()) return std::nullopt;
+    if (battle.targets.empty() && battle.threats.empty()) return std::nullopt;
     const float danger = WorstDanger(v);
     const bool thunderInHand = v.current == BallKind::Thunder;
     const bool thunderComing = thunderInHand || (v.hasNext && v.next == BallKind::Thunder);
@@ -115,6 +119,12 @@ std::optional<ShotPlanner::Plan> ShotPlanner::BossShot(const FieldView& v, float
         }
         if (!IsNormalColor(v.current)) continue;
         consider(t.position, t.velocity, t.radius, kBodyValue - kDangerWeight * danger, false);
+    }
+    for (const BattleView::Target& t : battle.threats) {
+        if (IsNormalColor(v.current)) {
+            consider(t.position, t.velocity, t.radius, kThreatValue - kDangerWeight * danger,
+                     false);
+        }
     }
     const bool thunderWanted =
         std::any_of(battle.targets.begin(), battle.targets.end(),

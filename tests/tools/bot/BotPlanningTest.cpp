@@ -230,3 +230,20 @@ TEST(BotPlanning, ShootsABossBodyWhenTheChainsLeaveTime) {
     ASSERT_EQ(p.action, ShotPlanner::Plan::Action::Fire);
     EXPECT_GT(p.expected.x, 2.0f);
 }
+
+TEST(BotPlanning, BreaksABossShotThatWouldFreezeTheLauncherBeforeHittingTheBoss) {
+    FieldView v;
+    v.cannon = {0, -2.3f};
+    v.current = R;
+    BattleView::Target body{{2, 1}, {}, 0.75f, false};
+    v.battle.targets.push_back(body);
+    v.battle.blockers.push_back(body);
+    // An orb coming down at the launcher from the left.
+    BattleView::Target orb{{-1.5f, 0.5f}, {0.5f, -1.0f}, 0.2f, false};
+    v.battle.threats.push_back(orb);
+    v.battle.obstacles.push_back(orb);
+    ShotPlanner::Plan p = ShotPlanner().Choose(v);
+    ASSERT_EQ(p.action, ShotPlanner::Plan::Action::Fire);
+    EXPECT_LT(p.expected.x, 0) << "the orb, not the boss";
+    EXPECT_LT(p.expected.y, 0.5f) << "where the orb will be when the shot meets it";
+}
