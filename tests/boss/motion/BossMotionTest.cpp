@@ -139,3 +139,31 @@ TEST(Patrol, HeldAtSpeedZeroItStaysAndResumesWhereItStopped) {
     EXPECT_TRUE(Near(patrol.heading, {-2, 1.1f}));
     EXPECT_LT(w.Boss(0).GetComponent<BossBody>()->Velocity().x, 0);
 }
+
+// Level with the launcher counts as right of it: "shootp", fired to the left.
+TEST(TransformationCycle, AnAimedBossLevelWithTheLauncherFiresFromItsRight) {
+    BossWorld w(15);
+    auto& cycle = *w.Boss(0).GetComponent<TransformationCycle>();
+    std::vector<Shot>& shots = Record(cycle);
+    auto& body = *w.Boss(0).GetComponent<SkeletonAnimation>();
+    ASSERT_TRUE(w.RunUntil([&] { return body.CurrentAnimation(1) == "shootp"; }, 3));
+    ASSERT_TRUE(w.RunUntil([&] { return !shots.empty(); }, 1));
+    EXPECT_TRUE(Near(shots[0].at, Vec3(-0.5f, 1.1f, 0)));
+}
+
+TEST(TransformationCycle, ItsGuardSendsABeatenBossBehindTheFieldAndStops) {
+    BossWorld w(13);
+    auto& cycle = *w.Boss(0).GetComponent<TransformationCycle>();
+    std::vector<Shot>& shots = Record(cycle);
+    ASSERT_TRUE(w.RunUntil([&] { return cycle.Away(); }, 10));
+    // Into its reappearance: the guard looks when the reappearance is over.
+    w.RunFor(1.5f);
+    w.Fight(0).lives = -1;
+    w.RunFor(0.6f);
+    EXPECT_FLOAT_EQ(w.Boss(0).Position().z, TransformationCycle::kBehindTheField);
+    EXPECT_TRUE(w.Boss(0).GetComponent<BossRig>()->hidden);
+    EXPECT_FALSE(w.Boss(0).GetComponent<BossBody>()->Hittable());
+    const size_t fired = shots.size();
+    w.RunFor(1);
+    EXPECT_EQ(shots.size(), fired) << "the cycle has ended";
+}
