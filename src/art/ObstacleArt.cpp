@@ -179,7 +179,7 @@ void Smoke(Canvas& c) {
         c.Soft(
             Area::Around(cx, cy, p.r, p.r),
             [=](float x, float y) { return Sdf::Circle(x, y, cx, cy, p.r * 0.75f); },
-            Rgba::Mix(Rgba::Hex(0x5D6670), Rgba::Hex(0xC9CFD6), 0.5f - p.y / 60.f).WithAlpha(0.7f),
+            Rgba::Mix(Rgba::Hex(0x3E454D), Rgba::Hex(0xB9C0C8), 0.5f - p.y / 60.f).WithAlpha(0.85f),
             p.r * 0.3f);
     }
 }

@@ -84,7 +84,13 @@ public:
                       "markers"});
         ReadBosses(section, path, s.bosses);
         ReadPickups(section, path, s);
-        ObstacleReader::Read(in_, section, level_, s);
+        float shotSpeed = 0;
+        for (const BossSpec& boss : s.bosses) {
+            if (boss.appearance && boss.appearance->kind == BossAppearanceKind::Arms) {
+                shotSpeed = boss.appearance->speed;
+            }
+        }
+        ObstacleReader::Read(in_, section, level_, shotSpeed, s);
         LendSpawnerDistances(s);
         ReadMarkers(section, path, s);
         return s;

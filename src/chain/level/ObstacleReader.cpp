@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "chain/level/FiringReader.h"
 #include "chain/level/LevelDefinition.h"
 #include "chain/level/LevelLoader.h"
 #include "chain/level/PlayField.h"
@@ -17,7 +18,8 @@ using ObstacleReader::kLongestDistance;
 
 class Reader {
 public:
-    Reader(JsonFieldReader& in, const LevelDefinition& level) : in_(in), level_(level) {}
+    Reader(JsonFieldReader& in, const LevelDefinition& level, float levelShotSpeed)
+        : in_(in), level_(level), levelShotSpeed_(levelShotSpeed) {}
 
     void Read(const Json& section, BossSection& out) {
         const std::string path = "boss";
@@ -145,8 +147,18 @@ private:
             }
             in_.Float(*m, "radius", minionPath, spec.minionRadius, {0.3, 0.8});
             if (m->contains("firing")) {
-                in_.Error(JsonFieldReader::Join(minionPath, "firing"),
-                          "no firing (not supported yet)", (*m)["firing"]);
+                const std::string firingPath = JsonFieldReader::Join(minionPath, "firing");
+                spec.minionFiring =
+                    FiringReader::Read(in_, (*m)["firing"], firingPath, levelShotSpeed_);
+                for (size_t i = 0; i < spec.minionFiring.size(); ++i) {
+                    const FiringKind kind = spec.minionFiring[i].kind;
+                    if (!FiringReader::SpawnerFor(kind)) continue;
+                    // A gunner comes and goes; its wait is its own.
+                    in_.Error(
+                        JsonFieldReader::Join(JsonFieldReader::Index(firingPath, i), "routine"),
+                        "a routine with its own distance on a gunner",
+                        kFiringNames[static_cast<size_t>(kind)]);
+                }
             }
         }
         const std::string pointsPath = JsonFieldReader::Join(path, "points");
@@ -238,11 +250,12 @@ private:
 
     JsonFieldReader& in_;
     const LevelDefinition& level_;
+    float levelShotSpeed_;
 };
 
 }  // namespace
 
 void ObstacleReader::Read(JsonFieldReader& in, const Json& section, const LevelDefinition& level,
-                          BossSection& out) {
-    Reader(in, level).Read(section, out);
+                          float levelShotSpeed, BossSection& out) {
+    Reader(in, level, levelShotSpeed).Read(section, out);
 }

@@ -16,6 +16,8 @@ inline constexpr float kLongestDistance = 30;
 // How far past the field's edge a slider may still travel before it is gone.
 inline constexpr float kFarthestSlide = 8;
 inline constexpr float kFarthestRise = 5;
+// `levelShotSpeed` is the speed an "arms" appearance gives the level (0: none), for the
+// gunners' shots.
 void Read(JsonFieldReader& in, const nlohmann::json& section, const LevelDefinition& level,
-          BossSection& out);
+          float levelShotSpeed, BossSection& out);
 }  // namespace ObstacleReader

@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <vector>
+
+#include "chain/level/FiringSection.h"
 
 #include "platform/Vec3.h"
 
@@ -31,6 +34,8 @@ struct SpawnerSpec {
     // The wait a gunner firing with this spawner borrows.
     std::optional<float> distance;
     float minionRadius = 0.45f;
+    // How each gunner fires, from its own guns.
+    std::vector<FiringSpec> minionFiring;
 
     // The axis its obstacles travel along: +x for the sliding kinds, +y for risers.
     Vec3 Axis() const { return kind == SpawnerKind::Rising ? Vec3(0, 1) : Vec3(1, 0); }

@@ -6,6 +6,7 @@
 
 #include "boss/battle/BattleClock.h"
 #include "boss/body/BossRig.h"
+#include "boss/firing/FiringRoutine.h"
 #include "boss/obstacle/BlinkingObstacle.h"
 #include "boss/obstacle/HoleIndicator.h"
 #include "boss/obstacle/Obstacle.h"
@@ -73,17 +74,17 @@ private:
 // Grey puffs rising from a hole, one after another.
 class HoleSmoke : public Component {
 public:
-    static constexpr int kPuffs = 3;
-    static constexpr float kCycle = 1.8f;
+    static constexpr int kPuffs = 4;
+    static constexpr float kCycle = 2.2f;
 
     void Draw(DrawList& out) const override {
         const float now = static_cast<float>(engine().Time());
         for (int i = 0; i < kPuffs; ++i) {
             float t = std::fmod(now / kCycle + static_cast<float>(i) / kPuffs, 1.f);
-            Vec3 at = object().Position() + Vec3(0.12f * std::sin(t * 6.f + i), 0.15f + 0.7f * t);
+            Vec3 at = object().Position() + Vec3(0.15f * std::sin(t * 6.f + i), 0.1f + 0.9f * t);
             at.z = -0.5f;
-            const float s = 0.35f + 0.45f * t;
-            const float alpha = std::min(1.f, t * 5.f) * (1.f - t) * 0.9f;
+            const float s = 0.5f + 0.75f * t;
+            const float alpha = std::min(1.f, t * 6.f) * (1.f - t * t);
             out.Sprite(Picture("smoke"), at, {s, s}, t * 40.f,
                        Color(255, 255, 255).WithAlphaF(alpha), UiLayers::kFieldEffects);
         }
@@ -102,9 +103,11 @@ Template BoxTemplate(const std::string& name, const char* picture, Vec3 size) {
             }};
 }
 
-Template MinionTemplate(float radius, BattleClock& clock) {
+Template MinionTemplate(const SpawnerSpec& spec, BattleClock& clock) {
     Ref<BattleClock> clockRef(clock);
-    return {"Minion", [radius, clockRef](Object& o) {
+    const float radius = spec.minionRadius;
+    const std::vector<FiringSpec> firing = spec.minionFiring;
+    return {"Minion", [radius, firing, clockRef](Object& o) {
                 auto& skeleton = o.AddComponent<SkeletonAnimation>();
                 skeleton.SetAnimation(0, "idle", true);
                 if (BattleClock* c = clockRef.Get()) c->Register(skeleton);
@@ -112,6 +115,12 @@ Template MinionTemplate(float radius, BattleClock& clock) {
                     o.AddComponent<BossRig>(*look, radius).layer = kObstacleLayer;
                 }
                 o.AddComponent<Obstacle>(Vec3(radius, radius));
+                // Its guns ride on it and go with it.
+                for (const FiringSpec& f : firing) {
+                    Object& gun = o.GetScene().CreateObject("Gun", &o);
+                    gun.localPosition = f.gun;
+                    gun.AddComponent<FiringRoutine>(f);
+                }
             }};
 }
 
@@ -120,7 +129,7 @@ void BuildSpawner(Scene& scene, const SpawnerSpec& spec, BattleClock& clock) {
                                    kSpawnerKindNames[static_cast<size_t>(spec.kind)]);
     o.SetPosition(spec.at);
     if (!SpawnsSliders(spec.kind)) {
-        o.AddComponent<PopUpSpawner>(spec).minion = MinionTemplate(spec.minionRadius, clock);
+        o.AddComponent<PopUpSpawner>(spec).minion = MinionTemplate(spec, clock);
         return;
     }
     auto& spawner = o.AddComponent<ObstacleSpawner>(spec);

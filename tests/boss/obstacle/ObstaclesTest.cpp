@@ -11,6 +11,7 @@
 #include "boss/obstacle/ObstacleSpawner.h"
 #include "boss/obstacle/PopUpSpawner.h"
 #include "boss/obstacle/SlidingObstacle.h"
+#include "boss/projectile/Projectile.h"
 #include "chain/Chain.h"
 #include "chain/level/GameState.h"
 #include "platform/null/NullAudio.h"
@@ -245,4 +246,22 @@ TEST(HoleIndicator, FollowsItsOwnPathsLeadingBall) {
     EXPECT_FLOAT_EQ(hole.distance, chain.FrontDistanceToHole());
     EXPECT_EQ(hole.shade, HoleShade::For(chain.FrontDistanceToHole()));
     EXPECT_LT(Vec3::Distance(hole.object().Position(), chain.path().Hole()), 1e-5f);
+}
+
+TEST(PopUpSpawner, AGunnerFiresFromWhereItStandsAndItsGunGoesWithIt) {
+    ObstacleWorld w;
+    PopUpSpawner& pop = w.The<PopUpSpawner>();  // its gunner fires every 2 × 0.5 s
+    ASSERT_TRUE(w.RunUntil([&] { return pop.spawned == 1; }, 2));
+    Ref<Object> gunner(*pop.shown.Get());
+    const Vec3 at = gunner.Get()->Position();
+    auto shots = [&] { return w.engine().scene().FindComponents<Projectile>(); };
+    EXPECT_TRUE(shots().empty());
+    ASSERT_TRUE(w.RunUntil([&] { return !shots().empty(); }, 0.6f)) << "no shot in 0.6 s";
+    EXPECT_LT(Vec3::Distance(shots().front()->object().Position(), at), 0.2f);
+    // Once the gunner has gone, it fires no more.
+    ASSERT_TRUE(w.RunUntil([&] { return !gunner.Get() || gunner.Get()->IsDestroyed(); }, 2));
+    w.RunFor(1.4f);
+    for (const Projectile* p : shots()) {
+        EXPECT_GT(Vec3::Distance(p->object().Position(), at), 0.2f) << "a new shot after it left";
+    }
 }

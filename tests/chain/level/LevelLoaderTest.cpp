@@ -181,6 +181,16 @@ TEST(LevelLoader, NamesFileFieldAndExpectationForEveryKindOfBadData) {
         {"gadget_win_text", ": gadgets.clock._winOrLose: expected true or false, got 1"},
         {"gadget_bonus_no_clock",
          ": gadgets.timeBonuses: expected a clock for time bonuses, got [{\"at\":[1,0]}]"},
+        {"boss_spawner_outside",
+         ": boss.spawners[0].at: expected a point inside x -5.68..5.68, y -3.20..3.20, got [-6,0]"},
+        {"boss_spawner_negative_interval",
+         ": boss.spawners[0].interval: expected a number from 0.25 to 60, got -1"},
+        {"boss_popup_on_launcher",
+         ": boss.spawners[0].points[1]: expected a point at least 1.25 from the launcher, got "
+         "[0,-2]"},
+        {"boss_blinker_negative",
+         ": boss.blinkingObstacles[0].hidden: expected an integer from 0 to 600, got -2"},
+        {"boss_hole_indicator_text", ": boss.holeIndicator: expected true or false, got \"yes\""},
         {"gadget_box_on_launcher",
          ": gadgets.rubyBoxes[0].at: expected a point at least 1.16 from the launcher, got "
          "[0,-2.0]"},

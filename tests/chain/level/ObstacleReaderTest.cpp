@@ -115,6 +115,11 @@ TEST(ObstacleReader, NamesTheFieldAndWhatWasExpectedForEveryBadValue) {
         {R"("spawners": [{"kind": "popUp", "interval": 2, "points": [[-3, 0], [0, 1], [3, 0]],
              "minion": {"look": "golem"}}])",
          "boss.spawners[0].minion.look: expected \"imp\", got \"golem\""},
+        {R"("spawners": [{"kind": "popUp", "interval": 2, "points": [[-3, 0], [0, 1], [3, 0]],
+             "minion": {"look": "imp", "firing": [{"routine": "withPopUps",
+                        "shot": {"class": "straight", "tag": "Ball1"}}]}}])",
+         "boss.spawners[0].minion.firing[0].routine: expected a routine with its own distance on "
+         "a gunner, got \"withPopUps\""},
         {R"("blinkingObstacles": [{"at": [1, 0], "hidden": -1, "shown": 2}])",
          "boss.blinkingObstacles[0].hidden: expected an integer from 0 to 600, got -1"},
         {R"("blinkingObstacles": [{"at": [1, 0], "hidden": 0, "shown": 0}])",
