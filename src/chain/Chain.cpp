@@ -18,13 +18,12 @@
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "shell/core/CUtils.h"
+#include "shell/core/RunState.h"
 #include "shell/prefs/PlayerSettings.h"
 #include "shell/ui/UiLayers.h"
 
 LevelDefinition Chain::attacks;
 std::vector<ColourCount> Chain::currentTypes;
-int Chain::lastSphere = 0;
-int Chain::sameSpheres = 0;
 
 namespace {
 
@@ -55,6 +54,11 @@ Ball* MakeBall(const Template& recipe) {
         o.GetScene().Destroy(o);
     }
     return s;
+}
+
+// The running engine's colour run, for the spawners that are not handed a chain.
+ColourRun& ColourRunNow() {
+    return RunState::Of(Engine::Instance()).colourRun;
 }
 
 template <class T>
@@ -206,7 +210,8 @@ Ball* Chain::Spawn(std::optional<BallKind> type) {
         case BallBody::Plain:
         case BallBody::Pusher: {
             Ball* s = MakeBall(r->ballTemplates[static_cast<size_t>(kind)]);
-            if (s && kind == BallKind::Hidden) s->hiddenColour = ColorKind(GetNormalRandom());
+            if (s && kind == BallKind::Hidden)
+                s->hiddenColour = ColorKind(GetNormalRandom(ColourRunNow()));
             return s;
         }
         case BallBody::Guide:
@@ -220,24 +225,24 @@ Ball* Chain::Spawn(std::optional<BallKind> type) {
 Ball* Chain::SpawnRandom() {
     MonoUtils* r = MonoUtils::instance;
     if (!r) return nullptr;
-    const Template* t = At(r->spheres, GetNormalRandom());
+    const Template* t = At(r->spheres, GetNormalRandom(ColourRunNow()));
     return t ? MakeBall(*t) : nullptr;
 }
 
-int Chain::GetNormalRandom() {
+int Chain::GetNormalRandom(ColourRun& run) {
     const int colours = std::max(attacks.colourCount, 1);
     const std::vector<float> weights = {static_cast<float>(attacks.sameColourWeight), kChangeWeight,
                                         kChangeWeight, kChangeWeight, kChangeWeight};
-    int colour = (lastSphere + CUtils::ChooseRandomWithProbs(weights)) % colours;
+    int colour = (run.lastColour + CUtils::ChooseRandomWithProbs(weights)) % colours;
     // Counted by the colour that comes out, not by the step: with four colours or fewer a
     // change step can land on the same colour again, and the run goes on.
-    sameSpheres = colour == lastSphere ? sameSpheres + 1 : 1;
-    if (sameSpheres > attacks.maxSameBalls) {
-        sameSpheres = 1;
-        colour = (lastSphere + CUtils::Rng().Range(1, colours)) % colours;
+    run.sameColourCount = colour == run.lastColour ? run.sameColourCount + 1 : 1;
+    if (run.sameColourCount > attacks.maxSameBalls) {
+        run.sameColourCount = 1;
+        colour = (run.lastColour + CUtils::Rng().Range(1, colours)) % colours;
     }
-    lastSphere = colour;
-    return lastSphere;
+    run.lastColour = colour;
+    return run.lastColour;
 }
 
 std::vector<int> Chain::GetRandomValues(std::vector<int>& arr, int num) {
@@ -343,7 +348,7 @@ Chain::RandomWave Chain::BeginRandomWave(const Wave& wave) {
     MonoUtils* r = MonoUtils::instance;
     int colourTemplates = r ? static_cast<int>(r->spheres.size()) : kColorCount;
     // Each wave's colours start from a random colour; the run count carries on.
-    lastSphere = rng.Range(0, colourTemplates);
+    RunState::Of(engine()).colourRun.lastColour = rng.Range(0, colourTemplates);
     RandomWave w;
     int n = rng.Range(wave.minBalls, wave.maxBalls + 1);
     std::vector<int> positions;

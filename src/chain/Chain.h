@@ -11,6 +11,7 @@
 #include "platform/Vec3.h"
 
 class Ball;
+struct ColourRun;
 class LevelState;
 class Scene;
 
@@ -36,8 +37,6 @@ public:
     // Shared by all paths.
     static LevelDefinition attacks;
     static std::vector<ColourCount> currentTypes;
-    static int lastSphere;
-    static int sameSpheres;
 
     int index = 0;
     std::vector<Ref<Ball>> spheres;
@@ -66,7 +65,8 @@ public:
     Ball* Spawn(bool isLeader, std::optional<BallKind> type = std::nullopt);
     static Ball* Spawn(std::optional<BallKind> type);
     static Ball* SpawnRandom();
-    static int GetNormalRandom();
+    // The next colour of the level's generator, which carries `run` on.
+    static int GetNormalRandom(ColourRun& run);
     static std::vector<int> GetRandomValues(std::vector<int>& arr, int num);
 
     static void Add2ListTypes(BallKind t);

@@ -70,6 +70,17 @@ public:
     }
     void ApplicationPause(bool paused);
 
+    // What the layers above keep for this engine's whole run, one value of each type, made on
+    // first use and gone with the engine: one engine is one run, so runs never share it.
+    template <class T>
+    T& RunValue() {
+        // The address of this function's own constant stands for the type.
+        static const char key = 0;
+        std::shared_ptr<void>& slot = runValues_[&key];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
 private:
     void SwitchScene(int buildIndex);
 
@@ -83,6 +94,7 @@ private:
     Physics physics_;
     TweenManager tweens_;
     RoutineRunner routines_;
+    std::map<const void*, std::shared_ptr<void>> runValues_;
     DrawList drawList_;
     std::map<int, SceneBuilder> builders_;
     std::unique_ptr<Scene> scene_;

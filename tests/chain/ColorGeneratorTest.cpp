@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chain/Chain.h"
+#include "shell/core/RunState.h"
 
 namespace {
 
@@ -13,8 +14,6 @@ struct GeneratorLevel {
         Chain::attacks.colourCount = colours;
         Chain::attacks.maxSameBalls = maxSame;
         Chain::attacks.sameColourWeight = sameCoef;
-        Chain::lastSphere = 0;
-        Chain::sameSpheres = 0;
     }
     ~GeneratorLevel() { Chain::attacks = LevelDefinition{}; }
 };
@@ -31,17 +30,18 @@ TEST(ColorGenerator, NeverRunsLongerThanMaxSameBallsAndReachesEveryColour) {
                           {3, 4, 200}, {2, 4, 200}, {3, 2, 1000}, {6, 3, 300}};
     for (const Case& c : cases) {
         GeneratorLevel level(c.colours, c.maxSame, c.sameCoef);
-        int previous = -1, run = 0, longest = 0;
+        ColourRun run;
+        int previous = -1, runLength = 0, longest = 0;
         std::vector<int> seen(static_cast<size_t>(c.colours), 0);
         for (int i = 0; i < 20000; ++i) {
-            int colour = Chain::GetNormalRandom();
+            int colour = Chain::GetNormalRandom(run);
             ASSERT_GE(colour, 0);
             ASSERT_LT(colour, c.colours);
             ++seen[static_cast<size_t>(colour)];
-            run = colour == previous ? run + 1 : 1;
-            longest = std::max(longest, run);
+            runLength = colour == previous ? runLength + 1 : 1;
+            longest = std::max(longest, runLength);
             previous = colour;
-            ASSERT_EQ(Chain::sameSpheres, run)
+            ASSERT_EQ(run.sameColourCount, runLength)
                 << c.colours << " colours, draw " << i << ": the run count is the run";
         }
         EXPECT_EQ(longest, c.maxSame) << c.colours << " colours";

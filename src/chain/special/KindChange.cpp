@@ -3,6 +3,7 @@
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
+#include "shell/core/RunState.h"
 
 namespace {
 
@@ -29,6 +30,6 @@ void KindChange::ToBlack(Ball& ball) {
 void KindChange::ToHidden(Ball& ball) {
     ShowMaterial(ball, kHiddenMaterial);
     Chain::ChangeKind(ball, BallKind::Hidden);
-    ball.hiddenColour = ColorKind(Chain::GetNormalRandom());
+    ball.hiddenColour = ColorKind(Chain::GetNormalRandom(RunState::Of(ball.engine()).colourRun));
     Chain::Add2ListTypes(ball.hiddenColour);
 }
