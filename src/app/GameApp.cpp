@@ -12,6 +12,7 @@
 #include "app/FrameClock.h"
 #include "app/FrameStats.h"
 #include "app/GameScenes.h"
+#include "app/WindowMemory.h"
 #include "art/ArtLibrary.h"
 #include "art/ArtWorkshop.h"
 #include "art/BackgroundArt.h"
@@ -229,20 +230,26 @@ int GameApp::RunWindowed() {
     ArtWorkshop art(ArtLibrary::Jobs(), FirstScreenArt(), painters);
     std::optional<ScriptPlayer> script;
     if (!LoadScript(script)) return 2;
+    // Scripts, screenshots and counted frames step once per drawn frame, so the same run
+    // always gives the same pictures, however slow the machine.
+    const bool lockstep = options_.screenshot || script || options_.frames;
+    // The player's window comes back where it was left. A size asked for on the command
+    // line, and scripted or counted runs, keep the window they asked for and leave the
+    // remembered one alone.
+    const bool remembersPlace = !lockstep && !options_.windowSize;
     std::string error;
     SdlWindow::Options windowOptions;
     if (options_.windowSize) {
         windowOptions.width = options_.windowSize->first;
         windowOptions.height = options_.windowSize->second;
     }
+    // Unseen until the preferences say where it goes, so it does not jump once shown.
+    windowOptions.hidden = remembersPlace;
     auto window = SdlWindow::Open(windowOptions, &error);
     if (!window) {
         std::fprintf(stderr, "chainshot: cannot open a window: %s\n", error.c_str());
         return 1;
     }
-    // Scripts, screenshots and counted frames step once per drawn frame, so the same run
-    // always gives the same pictures, however slow the machine.
-    const bool lockstep = options_.screenshot || script || options_.frames;
     const int framesWanted = options_.frames.value_or(1);
     // Frames are kept for reading back only when a picture is to be saved.
     auto render = SdlRender::Create(
@@ -254,6 +261,11 @@ int GameApp::RunWindowed() {
     }
     SdlAudio audio;
     AwaitPrefs();
+    std::optional<WindowMemory> place;
+    if (remembersPlace) {
+        place.emplace(*window);
+        place->Restore();
+    }
     SetUpEngine(*render, audio, &art);
     // The window follows the stored choice, and F11 stores what it switched to. Scripted and
     // counted runs keep the window they asked for, so their pictures stay the same.
@@ -296,6 +308,8 @@ int GameApp::RunWindowed() {
             }
         }
         lastFullscreen = window->fullscreen();
+        if (place)
+            place->Watch(std::chrono::duration<double>(frameStarted.time_since_epoch()).count());
         if (events.pauseChanged) engine_->ApplicationPause(events.paused);
         engine_->camera().screenWidth = render->OutputWidth();
         engine_->camera().screenHeight = render->OutputHeight();
@@ -327,6 +341,7 @@ int GameApp::RunWindowed() {
         if (options_.frames && !options_.screenshot && !script && frames >= framesWanted) break;
     }
     if (script) ReportScriptedLevel(MillisecondsSince(started));
+    if (place) place->Keep();
     Application::quitHandler = nullptr;
     Application::openUrlHandler = nullptr;
     PlayerSettings::SetOnChanged(nullptr);

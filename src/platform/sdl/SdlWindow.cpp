@@ -40,6 +40,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string* 
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.width, options.height, flags);
@@ -97,6 +98,37 @@ void SdlWindow::ToggleFullscreen() {
         return;
     }
     fullscreen_ = want;
+}
+
+void SdlWindow::Place(const WindowPlacement& wanted) {
+    std::vector<WindowPlacement> screens;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect r;
+        // The usable part: a window under the task bar could not be grabbed to move it.
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) {
+            screens.push_back({r.x, r.y, r.w, r.h});
+        }
+    }
+    // Without a screen to check against, a stored place could be anywhere: keep the default.
+    if (screens.empty()) return;
+    const WindowPlacement fitted = WindowPlacement::FitOnScreens(wanted, screens);
+    SDL_SetWindowSize(window_, fitted.width, fitted.height);
+    SDL_SetWindowPosition(window_, fitted.x, fitted.y);
+}
+
+void SdlWindow::Show() {
+    SDL_ShowWindow(window_);
+}
+
+std::optional<WindowPlacement> SdlWindow::WindowedPlacement() const {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) {
+        return std::nullopt;
+    }
+    WindowPlacement p;
+    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    SDL_GetWindowSize(window_, &p.width, &p.height);
+    return p;
 }
 
 void SdlWindow::HandleKey(const SDL_Event& event, Input& input) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/Input.h"
+#include "platform/WindowPlacement.h"
 
 struct SDL_Window;
 struct _SDL_GameController;
@@ -22,6 +23,8 @@ public:
         int width = 1280;
         int height = 720;
         bool fullscreen = false;
+        // Opened unseen, to be placed before it is first shown.
+        bool hidden = false;
     };
     // What happened during one PumpEvents call, beyond the input it fed.
     struct Events {
@@ -40,6 +43,12 @@ public:
     // same pixels the renderer draws, so high-DPI screens aim where the player points.
     Events PumpEvents(Input& input);
     void ToggleFullscreen();
+    // Moves and sizes the window to `wanted`, fitted on the screens there are now.
+    void Place(const WindowPlacement& wanted);
+    void Show();
+    // Where the window is and how large, while it is an ordinary window; none while it fills
+    // the screen, is maximised or minimised, as that is not a place to come back to.
+    std::optional<WindowPlacement> WindowedPlacement() const;
     bool fullscreen() const { return fullscreen_; }
 
     SDL_Window* handle() const { return window_; }

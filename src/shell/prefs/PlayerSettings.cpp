@@ -9,6 +9,9 @@
 #include "shell/prefs/Preferences.h"
 
 namespace {
+// Far beyond any desktop, well inside an int.
+constexpr double kWindowCoordinateLimit = 1 << 20;
+
 std::function<void()>& Listener() {
     static std::function<void()> listener;
     return listener;
@@ -97,6 +100,29 @@ void PlayerSettings::SetAnalytics(bool on) {
     // Off means nothing more leaves the device, also what was waiting to be sent.
     if (!on) AnalyticsSdk::Instance().DropQueued();
     Changed();
+}
+
+std::optional<WindowPlacement> PlayerSettings::Window() {
+    // Plain numbers a hand could edit: anything that is not a whole number in a sane range
+    // means no stored place, and the window opens where it always did.
+    auto read = [](const char* key) -> std::optional<int> {
+        if (!Preferences::HasKey(key)) return std::nullopt;
+        const double v = Preferences::GetDouble(key, 0);
+        if (!std::isfinite(v) || std::abs(v) > kWindowCoordinateLimit || v != std::trunc(v)) {
+            return std::nullopt;
+        }
+        return static_cast<int>(v);
+    };
+    auto x = read(PrefKeys::WINDOW_X), y = read(PrefKeys::WINDOW_Y);
+    auto w = read(PrefKeys::WINDOW_WIDTH), h = read(PrefKeys::WINDOW_HEIGHT);
+    if (!x || !y || !w || !h || *w <= 0 || *h <= 0) return std::nullopt;
+    return WindowPlacement{*x, *y, *w, *h};
+}
+void PlayerSettings::SetWindow(const WindowPlacement& placement) {
+    Preferences::SetDouble(PrefKeys::WINDOW_X, placement.x);
+    Preferences::SetDouble(PrefKeys::WINDOW_Y, placement.y);
+    Preferences::SetDouble(PrefKeys::WINDOW_WIDTH, placement.width);
+    Preferences::SetDouble(PrefKeys::WINDOW_HEIGHT, placement.height);
 }
 
 void PlayerSettings::SetOnChanged(std::function<void()> listener) {

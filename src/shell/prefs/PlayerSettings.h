@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
+
+#include "platform/WindowPlacement.h"
 
 // The player's own choices from the settings dialog, kept in the preferences and read on every
 // query, so a change takes effect at once wherever it is asked for. The on/off switches of
@@ -40,6 +43,11 @@ public:
     // Whether level events go to analytics at all.
     static bool Analytics();
     static void SetAnalytics(bool on);
+
+    // Where the window was when last moved or resized, if anywhere readable. Not a choice in
+    // the dialog, so storing it tells no one.
+    static std::optional<WindowPlacement> Window();
+    static void SetWindow(const WindowPlacement& placement);
 
     // Counts the changes, so what caches a setting knows when to read it again.
     static uint32_t Generation();

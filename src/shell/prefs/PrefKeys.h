@@ -35,6 +35,11 @@ public:
     static constexpr const char* HIGH_CONTRAST_BALLS = "high_contrast_balls";
     static constexpr const char* REDUCED_FLASHING = "reduced_flashing";
     static constexpr const char* ANALYTICS_ENABLED = "analytics_enabled";
+    // Where the window was, for the next start.
+    static constexpr const char* WINDOW_X = "window_x";
+    static constexpr const char* WINDOW_Y = "window_y";
+    static constexpr const char* WINDOW_WIDTH = "window_width";
+    static constexpr const char* WINDOW_HEIGHT = "window_height";
 
     static std::string NumStarLevel(int level);
     static std::string BestScoreLevel(int level);

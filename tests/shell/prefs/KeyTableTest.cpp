@@ -94,6 +94,26 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { PlayerSettings::SetReducedFlashing(true); }, "1"},
         KeyCase{"analytics_enabled", PrefEncoding::EncryptedBool,
                 [] { PlayerSettings::SetAnalytics(false); }, "0"},
+        KeyCase{"window_x", PrefEncoding::PlainNumber,
+                [] {
+                    PlayerSettings::SetWindow({-40, 30, 1000, 600});
+                },
+                "-40"},
+        KeyCase{"window_y", PrefEncoding::PlainNumber,
+                [] {
+                    PlayerSettings::SetWindow({-40, 30, 1000, 600});
+                },
+                "30"},
+        KeyCase{"window_width", PrefEncoding::PlainNumber,
+                [] {
+                    PlayerSettings::SetWindow({-40, 30, 1000, 600});
+                },
+                "1000"},
+        KeyCase{"window_height", PrefEncoding::PlainNumber,
+                [] {
+                    PlayerSettings::SetWindow({-40, 30, 1000, 600});
+                },
+                "600"},
         KeyCase{"is_guide_Booster_done", PrefEncoding::EncryptedBool,
                 [] { Preferences::SetBool("is_guide_Booster_done", true); }, "1"},
         KeyCase{"rate_game", PrefEncoding::EncryptedBool,

@@ -7,6 +7,7 @@
 #include "platform/store/LogCapture.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/store/TempDir.h"
+#include "shell/prefs/PlayerSettings.h"
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/PrefsFixture.h"
 
@@ -130,6 +131,27 @@ INSTANTIATE_TEST_SUITE_P(
         // As the sqlite3 tool writes a number: a native integer, which was never sealed.
         Damage{"PlainInteger", [](PrefsStore& s) { s.SetInteger("coins", 999999); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerPrefs, TheWindowsPlaceIsRememberedAndADamagedOneIsNone) {
+    EXPECT_FALSE(PlayerSettings::Window());
+    PlayerSettings::SetWindow({-1200, 40, 1000, 640});
+    EXPECT_EQ(PlayerSettings::Window(), (WindowPlacement{-1200, 40, 1000, 640}));
+    // A hand-edited store: each damaged value alone means no remembered place at all.
+    const std::pair<const char*, const char*> damaged[] = {
+        {"window_width", "0"},           {"window_height", "-5"}, {"window_x", "nan"},
+        {"window_y", "1e300"},           {"window_x", "12.5"},    {"window_width", "wide"},
+        {"window_height", "4294967296"},
+    };
+    for (const auto& [key, text] : damaged) {
+        SCOPED_TRACE(std::string(key) + "=" + text);
+        PlayerSettings::SetWindow({-1200, 40, 1000, 640});
+        store.SetText(key, text);
+        EXPECT_FALSE(PlayerSettings::Window());
+    }
+    PlayerSettings::SetWindow({-1200, 40, 1000, 640});
+    store.Delete("window_y");
+    EXPECT_FALSE(PlayerSettings::Window());
+}
 
 TEST_F(PlayerPrefs, DeleteAllRemovesEveryKey) {
     Preferences::SetInt("coins", 1);
