@@ -96,9 +96,7 @@ void Chain::Start() {
 }
 
 void Chain::SetUp() {
-    // Relaxed play slows the rolling only; read once, as a level's speed never changes in play.
-    speedFactor = PlayerSettings::ChainSpeedFactor();
-    cruisingSpeed = attacks.speed * speedFactor;
+    cruisingSpeed = attacks.speed;
     for (const char* tag : {"Quad", "Paths"}) {
         if (Object* old = scene().FindWithTag(tag)) scene().Destroy(*old);
     }
@@ -107,6 +105,8 @@ void Chain::SetUp() {
 }
 
 void Chain::Update() {
+    speedFactor = relaxedSpeed_.Get() ? PlayerSettings::kRelaxedSpeedFactor : 1.f;
+    rolledRelaxed |= speedFactor < 1;
     // Before the balls move: a part stopped since the last pass must not stand a step for
     // nothing.
     KeepLastPartRolling();

@@ -9,6 +9,7 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Vec3.h"
+#include "shell/prefs/CachedSetting.h"
 
 class Ball;
 struct ColourRun;
@@ -45,8 +46,12 @@ public:
     std::vector<Ref<Ball>> stones;
     std::vector<Ref<Ball>> jokers;
     float cruisingSpeed = 0;
-    // What the player's speed setting multiplies the chain's entry and cruising speeds by.
+    // What the player's speed setting multiplies every head's rolling by, read each step so a
+    // change applies at once; the speeds themselves, and so every comparison with
+    // cruisingSpeed, stay the level's own.
     float speedFactor = 1;
+    // Some step of this level rolled at relaxed speed.
+    bool rolledRelaxed = false;
     float slowDownEnd = 0;
     bool allWavesEntered = false;
     // Balls that count as fallen when they reach the hole, made on this path so far.
@@ -122,6 +127,7 @@ public:
     static void ResetShared(Scene& scene);
 
 private:
+    CachedSetting relaxedSpeed_{PlayerSettings::RelaxedSpeed};
     // A random wave while it enters: balls still to come and where the special kinds go.
     struct RandomWave {
         int remaining = 0;

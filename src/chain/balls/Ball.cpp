@@ -228,7 +228,8 @@ void Ball::StepAlongPath() {
         if (!p) return;
         pathIndex = p->segment;
         SetPosition(p->position);
-        if (!isPausing) Roll(speed);
+        // Followers turn as fast as their head rolls.
+        if (!isPausing) Roll(speed * c->speedFactor);
         return;
     }
 
@@ -238,7 +239,10 @@ void Ball::StepAlongPath() {
     backwardPending = GameState::IsBackwarding() && Approximately(speed, c->cruisingSpeed);
     if (isPausing) return;
     if (backwardPending) BeginBackwardRoll();
-    if (AdvanceHead(speed)) Roll(speed);
+    // The one place the player's speed setting acts: how far a head rolls this step. The guide
+    // only shows the path and keeps its pace.
+    const float rolling = type == Type::Guide ? speed : speed * c->speedFactor;
+    if (AdvanceHead(rolling)) Roll(rolling);
 }
 
 bool Ball::AdvanceHead(float headSpeed) {
@@ -341,7 +345,7 @@ void Ball::Start() {
     Chain* c = controller.Get();
     if (c && IsHead() && status == Status::Moving && type != Type::Guide) {
         easingToSpeed = c->cruisingSpeed;
-        SetSpeed(ENTRY_SPEED * c->speedFactor);
+        SetSpeed(ENTRY_SPEED);
     }
     MonoUtils* registry = MonoUtils::instance;
     if (!registry) return;

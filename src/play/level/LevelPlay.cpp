@@ -378,9 +378,9 @@ void LevelPlay::OnComplete() {
 }
 
 bool LevelPlay::PlayedRelaxed() const {
-    // How the chains rolled, not the setting now: a change made in play applies next level.
+    // How the chains rolled, not the setting now: relaxed for any part of the level counts.
     for (const auto& chain : chains) {
-        if (chain && chain->speedFactor < 1) return true;
+        if (chain && chain->rolledRelaxed) return true;
     }
     return false;
 }
