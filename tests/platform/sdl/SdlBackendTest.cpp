@@ -287,6 +287,60 @@ TEST(SdlWindow, KeysBecomeActionsUntilLetGo) {
     EXPECT_TRUE(input.ActionPressedThisStep(Action::Confirm));
 }
 
+// A pad plugged in while the game runs plays at once, and unplugged while its button and stick
+// are held, it lets go of them, or the launcher would keep firing and turning. SDL's virtual
+// pad stands in for a real one.
+TEST(SdlWindow, APadPluggedInPlaysAndUnpluggedLetsGoOfWhatItHeld) {
+    // SDL drops pad input for a window without the keyboard focus, which an offscreen window
+    // never has.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    auto window = SdlWindow::Open({"test", 200, 100, false});
+    ASSERT_TRUE(window);
+    Input input;
+    window->PumpEvents(input);
+    const int device = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Joystick* pad = SDL_JoystickOpen(device);
+    ASSERT_TRUE(pad) << SDL_GetError();
+    auto pump = [&] {
+        window->PumpEvents(input);
+        input.BeginStep();
+    };
+    pump();  // the game opens the pad it was told of
+
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -30000);
+    pump();
+    EXPECT_TRUE(input.ActionPressedThisStep(Action::Fire));
+    EXPECT_TRUE(input.ActionHeld(Action::Left));
+    // A stick resting just inside the push point still counts; only near the middle lets go.
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -12000);
+    pump();
+    EXPECT_TRUE(input.ActionHeld(Action::Left));
+
+    SDL_JoystickClose(pad);
+    ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
+    pump();
+    EXPECT_FALSE(input.ActionHeld(Action::Fire));
+    EXPECT_FALSE(input.ActionHeld(Action::Left));
+
+    // Plugged in again, it plays again.
+    const int again = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(again, 0) << SDL_GetError();
+    pad = SDL_JoystickOpen(again);
+    ASSERT_TRUE(pad);
+    pump();
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
+    pump();
+    EXPECT_TRUE(input.ActionPressedThisStep(Action::Pause));
+    SDL_JoystickClose(pad);
+    SDL_JoystickDetachVirtual(again);
+    pump();
+    EXPECT_FALSE(input.ActionHeld(Action::Pause));
+}
+
 TEST(SdlAudio, WithoutADeviceStaysSilentAndKeepsWorking) {
     const char* previous = std::getenv("SDL_AUDIODRIVER");
     std::string saved = previous ? previous : "";
