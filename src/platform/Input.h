@@ -37,6 +37,9 @@ public:
     bool ActionPressedThisStep(Action a) const { return Live(a) && actions_[Index(a)].pressed; }
     // Steps the action has been held, this one included; 0 when it is not held.
     int ActionHeldSteps(Action a) const { return Live(a) ? actions_[Index(a)].heldSteps : 0; }
+    // The same, also after a reader spent the action: for that reader, which times the hold
+    // itself (a held arrow repeating on a menu).
+    int ActionHeldStepsEvenIfSpent(Action a) const { return actions_[Index(a)].heldSteps; }
     // One press does one thing: a reader that acted on it (a focused button was pressed)
     // hides it from the readers after it until it is let go, so the shot that the same key
     // fires in play does not follow the click that closed a dialog.

@@ -12,6 +12,7 @@
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiLayers.h"
 #include "shell/ui/UiPalette.h"
+#include "shell/ui/UiSlider.h"
 
 namespace {
 // A held arrow moves once, then again after a pause, then steadily, as text fields do.
@@ -22,42 +23,49 @@ constexpr float kSidewaysWeight = 2.f;
 // Over the button and its panel, which share its layer.
 constexpr int kRingAbove = 5;
 
-bool Repeats(int heldSteps) {
+bool Repeats(int heldSteps, int every = kRepeatEverySteps) {
     if (heldSteps == 1) return true;
-    return heldSteps > kRepeatDelaySteps &&
-           (heldSteps - kRepeatDelaySteps) % kRepeatEverySteps == 0;
+    return heldSteps > kRepeatDelaySteps && (heldSteps - kRepeatDelaySteps) % every == 0;
+}
+
+bool Reachable(const UiWidget* widget) {
+    if (const auto* button = dynamic_cast<const UiButton*>(widget)) return button->interactable;
+    return dynamic_cast<const UiSlider*>(widget) != nullptr;
 }
 }  // namespace
 
-std::vector<UiButton*> KeyFocus::Candidates() const {
-    std::vector<UiButton*> all;
+std::vector<UiWidget*> KeyFocus::Candidates() const {
+    std::vector<UiWidget*> all;
     int top = 0;
     for (const PointerTargets::Entry& e : scene().pointerTargets().Entries()) {
-        auto* button = dynamic_cast<UiButton*>(e.component);
-        if (!button || !button->interactable || !e.target->CatchesPointer()) continue;
-        top = all.empty() ? button->layer : std::max(top, button->layer);
-        all.push_back(button);
+        auto* widget = dynamic_cast<UiWidget*>(e.component);
+        if (!Reachable(widget) || !e.target->CatchesPointer()) continue;
+        top = all.empty() ? widget->layer : std::max(top, widget->layer);
+        all.push_back(widget);
     }
     // A dialog's buttons are the only ones it leaves in reach.
     if (top >= UiLayers::kDialog) {
-        std::erase_if(all, [](const UiButton* b) { return b->layer < UiLayers::kDialog; });
+        std::erase_if(all, [](const UiWidget* w) { return w->layer < UiLayers::kDialog; });
     }
     return all;
 }
 
-UiButton* KeyFocus::Main(const std::vector<UiButton*>& candidates) {
-    for (UiButton* b : candidates) {
-        if (b->mainButton) return b;
+UiButton* KeyFocus::Main(const std::vector<UiWidget*>& candidates) {
+    UiButton* first = nullptr;
+    for (UiWidget* w : candidates) {
+        auto* button = dynamic_cast<UiButton*>(w);
+        if (button && button->mainButton) return button;
+        if (!first) first = button;
     }
-    return candidates.empty() ? nullptr : candidates.front();
+    return first;
 }
 
-UiButton* KeyFocus::Nearest(const std::vector<UiButton*>& candidates, const UiButton& from,
+UiWidget* KeyFocus::Nearest(const std::vector<UiWidget*>& candidates, const UiWidget& from,
                             Vec3 direction) {
     const Vec3 origin = from.object().Position();
-    UiButton* best = nullptr;
+    UiWidget* best = nullptr;
     float bestScore = 0;
-    for (UiButton* b : candidates) {
+    for (UiWidget* b : candidates) {
         if (b == &from) continue;
         Vec3 d = b->object().Position() - origin;
         float ahead = d.x * direction.x + d.y * direction.y;
@@ -72,11 +80,25 @@ UiButton* KeyFocus::Nearest(const std::vector<UiButton*>& candidates, const UiBu
     return best;
 }
 
-UiButton* KeyFocus::Focused() const {
+UiWidget* KeyFocus::Focused() const {
     return focused_.Get();
 }
 
-void KeyFocus::ScrollIntoView(const UiButton& button) {
+bool KeyFocus::SlideWithKeys(UiSlider& slider) {
+    Input& in = engine().input();
+    bool took = false;
+    for (auto [action, steps] : {std::pair{Action::Left, -1}, std::pair{Action::Right, 1}}) {
+        const int held = in.ActionHeldStepsEvenIfSpent(action);
+        if (held == 0) continue;
+        took = true;
+        in.ConsumeAction(action);
+        // A tap is one percent; held, the knob runs a percent a step after the pause.
+        if (Repeats(held, 1)) slider.Nudge(steps);
+    }
+    return took;
+}
+
+void KeyFocus::ScrollIntoView(const UiWidget& button) {
     MapScroll* scroll = scene().FindComponent<MapScroll>();
     if (!scroll) return;
     float x = button.object().Position().x;
@@ -98,14 +120,16 @@ void KeyFocus::Update() {
         shown_ = false;
         return;
     }
-    std::vector<UiButton*> candidates = Candidates();
-    UiButton* focus = focused_.Get();
+    std::vector<UiWidget*> candidates = Candidates();
+    UiWidget* focus = focused_.Get();
     if (focus && std::find(candidates.begin(), candidates.end(), focus) == candidates.end()) {
         focus = nullptr;  // its dialog closed, or one opened over it
     }
     if (!focus) focus = Main(candidates);
     focused_ = focus;
     if (!focus) return;
+    auto* slider = dynamic_cast<UiSlider*>(focus);
+    const bool slid = shown_ && slider && SlideWithKeys(*slider);
 
     struct Move {
         Action action;
@@ -113,11 +137,14 @@ void KeyFocus::Update() {
     };
     for (Move m : {Move{Action::Left, {-1, 0, 0}}, Move{Action::Right, {1, 0, 0}},
                    Move{Action::Up, {0, 1, 0}}, Move{Action::Down, {0, -1, 0}}}) {
-        if (!Repeats(in.ActionHeldSteps(m.action))) continue;
+        const bool sideways = m.direction.x != 0;
+        if (slid && sideways) continue;
+        // The focus spends the arrows it reads, so it times their hold past that.
+        if (!Repeats(in.ActionHeldStepsEvenIfSpent(m.action))) continue;
         in.ConsumeAction(m.action);
         // The first key shows where the focus is; the next ones move it.
         if (shown_) {
-            if (UiButton* next = Nearest(candidates, *focus, m.direction)) focus = next;
+            if (UiWidget* next = Nearest(candidates, *focus, m.direction)) focus = next;
         }
         shown_ = true;
         focused_ = focus;
@@ -132,13 +159,16 @@ void KeyFocus::Update() {
             ScrollIntoView(*focus);
             continue;
         }
-        focus->Click();
+        // A slider has nothing to press: Enter still answers with the main button.
+        auto* button = dynamic_cast<UiButton*>(focus);
+        if (!button && press == Action::Confirm) button = Main(candidates);
+        if (button) button->Click();
         return;
     }
 }
 
 void KeyFocus::Draw(DrawList& out) const {
-    const UiButton* focus = focused_.Get();
+    const UiWidget* focus = focused_.Get();
     if (!shown_ || !focus) return;
     Vec3 size = focus->WorldSize();
     float grow = std::min(size.x, size.y) * 0.12f + 0.04f;

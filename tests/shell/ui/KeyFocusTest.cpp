@@ -4,6 +4,7 @@
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiFixture.h"
 #include "shell/ui/UiLayers.h"
+#include "shell/ui/UiSlider.h"
 
 namespace {
 
@@ -104,6 +105,62 @@ TEST(KeyFocus, OverADialogOnlyItsButtonsAreInReachAndTheMouseHidesTheRing) {
     f.engine.input().PointerMoved(10, 10);
     f.engine.Step();
     EXPECT_FALSE(f.focus->Shown());
+}
+
+// A held arrow moves the focus once, then again after a pause, then steadily.
+TEST(KeyFocus, AHeldArrowRepeatsAfterAPause) {
+    FocusFixture f;
+    f.Tap(Action::Left);  // shows the ring on the main button
+    f.Tap(Action::Left);
+    ASSERT_EQ(f.focus->Focused(), f.buttons[0]);
+    f.engine.input().ActionDown(Action::Right);
+    f.engine.Step();
+    EXPECT_EQ(f.focus->Focused(), f.buttons[1]);
+    f.engine.Steps(10);
+    EXPECT_EQ(f.focus->Focused(), f.buttons[1]) << "still in the pause before repeating";
+    f.engine.RunFor(0.5f);
+    EXPECT_EQ(f.focus->Focused(), f.buttons[2]);
+}
+
+// The settings' sliders sit among the switches: the arrows reach them, and left and right
+// then move the knob instead of the focus.
+TEST(KeyFocus, ASliderIsReachedAndLeftAndRightMoveItsKnob) {
+    FocusFixture f;
+    Object& o = f.scene().CreateObject("slider");
+    o.localPosition = {0, -1.5f, 0};
+    auto& slider = o.AddComponent<UiSlider>();
+    slider.size = {3, 0.4f, 0};
+    slider.layer = UiLayers::kHud;
+    slider.SetValue(0.5f);
+    std::vector<float> told;
+    slider.onChange = [&told](float v) { told.push_back(v); };
+    f.engine.Step();
+
+    f.Tap(Action::Down);  // shows the ring on the main button
+    f.Tap(Action::Down);
+    ASSERT_EQ(f.focus->Focused(), &slider);
+    f.Tap(Action::Right);
+    f.Tap(Action::Right);
+    f.Tap(Action::Left);
+    EXPECT_EQ(f.focus->Focused(), &slider) << "left and right are the slider's";
+    EXPECT_FLOAT_EQ(slider.Value(), 0.51f);
+    EXPECT_EQ(told, (std::vector<float>{0.51f, 0.52f, 0.51f}));
+
+    // Held, the knob runs after the same pause as a held arrow, to the end and no further.
+    f.engine.input().ActionDown(Action::Left);
+    f.engine.Steps(10);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.50f);
+    f.engine.RunFor(2.f);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.f);
+    f.engine.input().ActionUp(Action::Left);
+    f.engine.Step();
+
+    // Enter on a slider answers with the main button; up leaves the slider.
+    f.Tap(Action::Confirm);
+    EXPECT_EQ(f.clicks[1], 1);
+    f.Tap(Action::Up);
+    EXPECT_EQ(f.focus->Focused(), f.buttons[1]);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.f);
 }
 
 }  // namespace
