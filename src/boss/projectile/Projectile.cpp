@@ -40,8 +40,11 @@ bool SeeksChain(Flight f) {
 
 // The picture says what the shot does before it arrives: by tag first, then by class.
 const char* TextureOf(const ShotSpec& spec) {
+    // The chain seekers always carry "Bullet"; their shape says how they come.
+    if (spec.kind == ShotClass::ChainSeeker) return "shot_kunai";
+    if (spec.kind == ShotClass::ChainSlider) return "shot_puck";
     const std::string& tag = spec.tag;
-    if (tag == "Bullet") return spec.kind == ShotClass::ChainSlider ? "shot_puck" : "shot_ice";
+    if (tag == "Bullet") return "shot_ice";
     if (tag == "BallLaser") return "shot_laser";
     if (tag == "Ball1") return "shot_target";
     if (tag == "BallThuong") return "shot_homing";
@@ -53,10 +56,6 @@ const char* TextureOf(const ShotSpec& spec) {
         case ShotClass::SwerveRight:
         case ShotClass::SwerveLeft:
             return "shot_skull";
-        case ShotClass::ChainSeeker:
-            return "shot_kunai";
-        case ShotClass::ChainSlider:
-            return "shot_puck";
         default:
             return "shot_cannon";
     }
