@@ -247,3 +247,29 @@ TEST(BotPlanning, BreaksABossShotThatWouldFreezeTheLauncherBeforeHittingTheBoss)
     EXPECT_LT(p.expected.x, 0) << "the orb, not the boss";
     EXPECT_LT(p.expected.y, 0.5f) << "where the orb will be when the shot meets it";
 }
+
+// A shot into an obstacle is lost, so the bot takes one only when an obstacle closes every
+// line worth shooting, and then it breaks the one in front of the best landing.
+TEST(BotPlanning, ShootsIntoAnObstacleOnlyWhenItClosesEveryUsefulLine) {
+    ShotPlanner planner;
+    // A crate in front of the far blue end: the red pair stays open and is taken past it.
+    FieldView open = RowView("GGBRRB", R, B);
+    open.battle.obstacles.push_back({{1.5f, -0.5f}, {}, 0.2f, false});
+    ShotPlanner::Plan p = planner.Choose(open);
+    ASSERT_EQ(p.action, ShotPlanner::Plan::Action::Fire);
+    EXPECT_GE(p.value, 10.f);
+    EXPECT_TRUE(ShotPlanner::TraceShot(open, ShotPlanner::ShotTowards(open, p.touch)))
+        << "the chosen line is clear of the crate";
+
+    // A wall across every line to the chain: it is broken on the way to the red pair.
+    FieldView closed = RowView("GGBRRB", R, B);
+    closed.battle.obstacles.push_back({{1.2f, -0.5f}, {}, 1.2f, false});
+    p = planner.Choose(closed);
+    ASSERT_EQ(p.action, ShotPlanner::Plan::Action::Fire);
+    EXPECT_LT(p.value, 1.f) << "worth a little, not a landing";
+    EXPECT_FALSE(ShotPlanner::TraceShot(closed, ShotPlanner::ShotTowards(closed, p.touch)))
+        << "the shot meets the wall first";
+    EXPECT_NEAR(p.expected.y, 1.f, 0.05f) << "on the line to the chain";
+    EXPECT_GT(p.expected.x, 0.6f);
+    EXPECT_LT(p.expected.x, 2.2f) << "behind the wall lies the red pair";
+}
