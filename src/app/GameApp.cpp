@@ -308,8 +308,9 @@ int GameApp::RunWindowed() {
             }
         }
         lastFullscreen = window->fullscreen();
-        if (place)
+        if (place) {
             place->Watch(std::chrono::duration<double>(frameStarted.time_since_epoch()).count());
+        }
         if (events.pauseChanged) engine_->ApplicationPause(events.paused);
         engine_->camera().screenWidth = render->OutputWidth();
         engine_->camera().screenHeight = render->OutputHeight();

@@ -192,8 +192,9 @@ void Frost(Canvas& c) {
         Outline({{cx + 46, cy - 18}, {cx + 18, cy + 2}, {cx + 30, cy + 36}}, false),
         Outline({{cx - 14, cy - 8}, {cx + 18, cy + 2}}, false),
     };
-    for (const Outline& crack : cracks)
+    for (const Outline& crack : cracks) {
         c.StrokePath(crack, 2.f, Palette::kWhite.WithAlpha(0.85f));
+    }
     c.Highlight(cx, cy, r, 0.8f);
     Glyphs::Sparkle(c, cx - 34, cy - 40, 12, Palette::kWhite);
     Glyphs::Sparkle(c, cx + 40, cy + 30, 9, Palette::kWhite);

@@ -210,8 +210,9 @@ Ball* Chain::Spawn(std::optional<BallKind> type) {
         case BallBody::Plain:
         case BallBody::Pusher: {
             Ball* s = MakeBall(r->ballTemplates[static_cast<size_t>(kind)]);
-            if (s && kind == BallKind::Hidden)
+            if (s && kind == BallKind::Hidden) {
                 s->hiddenColour = ColorKind(GetNormalRandom(ColourRunNow()));
+            }
             return s;
         }
         case BallBody::Guide:

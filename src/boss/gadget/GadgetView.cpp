@@ -24,7 +24,8 @@ void GadgetView::Describe(const Scene& scene, FieldView& view) {
         g.iceBombFuseLeft = bomb->fuseLeft;
     }
     for (const TimeBonus* bonus : scene.FindComponents<TimeBonus>()) {
-        if (bonus->object().ActiveInHierarchy())
+        if (bonus->object().ActiveInHierarchy()) {
             g.timeBonuses.push_back(bonus->object().Position());
+        }
     }
 }

@@ -69,6 +69,7 @@ void LauncherBody::Update() {
         if (--r.stepsLeft <= 0) due.push_back(std::move(r.apply));
     }
     std::erase_if(restores_, [](const Restore& r) { return r.stepsLeft <= 0; });
-    for (auto& apply : due)
+    for (auto& apply : due) {
         apply();
+    }
 }

@@ -46,12 +46,14 @@ LauncherSkin::Look LauncherSkin::LookOf(const std::string& animation, float time
     look.grade = std::clamp(fallbackGrade, 1, kGrades);
     for (const Named& n : kPoses) {
         const std::string_view prefix = n.prefix;
-        if (animation.size() <= prefix.size() || animation.compare(0, prefix.size(), prefix) != 0)
+        if (animation.size() <= prefix.size() || animation.compare(0, prefix.size(), prefix) != 0) {
             continue;
+        }
         const std::string digits = animation.substr(prefix.size());
         if (!std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(c); }) ||
-            digits.size() > 2)
+            digits.size() > 2) {
             continue;
+        }
         look.pose = n.pose;
         look.grade = std::clamp(std::stoi(digits), 1, kGrades);
         look.time = time;
@@ -62,8 +64,9 @@ LauncherSkin::Look LauncherSkin::LookOf(const std::string& animation, float time
 
 void LauncherSkin::SetDurations(SkeletonAnimation& body) {
     for (int g = 1; g <= kGrades; ++g) {
-        for (const Named& n : kPoses)
+        for (const Named& n : kPoses) {
             body.SetDuration(n.prefix + std::to_string(g), n.duration);
+        }
     }
 }
 

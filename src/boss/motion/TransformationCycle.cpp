@@ -25,8 +25,9 @@ void TransformationCycle::Start() {
         if (appears) body->AddAnimation(Row().startTrack, "idle", true);
     }
     heading = waypoints.Next(start).value_or(start);
-    if (BattleClock* clock = BattleClock::Of(scene()))
+    if (BattleClock* clock = BattleClock::Of(scene())) {
         StartRoutine(Cycle(Ref<BattleClock>(*clock)));
+    }
 }
 
 void TransformationCycle::Shoot(const char* animation, int track) {

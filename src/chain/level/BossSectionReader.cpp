@@ -428,8 +428,9 @@ private:
         const std::string path = JsonFieldReader::Join(parent, "markers");
         auto it = section.find("markers");
         if (it == section.end()) return;
-        if (!it->is_array())
+        if (!it->is_array()) {
             return in_.Error(path, "a list of markers {at, isTarget, number}", *it);
+        }
         for (size_t i = 0; i < it->size(); ++i) {
             const Json& p = (*it)[i];
             const std::string at = JsonFieldReader::Index(path, i);

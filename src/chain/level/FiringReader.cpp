@@ -65,9 +65,6 @@ Needs NeedsOf(Kind k) {
         case Kind::WithPopUps:
         case Kind::WithSliders:
         case Kind::WithRisers:
-            n.shot = true;
-            n.ownDistance = false;
-            break;
         case Kind::Sprite:
             n.shot = true;
             n.ownDistance = false;
@@ -146,8 +143,9 @@ FiringSpec ReadOne(JsonFieldReader& in, const Json& f, const std::string& path, 
             if (f.contains(key)) in.Error(at, "no " + std::string(key) + " for " + name, f[key]);
             return;
         }
-        if (!f.contains(key))
+        if (!f.contains(key)) {
             return in.Error(at, "a " + std::string(key) + " for " + name + " (required field)");
+        }
         into = FiringReader::ReadShot(in, f[key], at, levelSpeed);
     };
     shot("shot", needs.shot, out.shot);
@@ -180,8 +178,9 @@ FiringSpec ReadOne(JsonFieldReader& in, const Json& f, const std::string& path, 
                      gaps == f.end() ? Json() : *gaps);
         }
     } else {
-        if (f.contains("burstShots"))
+        if (f.contains("burstShots")) {
             in.Error(burstPath, "no burstShots for " + name, f["burstShots"]);
+        }
         if (f.contains("burstGaps")) in.Error(gapsPath, "no burstGaps for " + name, f["burstGaps"]);
     }
     if (!FiringReader::SpawnerFor(out.kind) &&

@@ -53,8 +53,9 @@ std::vector<HudLayout::Block> Blocks(const GadgetSection& gadgets) {
     }
     // The clock at the top in the middle, where the eye goes between shots; the meter in the
     // corner across from the boosters.
-    if (gadgets.clock)
+    if (gadgets.clock) {
         blocks.push_back(Whole(kClockName, kClockSize, {0, kTop - kClockSize.y * 0.5f}));
+    }
     if (gadgets.ultimate) {
         blocks.push_back(Whole(kUltimateName, kUltimateSize,
                                {-kRight + kUltimateSize.x * 0.5f, -kTop + kUltimateSize.y * 0.5f}));

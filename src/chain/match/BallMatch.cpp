@@ -61,8 +61,9 @@ std::vector<Ball*> Ball::JokerGroup() {
     } else if (front) {
         candidates.push_back(join(front->RunOfSameKind(), {this}));
         // Listed from the hole side like every group, so its first ball is the one in front.
-        if (Ball* next = reachable(front->FrontForJoker()))
+        if (Ball* next = reachable(front->FrontForJoker())) {
             candidates.push_back({next, front, this});
+        }
     }
     std::vector<Ball*> best;
     for (auto& c : candidates) {

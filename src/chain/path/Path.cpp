@@ -76,8 +76,9 @@ std::optional<PathPoint> Path::Walk(PathPoint from, Toward toward, float distanc
             Vec3 p = at(n);
             walked += j == 0 ? Vec3::Distance(p, marker) : length(n - 1);
             if (walked >= distance) {
-                if (n - 1 < 0)
+                if (n - 1 < 0) {
                     return PathPoint{p + (marker - p).Normalized() * (walked - distance), n - 1};
+                }
                 return PathPoint{p - dir(n - 1) * (walked - distance), n - 1};
             }
         }
@@ -88,8 +89,9 @@ std::optional<PathPoint> Path::Walk(PathPoint from, Toward toward, float distanc
         Vec3 p = at(k);
         walked += j == 0 ? Vec3::Distance(p, marker) : length(k);
         if (walked >= distance) {
-            if (k + 1 >= count)
+            if (k + 1 >= count) {
                 return PathPoint{p + (marker - p).Normalized() * (walked - distance), k};
+            }
             return PathPoint{p + dir(k) * (walked - distance), k};
         }
         if (k - 1 < 0) return std::nullopt;

@@ -15,8 +15,9 @@ struct Size {
 
 uint32_t BigEndian(std::string_view b, size_t at, int bytes) {
     uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i)
+    for (int i = 0; i < bytes; ++i) {
         v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
+    }
     return v;
 }
 

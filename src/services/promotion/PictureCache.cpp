@@ -17,7 +17,7 @@ bool SafeNameCharacter(unsigned char c) {
 }
 }  // namespace
 
-PictureCache::PictureCache(std::string dataFolder)
+PictureCache::PictureCache(const std::string& dataFolder)
     : folder_(dataFolder.empty() ? "" : dataFolder + "/" + kFolderName) {}
 
 std::optional<std::string> PictureCache::FileNameFor(const std::string& url) {

@@ -15,7 +15,7 @@ public:
     static constexpr size_t kMaxPictureBytes = 1 << 20;
 
     // An empty data folder caches nothing (runs that keep to memory).
-    explicit PictureCache(std::string dataFolder);
+    explicit PictureCache(const std::string& dataFolder);
 
     // The last segment of the address's path, query and fragment left out, when it is made of
     // letters, digits, '-', '_' and '.', does not start with a dot and is not too long.

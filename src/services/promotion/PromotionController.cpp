@@ -101,8 +101,9 @@ void PromotionController::ApplyPromotions(const std::string& text) {
     Preferences::SetString(StoredKey(), text);
     Preferences::SetEncryption(true);
     promotions = std::move(fresh);
-    for (const Promotion& p : *promotions)
+    for (const Promotion& p : *promotions) {
         CachePicture(p.featureUrl);
+    }
 }
 
 void PromotionController::UpdatePromotions() {

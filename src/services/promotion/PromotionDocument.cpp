@@ -85,7 +85,8 @@ std::optional<std::vector<Promotion>> PromotionDocument::Parse(const std::string
         }
         if (ok && problems.empty()) list = std::move(read);
     }
-    for (const std::string& problem : problems)
+    for (const std::string& problem : problems) {
         Log::Error(problem + "; keeping the promotions in force");
+    }
     return list;
 }
