@@ -3,13 +3,13 @@
 #include "boss/battle/BattleClock.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "shell/navigation/LevelButton.h"
+#include "shell/core/RunState.h"
 
 void BossAppearance::Start() {
     Object* body = boss.Get();
     BattleClock* clock = BattleClock::Of(scene());
     if (!body || !clock) return;
-    if (spec.kind == BossAppearanceKind::RubyGated && !LevelButton::rubyIncreaseFlag) {
+    if (spec.kind == BossAppearanceKind::RubyGated && !RunState::Of(engine()).rubyBoxOn) {
         body->SetActive(false);
         return;
     }

@@ -14,7 +14,7 @@
 #include "play/items/ObjectTrail.h"
 #include "play/level/LevelPlay.h"
 #include "play/score/BonusText.h"
-#include "shell/navigation/LevelButton.h"
+#include "shell/core/RunState.h"
 #include "shell/prefs/Rubies.h"
 #include "shell/ui/RubyBalanceLabel.h"
 #include "shell/ui/UiLayers.h"
@@ -32,7 +32,8 @@ void RubyBox::OnTriggerEnter(Object& other) {
 
 void RubyBox::Pay() {
     paid_ = true;
-    LevelButton::rubyIncreaseFlag = !LevelButton::rubyIncreaseFlag;
+    bool& rubyBoxOn = RunState::Of(engine()).rubyBoxOn;
+    rubyBoxOn = !rubyBoxOn;
     lastPayout = engine().random().Range(kMinPayout, kMaxPayout + 1);
     Rubies::CreditBalance(lastPayout);
     object().collider = std::nullopt;

@@ -1,13 +1,13 @@
 #include "boss/launcher/CannonGrade.h"
 
-#include "play/launcher/GetCanonData.h"
+#include "shell/core/RunState.h"
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/Preferences.h"
 #include "shell/prefs/Progress.h"
 
 void CannonGrade::Awake() {
     Preferences::SetInt(PrefKeys::LEVEL_CANON, 1);
-    GetCanonData::i = Preferences::GetInt(PrefKeys::LEVEL_CANON, 1);
+    RunState::Of(engine()).cannonGrade = Preferences::GetInt(PrefKeys::LEVEL_CANON, 1);
     level = Progress::GetCurrentLevel();
     while (Climb()) {
     }
@@ -18,7 +18,7 @@ void CannonGrade::Update() {
 }
 
 bool CannonGrade::Climb() {
-    int& grade = GetCanonData::i;
+    int& grade = RunState::Of(engine()).cannonGrade;
     const int n = static_cast<int>(thresholds_.size());
     if (grade < 1 || grade >= n || thresholds_[grade - 1] >= level) return false;
     ++grade;

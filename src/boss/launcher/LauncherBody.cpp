@@ -6,8 +6,8 @@
 #include "platform/GameTime.h"
 #include "platform/Object.h"
 #include "platform/SkeletonAnimation.h"
-#include "play/launcher/GetCanonData.h"
 #include "play/launcher/Launcher.h"
+#include "shell/core/RunState.h"
 #include "shell/sound/Sound.h"
 
 const LauncherBody::Hit* LauncherBody::HitOf(std::string_view tag) {
@@ -39,7 +39,7 @@ void LauncherBody::Struck(std::string_view tag) {
     frozen_ = true;
     if (hit->slows) shooter->flightSpeedFactor = kSlowFactor;
     if (SkeletonAnimation* skeleton = shooter->skeletonAnimation.Get()) {
-        const std::string grade = std::to_string(GetCanonData::i);
+        const std::string grade = std::to_string(RunState::Of(engine()).cannonGrade);
         skeleton->SetAnimation(1, "dongbang" + grade, false);
         skeleton->AddAnimation(1, "idle" + grade, true);
     }

@@ -6,12 +6,12 @@
 #include "boss/launcher/LauncherSkin.h"
 #include "platform/GameTime.h"
 #include "platform/SkeletonAnimation.h"
-#include "play/launcher/GetCanonData.h"
+#include "shell/core/RunState.h"
 
 void LauncherEntrance::Start() {
     if (LauncherSkin* s = skin.Get()) s->partsShown = false;
     if (SkeletonAnimation* b = body.Get()) {
-        b->SetAnimation(1, "begin" + std::to_string(GetCanonData::i), false);
+        b->SetAnimation(1, "begin" + std::to_string(RunState::Of(engine()).cannonGrade), false);
     }
     stepsLeft_ = GameTime::StepsFor(kUnfoldTime);
 }
@@ -21,6 +21,6 @@ void LauncherEntrance::Update() {
     done_ = true;
     if (LauncherSkin* s = skin.Get()) s->partsShown = true;
     if (SkeletonAnimation* b = body.Get()) {
-        b->AddAnimation(1, "idle" + std::to_string(GetCanonData::i), true);
+        b->AddAnimation(1, "idle" + std::to_string(RunState::Of(engine()).cannonGrade), true);
     }
 }

@@ -9,8 +9,8 @@
 #include "platform/GameTime.h"
 #include "platform/Object.h"
 #include "platform/SkeletonAnimation.h"
-#include "play/launcher/GetCanonData.h"
 #include "play/launcher/Launcher.h"
+#include "shell/core/RunState.h"
 #include "shell/ui/UiLayers.h"
 
 namespace {
@@ -72,8 +72,8 @@ void LauncherSkin::SetDurations(SkeletonAnimation& body) {
 
 LauncherSkin::Look LauncherSkin::Current() const {
     const SkeletonAnimation* b = body.Get();
-    if (!b) return LookOf("", 0, GetCanonData::i);
-    return LookOf(b->CurrentAnimation(1), b->TrackTime(1), GetCanonData::i);
+    if (!b) return LookOf("", 0, RunState::Of(engine()).cannonGrade);
+    return LookOf(b->CurrentAnimation(1), b->TrackTime(1), RunState::Of(engine()).cannonGrade);
 }
 
 bool LauncherSkin::ShowsFrost() const {

@@ -14,10 +14,10 @@
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/SkeletonAnimation.h"
-#include "play/launcher/GetCanonData.h"
 #include "play/launcher/TouchArea.h"
 #include "play/level/LevelPlay.h"
 #include "shell/core/CUtils.h"
+#include "shell/core/RunState.h"
 #include "shell/core/Timer.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/guides/GuideController.h"
@@ -26,7 +26,6 @@
 #include "shell/ui/UiLayers.h"
 
 Launcher* Launcher::instance = nullptr;
-int GetCanonData::i = 1;
 
 namespace {
 constexpr float kRadToDeg = 57.2957795f;
@@ -281,7 +280,7 @@ void Launcher::Shoot(Vec3 touchPoint) {
     Aim(touchPoint);
     ball->flightDirection = FlightDirection();
     if (SkeletonAnimation* skeleton = skeletonAnimation.Get()) {
-        std::string grade = std::to_string(GetCanonData::i);
+        std::string grade = std::to_string(RunState::Of(engine()).cannonGrade);
         skeleton->SetAnimation(1, "ban" + grade, false);
         skeleton->AddAnimation(1, "idle" + grade, true, 0);
     }

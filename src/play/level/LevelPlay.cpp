@@ -17,6 +17,7 @@
 #include "play/score/Praise.h"
 #include "shell/core/CUtils.h"
 #include "shell/core/InterfaceCamera.h"
+#include "shell/core/RunState.h"
 #include "shell/core/Timer.h"
 #include "shell/core/Toast.h"
 #include "shell/dialogs/DialogController.h"
@@ -29,7 +30,6 @@
 #include "shell/ui/BackKey.h"
 
 LevelPlay* LevelPlay::instance = nullptr;
-int LevelPlay::overnomore = 0;
 
 namespace {
 
@@ -351,13 +351,14 @@ void LevelPlay::CountFallenBall() {
     if (fallenBalls == CONTINUE_OFFER_BALLS && !isWin) {
         isWin = false;
         OfferContinue();
-        Timer::Schedule(*this, CONTINUE_GRACE, [] { overnomore = 1; });
-    } else if (fallenBalls >= LOSING_BALLS && overnomore == 1) {
+        Timer::Schedule(*this, CONTINUE_GRACE,
+                        [this] { RunState::Of(engine()).continueGraceOver = true; });
+    } else if (fallenBalls >= LOSING_BALLS && RunState::Of(engine()).continueGraceOver) {
         // Every ball from the eighth on counts once the grace is over, so a run of balls that
         // fell during the grace cannot leave the level without an end.
         OnComplete();
         isWin = false;
-        overnomore = 0;
+        RunState::Of(engine()).continueGraceOver = false;
     }
 }
 

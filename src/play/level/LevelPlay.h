@@ -30,8 +30,6 @@ public:
     static constexpr float BONUS_FLIGHT_SPEED = 7.0f;
 
     static LevelPlay* instance;
-    // 1 once the grace after the fifth fallen ball has run out; it outlives the scene.
-    static int overnomore;
 
     struct Result {
         int level = 0;

@@ -11,9 +11,9 @@
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/SkeletonAnimation.h"
-#include "play/launcher/GetCanonData.h"
 #include "play/launcher/Launcher.h"
 #include "play/launcher/TouchArea.h"
+#include "shell/core/RunState.h"
 
 Launcher& LauncherRig::Build(Scene& scene) {
     Object& cannon = scene.CreateObject("Cannon");
@@ -46,7 +46,9 @@ void LauncherRig::Dress(Scene& scene, const LevelDefinition& level) {
     carrier.AddComponent<CannonGrade>(level.levelCannon);
     SkeletonAnimation* skeleton = shooter->skeletonAnimation.Get();
     auto* skin = carrier.GetComponent<LauncherSkin>();
-    if (skeleton) skeleton->SetAnimation(1, "idle" + std::to_string(GetCanonData::i), true);
+    if (skeleton)
+        skeleton->SetAnimation(
+            1, "idle" + std::to_string(RunState::Of(scene.GetEngine()).cannonGrade), true);
     if (!level.boss) return;
     TouchArea* area = shooter->uiEvent.Get();
     if (!area) return;

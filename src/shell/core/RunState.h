@@ -13,6 +13,16 @@ struct ColourRun {
 class RunState {
 public:
     ColourRun colourRun;
+    // The ruby-box switch: up when the game starts, flipped by every ruby box a shot breaks and
+    // kept across levels; the map sets it when a level is chosen (up only for the newest). A
+    // ruby-gated boss shows only while it is up.
+    bool rubyBoxOn = true;
+    // The launcher's grade, which picks its skin and so its entrance, idle, frozen and firing
+    // animations. It starts at 1 and keeps the grade the last level gave it.
+    int cannonGrade = 1;
+    // Set once the grace after the fifth fallen ball has run out; it outlives the level, and
+    // only a lost level clears it.
+    bool continueGraceOver = false;
 
     static RunState& Of(Engine& engine) { return engine.RunValue<RunState>(); }
 };

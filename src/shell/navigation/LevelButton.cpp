@@ -4,6 +4,7 @@
 
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "shell/core/RunState.h"
 #include "shell/navigation/SceneNavigation.h"
 #include "shell/prefs/Progress.h"
 #include "shell/ui/ButtonLook.h"
@@ -58,7 +59,7 @@ void LevelButton::Start() {
         if (starEffect) {
             scene().Instantiate(starEffect, object().Position() + Vec3(0, 0, -1), 0, &object());
         }
-        rubyIncreaseFlag = false;
+        RunState::Of(engine()).rubyBoxOn = false;
         // The keys start on the level the player is at.
         if (button) button->mainButton = true;
     }
@@ -74,5 +75,5 @@ void LevelButton::OnClick() {
     if (SceneNavigation::IsPending()) return;
     Progress::SetCurrentLevel(level);
     SceneNavigation::Load(*this, kLevelScene, true);
-    rubyIncreaseFlag = Progress::GetCurrentLevel() >= Progress::GetUnlockLevel();
+    RunState::Of(engine()).rubyBoxOn = Progress::GetCurrentLevel() >= Progress::GetUnlockLevel();
 }

@@ -12,10 +12,6 @@ class UiText;
 class LevelButton : public ButtonBehaviour {
 public:
     static LevelButton* instance;
-    // The run's ruby-box switch: up when the game starts, flipped by every ruby box a shot
-    // breaks and kept across levels; the map sets it when a level is chosen (up only for the
-    // newest). A ruby-gated boss shows only while it is up.
-    static inline bool rubyIncreaseFlag = true;
 
     int level = 0;
     UiText* levelText = nullptr;

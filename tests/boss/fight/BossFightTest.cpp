@@ -7,7 +7,6 @@
 #include "boss/launcher/LauncherBody.h"
 #include "chain/Chain.h"
 #include "chain/level/GameState.h"
-#include "shell/navigation/LevelButton.h"
 
 namespace {
 // The launcher holds its first balls 1.2 s after the start, and on a boss level shoots once
@@ -131,14 +130,13 @@ TEST(BossFight, ASequenceBringsEachBossOnInTurnAndCountsAPathAfterTheThird) {
 }
 
 TEST(BossFight, ARubyGatedBossStaysAwayWhileTheFlagIsDown) {
-    LevelButton::rubyIncreaseFlag = false;
-    {
-        BossWorld w(5);
-        w.RunFor(3);
-        EXPECT_FALSE(w.Boss(0).ActiveInHierarchy());
-    }
-    LevelButton::rubyIncreaseFlag = true;
     BossWorld w(5);
+    w.run().rubyBoxOn = false;
+    w.PlayBossLevel(5);
+    w.RunFor(3);
+    EXPECT_FALSE(w.Boss(0).ActiveInHierarchy());
+    w.run().rubyBoxOn = true;
+    w.PlayBossLevel(5);
     w.RunFor(0.4f);
     EXPECT_FALSE(w.Boss(0).ActiveInHierarchy());
     w.RunFor(0.3f);

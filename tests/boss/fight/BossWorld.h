@@ -10,8 +10,10 @@
 
 // A boss fixture level built headless; its bosses in file order.
 struct BossWorld : LevelFixture {
-    explicit BossWorld(int level)
-        : LevelFixture(level, std::string(CHAINSHOT_FIXTURES_DIR) + "/levels/boss") {}
+    static std::string Levels() { return CHAINSHOT_FIXTURES_DIR "/levels/boss"; }
+    explicit BossWorld(int level) : LevelFixture(level, Levels()) {}
+    // Another boss level in the same run.
+    void PlayBossLevel(int level) { PlayLevel(level, Levels()); }
 
     BossBattle& Battle() { return *engine().scene().FindComponent<BossBattle>(); }
     Object& Boss(size_t i) { return *Battle().bosses.at(i).Get(); }

@@ -17,7 +17,7 @@
 #include "chain/level/GameState.h"
 #include "platform/Object.h"
 #include "play/level/LevelFixture.h"
-#include "shell/navigation/LevelButton.h"
+#include "shell/core/RunState.h"
 #include "shell/prefs/Rubies.h"
 #include "shell/ui/UiText.h"
 
@@ -36,8 +36,8 @@ enum GadgetLevel {
 };
 
 struct GadgetFixture : LevelFixture {
-    explicit GadgetFixture(int level, uint64_t seed = 7)
-        : LevelFixture(level, std::string(CHAINSHOT_FIXTURES_DIR) + "/levels/gadgets", seed) {}
+    static std::string Levels() { return CHAINSHOT_FIXTURES_DIR "/levels/gadgets"; }
+    explicit GadgetFixture(int level, uint64_t seed = 7) : LevelFixture(level, Levels(), seed) {}
 
     template <class T>
     T* Find() {
@@ -232,7 +232,7 @@ TEST(UltimateMeter, ComboPointsChargeIt) {
 TEST(RubyBox, TheFirstShotThroughItPaysOneToFourFlipsTheFlagOnceAndFliesOn) {
     for (uint64_t seed = 1; seed <= 4; ++seed) {
         GadgetFixture f(kRubiesAndUltimate, seed);
-        const bool flag = LevelButton::rubyIncreaseFlag;
+        const bool flag = f.run().rubyBoxOn;
         const int balance = Rubies::GetBalance();
         RubyBox* box = f.Find<RubyBox>();
         ASSERT_NE(box, nullptr);
@@ -245,7 +245,7 @@ TEST(RubyBox, TheFirstShotThroughItPaysOneToFourFlipsTheFlagOnceAndFliesOn) {
         EXPECT_GE(paid, RubyBox::kMinPayout);
         EXPECT_LE(paid, RubyBox::kMaxPayout);
         EXPECT_EQ(paid, kept->lastPayout);
-        EXPECT_NE(LevelButton::rubyIncreaseFlag, flag);
+        EXPECT_NE(f.run().rubyBoxOn, flag);
         ASSERT_TRUE(ball);
         EXPECT_EQ(ball->status, Ball::Status::Flying) << "the shot flies on";
         f.RunFor(1);
@@ -254,25 +254,45 @@ TEST(RubyBox, TheFirstShotThroughItPaysOneToFourFlipsTheFlagOnceAndFliesOn) {
         f.ShootUp();
         f.RunFor(1);
         EXPECT_EQ(Rubies::GetBalance() - balance, paid);
-        EXPECT_NE(LevelButton::rubyIncreaseFlag, flag);
+        EXPECT_NE(f.run().rubyBoxOn, flag);
     }
+}
+
+// The switch is the run's own: it carries into the next level the same run plays, and another
+// run in the same process starts with its own and leaves this one alone.
+TEST(RubyBox, ItsFlipCarriesIntoTheRunsNextLevelAndIntoNoOtherRun) {
+    GadgetFixture f(kRubiesAndUltimate);
+    Ref<RubyBox> box(*f.Find<RubyBox>());
+    f.ShootUp();
+    ASSERT_TRUE(f.StepUntil([&] { return !box || box->HasPaid(); }, kSecond));
+    ASSERT_FALSE(f.run().rubyBoxOn);
+    {
+        LevelFixture other(1);
+        EXPECT_TRUE(other.run().rubyBoxOn);
+        EXPECT_FALSE(other.run().continueGraceOver);
+        other.run().rubyBoxOn = true;
+        other.run().continueGraceOver = true;
+    }
+    EXPECT_FALSE(f.run().rubyBoxOn);
+    EXPECT_FALSE(f.run().continueGraceOver);
+    f.PlayLevel(1);
+    EXPECT_FALSE(f.run().rubyBoxOn);
 }
 
 // One run-wide switch: what a ruby box flips in one level is what lets a ruby-gated boss
 // on in the next.
 TEST(RubyBox, ItsFlipDecidesWhetherTheNextRubyGatedBossComesOn) {
-    LevelButton::rubyIncreaseFlag = true;
+    GadgetFixture f(kRubiesAndUltimate);
+    EXPECT_TRUE(f.run().rubyBoxOn) << "a run starts with the switch up";
     for (bool bossComesOn : {false, true}) {
-        {
-            GadgetFixture f(kRubiesAndUltimate);
-            Ref<RubyBox> box(*f.Find<RubyBox>());
-            f.ShootUp();
-            ASSERT_TRUE(f.StepUntil([&] { return !box || box->HasPaid(); }, kSecond));
-        }
-        EXPECT_EQ(LevelButton::rubyIncreaseFlag, bossComesOn);
-        BossWorld w(5);
-        w.RunFor(1);
-        EXPECT_EQ(w.Boss(0).ActiveInHierarchy(), bossComesOn);
+        f.PlayLevel(kRubiesAndUltimate, GadgetFixture::Levels());
+        Ref<RubyBox> box(*f.Find<RubyBox>());
+        f.ShootUp();
+        ASSERT_TRUE(f.StepUntil([&] { return !box || box->HasPaid(); }, kSecond));
+        EXPECT_EQ(f.run().rubyBoxOn, bossComesOn);
+        f.PlayLevel(5, BossWorld::Levels());
+        f.RunFor(1);
+        EXPECT_EQ(f.Find<BossBattle>()->bosses.at(0)->ActiveInHierarchy(), bossComesOn);
     }
 }
 

@@ -11,7 +11,6 @@
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/SkeletonAnimation.h"
-#include "play/launcher/GetCanonData.h"
 #include "play/level/LevelFixture.h"
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/Preferences.h"
@@ -178,7 +177,7 @@ TEST(LauncherSkin, ReadsThePoseAndGradeFromTheAnimationName) {
 
 TEST(LauncherEntrance, RisesInTheFinalGradesSkinThenShowsItsBarrelAndIdles) {
     LauncherWorld w;
-    EXPECT_EQ(GetCanonData::i, 3);
+    EXPECT_EQ(w.run().cannonGrade, 3);
     LauncherSkin& skin = w.Find<LauncherSkin>();
     EXPECT_EQ(w.Skeleton().CurrentAnimation(1), "begin3");
     EXPECT_FALSE(skin.partsShown);
@@ -208,13 +207,13 @@ TEST(CannonGrade, ClimbsOneGradePerThresholdBelowTheLevelAtOnce) {
     LevelFixture f(1);
     for (const Case& c : cases) {
         Progress::SetCurrentLevel(c.level);
-        GetCanonData::i = 7;
+        f.run().cannonGrade = 7;
         Object& o = f.engine().scene().CreateObject("Grade");
         o.AddComponent<CannonGrade>(c.thresholds);
-        EXPECT_EQ(GetCanonData::i, c.grade) << c.level;
+        EXPECT_EQ(f.run().cannonGrade, c.grade) << c.level;
         f.engine().Step();
         f.engine().Step();
-        EXPECT_EQ(GetCanonData::i, c.grade) << c.level;
+        EXPECT_EQ(f.run().cannonGrade, c.grade) << c.level;
         EXPECT_EQ(Preferences::GetInt(PrefKeys::LEVEL_CANON, 0), c.grade) << c.level;
         f.engine().scene().Destroy(o);
         f.engine().Step();

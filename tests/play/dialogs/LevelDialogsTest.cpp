@@ -41,7 +41,6 @@ public:
     explicit LevelDialogsWorld(bool withServices = false, bool freshPlayer = true)
         : engine_(render_, audio_, 11) {
         if (freshPlayer) Preferences::DeleteAll();
-        LevelPlay::overnomore = 0;
         std::string levels = std::string(CHAINSHOT_FIXTURES_DIR) + "/levels/play";
         LevelSceneSettings settings{.levelsDirectory = levels, .guides = false};
         if (withServices) settings.services = PersistentServices::Get();

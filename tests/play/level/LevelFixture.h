@@ -14,6 +14,7 @@
 #include "play/level/LevelPlay.h"
 #include "play/score/ScoreLabel.h"
 #include "scenes/level/LevelScene.h"
+#include "shell/core/RunState.h"
 #include "shell/prefs/Progress.h"
 
 // The level scene built headless from a fixture level, stepped frame by frame. The result is
@@ -26,12 +27,20 @@ public:
 
     explicit LevelFixture(int levelNumber, std::string levelsDirectory = FixtureLevels(),
                           uint64_t seed = 7, bool mustLoad = true, bool guides = false)
-        : engine_(render_, audio_, seed) {
+        : engine_(render_, audio_, seed), mustLoad_(mustLoad), guides_(guides) {
+        PlayLevel(levelNumber, std::move(levelsDirectory));
+    }
+    // The next level of the same run: the engine, and so the run state, stay; the result
+    // counters start again.
+    void PlayLevel(int levelNumber, std::string levelsDirectory = FixtureLevels()) {
         LevelSceneSettings settings;
         settings.levelsDirectory = std::move(levelsDirectory);
-        settings.guides = guides;
+        settings.guides = guides_;
         RegisterLevelScene(engine_, settings);
         Progress::SetCurrentLevel(levelNumber);
+        result.reset();
+        results = 0;
+        continueOffers = 0;
         engine_.LoadSceneNow(LevelScene::kBuildIndex);
         level().onResult = [this](const LevelPlay::Result& r) {
             result = r;
@@ -40,7 +49,7 @@ public:
         // The continue offer would hold the field until answered; scenarios count it instead.
         level().onContinueOffer = [this] { ++continueOffers; };
         engine_.Step();
-        if (mustLoad && !level().loadError.empty()) ADD_FAILURE() << level().loadError;
+        if (mustLoad_ && !level().loadError.empty()) ADD_FAILURE() << level().loadError;
     }
     // Whatever a scenario did, the field must come back to rest.
     ~LevelFixture() {
@@ -51,6 +60,7 @@ public:
 
     Engine& engine() { return engine_; }
     LevelState& state() { return *LevelScope::In(engine_.scene()); }
+    RunState& run() { return RunState::Of(engine_); }
     LevelPlay& level() { return *LevelPlay::instance; }
     Launcher& shooter() { return *Launcher::instance; }
     // The score as the HUD shows it.
@@ -71,4 +81,6 @@ private:
     NullRender render_;
     NullAudio audio_;
     Engine engine_;
+    bool mustLoad_;
+    bool guides_;
 };

@@ -109,7 +109,6 @@ TEST(LevelCombo, TheNextShotStartsANewCount) {
 
 TEST(LevelRoad, TheFifthFallenBallOpensTheOfferAndTheEighthAfterTheGraceLoses) {
     ControllerFixture f;
-    LevelPlay::overnomore = 0;
     int offers = 0;
     f.level().onContinueOffer = [&] { ++offers; };
     for (int i = 0; i < 5; ++i)
@@ -120,21 +119,20 @@ TEST(LevelRoad, TheFifthFallenBallOpensTheOfferAndTheEighthAfterTheGraceLoses) {
         f.level().CountFallenBall();
     EXPECT_FALSE(f.result.has_value());
     f.RunFor(LevelPlay::CONTINUE_GRACE + 0.1f);
-    EXPECT_EQ(LevelPlay::overnomore, 1);
+    EXPECT_TRUE(f.run().continueGraceOver);
     EXPECT_FALSE(f.result.has_value());
     // The next fallen ball after the grace ends it as lost.
     f.level().CountFallenBall();
     ASSERT_TRUE(f.result.has_value());
     EXPECT_FALSE(f.result->isWin);
     EXPECT_EQ(f.level().status, LevelPlay::Status::Completed);
-    EXPECT_EQ(LevelPlay::overnomore, 0);
+    EXPECT_FALSE(f.run().continueGraceOver);
     EXPECT_EQ(offers, 1);
     EXPECT_TRUE(GameState::IsNormal());
 }
 
 TEST(LevelRoad, TheEighthBallAfterTheGraceLosesAtOnce) {
     ControllerFixture f;
-    LevelPlay::overnomore = 0;
     for (int i = 0; i < 5; ++i)
         f.level().CountFallenBall();
     f.RunFor(LevelPlay::CONTINUE_GRACE + 0.1f);
@@ -206,7 +204,7 @@ TEST(LevelRoad, TheLevelEndsOnceWhateverReportsItsEnd) {
     f.level().OnCompletePath(0);
     f.engine().Step();
     f.level().OnComplete();
-    LevelPlay::overnomore = 1;
+    f.run().continueGraceOver = true;
     for (int i = 0; i < 9; ++i)
         f.level().CountFallenBall();
     f.RunFor(0.5f);

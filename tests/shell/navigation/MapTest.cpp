@@ -3,6 +3,7 @@
 #include "shell/core/Application.h"
 #include "shell/core/CUtils.h"
 #include "shell/core/InterfaceCamera.h"
+#include "shell/core/RunState.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/dialogs/RateDialog.h"
 #include "shell/navigation/LevelButton.h"
@@ -187,7 +188,7 @@ TEST(LevelButton, AClickPlaysTheLevelAndSetsTheRubySwitchOnlyForTheNewest) {
         f.engine.Step();
         f.Tap(f.buttons[c.level - 1]->object());
         EXPECT_EQ(Progress::GetCurrentLevel(), c.level);
-        EXPECT_EQ(LevelButton::rubyIncreaseFlag, c.flag) << "level " << c.level;
+        EXPECT_EQ(RunState::Of(f.engine).rubyBoxOn, c.flag) << "level " << c.level;
         f.engine.Step();
         EXPECT_EQ(f.engine.SceneIndex(), 2);
     }
