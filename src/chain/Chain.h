@@ -113,6 +113,8 @@ public:
     // back to playing). Their ends are owned by a chain controller, so they end with the
     // level scene.
     static void Pause(Scene& scene);
+    // Holds every chain still for the given seconds, quietly: the pause without its sound.
+    static void Hold(Scene& scene, float seconds);
     static void Backward(Scene& scene);
     static void BackwardAds(Scene& scene);
     // The heads of this path that were rolling back take up their speed again.

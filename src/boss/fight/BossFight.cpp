@@ -117,6 +117,11 @@ void BossFight::BeginDeath() {
         body->SetAnimation(kTrack, "die", Row().death == Row::Death::DieLooping);
     }
     if (Row().deathSound) Play(*Row().deathSound);
+    // The level is won once this death is over: no chain may reach its hole meanwhile and
+    // ask the player to pay for a continue the win then makes pointless.
+    if (Row().handOff == Row::HandOff::Win && Row().handOffDelay > 0) {
+        Chain::Hold(scene(), Row().handOffDelay);
+    }
     if (Row().handOffDelay <= 0) {
         HandOff();
         return;

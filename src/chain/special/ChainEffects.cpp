@@ -114,18 +114,23 @@ void Chain::BurnColourAround(Ball& sphere) {
 }
 
 void Chain::Pause(Scene& scene) {
+    if (!LevelScope::Ensure(scene).lastChain.Get()) return;
+    Hold(scene, Const::PAUSE_TIME);
+    Play(Sound::Effect::Pause);
+}
+
+void Chain::Hold(Scene& scene, float seconds) {
     LevelState& level = LevelScope::Ensure(scene);
     Chain* owner = level.lastChain.Get();
     if (!owner) return;
     level.chainsPaused = true;
-    level.pauseEnds = GameNow(scene) + Const::PAUSE_TIME;
-    // A second pause taken during the first moves the end on; only the task of the latest
-    // pause finds the end reached, so neither pause is cut short.
-    Timer::Schedule(*owner, Const::PAUSE_TIME, [&scene, &level] {
+    level.pauseEnds = std::max(level.pauseEnds, GameNow(scene) + seconds);
+    // A second hold taken during the first moves the end on; only the task of the latest
+    // hold finds the end reached, so neither is cut short.
+    Timer::Schedule(*owner, seconds, [&scene, &level] {
         // Half a step of slack: both times are whole steps, rounded to float.
         if (GameNow(scene) >= level.pauseEnds - Engine::kDeltaTime / 2) level.chainsPaused = false;
     });
-    Play(Sound::Effect::Pause);
 }
 
 void Chain::Backward(Scene& scene) {

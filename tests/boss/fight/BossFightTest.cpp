@@ -97,6 +97,25 @@ TEST(BossFight, DiesOnceAfterItsDelayWhileHitsGoOnAndTheWinCarriesTheBonus) {
     EXPECT_EQ(w.results, 1);
 }
 
+TEST(BossFight, TheChainsHoldStillWhileTheWinningBossDies) {
+    BossWorld w(1);
+    w.RunFor(kLauncherReady);
+    for (int i = 0; i < 3; ++i)
+        w.Shoot(0);
+    w.engine().Step();
+    ASSERT_EQ(w.Fight(0).GetState(), BossFight::State::Dying);
+    Chain* chain = w.state().lastChain.Get();
+    ASSERT_NE(chain, nullptr);
+    // Let a push from the last shots settle back to the cruising speed, where the hold bites.
+    w.RunFor(0.3f);
+    const float toHole = chain->FrontDistanceToHole();
+    w.RunFor(1.5f);
+    EXPECT_FLOAT_EQ(chain->FrontDistanceToHole(), toHole);
+    ASSERT_TRUE(w.RunUntil([&] { return w.result.has_value(); }, 5));
+    EXPECT_TRUE(w.result->isWin);
+    EXPECT_EQ(w.continueOffers, 0);
+}
+
 TEST(BossFight, ASequenceBringsEachBossOnInTurnAndCountsAPathAfterTheThird) {
     const struct {
         int level;
