@@ -37,8 +37,8 @@ void Lit(Canvas& c, Area area, const Shape& shape, const Colouring& colour, floa
         Rgba out = base.Scaled(0.32f + 0.85f * diffuse);
         const float bounce = std::max(0.f, nx * 0.5f + ny * 0.75f);
         out = Rgba::Mix(out, base.Lighter(0.2f), std::min(1.f, bounce * bounce * 0.5f));
-        const float spec = std::max(0.f, nx * -0.3f + ny * -0.4f + (nz / n) * 0.87f);
-        const float s4 = spec * spec * spec * spec;
+        const float shine = std::max(0.f, nx * -0.3f + ny * -0.4f + (nz / n) * 0.87f);
+        const float s4 = shine * shine * shine * shine;
         return Rgba::Mix(out, Rgba(1, 1, 1, base.a), std::min(1.f, gloss * s4 * s4 * s4));
     });
 }

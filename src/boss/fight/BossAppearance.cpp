@@ -9,17 +9,17 @@ void BossAppearance::Start() {
     Object* body = boss.Get();
     BattleClock* clock = BattleClock::Of(scene());
     if (!body || !clock) return;
-    if (spec.kind == BossAppearanceKind::RubyGated && !RunState::Of(engine()).rubyBoxOn) {
+    if (setup.kind == BossAppearanceKind::RubyGated && !RunState::Of(engine()).rubyBoxOn) {
         body->SetActive(false);
         return;
     }
     Ref<Object> target = boss;
-    clock->Schedule(*this, spec.timeL, [target] {
+    clock->Schedule(*this, setup.timeL, [target] {
         if (Object* o = target.Get()) o->SetActive(true);
     });
-    if (spec.kind == BossAppearanceKind::RubyGated) {
+    if (setup.kind == BossAppearanceKind::RubyGated) {
         // It leaves without a win: the level goes on without it.
-        clock->Schedule(*this, spec.timeL + spec.timeHide, [this, target] {
+        clock->Schedule(*this, setup.timeL + setup.timeHide, [this, target] {
             if (Object* o = target.Get()) scene().Destroy(*o);
         });
     }

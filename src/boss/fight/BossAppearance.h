@@ -9,10 +9,10 @@ class Object;
 // off; this sits on an object of its own, which stays on while the boss is away.
 class BossAppearance : public Component {
 public:
-    explicit BossAppearance(const BossAppearanceSpec& spec) : spec(spec) {}
+    explicit BossAppearance(const BossAppearanceSpec& setup) : setup(setup) {}
 
     void Start() override;
 
-    BossAppearanceSpec spec;
+    BossAppearanceSpec setup;
     Ref<Object> boss;
 };

@@ -32,7 +32,7 @@ void ThunderPickup::Start() {
 void ThunderPickup::Place() {
     Object& o = scene().CreateObject("ThunderPickup");
     o.tag = kTag;
-    o.SetPosition(spec.at);
+    o.SetPosition(setup.at);
     o.collider = Collider::MakeSphere(BossSectionReader::kPickupRadius);
     o.AddComponent<ThunderBubble>();
     bubble_ = &o;
@@ -44,5 +44,5 @@ void ThunderPickup::Update() {
     BattleClock* clock = BattleClock::Of(scene());
     if (!clock) return;
     waiting_ = true;
-    clock->Schedule(*this, spec.respawn, [this] { Place(); });
+    clock->Schedule(*this, setup.respawn, [this] { Place(); });
 }

@@ -12,7 +12,7 @@ class ThunderPickup : public Component {
 public:
     static constexpr const char* kTag = "ItemBoomb";
 
-    explicit ThunderPickup(const ThunderPickupSpec& spec) : spec(spec) {}
+    explicit ThunderPickup(const ThunderPickupSpec& setup) : setup(setup) {}
 
     void Start() override;
     void Update() override;
@@ -20,7 +20,7 @@ public:
     // The bubble on the field now, if any.
     Object* Bubble() const { return bubble_.Get(); }
 
-    ThunderPickupSpec spec;
+    ThunderPickupSpec setup;
 
 private:
     void Place();

@@ -19,7 +19,7 @@ void FiringRoutine::Start() {
     clock_ = BattleClock::Of(scene());
     if (Object* body = Body()) skeleton_ = body->GetComponent<SkeletonAnimation>();
     if (!clock_) return;
-    const FiringKind k = spec.kind;
+    const FiringKind k = setup.kind;
     if (IsSingleShot(k)) {
         if (kSingleShotRows[static_cast<size_t>(k)].idleFirst && skeleton_) {
             skeleton_->SetAnimation(kShotTrack, "idle", true);
@@ -38,13 +38,13 @@ void FiringRoutine::Start() {
 }
 
 Routine FiringRoutine::SingleShotLoop() {
-    const SingleShotRow& row = kSingleShotRows[static_cast<size_t>(spec.kind)];
+    const SingleShotRow& row = kSingleShotRows[static_cast<size_t>(setup.kind)];
     auto seconds = [this](SingleShotRow::Wait w, float fixed) {
         switch (w) {
             case SingleShotRow::Wait::Distance:
-                return spec.distance;
+                return setup.distance;
             case SingleShotRow::Wait::UpToDistance:
-                return engine().random().Range(0.f, spec.distance);
+                return engine().random().Range(0.f, setup.distance);
             case SingleShotRow::Wait::Fixed:
                 return fixed;
             case SingleShotRow::Wait::None:
@@ -56,7 +56,7 @@ Routine FiringRoutine::SingleShotLoop() {
         if (float w = seconds(row.before, row.beforeSeconds); w >= 0) co_await Wait(w);
         if (row.animates) Shoot("shoot");
         if (row.aim >= 0) co_await Wait(row.aim);
-        Fire(*spec.shot, row.offset);
+        Fire(*setup.shot, row.offset);
         if (row.sound) Play(Sound::Effect::LauncherHit);
         if (float w = seconds(row.after, row.afterSeconds); w >= 0) co_await Wait(w);
     }
@@ -68,9 +68,9 @@ Routine FiringRoutine::AimedLoop() {
         const bool left = BodyLeftOfLauncher();
         Shoot(left ? "shoott" : "shootp");
         co_await Wait(0.5f);
-        Fire(*spec.shot, left ? Vec3(-0.6f, -0.3f, -5) : Vec3(0.5f, -0.3f, -5), kShotRemoval);
+        Fire(*setup.shot, left ? Vec3(-0.6f, -0.3f, -5) : Vec3(0.5f, -0.3f, -5), kShotRemoval);
         Play(Sound::Effect::TransformingBossFires);
-        co_await Wait(spec.distance);
+        co_await Wait(setup.distance);
     }
 }
 
@@ -79,10 +79,10 @@ Routine FiringRoutine::TwoSidedLoop() {
         if (BodyLeftOfLauncher()) {
             Shoot("shoott");
             co_await Wait(0.2f);
-            Ref<Object> kept(Fire(*spec.leftShot, {-1, 0, 0}));
+            Ref<Object> kept(Fire(*setup.leftShot, {-1, 0, 0}));
             co_await Wait(2);
             Shoot("shootp");
-            Object* right = Fire(*spec.rightShot, {1, 0, 0});
+            Object* right = Fire(*setup.rightShot, {1, 0, 0});
             Play(Sound::Effect::BossBurst);
             RemoveLater(kept.Get(), kShotRemoval);
             Play(Sound::Effect::BossBurst);
@@ -92,45 +92,45 @@ Routine FiringRoutine::TwoSidedLoop() {
             co_await Wait(0.5f);
             Shoot("shoot");
             co_await Wait(0.5f);
-            Fire(*spec.singleShot, {1, 0, 0}, kShotRemoval);
+            Fire(*setup.singleShot, {1, 0, 0}, kShotRemoval);
             Play(Sound::Effect::BossBurst);
         }
-        co_await Wait(spec.distance);
+        co_await Wait(setup.distance);
     }
 }
 
 Routine FiringRoutine::BurstLoop() {
     while (true) {
-        co_await Wait(spec.distance);
+        co_await Wait(setup.distance);
         Shoot("shoott");
-        co_await Wait(spec.burstGaps[0]);
-        Fire(spec.burstShots[0], {-1, 0, -3});
-        co_await Wait(spec.burstGaps[1]);
+        co_await Wait(setup.burstGaps[0]);
+        Fire(setup.burstShots[0], {-1, 0, -3});
+        co_await Wait(setup.burstGaps[1]);
         Shoot("shootp");
-        Fire(spec.burstShots[1], {1, 0, -2});
-        co_await Wait(spec.burstGaps[2]);
+        Fire(setup.burstShots[1], {1, 0, -2});
+        co_await Wait(setup.burstGaps[2]);
         Shoot("shoot");
-        Fire(spec.burstShots[2], {0, 0, -2});
+        Fire(setup.burstShots[2], {0, 0, -2});
         Play(Sound::Effect::LauncherHit);
         // The next burst comes after a second wait of the distance.
-        co_await Wait(spec.distance);
+        co_await Wait(setup.distance);
     }
 }
 
 Routine FiringRoutine::LaserLoop() {
-    const LaserRow& row = LaserRowOf(spec.kind);
+    const LaserRow& row = LaserRowOf(setup.kind);
     while (true) {
-        if (volleysSinceLaser < spec.maxcount) {
-            switch (spec.kind) {
+        if (volleysSinceLaser < setup.maxcount) {
+            switch (setup.kind) {
                 case FiringKind::LaserSideVolley: {
                     Shoot("shoott");
                     co_await Wait(0.3f);
-                    Object* left = Fire(*spec.leftShot, {0.5f, 0, 0});
+                    Object* left = Fire(*setup.leftShot, {0.5f, 0, 0});
                     Play(Sound::Effect::BossSideShots);
                     Ref<Object> kept(left);
                     co_await Wait(1.2f);
                     Shoot("shootp");
-                    Object* right = Fire(*spec.rightShot, {-0.5f, 0, 0});
+                    Object* right = Fire(*setup.rightShot, {-0.5f, 0, 0});
                     Play(Sound::Effect::BossSideShots);
                     Play(Sound::Effect::BossBurst);
                     RemoveLater(kept.Get(), kShotRemoval);
@@ -141,10 +141,10 @@ Routine FiringRoutine::LaserLoop() {
                 case FiringKind::LaserTopVolley: {
                     Shoot("shoot");
                     co_await Wait(0.2f);
-                    Ref<Object> kept(Fire(*spec.leftShot, {0, 2.5f, -2}));
+                    Ref<Object> kept(Fire(*setup.leftShot, {0, 2.5f, -2}));
                     co_await Wait(0.5f);
                     Shoot("shoot");
-                    Object* right = Fire(*spec.rightShot, {0, 2.5f, -2});
+                    Object* right = Fire(*setup.rightShot, {0, 2.5f, -2});
                     Play(Sound::Effect::BossBurst);
                     RemoveLater(kept.Get(), kShotRemoval);
                     Play(Sound::Effect::BossBurst);
@@ -154,11 +154,11 @@ Routine FiringRoutine::LaserLoop() {
                 case FiringKind::LaserWideVolley: {
                     Shoot("shoott");
                     co_await Wait(0.2f);
-                    Fire(*spec.leftShot, {-1, 0, -1});
+                    Fire(*setup.leftShot, {-1, 0, -1});
                     co_await Wait(0.8f);
                     Shoot("shootp");
                     // The left shot only ends by itself.
-                    Fire(*spec.rightShot, {1, 0, -1}, kShotRemoval);
+                    Fire(*setup.rightShot, {1, 0, -1}, kShotRemoval);
                     Play(Sound::Effect::BossBurst);
                     Play(Sound::Effect::BossBurst);
                     break;
@@ -170,8 +170,8 @@ Routine FiringRoutine::LaserLoop() {
                     break;
             }
             ++volleysSinceLaser;
-            co_await Wait(spec.distance);
-            co_await Wait(spec.distance);
+            co_await Wait(setup.distance);
+            co_await Wait(setup.distance);
             continue;
         }
         // The boss stands still to fire the laser.
@@ -180,14 +180,14 @@ Routine FiringRoutine::LaserLoop() {
             patrol->SetPatrolSpeed(0);
         }
         if (skeleton_) skeleton_->SetAnimation(kShotTrack, "caution", true);
-        if (spec.kind == FiringKind::LaserOnly) Play(Sound::Effect::Warning);
+        if (setup.kind == FiringKind::LaserOnly) Play(Sound::Effect::Warning);
         co_await Wait(1);
         if (skeleton_) skeleton_->SetAnimation(kShotTrack, "shoot", false);
         co_await Wait(0.3f);
         const Vec3 p = object().Position();
         const Vec3 launcher = TouchArea::instance ? TouchArea::instance->object().Position() : p;
         LaserBeam::Show(scene(), p + row.beamAt, launcher);
-        Fire(*spec.laserShot, row.shotAt);
+        Fire(*setup.laserShot, row.shotAt);
         Play(row.sound);
         volleysSinceLaser = 0;
         clock_->Schedule(*this, 0.5f, [this] {
@@ -195,7 +195,7 @@ Routine FiringRoutine::LaserLoop() {
             if (skeleton_) skeleton_->AddAnimation(kShotTrack, "idle", true);
         });
         co_await Wait(6);
-        co_await Wait(spec.distance);
+        co_await Wait(setup.distance);
     }
 }
 

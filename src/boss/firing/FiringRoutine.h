@@ -18,11 +18,11 @@ public:
     // The removal a routine gives the shots it keeps track of.
     static constexpr float kShotRemoval = 5;
 
-    explicit FiringRoutine(FiringSpec spec) : spec(std::move(spec)) {}
+    explicit FiringRoutine(FiringSpec setup) : setup(std::move(setup)) {}
 
     void Start() override;
 
-    const FiringSpec spec;
+    const FiringSpec setup;
     // Volleys since the last laser, and the patrol's speed while the laser holds it.
     int volleysSinceLaser = 0;
     float savedPatrolSpeed = 0;

@@ -16,8 +16,8 @@ public:
 
     enum class State { Waiting, Burning, Defused, GoneOff };
 
-    explicit IceBomb(const GadgetSection::IceBomb& spec)
-        : delay(spec.delay), fuse(spec.fuse), blastRadius(spec.blastRadius) {}
+    explicit IceBomb(const GadgetSection::IceBomb& setup)
+        : delay(setup.delay), fuse(setup.fuse), blastRadius(setup.blastRadius) {}
 
     // The ball-side rule for the bomb's body.
     static void InstallContactRule();

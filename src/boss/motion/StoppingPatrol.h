@@ -35,12 +35,12 @@ class StoppingPatrol : public Component {
 public:
     static constexpr float kShooterRest = 1;
 
-    StoppingPatrol(const BossMotionSpec& spec, FireMotionShot fire)
-        : kind(spec.kind),
-          waypoints(spec.waypoints),
-          heading(spec.start),
-          speed(spec.speed),
-          restAfterShot(spec.restAfterShot),
+    StoppingPatrol(const BossMotionSpec& setup, FireMotionShot fire)
+        : kind(setup.kind),
+          waypoints(setup.waypoints),
+          heading(setup.start),
+          speed(setup.speed),
+          restAfterShot(setup.restAfterShot),
           fire(std::move(fire)) {}
 
     void Start() override;

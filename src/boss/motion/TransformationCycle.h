@@ -18,12 +18,12 @@ public:
     // "Behind the field": where a guarded boss goes when its fight is over.
     static constexpr float kBehindTheField = 2;
 
-    TransformationCycle(const BossMotionSpec& spec, Vec3 launcher, FireMotionShot fire)
-        : variant(spec.variant),
-          waypoints(spec.waypoints),
-          start(spec.start),
-          shotsPerVisit(spec.shotsPerVisit),
-          rest(spec.rest),
+    TransformationCycle(const BossMotionSpec& setup, Vec3 launcher, FireMotionShot fire)
+        : variant(setup.variant),
+          waypoints(setup.waypoints),
+          start(setup.start),
+          shotsPerVisit(setup.shotsPerVisit),
+          rest(setup.rest),
           launcher(launcher),
           fire(std::move(fire)) {}
 

@@ -13,12 +13,12 @@ Routine BlinkingObstacle::Loop() {
     for (;;) {
         const BattleClock* clock = BattleClock::Of(scene());
         if (!clock || !wall.Get()) co_return;
-        co_await clock->Wait(static_cast<float>(spec.hidden));
+        co_await clock->Wait(static_cast<float>(setup.hidden));
         if (Object* w = wall.Get()) {
             w->SetActive(true);
             ++shownCount;
         }
-        co_await clock->Wait(static_cast<float>(spec.shown));
+        co_await clock->Wait(static_cast<float>(setup.shown));
         if (Object* w = wall.Get()) w->SetActive(false);
     }
 }

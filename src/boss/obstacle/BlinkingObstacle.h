@@ -10,11 +10,11 @@ class Object;
 // seconds after every `hidden` seconds. A shot that meets it while it is on breaks it for good.
 class BlinkingObstacle : public Component {
 public:
-    explicit BlinkingObstacle(const BlinkerSpec& spec) : spec(spec) {}
+    explicit BlinkingObstacle(const BlinkerSpec& setup) : setup(setup) {}
 
     void Start() override;
 
-    BlinkerSpec spec;
+    BlinkerSpec setup;
     Ref<Object> wall;
     // Times it has come on.
     int shownCount = 0;

@@ -9,11 +9,11 @@
 // is read by its obstacles every frame, and a gunner firing with it borrows its `distance`.
 class ObstacleSpawner : public Component {
 public:
-    explicit ObstacleSpawner(const SpawnerSpec& spec) : spec(spec) {}
+    explicit ObstacleSpawner(const SpawnerSpec& setup) : setup(setup) {}
 
     void Start() override;
 
-    SpawnerSpec spec;
+    SpawnerSpec setup;
     Template obstacle;
     Template bombObstacle;
     // Obstacles made so far, bombs among them.

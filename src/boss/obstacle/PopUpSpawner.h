@@ -12,11 +12,11 @@ class Object;
 // breaks a gunner like any obstacle.
 class PopUpSpawner : public Component {
 public:
-    explicit PopUpSpawner(const SpawnerSpec& spec) : spec(spec) {}
+    explicit PopUpSpawner(const SpawnerSpec& setup) : setup(setup) {}
 
     void Start() override;
 
-    SpawnerSpec spec;
+    SpawnerSpec setup;
     Template minion;
     // The gunner on the field now, if any.
     Ref<Object> shown;

@@ -9,11 +9,11 @@ void SlidingObstacle::Update() {
     const ObstacleSpawner* from = spawner.Get();
     const BattleClock* clock = BattleClock::Of(scene());
     if (!from || !clock) return;
-    speed = from->spec.speed;
+    speed = from->setup.speed;
     const float dt = clock->Delta();
-    const Vec3 axis = from->spec.Axis();
+    const Vec3 axis = from->setup.Axis();
     object().SetPosition(object().Position() + axis * (speed * dt));
     age += dt;
     const Vec3 p = object().Position();
-    if (Vec3::Dot(p, axis) > from->spec.until) scene().Destroy(object());
+    if (Vec3::Dot(p, axis) > from->setup.until) scene().Destroy(object());
 }

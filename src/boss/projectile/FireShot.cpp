@@ -6,7 +6,7 @@
 #include "platform/Scene.h"
 #include "play/launcher/TouchArea.h"
 
-Object& FireShot(const ShotSpec& spec, Vec3 at, const Object& firer) {
+Object& FireShot(const ShotSpec& setup, Vec3 at, const Object& firer) {
     Scene& scene = firer.GetScene();
     ShotContext context;
     context.firer = firer.Position();
@@ -14,5 +14,5 @@ Object& FireShot(const ShotSpec& spec, Vec3 at, const Object& firer) {
         context.shotSpeed = battle->shotSpeed;
     }
     if (TouchArea::instance) context.launcher = TouchArea::instance->object().Position();
-    return Projectile::Launch(scene, spec, at, context);
+    return Projectile::Launch(scene, setup, at, context);
 }

@@ -39,17 +39,17 @@ bool SeeksChain(Flight f) {
 }
 
 // The picture says what the shot does before it arrives: by tag first, then by class.
-const char* TextureOf(const ShotSpec& spec) {
+const char* TextureOf(const ShotSpec& setup) {
     // The chain seekers always carry "Bullet"; their shape says how they come.
-    if (spec.kind == ShotClass::ChainSeeker) return "shot_kunai";
-    if (spec.kind == ShotClass::ChainSlider) return "shot_puck";
-    const std::string& tag = spec.tag;
+    if (setup.kind == ShotClass::ChainSeeker) return "shot_kunai";
+    if (setup.kind == ShotClass::ChainSlider) return "shot_puck";
+    const std::string& tag = setup.tag;
     if (tag == "Bullet") return "shot_ice";
     if (tag == "BallLaser") return "shot_laser";
     if (tag == "Ball1") return "shot_target";
     if (tag == "BallThuong") return "shot_homing";
     if (tag == "vatcan") return "shot_stone";
-    switch (spec.kind) {
+    switch (setup.kind) {
         case ShotClass::CurveRight:
         case ShotClass::CurveLeft:
             return "shot_disc";
@@ -62,22 +62,22 @@ const char* TextureOf(const ShotSpec& spec) {
 }
 
 // Pictures that point the way they fly.
-bool PointsAlongFlight(const ShotSpec& spec) {
-    const char* t = TextureOf(spec);
+bool PointsAlongFlight(const ShotSpec& setup) {
+    const char* t = TextureOf(setup);
     return std::string_view(t) == "shot_laser" || std::string_view(t) == "shot_kunai" ||
            std::string_view(t) == "shot_skull" || std::string_view(t) == "shot_ice";
 }
 
 }  // namespace
 
-Object& Projectile::Launch(Scene& scene, const ShotSpec& spec, Vec3 at,
+Object& Projectile::Launch(Scene& scene, const ShotSpec& setup, Vec3 at,
                            const ShotContext& context) {
     Object& o =
-        scene.CreateObject(std::string("Shot_") + kShotClassNames[static_cast<size_t>(spec.kind)]);
-    o.tag = spec.tag;
+        scene.CreateObject(std::string("Shot_") + kShotClassNames[static_cast<size_t>(setup.kind)]);
+    o.tag = setup.tag;
     o.SetPosition(at);
     o.collider = Collider::MakeSphere(kRadius);
-    o.AddComponent<Projectile>(spec, context);
+    o.AddComponent<Projectile>(setup, context);
     return o;
 }
 
@@ -96,7 +96,7 @@ void Projectile::Describe(const Scene& scene, BattleView& out) {
 float Projectile::Speed() const {
     const ProjectileKind& row = Row();
     if (row.fixedSpeed > 0) return row.fixedSpeed;
-    if (spec.speed > 0) return spec.speed;
+    if (setup.speed > 0) return setup.speed;
     // Steering shots keep their own speed; the others fly at the level's.
     if (row.flight != Flight::Swerve && row.flight != Flight::SeekBall && context.shotSpeed > 0) {
         return context.shotSpeed;
@@ -108,7 +108,7 @@ void Projectile::Start() {
     clock_ = BattleClock::Of(scene());
     launcherStart = LauncherNow(context);
     lastLauncher_ = launcherStart;
-    dampingStart = spec.dampingStart;
+    dampingStart = setup.dampingStart;
     const Vec3 p = object().Position();
     const Flight flight = Row().flight;
     switch (flight) {
@@ -137,10 +137,10 @@ void Projectile::Start() {
     }
     if (flight == Flight::Swerve || flight == Flight::SeekBall) {
         Random& random = engine().random();
-        const float rx = random.Range(spec.spreadMin.x, spec.spreadMax.x);
-        const float ry = random.Range(spec.spreadMin.y, spec.spreadMax.y);
+        const float rx = random.Range(setup.spreadMin.x, setup.spreadMax.x);
+        const float ry = random.Range(setup.spreadMin.y, setup.spreadMax.y);
         // Right-hand skulls set out one way, left-hand ones and seekers the other.
-        const float f = spec.kind == ShotClass::SwerveRight ? 0.01f : -0.01f;
+        const float f = setup.kind == ShotClass::SwerveRight ? 0.01f : -0.01f;
         heading = Vec3(f * rx, -0.01f * ry, 0).Normalized();
         if (heading.SqrLength() == 0) heading = (target - p).Normalized();
     }
@@ -200,7 +200,7 @@ void Projectile::Update() {
 }
 
 void Projectile::Steer(float dt) {
-    dampingStart += spec.dampingSpeed * dt;
+    dampingStart += setup.dampingSpeed * dt;
     const Vec3 p = object().Position();
     const Vec3 want = target - p;
     if (want.x != 0 || want.y != 0) {
@@ -251,7 +251,7 @@ void Projectile::ShowHitFace() {
 void Projectile::Draw(DrawList& out) const {
     const Vec3 p = object().Position();
     float rotation = object().Rotation();
-    if (PointsAlongFlight(spec)) {
+    if (PointsAlongFlight(setup)) {
         Vec3 way = heading;
         if (Row().flight != Flight::Swerve && Row().flight != Flight::SeekBall) {
             way = (target - p).Normalized();
@@ -260,7 +260,7 @@ void Projectile::Draw(DrawList& out) const {
         if (way.SqrLength() > 0) rotation = std::atan2(way.y, way.x) * kDegrees - 90.f;
     }
     const float d = kRadius * 3.f;
-    const bool long_ = PointsAlongFlight(spec);
-    out.Sprite(TextureId::Named(TextureOf(spec)), p, {d, long_ ? d * 1.6f : d}, rotation, {},
+    const bool long_ = PointsAlongFlight(setup);
+    out.Sprite(TextureId::Named(TextureOf(setup)), p, {d, long_ ? d * 1.6f : d}, rotation, {},
                UiLayers::kFieldEffects);
 }

@@ -22,10 +22,11 @@ public:
     // A curve that slides this far left has missed.
     static constexpr float kCurveMissX = -5.0f;
 
-    Projectile(const ShotSpec& spec, const ShotContext& context) : spec(spec), context(context) {}
+    Projectile(const ShotSpec& setup, const ShotContext& context)
+        : setup(setup), context(context) {}
 
-    // Makes a shot object at `at`, unrotated, flying by `spec`.
-    static Object& Launch(Scene& scene, const ShotSpec& spec, Vec3 at, const ShotContext& context);
+    // Makes a shot object at `at`, unrotated, flying by `setup`.
+    static Object& Launch(Scene& scene, const ShotSpec& setup, Vec3 at, const ShotContext& context);
 
     // The shots a ball breaks on, for the bot: all of them take a shot that meets them, and
     // those that would freeze the launcher are worth one.
@@ -36,7 +37,7 @@ public:
     void OnTriggerEnter(Object& other) override;
     void Draw(DrawList& out) const override;
 
-    const ShotSpec spec;
+    const ShotSpec setup;
     const ShotContext context;
 
     // The launcher's point on the shot's first frame, and where it is heading now.
@@ -54,7 +55,7 @@ public:
     Vec3 Velocity() const { return velocity_; }
 
 private:
-    const ProjectileKind& Row() const { return KindOf(spec.kind); }
+    const ProjectileKind& Row() const { return KindOf(setup.kind); }
     void Steer(float dt);
     void End();
     void ShowHitFace();

@@ -58,9 +58,9 @@ private:
         std::array<bool, kSpawnerKindNames.size()> seen{};
         ForEachObject(section, parent, "spawners", "spawners",
                       [&](const Json& s, const std::string& path) {
-                          SpawnerSpec spec;
-                          if (!ReadKind(s, path, spec.kind)) return;
-                          auto& already = seen[static_cast<size_t>(spec.kind)];
+                          SpawnerSpec setup;
+                          if (!ReadKind(s, path, setup.kind)) return;
+                          auto& already = seen[static_cast<size_t>(setup.kind)];
                           if (already) {
                               // A gunner borrows its wait from "the" spawner of a kind.
                               in_.Error(JsonFieldReader::Join(path, "kind"),
@@ -68,12 +68,12 @@ private:
                               return;
                           }
                           already = true;
-                          if (SpawnsSliders(spec.kind)) {
-                              ReadSlider(s, path, spec);
+                          if (SpawnsSliders(setup.kind)) {
+                              ReadSlider(s, path, setup);
                           } else {
-                              ReadPopUp(s, path, spec);
+                              ReadPopUp(s, path, setup);
                           }
-                          out.push_back(spec);
+                          out.push_back(setup);
                       });
     }
 
@@ -91,14 +91,14 @@ private:
         return false;
     }
 
-    void ReadTiming(const Json& s, const std::string& path, SpawnerSpec& spec, bool hasDistance) {
-        in_.Float(s, "interval", path, spec.interval,
+    void ReadTiming(const Json& s, const std::string& path, SpawnerSpec& setup, bool hasDistance) {
+        in_.Float(s, "interval", path, setup.interval,
                   {ObstacleReader::kShortestInterval, ObstacleReader::kLongestInterval}, true);
         if (hasDistance) {
             float d = 0;
             if (s.contains("distance") &&
                 in_.Float(s, "distance", path, d, {0, kLongestDistance})) {
-                spec.distance = d;
+                setup.distance = d;
             }
         } else if (s.contains("distance")) {
             in_.Error(JsonFieldReader::Join(path, "distance"),
@@ -107,33 +107,33 @@ private:
         }
     }
 
-    void ReadSlider(const Json& s, const std::string& path, SpawnerSpec& spec) {
+    void ReadSlider(const Json& s, const std::string& path, SpawnerSpec& setup) {
         in_.OnlyKeys(s, path, {"kind", "at", "interval", "speed", "until", "size", "distance"});
-        const bool rising = spec.kind == SpawnerKind::Rising;
-        spec.until = spec.kind == SpawnerKind::SlidingWithBombs ? 7.f : 3.5f;
-        ReadTiming(s, path, spec, spec.kind != SpawnerKind::SlidingWithBombs);
-        in_.Float(s, "speed", path, spec.speed, {0, ObstacleReader::kFastestSlide}, true);
-        const bool placed = ReadPointField(s, "at", path, "the spawn point [x, y]", spec.at);
-        ReadSize(s, path, spec.size);
+        const bool rising = setup.kind == SpawnerKind::Rising;
+        setup.until = setup.kind == SpawnerKind::SlidingWithBombs ? 7.f : 3.5f;
+        ReadTiming(s, path, setup, setup.kind != SpawnerKind::SlidingWithBombs);
+        in_.Float(s, "speed", path, setup.speed, {0, ObstacleReader::kFastestSlide}, true);
+        const bool placed = ReadPointField(s, "at", path, "the spawn point [x, y]", setup.at);
+        ReadSize(s, path, setup.size);
         const double farthest =
             rising ? ObstacleReader::kFarthestRise : ObstacleReader::kFarthestSlide;
         const bool limit =
-            !s.contains("until") || in_.Float(s, "until", path, spec.until, {-farthest, farthest});
+            !s.contains("until") || in_.Float(s, "until", path, setup.until, {-farthest, farthest});
         if (limit && placed) {
-            const float start = rising ? spec.at.y : spec.at.x;
-            if (spec.until <= start) {
+            const float start = rising ? setup.at.y : setup.at.x;
+            if (setup.until <= start) {
                 // Such an obstacle would leave on the frame it came.
                 in_.Error(JsonFieldReader::Join(path, "until"),
                           std::string("a limit beyond the spawn point's ") + (rising ? "y" : "x") +
                               " (" + JsonFieldReader::Number(start) + ")",
-                          s.contains("until") ? s["until"] : Json(spec.until));
+                          s.contains("until") ? s["until"] : Json(setup.until));
             }
         }
     }
 
-    void ReadPopUp(const Json& s, const std::string& path, SpawnerSpec& spec) {
+    void ReadPopUp(const Json& s, const std::string& path, SpawnerSpec& setup) {
         in_.OnlyKeys(s, path, {"kind", "points", "interval", "distance", "minion"});
-        ReadTiming(s, path, spec, true);
+        ReadTiming(s, path, setup, true);
         const std::string minionPath = JsonFieldReader::Join(path, "minion");
         if (auto m = s.find("minion"); m == s.end()) {
             in_.Error(minionPath, "the gunner that comes up {look, radius} (required field)");
@@ -145,13 +145,13 @@ private:
             if (in_.Text(*m, "look", minionPath, look, true) && look != "imp") {
                 in_.Error(JsonFieldReader::Join(minionPath, "look"), "\"imp\"", (*m)["look"]);
             }
-            in_.Float(*m, "radius", minionPath, spec.minionRadius, {0.3, 0.8});
+            in_.Float(*m, "radius", minionPath, setup.minionRadius, {0.3, 0.8});
             if (m->contains("firing")) {
                 const std::string firingPath = JsonFieldReader::Join(minionPath, "firing");
-                spec.minionFiring =
+                setup.minionFiring =
                     FiringReader::Read(in_, (*m)["firing"], firingPath, levelShotSpeed_);
-                for (size_t i = 0; i < spec.minionFiring.size(); ++i) {
-                    const FiringKind kind = spec.minionFiring[i].kind;
+                for (size_t i = 0; i < setup.minionFiring.size(); ++i) {
+                    const FiringKind kind = setup.minionFiring[i].kind;
                     if (!FiringReader::SpawnerFor(kind)) continue;
                     // A gunner comes and goes; its wait is its own.
                     in_.Error(
@@ -169,8 +169,8 @@ private:
         }
         for (size_t i = 0; i < 3; ++i) {
             const std::string at = JsonFieldReader::Index(pointsPath, i);
-            if (ReadPoint((*p)[i], at, spec.points[i])) {
-                CheckClearOfLauncher(spec.points[i], spec.minionRadius, at, (*p)[i]);
+            if (ReadPoint((*p)[i], at, setup.points[i])) {
+                CheckClearOfLauncher(setup.points[i], setup.minionRadius, at, (*p)[i]);
             }
         }
     }
@@ -180,21 +180,21 @@ private:
         ForEachObject(
             section, parent, "blinkingObstacles", "blinking obstacles",
             [&](const Json& b, const std::string& path) {
-                BlinkerSpec spec;
+                BlinkerSpec setup;
                 in_.OnlyKeys(b, path, {"at", "size", "hidden", "shown"});
-                ReadSize(b, path, spec.size);
-                if (ReadPointField(b, "at", path, "the obstacle's point [x, y]", spec.at)) {
-                    CheckClearOfLauncher(spec.at, HalfDiagonal(spec.size),
+                ReadSize(b, path, setup.size);
+                if (ReadPointField(b, "at", path, "the obstacle's point [x, y]", setup.at)) {
+                    CheckClearOfLauncher(setup.at, HalfDiagonal(setup.size),
                                          JsonFieldReader::Join(path, "at"), b["at"]);
                 }
-                const bool h = in_.Int(b, "hidden", path, spec.hidden, {0, 600}, true);
-                const bool s = in_.Int(b, "shown", path, spec.shown, {0, 600}, true);
-                if (h && s && spec.hidden + spec.shown < 1) {
+                const bool h = in_.Int(b, "hidden", path, setup.hidden, {0, 600}, true);
+                const bool s = in_.Int(b, "shown", path, setup.shown, {0, 600}, true);
+                if (h && s && setup.hidden + setup.shown < 1) {
                     // Nothing to wait for: it would flicker every frame.
                     in_.Error(JsonFieldReader::Join(path, "shown"),
                               "hidden + shown of at least 1 second", b["shown"]);
                 }
-                out.push_back(spec);
+                out.push_back(setup);
             });
     }
 

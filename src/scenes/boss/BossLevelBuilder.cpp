@@ -52,12 +52,12 @@ FireMotionShot MotionShots(Object& root, const BossMotionSpec& motion) {
             LaserBeam::Show(scene, at, launcher);
             return;
         }
-        const std::optional<ShotSpec>& spec = which == MotionShot::LeftShot    ? motion.leftShot
-                                              : which == MotionShot::RightShot ? motion.rightShot
-                                              : which == MotionShot::LaserShot ? motion.laserShot
-                                                                               : motion.shot;
-        if (!spec) return;
-        Ref<Object> shot(FireShot(*spec, at, *body));
+        const std::optional<ShotSpec>& setup = which == MotionShot::LeftShot    ? motion.leftShot
+                                               : which == MotionShot::RightShot ? motion.rightShot
+                                               : which == MotionShot::LaserShot ? motion.laserShot
+                                                                                : motion.shot;
+        if (!setup) return;
+        Ref<Object> shot(FireShot(*setup, at, *body));
         BattleClock* clock = BattleClock::Of(scene);
         BossFight* owner = body->GetComponent<BossFight>();
         if (lifetime <= 0 || !clock || !owner) return;
@@ -86,29 +86,29 @@ void AddMotion(Object& root, const BossMotionSpec& motion, const LevelDefinition
     }
 }
 
-Object& BuildBoss(Scene& scene, const BossSpec& spec, const LevelDefinition& level,
+Object& BuildBoss(Scene& scene, const BossSpec& setup, const LevelDefinition& level,
                   BattleClock& clock) {
-    Object& root = scene.CreateObject("Boss_" + spec.look);
-    root.SetPosition(spec.at);
+    Object& root = scene.CreateObject("Boss_" + setup.look);
+    root.SetPosition(setup.at);
     auto& skeleton = root.AddComponent<SkeletonAnimation>();
     // The rest pose underneath whatever the fight plays on the track above.
     skeleton.SetAnimation(0, "idle", true);
     clock.Register(skeleton);
-    if (const RigDefinition* look = BossLooks::Find(spec.look)) {
-        auto& rig = root.AddComponent<BossRig>(*look, spec.radius);
+    if (const RigDefinition* look = BossLooks::Find(setup.look)) {
+        auto& rig = root.AddComponent<BossRig>(*look, setup.radius);
         rig.lookAt = level.launcherPosition;
         rig.layer = UiLayers::kField + 5;
     }
-    root.AddComponent<BossBody>(spec.radius);
-    root.AddComponent<BossFight>(spec.fight, spec.lives);
+    root.AddComponent<BossBody>(setup.radius);
+    root.AddComponent<BossFight>(setup.fight, setup.lives);
     // Each gun rides on the body, so it fires from wherever the boss is.
-    for (const FiringSpec& firing : spec.firing) {
+    for (const FiringSpec& firing : setup.firing) {
         Object& gun = scene.CreateObject("Gun", &root);
         gun.localPosition = firing.gun;
         gun.AddComponent<FiringRoutine>(firing);
     }
-    if (spec.motion) AddMotion(root, *spec.motion, level);
-    if (spec.spin) root.AddComponent<Spinner>();
+    if (setup.motion) AddMotion(root, *setup.motion, level);
+    if (setup.spin) root.AddComponent<Spinner>();
     return root;
 }
 
@@ -160,35 +160,35 @@ void BossLevelBuilder::Build(Scene& scene, const LevelDefinition& level) {
         battle.sequence = sequence;
     }
     for (size_t i = 0; i < section.bosses.size(); ++i) {
-        const BossSpec& spec = section.bosses[i];
-        Object& boss = BuildBoss(scene, spec, level, clock);
+        const BossSpec& setup = section.bosses[i];
+        Object& boss = BuildBoss(scene, setup, level, clock);
         battle.bosses.emplace_back(&boss);
-        battle.startLives.push_back(spec.lives);
+        battle.startLives.push_back(setup.lives);
         if (sequence) {
             sequence->bosses[i] = &boss;
             boss.GetComponent<BossFight>()->sequence = sequence;
             // The sequence brings the later bosses on.
             if (i > 0) boss.SetActive(false);
         }
-        if (spec.appearance) {
+        if (setup.appearance) {
             boss.SetActive(false);
             Object& o = scene.CreateObject("BossAppearance");
-            auto& appearance = o.AddComponent<BossAppearance>(*spec.appearance);
+            auto& appearance = o.AddComponent<BossAppearance>(*setup.appearance);
             appearance.boss = &boss;
-            if (spec.appearance->kind == BossAppearanceKind::Arms) {
-                battle.shotSpeed = spec.appearance->speed;
+            if (setup.appearance->kind == BossAppearanceKind::Arms) {
+                battle.shotSpeed = setup.appearance->speed;
             }
         }
     }
-    for (const ThunderPickupSpec& spec : section.thunderPickups) {
+    for (const ThunderPickupSpec& setup : section.thunderPickups) {
         Object& o = scene.CreateObject("ThunderPickups");
-        battle.pickups.emplace_back(&o.AddComponent<ThunderPickup>(spec));
+        battle.pickups.emplace_back(&o.AddComponent<ThunderPickup>(setup));
     }
     ObstacleBuilder::Build(scene, level, clock);
-    for (const TargetMarkerSpec& spec : section.markers) {
+    for (const TargetMarkerSpec& setup : section.markers) {
         Object& o = scene.CreateObject("TargetMarker");
-        o.SetPosition(spec.at);
-        o.AddComponent<TargetMarker>(spec.isTarget, spec.number);
+        o.SetPosition(setup.at);
+        o.AddComponent<TargetMarker>(setup.isTarget, setup.number);
     }
     BuildHealthBar(scene, battle);
 }

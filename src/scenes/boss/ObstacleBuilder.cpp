@@ -103,10 +103,10 @@ Template BoxTemplate(const std::string& name, const char* picture, Vec3 size) {
             }};
 }
 
-Template MinionTemplate(const SpawnerSpec& spec, BattleClock& clock) {
+Template MinionTemplate(const SpawnerSpec& setup, BattleClock& clock) {
     Ref<BattleClock> clockRef(clock);
-    const float radius = spec.minionRadius;
-    const std::vector<FiringSpec> firing = spec.minionFiring;
+    const float radius = setup.minionRadius;
+    const std::vector<FiringSpec> firing = setup.minionFiring;
     return {"Minion", [radius, firing, clockRef](Object& o) {
                 auto& skeleton = o.AddComponent<SkeletonAnimation>();
                 skeleton.SetAnimation(0, "idle", true);
@@ -124,29 +124,30 @@ Template MinionTemplate(const SpawnerSpec& spec, BattleClock& clock) {
             }};
 }
 
-void BuildSpawner(Scene& scene, const SpawnerSpec& spec, BattleClock& clock) {
+void BuildSpawner(Scene& scene, const SpawnerSpec& setup, BattleClock& clock) {
     Object& o = scene.CreateObject(std::string("Spawner_") +
-                                   kSpawnerKindNames[static_cast<size_t>(spec.kind)]);
-    o.SetPosition(spec.at);
-    if (!SpawnsSliders(spec.kind)) {
-        o.AddComponent<PopUpSpawner>(spec).minion = MinionTemplate(spec, clock);
+                                   kSpawnerKindNames[static_cast<size_t>(setup.kind)]);
+    o.SetPosition(setup.at);
+    if (!SpawnsSliders(setup.kind)) {
+        o.AddComponent<PopUpSpawner>(setup).minion = MinionTemplate(setup, clock);
         return;
     }
-    auto& spawner = o.AddComponent<ObstacleSpawner>(spec);
-    const bool rising = spec.kind == SpawnerKind::Rising;
-    spawner.obstacle = BoxTemplate(rising ? "Slab" : "Crate", rising ? "slab" : "crate", spec.size);
-    if (spec.kind == SpawnerKind::SlidingWithBombs) {
-        spawner.bombObstacle = BoxTemplate("Barrel", "barrel", spec.size);
+    auto& spawner = o.AddComponent<ObstacleSpawner>(setup);
+    const bool rising = setup.kind == SpawnerKind::Rising;
+    spawner.obstacle =
+        BoxTemplate(rising ? "Slab" : "Crate", rising ? "slab" : "crate", setup.size);
+    if (setup.kind == SpawnerKind::SlidingWithBombs) {
+        spawner.bombObstacle = BoxTemplate("Barrel", "barrel", setup.size);
     }
 }
 
-void BuildBlinker(Scene& scene, const BlinkerSpec& spec) {
+void BuildBlinker(Scene& scene, const BlinkerSpec& setup) {
     Object& wall = scene.CreateObject("BlinkingWall");
-    wall.SetPosition(spec.at);
-    wall.AddComponent<Obstacle>(spec.size * 0.5f);
-    wall.AddComponent<ObstacleLook>(Picture("wall"), spec.size, true);
+    wall.SetPosition(setup.at);
+    wall.AddComponent<Obstacle>(setup.size * 0.5f);
+    wall.AddComponent<ObstacleLook>(Picture("wall"), setup.size, true);
     Object& o = scene.CreateObject("Blinker");
-    o.AddComponent<BlinkingObstacle>(spec).wall = &wall;
+    o.AddComponent<BlinkingObstacle>(setup).wall = &wall;
 }
 
 }  // namespace
@@ -159,11 +160,11 @@ void ObstacleBuilder::Build(Scene& scene, const LevelDefinition& level, BattleCl
     }
     // Painted now, so the first obstacle to come does not stall its frame.
     if (auto& wanted = scene.GetEngine().render().onArtWanted) wanted(kArtJob);
-    for (const SpawnerSpec& spec : section.spawners) {
-        BuildSpawner(scene, spec, clock);
+    for (const SpawnerSpec& setup : section.spawners) {
+        BuildSpawner(scene, setup, clock);
     }
-    for (const BlinkerSpec& spec : section.blinkingObstacles) {
-        BuildBlinker(scene, spec);
+    for (const BlinkerSpec& setup : section.blinkingObstacles) {
+        BuildBlinker(scene, setup);
     }
     if (!section.holeIndicator) return;
     if (MonoUtils* registry = MonoUtils::instance; registry && !registry->smokeHolePrefab) {

@@ -33,7 +33,7 @@ Object& HudRoot(Scene& scene, const char* name, const std::vector<HudLayout::Blo
     return root;
 }
 
-void BuildClock(Scene& scene, const GadgetSection::Clock& spec,
+void BuildClock(Scene& scene, const GadgetSection::Clock& setup,
                 const std::vector<HudLayout::Block>& blocks) {
     Object& root = HudRoot(scene, "ClockBlock", blocks, kClockName);
     auto& plate = scene.CreateObject("Plate", &root).AddComponent<UiImage>();
@@ -55,8 +55,8 @@ void BuildClock(Scene& scene, const GadgetSection::Clock& spec,
     warning.layer = UiLayers::kHud + 5;
 
     auto& clock = scene.CreateObject("LevelClock").AddComponent<LevelClock>();
-    clock.secondsLeft = spec.timed;
-    clock.winsWhenTimeRunsOut = spec.winsWhenTimeRunsOut;
+    clock.secondsLeft = setup.timed;
+    clock.winsWhenTimeRunsOut = setup.winsWhenTimeRunsOut;
     clock.clockText = &text;
     clock.hurryUpText = &warning;
 }
@@ -80,12 +80,12 @@ void BuildUltimate(Scene& scene, LevelPlay& level, const std::vector<HudLayout::
 }
 
 // The bomb with its fuse bar over it, shown while it burns.
-void BuildIceBomb(Scene& scene, const GadgetSection::IceBomb& spec) {
+void BuildIceBomb(Scene& scene, const GadgetSection::IceBomb& setup) {
     IceBomb::InstallContactRule();
     Object& o = scene.CreateObject("IceBomb");
     o.tag = IceBomb::kTag;
-    o.localPosition = spec.at;
-    auto& bomb = o.AddComponent<IceBomb>(spec);
+    o.localPosition = setup.at;
+    auto& bomb = o.AddComponent<IceBomb>(setup);
     auto& bar = scene.CreateObject("FuseBar").AddComponent<FillBar>();
     bar.width = 0.9f;
     bar.height = 0.1f;

@@ -24,10 +24,10 @@ struct BossShotsWorld : BossWorld {
         TouchArea::instance->object().collider = std::nullopt;
     }
 
-    FiringRoutine& AddGun(const FiringSpec& spec) {
+    FiringRoutine& AddGun(const FiringSpec& setup) {
         Object& gun = engine().scene().CreateObject("Gun", &Boss(0));
-        gun.localPosition = spec.gun;
-        return gun.AddComponent<FiringRoutine>(spec);
+        gun.localPosition = setup.gun;
+        return gun.AddComponent<FiringRoutine>(setup);
     }
 
     // Steps for `seconds`, noting each shot on the first step it is seen.
@@ -38,7 +38,7 @@ struct BossShotsWorld : BossWorld {
             ++stepsLogged;
             engine().scene().ForEachComponent<Projectile>([&](Projectile& p) {
                 if (seen.insert({p.object().Id(), true}).second) {
-                    shots.push_back({stepsLogged * GameTime::kDeltaTime, p.spec.kind,
+                    shots.push_back({stepsLogged * GameTime::kDeltaTime, p.setup.kind,
                                      p.object().Position(), Ref<Object>(&p.object())});
                 }
             });

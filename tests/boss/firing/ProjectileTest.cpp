@@ -19,11 +19,11 @@ struct Flight {
     bool Gone() const { return !shot.Get() || shot->IsDestroyed() || !shot->ActiveInHierarchy(); }
 };
 
-Flight Launch(BossShotsWorld& w, const ShotSpec& spec, Vec3 at, float firerY = 1.1f) {
+Flight Launch(BossShotsWorld& w, const ShotSpec& setup, Vec3 at, float firerY = 1.1f) {
     ShotContext context;
     context.firer = {at.x, firerY, 0};
     context.launcher = w.LauncherPoint();
-    return {&Projectile::Launch(w.engine().scene(), spec, at, context), {}};
+    return {&Projectile::Launch(w.engine().scene(), setup, at, context), {}};
 }
 
 // Steps until the shot has gone or `seconds` have passed.

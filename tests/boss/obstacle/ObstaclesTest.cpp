@@ -33,7 +33,7 @@ struct ObstacleWorld : BossWorld {
     }
     ObstacleSpawner& Spawner(SpawnerKind kind) {
         for (ObstacleSpawner* s : engine().scene().FindComponents<ObstacleSpawner>()) {
-            if (s->spec.kind == kind) return *s;
+            if (s->setup.kind == kind) return *s;
         }
         throw std::runtime_error("no such spawner");
     }
@@ -82,7 +82,7 @@ TEST(SlidingObstacle, SlidesAtItsSpawnersSpeedAndLeavesPastTheLimit) {
     EXPECT_NEAR(slab.object().Position().y - start.y, 1.2f, 0.03f);
     EXPECT_FLOAT_EQ(slab.object().Position().x, start.x) << "a riser goes straight up";
     // The spawner's speed is read every frame.
-    riser.spec.speed = 3;
+    riser.setup.speed = 3;
     w.RunFor(0.5f);
     EXPECT_NEAR(slab.object().Position().y - start.y, 2.7f, 0.06f);
     Ref<Object> ref(slab.object());
@@ -94,7 +94,7 @@ TEST(SlidingObstacle, SlidesAtItsSpawnersSpeedAndLeavesPastTheLimit) {
 TEST(SlidingObstacle, OneMadePastItsLimitIsGoneOnItsFirstFrame) {
     ObstacleWorld w;
     ObstacleSpawner& slider = w.Spawner(SpawnerKind::SlidingWithBombs);
-    slider.spec.until = -6;  // left of the spawn point
+    slider.setup.until = -6;  // left of the spawn point
     ASSERT_TRUE(w.RunUntil([&] { return slider.spawned == 1; }, 3));
     w.engine().Step();
     w.engine().Step();
@@ -159,7 +159,7 @@ TEST(PopUpSpawner, ShowsAGunnerForItsIntervalAtOneOfItsPoints) {
     ASSERT_EQ(pop.spawned, 1);
     Ref<Object> gunner(*pop.shown.Get());
     const Vec3 at = gunner.Get()->Position();
-    EXPECT_TRUE(std::any_of(pop.spec.points.begin(), pop.spec.points.end(),
+    EXPECT_TRUE(std::any_of(pop.setup.points.begin(), pop.setup.points.end(),
                             [&](Vec3 p) { return Vec3::Distance(p, at) < 1e-5f; }));
     EXPECT_EQ(gunner.Get()->tag, "vatcan");
     w.RunFor(1.4f);  // 2.95 s

@@ -196,10 +196,10 @@ TEST(BackKey, ThePressGoesToTheTopmostScreenThatIsUp) {
         f.engine.LoadSceneNow(0);
         auto& listener = f.scene().CreateObject("listener").AddComponent<CountingListener>();
         std::vector<CountingScreen*> screens;
-        for (const ScreenSpec& spec : c.screens) {
+        for (const ScreenSpec& setup : c.screens) {
             auto& screen = f.scene().CreateObject("screen").AddComponent<CountingScreen>();
-            screen.layer = spec.layer;
-            screen.up = spec.up;
+            screen.layer = setup.layer;
+            screen.up = setup.up;
             screens.push_back(&screen);
         }
         f.engine.Step();
