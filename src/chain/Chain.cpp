@@ -86,7 +86,7 @@ LevelState& Chain::level() const {
 void Chain::Awake() {
     level().lastChain = this;
     currentTypes.clear();
-    SpecialContacts::Register();
+    SpecialContacts::Register(level().contacts);
 }
 
 void Chain::Start() {

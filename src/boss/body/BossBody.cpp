@@ -7,8 +7,8 @@
 #include "platform/Object.h"
 #include "platform/SkeletonAnimation.h"
 
-void BossBody::InstallContactRule() {
-    ContactRules::SetTagRule(kTag, [](Ball& ball, Object& other) {
+void BossBody::InstallContactRule(ContactRules& rules) {
+    rules.SetTagRule(kTag, [](Ball& ball, Object& other) {
         // Only a ball in flight: chain balls rolling under a body and balls waiting in the
         // launcher never count.
         if (ball.status != Ball::Status::Flying) return;

@@ -8,6 +8,7 @@
 class BossRig;
 class SkeletonAnimation;
 class Ball;
+class ContactRules;
 
 // The part of a boss that shots meet: the root object carries the tag "Boss" and a round
 // trigger. A shot ball that touches it is used up there (the ball-side rule), and the fight
@@ -19,7 +20,7 @@ public:
     explicit BossBody(float radius) : radius(radius) {}
 
     // The "Boss" rule for shot balls: once, wherever boss bodies are built.
-    static void InstallContactRule();
+    static void InstallContactRule(ContactRules& rules);
 
     void Awake() override;
 

@@ -14,8 +14,8 @@
 #include "shell/sound/Sound.h"
 #include "shell/ui/UiLayers.h"
 
-void IceBomb::InstallContactRule() {
-    ContactRules::SetTagRule(kTag, [](Ball& ball, Object& other) {
+void IceBomb::InstallContactRule(ContactRules& rules) {
+    rules.SetTagRule(kTag, [](Ball& ball, Object& other) {
         // Ghost and stone shots pass through it. The shot is not used up: it flies on, its
         // flight not ended, so no second shot leaves while it is still in the air.
         if (ball.status != Ball::Status::Flying) return;

@@ -2,6 +2,8 @@
 #include "chain/level/GadgetSection.h"
 #include "platform/Component.h"
 
+class ContactRules;
+
 // A bomb that shows itself `delay` seconds into the level and burns its fuse down; when the
 // fuse is spent it ices the chain balls within its blast for a moment. A shot that reaches its
 // body first defuses it: the body bursts, nothing comes later, and the shot flies on. The fuse
@@ -20,7 +22,7 @@ public:
         : delay(setup.delay), fuse(setup.fuse), blastRadius(setup.blastRadius) {}
 
     // The ball-side rule for the bomb's body.
-    static void InstallContactRule();
+    static void InstallContactRule(ContactRules& rules);
 
     float delay, fuse, blastRadius;
     // True until the fuse is spent, defused or not.

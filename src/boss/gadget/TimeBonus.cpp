@@ -31,8 +31,8 @@ void ShowLabel(Scene& scene, Vec3 at, int seconds) {
 }
 }  // namespace
 
-void TimeBonus::InstallContactRule() {
-    ContactRules::SetTagRule(kTag, [](Ball& ball, Object& other) {
+void TimeBonus::InstallContactRule(ContactRules& rules) {
+    rules.SetTagRule(kTag, [](Ball& ball, Object& other) {
         if (ball.status != Ball::Status::Flying) return;
         GameState::EndFlying();
         Scene& scene = ball.scene();

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/Component.h"
 
+class ContactRules;
+
 // An hourglass bubble on a timed level's field: a shot that hits it is used up and adds 1 to 4
 // seconds to the level's clock.
 class TimeBonus : public Component {
@@ -11,7 +13,7 @@ public:
     static constexpr float kLabelTime = 2.0f;
 
     // The shot's side of the hit, through the level's contact rules.
-    static void InstallContactRule();
+    static void InstallContactRule(ContactRules& rules);
 
     void Update() override;
     void Draw(DrawList& out) const override;

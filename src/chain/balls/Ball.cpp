@@ -42,6 +42,10 @@ Vec3 FlatNormal(Vec3 d) {
 
 }  // namespace
 
+LevelState& Ball::level() const {
+    return LevelScope::Ensure(scene());
+}
+
 void Ball::SetLeader(Ball* v) {
     leader_ = v;
     if (v) v->follower_ = this;

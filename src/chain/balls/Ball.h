@@ -13,6 +13,7 @@
 #include "platform/Vec3.h"
 
 class Chain;
+class LevelState;
 
 // One ball: of a chain, of the launcher, or the guide ball. Chain balls form a doubly linked
 // list; only a segment's head moves by itself, every follower is placed one diameter behind
@@ -40,6 +41,9 @@ public:
     // A new head enters this fast and slows to the cruising speed.
     static constexpr float ENTRY_SPEED = 4.0f;
     static constexpr float DIAMETER = 2 * RADIUS;
+
+    // The level this ball plays in, made with its scene's first part.
+    LevelState& level() const;
 
     // Identity, state and path position; the movement's fields come first (see above).
     Type type = Type::Red;

@@ -3,6 +3,7 @@
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
 #include "chain/level/GameState.h"
+#include "chain/level/LevelState.h"
 #include "chain/special/ContactRules.h"
 #include "platform/Object.h"
 #include "shell/core/Timer.h"
@@ -28,7 +29,7 @@ void Ball::OnTriggerEnter(Object& other) {
         return;
     }
     // Copied: a rule may replace rules while it runs.
-    if (const ContactRules::TagRule* rule = ContactRules::FindTagRule(other.tag)) {
+    if (const ContactRules::TagRule* rule = level().contacts.FindTagRule(other.tag)) {
         ContactRules::TagRule run = *rule;
         run(*this, other);
     }
@@ -51,7 +52,7 @@ void Ball::OnFiredTouch(Ball& touched) {
         return;
     }
     if (auto special = ContactRules::SpecialOf(*this, touched)) {
-        if (const ContactRules::SpecialRule* rule = ContactRules::FindSpecialRule(*special)) {
+        if (const ContactRules::SpecialRule* rule = level().contacts.FindSpecialRule(*special)) {
             ContactRules::SpecialRule run = *rule;
             run(*this, touched);
         }

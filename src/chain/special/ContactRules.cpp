@@ -1,8 +1,5 @@
 #include "chain/special/ContactRules.h"
 
-#include <array>
-#include <map>
-
 #include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
 #include "chain/level/GameState.h"
@@ -17,11 +14,6 @@ using Special = ContactRules::Special;
 
 // Lifetime of the blast shown where a fired ball breaks an obstacle.
 constexpr float kObstacleBlastTime = 2.0f;
-
-struct Rules {
-    std::array<ContactRules::SpecialRule, kBallContactCount> special;
-    std::map<std::string, ContactRules::TagRule, std::less<>> byTag;
-};
 
 void PlayExplosion() {
     if (Sound::instance) Sound::instance->Play(Sound::Effect::Explosion, Sound::kGameVolume);
@@ -78,11 +70,6 @@ std::map<std::string, ContactRules::TagRule, std::less<>> BuiltInTagRules() {
     return rules;
 }
 
-Rules& Table() {
-    static Rules rules{{}, BuiltInTagRules()};
-    return rules;
-}
-
 }  // namespace
 
 std::optional<ContactRules::Special> ContactRules::SpecialOf(const Ball& fired,
@@ -92,31 +79,28 @@ std::optional<ContactRules::Special> ContactRules::SpecialOf(const Ball& fired,
     return contact;
 }
 
+ContactRules::ContactRules() : byTag_(BuiltInTagRules()) {}
+
 void ContactRules::SetSpecialRule(Special kind, SpecialRule rule) {
-    Table().special[static_cast<size_t>(kind)] = std::move(rule);
+    special_[static_cast<size_t>(kind)] = std::move(rule);
 }
 
 void ContactRules::SetTagRule(std::string tag, TagRule rule) {
-    Table().byTag[std::move(tag)] = std::move(rule);
+    byTag_[std::move(tag)] = std::move(rule);
 }
 
-const ContactRules::SpecialRule* ContactRules::FindSpecialRule(Special kind) {
-    const SpecialRule& rule = Table().special[static_cast<size_t>(kind)];
+const ContactRules::SpecialRule* ContactRules::FindSpecialRule(Special kind) const {
+    const SpecialRule& rule = special_[static_cast<size_t>(kind)];
     return rule ? &rule : nullptr;
 }
 
-const ContactRules::TagRule* ContactRules::FindTagRule(std::string_view tag) {
-    auto& byTag = Table().byTag;
-    auto it = byTag.find(tag);
-    return it != byTag.end() && it->second ? &it->second : nullptr;
+const ContactRules::TagRule* ContactRules::FindTagRule(std::string_view tag) const {
+    auto it = byTag_.find(tag);
+    return it != byTag_.end() && it->second ? &it->second : nullptr;
 }
 
 void ContactRules::EndShot(Ball& ball) {
     GameState::EndFlying();
     if (Object* shadow = ball.shadow.Get()) ball.scene().Destroy(*shadow);
     ball.Explode();
-}
-
-void ContactRules::Reset() {
-    Table() = Rules{{}, BuiltInTagRules()};
 }

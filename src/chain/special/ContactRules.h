@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +16,8 @@ class Ball;
 // balls, chosen by the object's tag. The rules for a fired ball meeting items and obstacles
 // are built in; the special kinds and the objects that act on chain balls (projectiles, rain
 // bombs, hammers, boss parts) add theirs where they are built. A contact without a rule does
-// nothing, so a fired special ball without one flies on.
+// nothing, so a fired special ball without one flies on. Each level has its own table, so the
+// rules one level adds end with it.
 class ContactRules {
 public:
     // The special meetings of a fired ball with a chain ball (the kind table says which).
@@ -25,14 +28,18 @@ public:
     // Which special meeting, if any, a fired ball has with the chain ball it touched.
     static std::optional<Special> SpecialOf(const Ball& fired, const Ball& touched);
 
-    static void SetSpecialRule(Special kind, SpecialRule rule);
-    static void SetTagRule(std::string tag, TagRule rule);
-    static const SpecialRule* FindSpecialRule(Special kind);
-    static const TagRule* FindTagRule(std::string_view tag);
+    // The built-in rules alone.
+    ContactRules();
+
+    void SetSpecialRule(Special kind, SpecialRule rule);
+    void SetTagRule(std::string tag, TagRule rule);
+    const SpecialRule* FindSpecialRule(Special kind) const;
+    const TagRule* FindTagRule(std::string_view tag) const;
 
     // The fired ball is used up on what it met: its flight ends and it bursts.
     static void EndShot(Ball& ball);
 
-    // Back to the built-in rules alone (between tests, or when the level scene goes).
-    static void Reset();
+private:
+    std::array<SpecialRule, kBallContactCount> special_;
+    std::map<std::string, TagRule, std::less<>> byTag_;
 };

@@ -245,21 +245,21 @@ ContactRules::SpecialRule RuleFor(Special contact) {
 
 }  // namespace
 
-void SpecialContacts::Register() {
+void SpecialContacts::Register(ContactRules& rules) {
     for (int c = 0; c < kBallContactCount; ++c) {
         const auto contact = static_cast<Special>(c);
         if (ContactRules::SpecialRule rule = RuleFor(contact)) {
-            ContactRules::SetSpecialRule(contact, std::move(rule));
+            rules.SetSpecialRule(contact, std::move(rule));
         }
     }
 
-    ContactRules::SetTagRule("Bullet", OnChainBall(Freeze));
-    ContactRules::SetTagRule("thunder", OnChainBall(Freeze));
-    ContactRules::SetTagRule("xoabang", OnChainBall(Thaw));
-    ContactRules::SetTagRule("bua", OnChainBall(Smash));
+    rules.SetTagRule("Bullet", OnChainBall(Freeze));
+    rules.SetTagRule("thunder", OnChainBall(Freeze));
+    rules.SetTagRule("xoabang", OnChainBall(Thaw));
+    rules.SetTagRule("bua", OnChainBall(Smash));
     for (int variant = 1; variant <= 4; ++variant) {
-        ContactRules::SetTagRule("thunder" + std::to_string(variant),
-                                 OnChainBall([variant](Ball& b) { Darken(b, variant); }));
+        rules.SetTagRule("thunder" + std::to_string(variant),
+                         OnChainBall([variant](Ball& b) { Darken(b, variant); }));
     }
-    ContactRules::SetTagRule("thunder5", OnChainBall(RandomColour));
+    rules.SetTagRule("thunder5", OnChainBall(RandomColour));
 }

@@ -39,10 +39,10 @@ void PickUp::Awake() {
     scene().Destroy(object(), LIFETIME);
 }
 
-void PickUp::InstallContactRule() {
-    const ContactRules::TagRule* current = ContactRules::FindTagRule(kItemTag);
+void PickUp::InstallContactRule(ContactRules& rules) {
+    const ContactRules::TagRule* current = rules.FindTagRule(kItemTag);
     if (current && current->target<ItemContact>()) return;
-    ContactRules::SetTagRule(kItemTag, ItemContact{current ? *current : nullptr});
+    rules.SetTagRule(kItemTag, ItemContact{current ? *current : nullptr});
 }
 
 void PickUp::OnTriggerEnter(Object& other) {

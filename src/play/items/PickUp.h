@@ -4,6 +4,7 @@
 #include "platform/TextureId.h"
 
 class Ball;
+class ContactRules;
 
 // A pick-up on the field. It lasts LIFETIME seconds, blinking through the last BLINK_TIME;
 // the first flying ball that touches it is used up and the kind's effect runs.
@@ -27,7 +28,7 @@ public:
     void TouchedBy(Ball& ball);
     // Lets a fired ball that is told about the contact first leave the effect to the item,
     // whichever of the two hears of it first.
-    static void InstallContactRule();
+    static void InstallContactRule(ContactRules& rules);
 
     bool IsUsed() const { return used_; }
 

@@ -18,6 +18,7 @@
 #include "boss/motion/TransformationCycle.h"
 #include "boss/projectile/FireShot.h"
 #include "chain/level/LevelDefinition.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/SkeletonAnimation.h"
@@ -150,7 +151,7 @@ void BuildHealthBar(Scene& scene, BossBattle& battle) {
 void BossLevelBuilder::Build(Scene& scene, const LevelDefinition& level) {
     if (!level.boss) return;
     const BossSection& section = *level.boss;
-    BossBody::InstallContactRule();
+    BossBody::InstallContactRule(LevelScope::Ensure(scene).contacts);
     Object& holder = scene.CreateObject("Battle");
     auto& clock = holder.AddComponent<BattleClock>();
     auto& battle = holder.AddComponent<BossBattle>();

@@ -1,6 +1,7 @@
 #include "scenes/items/LevelItems.h"
 
 #include "chain/balls/MonoUtils.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "play/items/ObjectTrail.h"
@@ -22,7 +23,7 @@ void BuildCoinFlight(Scene& scene) {
 }  // namespace
 
 void Build(Scene& scene, DialogController& dialogs) {
-    PickUp::InstallContactRule();
+    PickUp::InstallContactRule(LevelScope::Ensure(scene).contacts);
     BuildCoinFlight(scene);
     BoosterFooter::Parts footer = BoosterFooter::Build(scene);
     if (MonoUtils* registry = scene.FindComponent<MonoUtils>()) {

@@ -10,6 +10,7 @@
 #include "chain/balls/MonoUtils.h"
 #include "chain/level/LevelDefinition.h"
 #include "chain/level/LevelHudBlocks.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "play/level/LevelPlay.h"
@@ -81,7 +82,7 @@ void BuildUltimate(Scene& scene, LevelPlay& level, const std::vector<HudLayout::
 
 // The bomb with its fuse bar over it, shown while it burns.
 void BuildIceBomb(Scene& scene, const GadgetSection::IceBomb& setup) {
-    IceBomb::InstallContactRule();
+    IceBomb::InstallContactRule(LevelScope::Ensure(scene).contacts);
     Object& o = scene.CreateObject("IceBomb");
     o.tag = IceBomb::kTag;
     o.localPosition = setup.at;
@@ -125,7 +126,7 @@ void LevelGadgets::Build(Scene& scene, LevelPlay& level, const LevelDefinition& 
         bomb.localPosition = *g.countdownBomb;
         bomb.AddComponent<CountdownBomb>();
     }
-    if (!g.timeBonuses.empty()) TimeBonus::InstallContactRule();
+    if (!g.timeBonuses.empty()) TimeBonus::InstallContactRule(LevelScope::Ensure(scene).contacts);
     for (Vec3 at : g.timeBonuses) {
         FieldObject<TimeBonus>(scene, "TimeBonus", at, TimeBonus::kTag, TimeBonus::kRadius);
     }

@@ -3,6 +3,7 @@
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
 #include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "chain/special/ContactRules.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -111,8 +112,9 @@ FieldView Bot::Observe(const Positions& before) const {
         view.hasNext = true;
         view.next = next->type;
     }
+    const LevelState* level = LevelScope::In(scene());
     view.shotsClearBlockers =
-        ContactRules::FindSpecialRule(ContactRules::Special::Ghost) != nullptr;
+        level && level->contacts.FindSpecialRule(ContactRules::Special::Ghost) != nullptr;
     const Camera& cam = engine().camera();
     view.halfWidth = cam.HalfWidth();
     view.halfHeight = cam.HalfHeight();

@@ -29,7 +29,6 @@ inline LevelDefinition StraightLevel() {
 class MatchFixture : public ChainFixture {
 public:
     explicit MatchFixture(const LevelDefinition& level = StraightLevel()) : ChainFixture(level) {
-        ContactRules::Reset();
         events().addScore = [this](int points) { scores.push_back(points); };
         events().praiseGroup = [this](const std::vector<Ball*>& group) {
             groups.push_back(static_cast<int>(group.size()));
@@ -44,7 +43,6 @@ public:
             if (last) clearedBy = {last->Position(), last->pathIndex};
         };
     }
-    ~MatchFixture() { ContactRules::Reset(); }
 
     // Lays a new segment of `row` (from its head back) at the entry, rolls it in until its head
     // is `headAt` along the path, and leaves it going at `speed`.

@@ -16,7 +16,7 @@ inline constexpr BallKind K = BallKind::Black, Gh = BallKind::Ghost, T = BallKin
 // way a fired ball or a tagged object does.
 class SpecialFixture : public MatchFixture {
 public:
-    SpecialFixture() { SpecialContacts::Register(); }
+    SpecialFixture() { SpecialContacts::Register(state().contacts); }
 
     // A fired ball of `kind` that touches `target` now, before it has moved. A colour ball
     // turns balls into `colour`.

@@ -122,3 +122,18 @@ TEST(TagContact, ASmashedBallLeavesAGapThatCloses) {
     EXPECT_TRUE(f.Settle());
     f.ExpectOneSegment();
 }
+
+TEST(TagContact, ARuleALevelAddsEndsWithThatLevel) {
+    int calls = 0;
+    {
+        SpecialFixture first;
+        first.state().contacts.SetTagRule("Probe", [&calls](Ball&, Object&) { ++calls; });
+        auto chain = first.Lay({R, G, P}, 6);
+        first.Touch(*chain[0], "Probe");
+        ASSERT_EQ(calls, 1);
+    }
+    SpecialFixture next;
+    auto chain = next.Lay({R, G, P}, 6);
+    next.Touch(*chain[0], "Probe");
+    EXPECT_EQ(calls, 1) << "the next level must start from its own rules";
+}
