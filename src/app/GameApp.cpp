@@ -30,8 +30,8 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/store/DataFolderLock.h"
 #include "play/level/LevelPlay.h"
-#include "shell/core/Application.h"
 #include "shell/core/ContentDir.h"
+#include "shell/core/RunState.h"
 #include "shell/prefs/PlayerSettings.h"
 #include "shell/prefs/Preferences.h"
 #include "shell/prefs/PrefsCommand.h"
@@ -165,14 +165,13 @@ int GameApp::RunHeadlessScript() {
         Log::Info("Screenshot " + name + " skipped: a headless run draws nothing");
     };
     bool quit = false;
-    Application::quitHandler = [&quit] { quit = true; };
+    RunState::Of(*engine_).system.quit = [&quit] { quit = true; };
     engine_->LoadScene(FirstScene());
     while (!quit && !script->Finished()) {
         script->BeforeStep(*engine_);
         engine_->Step();
     }
     ReportScriptedLevel(MillisecondsSince(started));
-    Application::quitHandler = nullptr;
     Preferences::Save();
     // The scenes go before the backends they play and draw through.
     engine_.reset();
@@ -274,8 +273,9 @@ int GameApp::RunWindowed() {
     bool lastFullscreen = window->fullscreen();
 
     bool quit = false;
-    Application::quitHandler = [&quit] { quit = true; };
-    Application::openUrlHandler = [](const std::string& url) { SdlDesktop::OpenUrl(url); };
+    SystemActions& system = RunState::Of(*engine_).system;
+    system.quit = [&quit] { quit = true; };
+    system.openUrl = [](const std::string& url) { SdlDesktop::OpenUrl(url); };
     bool savedAll = true;
     if (script) {
         script->onScreenshot = [&](const std::string& name) {
@@ -343,8 +343,6 @@ int GameApp::RunWindowed() {
     }
     if (script) ReportScriptedLevel(MillisecondsSince(started));
     if (place) place->Keep();
-    Application::quitHandler = nullptr;
-    Application::openUrlHandler = nullptr;
     PlayerSettings::SetOnChanged(nullptr);
     Preferences::Save();
     if (options_.stats && frames > 0) std::printf("%s\n", stats.SummaryJson().c_str());

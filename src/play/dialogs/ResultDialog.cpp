@@ -6,6 +6,7 @@
 #include "platform/Animator.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
+#include "shell/core/RunState.h"
 #include "shell/ui/UiText.h"
 
 int ResultDialog::CountStep(int score) {
@@ -20,7 +21,8 @@ void ResultDialog::Start() {
     if (complete) complete->SetActive(isWin);
     if (fail) fail->SetActive(!isWin);
     ShowBestAndReward();
-    if (showBannerBig) showBannerBig();
+    const ServiceHooks& hooks = RunState::Of(engine()).hooks;
+    if (hooks.showBigBanner) hooks.showBigBanner();
 }
 
 Routine ResultDialog::AnimateStars() {

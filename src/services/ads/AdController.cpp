@@ -9,7 +9,7 @@
 #include "platform/store/PrefsStore.h"
 #include "services/ads/AdOverlay.h"
 #include "services/ads/LevelRubyVideoButton.h"
-#include "shell/dialogs/Dialog.h"
+#include "shell/core/RunState.h"
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/Preferences.h"
 #include "shell/prefs/RemoteConfig.h"
@@ -53,16 +53,17 @@ SimulatedAdNetwork::Config SimulatedConfigFromSettings() {
 void AdController::Awake() {
     instance = this;
     // Dialogs sit below the services; they reach the banner through these.
-    Dialog::showBannerBig = [] {
-        if (instance) instance->ShowBigBanner();
-    };
-    Dialog::hideBannerBig = [] {
-        if (instance) instance->HideBigBanner();
-    };
+    ServiceHooks& hooks = RunState::Of(engine()).hooks;
+    hooks.showBigBanner = [this] { ShowBigBanner(); };
+    hooks.hideBigBanner = [this] { HideBigBanner(); };
 }
 
 void AdController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    ServiceHooks& hooks = RunState::Of(engine()).hooks;
+    hooks.showBigBanner = nullptr;
+    hooks.hideBigBanner = nullptr;
 }
 
 void AdController::Start() {

@@ -8,8 +8,8 @@
 #include "platform/net/Http.h"
 #include "services/promotion/PromotionDocument.h"
 #include "shell/core/CUtils.h"
+#include "shell/core/RunState.h"
 #include "shell/core/Toast.h"
-#include "shell/navigation/HomeBackKey.h"
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/Preferences.h"
 #include "shell/prefs/Rubies.h"
@@ -19,10 +19,9 @@ std::string PromotionController::StoredKey() const {
 }
 
 void PromotionController::Awake() {
-    instance = this;
     cache_ = PictureCache(dataFolder);
-    HomeBackKey::hasQuitPromotion = [] {
-        return instance && instance->GetPromotion(PromotionPlace::QuitDialog).has_value();
+    RunState::Of(engine()).hooks.hasQuitPromotion = [this] {
+        return GetPromotion(PromotionPlace::QuitDialog).has_value();
     };
 }
 
@@ -36,9 +35,7 @@ void PromotionController::Start() {
 }
 
 void PromotionController::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
-    HomeBackKey::hasQuitPromotion = nullptr;
+    RunState::Of(engine()).hooks.hasQuitPromotion = nullptr;
 }
 
 void PromotionController::OnApplicationPause(bool paused) {

@@ -12,8 +12,6 @@
 // dialog may show a promotion whose picture is already here.
 class PromotionController : public ServerDownload {
 public:
-    static inline PromotionController* instance = nullptr;
-
     // The data folder the pictures are cached under; empty caches nothing.
     std::string dataFolder;
     // The list in use, or none.

@@ -22,8 +22,8 @@ constexpr float kMessageMaxWidth = 5.8f;  // the panel's inner width
 
 void PromotionQuitDialog::Start() {
     YesNoDialog::Start();
-    onYesClick = [] { Application::Quit(); };
-    PromotionController* controller = PromotionController::instance;
+    onYesClick = [this] { Application::Quit(engine()); };
+    PromotionController* controller = scene().FindComponent<PromotionController>();
     if (controller) promotion_ = controller->GetPromotion(PromotionPlace::QuitDialog);
     std::optional<Image> picture;
     if (promotion_) picture = controller->Cache().Load(promotion_->featureUrl);
@@ -84,7 +84,7 @@ void PromotionQuitDialog::FallBackToPlainQuit() {
 
 void PromotionQuitDialog::OnInstallClick() {
     if (!isShowing || !promotion_) return;
-    CUtils::OpenStore(Settings::String("promote_store_url_prefix") + promotion_->package);
+    CUtils::OpenStore(engine(), Settings::String("promote_store_url_prefix") + promotion_->package);
     PromotionController::OnInstallClick(promotion_->package);
     UiSound::Click();
     Close();

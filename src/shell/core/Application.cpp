@@ -1,6 +1,7 @@
 #include "shell/core/Application.h"
 
 #include "platform/Log.h"
+#include "shell/core/RunState.h"
 
 bool Application::IsOpenableUrl(const std::string& url) {
     for (const char* scheme : {"https://", "http://", "market://"}) {
@@ -11,17 +12,19 @@ bool Application::IsOpenableUrl(const std::string& url) {
     return false;
 }
 
-bool Application::OpenURL(const std::string& url) {
+bool Application::OpenURL(Engine& engine, const std::string& url) {
     if (!IsOpenableUrl(url)) {
         Log::Error("Not opening '" + url + "': only http, https and market addresses are opened");
         return false;
     }
     Log::Info("Open URL: " + url);
-    if (openUrlHandler) openUrlHandler(url);
+    const SystemActions& system = RunState::Of(engine).system;
+    if (system.openUrl) system.openUrl(url);
     return true;
 }
 
-void Application::Quit() {
+void Application::Quit(Engine& engine) {
     Log::Info("Quit requested");
-    if (quitHandler) quitHandler();
+    const SystemActions& system = RunState::Of(engine).system;
+    if (system.quit) system.quit();
 }

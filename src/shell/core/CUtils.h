@@ -4,6 +4,7 @@
 
 #include "platform/Vec3.h"
 
+class Engine;
 class Object;
 class Random;
 
@@ -51,11 +52,11 @@ public:
     static void SetRemoveAds(bool value);
 
     // Rating (defined in CUtilsRating.cpp): open this game's store page, then never ask again.
-    static void RateGame();
+    static void RateGame(Engine& engine);
     static void SetRateGame();
     static bool IsGameRated();
     // Opens a store or web page; false when the address is empty or not a web address.
-    static bool OpenStore(const std::string& url);
+    static bool OpenStore(Engine& engine, const std::string& url);
 
     // The simulation's generator: the engine's when one runs, else a fixed-seed fallback.
     static Random& Rng();

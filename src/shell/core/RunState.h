@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "platform/Engine.h"
 
 // Where the colour generator stands: kept from level to level, so a new level's first balls
@@ -6,6 +9,23 @@
 struct ColourRun {
     int lastColour = 0;
     int sameColourCount = 0;
+};
+
+// What the run asks of the world outside the game. The app fills these; without them (tests,
+// headless runs) a request is logged and goes no further.
+struct SystemActions {
+    std::function<void(const std::string& url)> openUrl;
+    std::function<void()> quit;
+};
+
+// What the services above the shell offer its screens while they live: each service fills its
+// hooks when it wakes and empties them when it goes.
+struct ServiceHooks {
+    // The centre banner that accompanies dialogs (the advertising controller).
+    std::function<void()> showBigBanner;
+    std::function<void()> hideBigBanner;
+    // Whether the quit question comes with another game's promotion (the cross-promotion).
+    std::function<bool()> hasQuitPromotion;
 };
 
 // The few values that live for a whole run of the game rather than for one scene. Each engine
@@ -23,6 +43,8 @@ public:
     // Set once the grace after the fifth fallen ball has run out; it outlives the level, and
     // only a lost level clears it.
     bool continueGraceOver = false;
+    SystemActions system;
+    ServiceHooks hooks;
 
     static RunState& Of(Engine& engine) { return engine.RunValue<RunState>(); }
 };

@@ -6,6 +6,7 @@
 #include "platform/Ease.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "shell/core/RunState.h"
 #include "shell/core/Timer.h"
 #include "shell/ui/BackKey.h"
 #include "shell/ui/UiLayers.h"
@@ -91,7 +92,8 @@ void Dialog::Show() {
         onDialogOpened.Invoke(*this);
     }
     // Also when the dialog comes back from under another: the banner follows the one in front.
-    const auto& banner = showsBanner ? showBannerBig : hideBannerBig;
+    const ServiceHooks& hooks = RunState::Of(engine()).hooks;
+    const auto& banner = showsBanner ? hooks.showBigBanner : hooks.hideBigBanner;
     if (banner) banner();
 }
 
@@ -106,7 +108,8 @@ void Dialog::Close() {
     } else {
         FinishClosing();
     }
-    if (hideBannerBig) hideBannerBig();
+    const ServiceHooks& hooks = RunState::Of(engine()).hooks;
+    if (hooks.hideBigBanner) hooks.hideBigBanner();
 }
 
 void Dialog::FinishClosing() {

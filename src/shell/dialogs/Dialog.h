@@ -22,10 +22,6 @@ public:
     static constexpr float kShowSeconds = 0.28f;
     static constexpr float kHideSeconds = 0.18f;
 
-    // The centre banner that accompanies dialogs; the advertising controller installs these.
-    static inline std::function<void()> showBannerBig;
-    static inline std::function<void()> hideBannerBig;
-
     Animator* anim = nullptr;
     // Length in seconds of the closing animation; 0 closes at once.
     float hidingAnimation = 0;

@@ -4,5 +4,5 @@
 
 void QuitGameDialog::Start() {
     YesNoDialog::Start();
-    onYesClick = [] { Application::Quit(); };
+    onYesClick = [this] { Application::Quit(engine()); };
 }

@@ -6,7 +6,7 @@
 void RateDialog::OnYesClick() {
     if (!isShowing) return;
     YesNoDialog::OnYesClick();
-    CUtils::RateGame();
+    CUtils::RateGame(engine());
 }
 
 void RateDialog::OnNoClick() {

@@ -11,5 +11,5 @@ void MoreGamesButton::Start() {
 
 void MoreGamesButton::OnButtonClick() {
     ButtonBehaviour::OnButtonClick();
-    CUtils::OpenStore(Settings::String(urlSetting));
+    CUtils::OpenStore(engine(), Settings::String(urlSetting));
 }

@@ -13,5 +13,5 @@ void RateButton::Start() {
 
 void RateButton::OnButtonClick() {
     ButtonBehaviour::OnButtonClick();
-    CUtils::RateGame();
+    CUtils::RateGame(engine());
 }

@@ -6,13 +6,13 @@
 #include "shell/prefs/Preferences.h"
 #include "shell/prefs/Settings.h"
 
-bool CUtils::OpenStore(const std::string& url) {
-    return Application::OpenURL(url);
+bool CUtils::OpenStore(Engine& engine, const std::string& url) {
+    return Application::OpenURL(engine, url);
 }
 
-void CUtils::RateGame() {
+void CUtils::RateGame(Engine& engine) {
     // Only a page that really opened counts as rated; otherwise the player is asked again.
-    if (OpenStore(Settings::String(ShellSettings::kRateUrl))) SetRateGame();
+    if (OpenStore(engine, Settings::String(ShellSettings::kRateUrl))) SetRateGame();
 }
 
 void CUtils::SetRateGame() {

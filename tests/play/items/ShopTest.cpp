@@ -8,6 +8,7 @@
 #include "play/items/BoosterCountBadge.h"
 #include "play/items/BoosterShopDialog.h"
 #include "scenes/items/ShopTemplate.h"
+#include "shell/core/RunState.h"
 #include "shell/core/Toast.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/prefs/Preferences.h"
@@ -29,7 +30,7 @@ struct ShopWorld : EngineFixture {
         Preferences::DeleteAll();
         GameState::pauseGame = false;
         Rubies::SetBalance(rubies);
-        Dialog::hideBannerBig = [this] { ++bannerHides; };
+        RunState::Of(engine).hooks.hideBigBanner = [this] { ++bannerHides; };
         toast = &scene().CreateObject("Toast").AddComponent<Toast>();
         auto& dialogs = scene().CreateObject("Dialogs").AddComponent<DialogController>();
         ShopTemplate::Register(dialogs);
@@ -37,10 +38,7 @@ struct ShopWorld : EngineFixture {
         shop = dynamic_cast<BoosterShopDialog*>(dialogs.current.Get());
         engine.Step();
     }
-    ~ShopWorld() {
-        Dialog::hideBannerBig = nullptr;
-        GameState::pauseGame = false;
-    }
+    ~ShopWorld() { GameState::pauseGame = false; }
     int Tab() { return shop->object().GetComponentInChildren<Tabs>()->currentTab; }
     static int Stock(int id) { return Tavlon::Utils::GetBoosterNumber(id); }
 };

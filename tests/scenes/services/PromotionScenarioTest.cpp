@@ -17,9 +17,9 @@
 #include "services/promotion/PictureBytes.h"
 #include "services/promotion/PromotionController.h"
 #include "services/promotion/PromotionQuitDialog.h"
-#include "shell/core/Application.h"
 #include "shell/core/CUtils.h"
 #include "shell/core/ContentDir.h"
+#include "shell/core/RunState.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/prefs/Preferences.h"
 #include "shell/prefs/Rubies.h"
@@ -79,7 +79,9 @@ struct Home : EngineFixture {
     }
     ~Home() { Settings::Clear(); }
 
-    PromotionController& Controller() { return *PromotionController::instance; }
+    PromotionController& Controller() {
+        return *engine.scene().FindComponent<PromotionController>();
+    }
     // Plays frames until `done`; bounded so a hang fails instead.
     template <class Done>
     bool FramesUntil(Done done) {
@@ -181,11 +183,13 @@ TEST_F(PromotionScenario, ALaterStartOffersTheStoredListAtOnceBeforeAnyDownload)
 
 TEST_F(PromotionScenario, InstallKeepsTheClickAndOpensTheStorePageButPaysNothing) {
     std::string opened;
-    Application::openUrlHandler = [&opened](const std::string& url) { opened = url; };
     const int balance = Rubies::GetBalance();
     {
         PromotionServer server;
         Home home(data, server.server.Url("/api/"));
+        RunState::Of(home.engine).system.openUrl = [&opened](const std::string& url) {
+            opened = url;
+        };
         ASSERT_TRUE(home.FramesUntil([&] {
             return home.Controller().GetPromotion(PromotionPlace::QuitDialog).has_value() &&
                    home.http.Pending() == 0;
@@ -204,7 +208,6 @@ TEST_F(PromotionScenario, InstallKeepsTheClickAndOpensTheStorePageButPaysNothing
     next.engine.RunFor(0.5f);
     EXPECT_EQ(Rubies::GetBalance(), balance) << "no install reward at the next start";
     EXPECT_FALSE(PromotionController::IsRewarded("com.example.kept"));
-    Application::openUrlHandler = nullptr;
 }
 
 TEST_F(PromotionScenario, AStoredRemoveAdsIsClearedOnceAListIsLoaded) {

@@ -15,6 +15,7 @@
 #include "scenes/items/ShopTemplate.h"
 #include "services/ads/AdController.h"
 #include "shell/core/ContentDir.h"
+#include "shell/core/RunState.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/navigation/ReplayButton.h"
 #include "shell/prefs/Preferences.h"
@@ -58,15 +59,12 @@ struct DialogStage : EngineFixture {
 
     DialogStage() {
         Preferences::DeleteAll();
-        Dialog::showBannerBig = [this] { bannerShown = true; };
-        Dialog::hideBannerBig = [this] { bannerShown = false; };
+        ServiceHooks& hooks = RunState::Of(engine).hooks;
+        hooks.showBigBanner = [this] { bannerShown = true; };
+        hooks.hideBigBanner = [this] { bannerShown = false; };
         dialogs = &scene().CreateObject("Dialogs").AddComponent<DialogController>();
         ShellDialogs::Register(*dialogs);
         LevelDialogs::Register(*dialogs, ContentDir() + "/levels");
-    }
-    ~DialogStage() {
-        Dialog::showBannerBig = nullptr;
-        Dialog::hideBannerBig = nullptr;
     }
     void Show(DialogSlot type) { dialogs->ShowDialog(type, DialogShow::ReplaceCurrent); }
     // Clicks the button of that name on the dialog in front.

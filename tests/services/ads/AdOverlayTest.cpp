@@ -2,6 +2,7 @@
 
 #include "platform/DrawList.h"
 #include "services/ads/AdsWorld.h"
+#include "shell/core/RunState.h"
 #include "shell/dialogs/Dialog.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/dialogs/YesNoDialog.h"
@@ -35,11 +36,12 @@ TEST(AdOverlay, BigBannerComesAndGoesWithDialogs) {
     AdsWorld world;
     Engine& engine = world.fx.engine;
     EXPECT_FALSE(DrawsBigBanner(engine)) << "hidden right after loading";
-    Dialog::showBannerBig();
+    const ServiceHooks& hooks = RunState::Of(engine).hooks;
+    hooks.showBigBanner();
     EXPECT_TRUE(DrawsBigBanner(engine));
     EXPECT_TRUE(world.Overlay().HitTest({1.5f, 0.4f}));
     EXPECT_FALSE(world.Overlay().HitTest({1.7f, 0}));
-    Dialog::hideBannerBig();
+    hooks.hideBigBanner();
     EXPECT_FALSE(DrawsBigBanner(engine));
 
     world.ads->DestroyBigBanner();
@@ -51,7 +53,7 @@ TEST(AdOverlay, VideoCoversTheScreenAndOnlyItsCloseButtonCloses) {
     AdsWorld world;
     world.AddButton<LevelRubyVideoButton>();
     Engine& engine = world.fx.engine;
-    Dialog::showBannerBig();
+    RunState::Of(engine).hooks.showBigBanner();
     LevelRubyVideoButton::instance->OnClick();
     engine.Step();
 

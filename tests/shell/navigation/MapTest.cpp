@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "shell/core/Application.h"
 #include "shell/core/CUtils.h"
 #include "shell/core/InterfaceCamera.h"
 #include "shell/core/RunState.h"
@@ -251,7 +250,7 @@ TEST(RateDialog, YesRatesForGoodNoRemembersWhen) {
     MapFixture f;
     Settings::Merge(R"({"rate_url_android": "https://store.example/chainshot"})", "test");
     std::vector<std::string> opened;
-    Application::openUrlHandler = [&](const std::string& url) { opened.push_back(url); };
+    RunState::Of(f.engine).system.openUrl = [&](const std::string& url) { opened.push_back(url); };
     f.Build(3);
     f.engine.Step();
     auto* no = static_cast<RateDialog*>(f.dc->GetDialog(DialogSlot::Rate));
@@ -267,7 +266,6 @@ TEST(RateDialog, YesRatesForGoodNoRemembersWhen) {
     yes->OnYesClick();
     EXPECT_TRUE(CUtils::IsGameRated());
     EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/chainshot"}));
-    Application::openUrlHandler = nullptr;
 }
 
 TEST(MapScroll, DraggingScrollsWithinTheContentAndNeverClicksALevel) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/core/Application.h"
+#include "shell/core/RunState.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/dialogs/OkDialog.h"
 #include "shell/dialogs/QuitGameDialog.h"
@@ -72,7 +72,7 @@ struct NavFixture : UiFixture {
 TEST(BackKey, HomeWithoutDialogAsksToQuitAndYesQuits) {
     NavFixture f;
     int quits = 0;
-    Application::quitHandler = [&] { ++quits; };
+    RunState::Of(f.engine).system.quit = [&] { ++quits; };
     f.Back();
     ASSERT_TRUE(f.dc().IsDialogShowing(DialogSlot::QuitGame));
     f.Seconds(0.5f);
@@ -84,17 +84,15 @@ TEST(BackKey, HomeWithoutDialogAsksToQuitAndYesQuits) {
     f.Seconds(0.5f);
     static_cast<YesNoDialog*>(f.dc().current.Get())->OnYesClick();
     EXPECT_EQ(quits, 1);
-    Application::quitHandler = nullptr;
 }
 
 TEST(BackKey, HomeAsksForThePromotionQuitDialogWhenOneIsOffered) {
     NavFixture f;
     f.dc().Register(DialogSlot::PromotionQuit,
                     {"promote", [](Object& o) { o.AddComponent<YesNoDialog>(); }});
-    HomeBackKey::hasQuitPromotion = [] { return true; };
+    RunState::Of(f.engine).hooks.hasQuitPromotion = [] { return true; };
     f.Back();
     EXPECT_TRUE(f.dc().IsDialogShowing(DialogSlot::PromotionQuit));
-    HomeBackKey::hasQuitPromotion = nullptr;
 }
 
 TEST(BackKey, AScenesBackShortcutWaitsForOpenDialogs) {
