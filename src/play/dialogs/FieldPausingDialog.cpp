@@ -21,9 +21,9 @@ void FieldPausingDialog::Update() {
 void FieldPausingDialog::PauseAfterDelay() {
     // Run by the scene's dialog manager, not by this dialog: a dialog stacked over this one
     // hides it, which would drop the task, and the chains would roll on behind them both.
-    Component& runner = DialogController::instance
-                            ? static_cast<Component&>(*DialogController::instance)
-                            : static_cast<Component&>(*this);
+    DialogController* dialogs = DialogController::In(scene());
+    Component& runner =
+        dialogs ? static_cast<Component&>(*dialogs) : static_cast<Component&>(*this);
     Ref<FieldPausingDialog> self(this);
     Timer::Schedule(runner, kPauseDelay, [self] {
         FieldPausingDialog* dialog = self.Get();
@@ -58,7 +58,7 @@ void FieldPausingDialog::ReplayClick() {
 void FieldPausingDialog::GoToScene(int sceneIndex) {
     // The dialog is gone before the fade ends; the scene's dialog controller lives until the
     // scene is replaced, so it keeps the change marked as under way.
-    Component& requester =
-        DialogController::instance ? static_cast<Component&>(*DialogController::instance) : *this;
+    DialogController* dialogs = DialogController::In(scene());
+    Component& requester = dialogs ? static_cast<Component&>(*dialogs) : *this;
     SceneNavigation::Load(requester, sceneIndex, true);
 }

@@ -55,7 +55,7 @@ void PauseDialog::SaveSetting() {
 }
 
 void PauseDialog::OpenSettings() {
-    DialogController* dialogs = DialogController::instance;
+    DialogController* dialogs = DialogController::In(scene());
     if (!isShowing || !dialogs || !dialogs->HasTemplate(DialogSlot::Settings)) return;
     UiSound::Click();
     SaveSetting();

@@ -79,7 +79,7 @@ void BoosterButton::Apply(int id) {
 }
 
 void BoosterButton::OpenShop() {
-    DialogController* dialogs = DialogController::instance;
+    DialogController* dialogs = DialogController::In(scene());
     if (!dialogs || !dialogs->HasTemplate(DialogSlot::Shop)) return;
     Dialog* shop = dialogs->GetDialog(DialogSlot::Shop);
     if (!shop) return;

@@ -29,5 +29,5 @@ public:
     void Apply(int boosterID);
 
 private:
-    static void OpenShop();
+    void OpenShop();
 };

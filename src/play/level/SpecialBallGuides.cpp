@@ -37,7 +37,8 @@ void SpecialBallGuides::Update() {
     LevelPlay* level = LevelPlay::instance;
     GuideController* guides = GuideController::instance;
     if (!level || !guides || level->status != LevelPlay::Status::Playing) return;
-    if (DialogController::instance && DialogController::instance->IsDialogShowing()) return;
+    const DialogController* dialogs = DialogController::In(scene());
+    if (dialogs && dialogs->IsDialogShowing()) return;
     // Checked only every few steps: a ball needs a moment to roll into view anyway.
     if (engine().frame() % 6 != 0 || guides->IsAnyShowing()) return;
     for (const auto& path : level->chains) {

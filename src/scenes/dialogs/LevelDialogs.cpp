@@ -73,7 +73,7 @@ void BuildPause(Object& root) {
     // Throwing the level away is asked about first; the question stacks over this dialog.
     DialogPanel::OnClick(replay, [self] {
         if (!self || !self->IsShowing()) return;
-        DialogController* dialogs = DialogController::instance;
+        DialogController* dialogs = DialogController::In(self->scene());
         if (!dialogs || !dialogs->HasTemplate(DialogSlot::YesNo)) {
             self->ReplayClick();
             return;
@@ -269,8 +269,7 @@ void BuildResult(Object& root, const std::string& levelsDirectory) {
     result.fail->SetActive(false);
 }
 
-void ShowResult(const LevelPlay::Result& result) {
-    DialogController* dialogs = DialogController::instance;
+void ShowResult(DialogController* dialogs, const LevelPlay::Result& result) {
     Dialog* made = dialogs ? dialogs->GetDialog(DialogSlot::Result) : nullptr;
     auto* dialog = dynamic_cast<ResultDialog*>(made);
     if (!dialog) {
@@ -286,11 +285,8 @@ void ShowResult(const LevelPlay::Result& result) {
     dialogs->ShowDialog(dialog, DialogShow::ReplaceCurrent);
 }
 
-void ShowContinueOffer() {
-    if (DialogController::instance) {
-        DialogController::instance->ShowDialog(DialogSlot::ContinueOffer,
-                                               DialogShow::ReplaceCurrent);
-    }
+void ShowContinueOffer(DialogController* dialogs) {
+    if (dialogs) dialogs->ShowDialog(DialogSlot::ContinueOffer, DialogShow::ReplaceCurrent);
 }
 
 }  // namespace
@@ -304,8 +300,10 @@ void Register(DialogController& dialogs, const std::string& levelsDirectory) {
 }
 
 void Connect(DialogController& dialogs, LevelPlay& level) {
-    level.onContinueOffer = ShowContinueOffer;
-    level.onResult = ShowResult;
+    // The dialogs may go before the level does; then the level just shows nothing.
+    Ref<DialogController> shown(dialogs);
+    level.onContinueOffer = [shown] { ShowContinueOffer(shown.Get()); };
+    level.onResult = [shown](const LevelPlay::Result& result) { ShowResult(shown.Get(), result); };
 
     if (!dialogs.scene().FindComponent<LevelRubyVideoButton>()) {
         dialogs.object().AddComponent<LevelRubyVideoButton>();

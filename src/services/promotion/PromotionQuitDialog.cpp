@@ -75,7 +75,7 @@ void PromotionQuitDialog::LayOutMessage() {
 }
 
 void PromotionQuitDialog::FallBackToPlainQuit() {
-    DialogController* dc = DialogController::instance;
+    DialogController* dc = DialogController::In(scene());
     // Gone before its first frame is drawn, so no half-empty box is ever seen.
     hidingAnimation = 0;
     Close();

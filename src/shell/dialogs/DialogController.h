@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/Scene.h"
 #include "platform/Template.h"
 #include "shell/core/Multicast.h"
 #include "shell/dialogs/Dialog.h"
@@ -16,11 +17,16 @@
 // front and keeps a stack of open dialogs, so that closing one can bring back the one below.
 class DialogController : public Component {
 public:
+    // The scene's dialog manager, or null in a scene without dialogs.
+    static DialogController* In(const Scene& scene) {
+        return scene.FindComponent<DialogController>();
+    }
+    // The last one woken. Only the level's play code still reads it, until it asks In(scene).
     static DialogController* instance;
 
-    // Raised whenever a dialog is shown through a controller, and when the last one has closed.
-    static inline Multicast<> onDialogsOpened;
-    static inline Multicast<> onDialogsClosed;
+    // Raised whenever this controller shows a dialog, and when its last one has closed.
+    Multicast<> onDialogsOpened;
+    Multicast<> onDialogsClosed;
 
     Ref<Dialog> current;
     // Top = most recent.

@@ -20,8 +20,10 @@ void DialogOverlay::Awake() {
 }
 
 void DialogOverlay::Start() {
-    opened_ = DialogController::onDialogsOpened.Subscribe([this] { SetOn(true); });
-    closed_ = DialogController::onDialogsClosed.Subscribe([this] { SetOn(false); });
+    dialogs_ = DialogController::In(scene());
+    if (!dialogs_) return;
+    opened_ = dialogs_->onDialogsOpened.Subscribe([this] { SetOn(true); });
+    closed_ = dialogs_->onDialogsClosed.Subscribe([this] { SetOn(false); });
 }
 
 void DialogOverlay::SetOn(bool on) {
@@ -48,6 +50,8 @@ void DialogOverlay::OnSceneLoaded(int) {
 }
 
 void DialogOverlay::OnDestroy() {
-    DialogController::onDialogsOpened.Unsubscribe(opened_);
-    DialogController::onDialogsClosed.Unsubscribe(closed_);
+    if (DialogController* dialogs = dialogs_.Get()) {
+        dialogs->onDialogsOpened.Unsubscribe(opened_);
+        dialogs->onDialogsClosed.Unsubscribe(closed_);
+    }
 }

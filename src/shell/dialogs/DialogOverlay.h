@@ -1,11 +1,13 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/Ref.h"
 #include "shell/core/Multicast.h"
 
+class DialogController;
 class UiImage;
 
 // Dims the screen behind dialogs and swallows taps meant for what is under it. It follows the
-// controller's notifications: on when a dialog is shown, off when the last one has closed.
+// scene's controller's notifications: on when a dialog is shown, off when the last one has closed.
 class DialogOverlay : public Component {
 public:
     static constexpr float kFadeSeconds = 0.18f;
@@ -22,6 +24,7 @@ public:
 
 private:
     void SetOn(bool on);
+    Ref<DialogController> dialogs_;
     Multicast<>::Handle opened_ = 0, closed_ = 0;
     float shownFor_ = 0;
 };

@@ -10,7 +10,7 @@ void HomeBackKey::Awake() {
 }
 
 void HomeBackKey::Update() {
-    DialogController* dc = DialogController::instance;
+    DialogController* dc = DialogController::In(scene());
     if (!dc || !BackKey::Unhandled(engine()) || dc->IsDialogShowing()) return;
     BackKey::MarkHandled(engine());
     const auto& hasQuitPromotion = RunState::Of(engine()).hooks.hasQuitPromotion;

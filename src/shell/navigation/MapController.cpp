@@ -65,13 +65,13 @@ void MapController::Start() {
                        Tavlon::Utils::GetAskRateTime())) {
         return;
     }
-    if (auto* dc = DialogController::instance) {
+    if (auto* dc = DialogController::In(scene())) {
         dc->ShowDialog(DialogSlot::Rate, DialogShow::ReplaceCurrent);
     }
 }
 
 void MapController::OpenShop() {
-    DialogController* dc = DialogController::instance;
+    DialogController* dc = DialogController::In(scene());
     if (!dc) return;
     if (!dc->HasTemplate(DialogSlot::Shop)) {
         dc->ShowOkDialog(kShopComingTitle, kShopComingMessage, nullptr, DialogShow::ReplaceCurrent);

@@ -4,7 +4,7 @@
 
 void OpenDialogButton::OnButtonClick() {
     ButtonBehaviour::OnButtonClick();
-    if (auto* dc = DialogController::instance) {
+    if (auto* dc = DialogController::In(scene())) {
         dc->ShowDialog(dc->GetDialog(dialogType), dialogShow);
     }
 }

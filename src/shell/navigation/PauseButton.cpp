@@ -4,7 +4,7 @@
 
 void PauseButton::OnButtonClick() {
     ButtonBehaviour::OnButtonClick();
-    if (auto* dc = DialogController::instance) {
+    if (auto* dc = DialogController::In(scene())) {
         dc->ShowDialog(DialogSlot::Pause, DialogShow::ReplaceCurrent);
     }
 }

@@ -6,13 +6,14 @@
 
 void ReplayButton::OnButtonClick() {
     ButtonBehaviour::OnButtonClick();
-    if (!showConfirmDialog || !DialogController::instance) {
+    DialogController* dialogs = DialogController::In(scene());
+    if (!showConfirmDialog || !dialogs) {
         SceneNavigation::Reload(*this, useScreenFader);
         return;
     }
     Ref<ReplayButton> self(this);
     bool fader = useScreenFader;
-    DialogController::instance->ShowYesNoDialog(
+    dialogs->ShowYesNoDialog(
         kConfirmTitle, kConfirmMessage,
         [self, fader] {
             if (self) SceneNavigation::Reload(*self, fader);

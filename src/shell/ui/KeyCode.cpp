@@ -1,9 +1,12 @@
 #include "shell/ui/KeyCode.h"
 
+#include "platform/Engine.h"
+
 #include "shell/dialogs/DialogController.h"
 #include "shell/ui/BackKey.h"
 
 bool KeyShortcutPressed(Engine& engine, KeyCode key) {
     if (key != KeyCode::Escape || !BackKey::Unhandled(engine)) return false;
-    return !(DialogController::instance && DialogController::instance->IsDialogShowing());
+    const DialogController* dialogs = DialogController::In(engine.scene());
+    return !(dialogs && dialogs->IsDialogShowing());
 }

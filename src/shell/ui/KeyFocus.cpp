@@ -115,8 +115,8 @@ void KeyFocus::Update() {
         lastPointerY_ = in.PointerY();
         shown_ = false;
     }
-    if (onlyOverDialogs &&
-        !(DialogController::instance && DialogController::instance->IsDialogShowing())) {
+    const DialogController* dialogs = DialogController::In(scene());
+    if (onlyOverDialogs && !(dialogs && dialogs->IsDialogShowing())) {
         shown_ = false;
         return;
     }

@@ -32,7 +32,7 @@ void Bot::Update() {
     if (!level || level->status != LevelPlay::Status::Playing) return;
     // A dialog over the field (the continue offer, a pause) is closed with the back key, as a
     // player who wants to play on would.
-    DialogController* dialogs = DialogController::instance;
+    DialogController* dialogs = DialogController::In(scene());
     if (dialogs && dialogs->IsDialogShowing()) {
         Dialog* open = dialogs->current.Get();
         if (open && open->IsShowing() && open->IsIdle()) engine().input().BackPressed();

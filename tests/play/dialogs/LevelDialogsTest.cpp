@@ -53,7 +53,7 @@ public:
     ~LevelDialogsWorld() { GameState::pauseGame = false; }
 
     LevelPlay& level() { return *LevelPlay::instance; }
-    DialogController& dialogs() { return *DialogController::instance; }
+    DialogController& dialogs() { return *DialogController::In(engine_.scene()); }
     void RunFor(float seconds) { engine_.RunFor(seconds); }
 
     template <class T>

@@ -101,7 +101,7 @@ TEST(Boosters, EachSpendsOneOnlyWhenItsConditionHolds) {
         if (c.before) c.before(w);
         EXPECT_EQ(w.Press(c.id), c.spent ? 2 : 3);
         EXPECT_TRUE(c.effect(w));
-        EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+        EXPECT_FALSE(DialogController::In(w.engine().scene())->IsDialogShowing());
         if (GameState::IsJoining()) GameState::EndJoining();
     }
 }
@@ -126,7 +126,8 @@ TEST(Boosters, AnEmptyStockOpensTheShopOnItsBoosterTabAndChangesNothing) {
     Tavlon::Utils::SetBoosterNumber(BoosterButton::BombBall, 0);
     const BallKind before = w.Current();
     EXPECT_EQ(w.Press(BoosterButton::BombBall), 0);
-    auto* shop = dynamic_cast<BoosterShopDialog*>(DialogController::instance->current.Get());
+    auto* shop =
+        dynamic_cast<BoosterShopDialog*>(DialogController::In(w.engine().scene())->current.Get());
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->object().GetComponentInChildren<Tabs>()->currentTab,
               BoosterShopDialog::BOOSTERS_TAB);
@@ -140,7 +141,7 @@ TEST(Boosters, NothingHappensOnceTheLevelIsOver) {
         Tavlon::Utils::SetBoosterNumber(BoosterButton::BombBall, stock);
         EXPECT_EQ(w.Press(BoosterButton::BombBall), stock);
         EXPECT_NE(w.Current(), BallKind::Bomb);
-        EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+        EXPECT_FALSE(DialogController::In(w.engine().scene())->IsDialogShowing());
     }
 }
 

@@ -24,7 +24,9 @@ struct KeysFixture : LevelFixture {
     void Tap(Action a) { Hold(a, 1); }
     float Rotation() { return shooter().Carrier().Rotation(); }
     Vec3 LauncherPosition() { return shooter().Carrier().Position(); }
-    bool PauseShowing() { return DialogController::instance->IsDialogShowing(DialogSlot::Pause); }
+    bool PauseShowing() {
+        return DialogController::In(engine().scene())->IsDialogShowing(DialogSlot::Pause);
+    }
 };
 
 // The keys fire along the aim the pointer set: one action, whoever asked.

@@ -60,7 +60,7 @@ TEST(LevelGuides, EachLevelShowsItsHintOnceAndRecordsTheTip) {
             f.engine().Step();
             EXPECT_FALSE(GuideController::instance->IsAnyShowing());
             EXPECT_FALSE(GameState::pauseGame);
-            EXPECT_FALSE(DialogController::instance->IsDialogShowing())
+            EXPECT_FALSE(DialogController::In(f.engine().scene())->IsDialogShowing())
                 << "the back key closed the hint, not opened the pause";
             EXPECT_TRUE(Guide::IsDone(c.type));
         }
@@ -102,16 +102,16 @@ TEST(LevelGuides, ThePauseOverACardTakesTheBackKeyFirst) {
     f.engine().ApplicationPause(true);
     f.engine().ApplicationPause(false);
     f.RunFor(1.0f);
-    ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogSlot::Pause));
+    ASSERT_TRUE(DialogController::In(f.engine().scene())->IsDialogShowing(DialogSlot::Pause));
     f.engine().input().BackPressed();
     f.RunFor(0.5f);
-    EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+    EXPECT_FALSE(DialogController::In(f.engine().scene())->IsDialogShowing());
     EXPECT_TRUE(Showing(Guide::Type::TipSkipBall)) << "the card under the pause stays";
     EXPECT_TRUE(GameState::pauseGame);
     f.engine().input().BackPressed();
     f.engine().Step();
     EXPECT_FALSE(GuideController::instance->IsAnyShowing());
-    EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+    EXPECT_FALSE(DialogController::In(f.engine().scene())->IsDialogShowing());
     EXPECT_FALSE(GameState::pauseGame);
 }
 

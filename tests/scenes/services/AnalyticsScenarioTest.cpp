@@ -35,11 +35,11 @@ TEST(AnalyticsScenario, OneEventPerLevelPlayAndNoneFromTheOtherScreens) {
 
     f.engine.LoadSceneNow(ShellScenes::kHome);
     f.engine.RunFor(0.5f);
-    DialogController::instance->ShowDialog(DialogSlot::Settings);
+    DialogController::In(f.engine.scene())->ShowDialog(DialogSlot::Settings);
     f.engine.RunFor(0.5f);
     f.engine.LoadSceneNow(ShellScenes::kMap);
     f.engine.RunFor(0.5f);
-    DialogController::instance->ShowDialog(DialogSlot::Rate);
+    DialogController::In(f.engine.scene())->ShowDialog(DialogSlot::Rate);
     f.engine.RunFor(0.5f);
     EXPECT_TRUE(ContentTypes().empty());
 
@@ -47,7 +47,7 @@ TEST(AnalyticsScenario, OneEventPerLevelPlayAndNoneFromTheOtherScreens) {
     f.engine.LoadSceneNow(ShellScenes::kLevel);
     f.engine.RunFor(0.5f);
     EXPECT_EQ(ContentTypes(), (std::vector<std::string>{"Level:1"}));
-    DialogController::instance->ShowDialog(DialogSlot::Pause);
+    DialogController::In(f.engine.scene())->ShowDialog(DialogSlot::Pause);
     f.engine.RunFor(0.5f);
     EXPECT_EQ(ContentTypes().size(), 1u) << "the pause dialog reports nothing";
 

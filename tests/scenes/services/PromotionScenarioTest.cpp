@@ -104,7 +104,9 @@ struct Home : EngineFixture {
         auto dialogs = scene().FindComponents<PromotionQuitDialog>();
         return dialogs.empty() ? nullptr : dialogs.front();
     }
-    bool Showing(DialogSlot type) { return DialogController::instance->IsDialogShowing(type); }
+    bool Showing(DialogSlot type) {
+        return DialogController::In(engine.scene())->IsDialogShowing(type);
+    }
     void Tap(const char* name) {
         Object* o = scene().Find(name);
         ASSERT_NE(o, nullptr) << name;

@@ -89,7 +89,7 @@ TEST(ShellScenario, HomeToMapToLevelAndBackWithTheBackKey) {
     g.engine.RunFor(1);
     ASSERT_EQ(g.engine.SceneIndex(), ShellScenes::kHome);
     g.Back();
-    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogSlot::QuitGame));
+    EXPECT_TRUE(DialogController::In(g.engine.scene())->IsDialogShowing(DialogSlot::QuitGame));
     EXPECT_EQ(g.scene().FindComponents<PersistentObject>().size(), 1u)
         << "one services object for the run";
 }
@@ -108,7 +108,7 @@ TEST(ShellScenario, TheMapOfAPlayerWithFiveLevelsDone) {
         EXPECT_EQ(b->object().GetComponent<UiButton>()->interactable, b->level <= 6) << b->level;
     }
     // Without a store page the rating prompt stays away even at its milestone.
-    EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+    EXPECT_FALSE(DialogController::In(g.engine.scene())->IsDialogShowing());
 }
 
 TEST(ShellScenario, TheShopButtonOpensTheBoosterShop) {
@@ -116,16 +116,16 @@ TEST(ShellScenario, TheShopButtonOpensTheBoosterShop) {
     g.engine.LoadSceneNow(ShellScenes::kMap);
     g.engine.Step();
     g.Tap("ButtonShop");
-    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogSlot::Shop));
+    EXPECT_TRUE(DialogController::In(g.engine.scene())->IsDialogShowing(DialogSlot::Shop));
 }
 
 TEST(ShellScenario, TheSettingsOpenFromTheHomeScreen) {
     Game g;
     g.Tap("ButtonSettings");
-    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogSlot::Settings));
+    EXPECT_TRUE(DialogController::In(g.engine.scene())->IsDialogShowing(DialogSlot::Settings));
     g.Back();
     g.engine.RunFor(0.5f);
-    EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+    EXPECT_FALSE(DialogController::In(g.engine.scene())->IsDialogShowing());
 }
 
 TEST(ShellScenario, TheHomeScreenShowsOnlyButtonsThatDoSomething) {

@@ -40,7 +40,6 @@ struct DialogFixture : UiFixture {
     DialogController* dc = nullptr;
     DialogOverlay* overlay = nullptr;
     int opened = 0, closed = 0;
-    Multicast<>::Handle openedHandle, closedHandle;
 
     explicit DialogFixture(std::optional<DialogSlot> empty = std::nullopt) {
         Object& controller = scene().CreateObject("dialogs");
@@ -52,13 +51,10 @@ struct DialogFixture : UiFixture {
                 slot, slot == DialogSlot::Ok ? Instant("ok") : YesNo("dialog" + std::to_string(i)));
         }
         overlay = &scene().CreateObject("overlay").AddComponent<DialogOverlay>();
-        openedHandle = DialogController::onDialogsOpened.Subscribe([this] { ++opened; });
-        closedHandle = DialogController::onDialogsClosed.Subscribe([this] { ++closed; });
+        // The fixture outlives the controller, so its listeners need no removal.
+        dc->onDialogsOpened.Subscribe([this] { ++opened; });
+        dc->onDialogsClosed.Subscribe([this] { ++closed; });
         engine.Step();
-    }
-    ~DialogFixture() {
-        DialogController::onDialogsOpened.Unsubscribe(openedHandle);
-        DialogController::onDialogsClosed.Unsubscribe(closedHandle);
     }
     Dialog* Show(DialogSlot type, DialogShow option) {
         Dialog* d = dc->GetDialog(type);
@@ -86,6 +82,18 @@ TEST(DialogController, ShowAndCloseRaiseEachNotificationOnceAndDriveTheOverlay) 
     EXPECT_FALSE(f.overlay->IsOn());
     EXPECT_FALSE(f.dc->IsDialogShowing());
     EXPECT_TRUE(f.dc->dialogs.empty());
+}
+
+TEST(DialogController, TwoRunsInOneProcessEachDimOnlyTheirOwnScreen) {
+    DialogFixture first;
+    DialogFixture second;
+    second.Show(DialogSlot::Shop, DialogShow::ReplaceCurrent);
+    EXPECT_EQ(second.opened, 1);
+    EXPECT_TRUE(second.overlay->IsOn());
+    EXPECT_EQ(first.opened, 0) << "the other run heard nothing";
+    EXPECT_FALSE(first.overlay->IsOn());
+    EXPECT_EQ(DialogController::In(first.scene()), first.dc);
+    EXPECT_EQ(DialogController::In(second.scene()), second.dc);
 }
 
 TEST(DialogController, DontShowIfOthersShowingDiscardsTheNewDialog) {

@@ -65,7 +65,7 @@ struct NavFixture : UiFixture {
         engine.LoadSceneNow(0);
         engine.Step();
     }
-    DialogController& dc() { return *DialogController::instance; }
+    DialogController& dc() { return *DialogController::In(engine.scene()); }
 };
 }  // namespace
 
@@ -84,6 +84,21 @@ TEST(BackKey, HomeWithoutDialogAsksToQuitAndYesQuits) {
     f.Seconds(0.5f);
     static_cast<YesNoDialog*>(f.dc().current.Get())->OnYesClick();
     EXPECT_EQ(quits, 1);
+}
+
+TEST(BackKey, QuittingOneRunLeavesAnotherRunInTheSameProcessAlone) {
+    NavFixture first;
+    NavFixture second;
+    int firstQuits = 0, secondQuits = 0;
+    RunState::Of(first.engine).system.quit = [&] { ++firstQuits; };
+    RunState::Of(second.engine).system.quit = [&] { ++secondQuits; };
+    second.Back();
+    second.Seconds(0.5f);
+    ASSERT_TRUE(second.dc().IsDialogShowing(DialogSlot::QuitGame));
+    EXPECT_FALSE(first.dc().IsDialogShowing());
+    static_cast<YesNoDialog*>(second.dc().current.Get())->OnYesClick();
+    EXPECT_EQ(secondQuits, 1);
+    EXPECT_EQ(firstQuits, 0);
 }
 
 TEST(BackKey, HomeAsksForThePromotionQuitDialogWhenOneIsOffered) {
