@@ -6,7 +6,6 @@
 
 #include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/GameState.h"
 #include "chain/level/LevelScope.h"
 #include "chain/level/LevelTemplates.h"
 #include "chain/level/WaveToken.h"
@@ -428,7 +427,7 @@ Routine Chain::ScheduleSpawn() {
             co_await Wait(level().pauseEnds - Now());
         }
         // A new wave needs the last ball two diameters clear of the entry.
-        while (GameState::IsBackwarding() ||
+        while (LevelScope::Ensure(scene()).play.IsBackwarding() ||
                (!spheres.empty() && LastBallDistanceFromEntry() < kWaveGap)) {
             co_await Wait(kRoomPoll);
         }

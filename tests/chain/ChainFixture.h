@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
+#include "shell/core/RunState.h"
 
 // A headless level scene with chain controllers, stepped frame by frame.
 class ChainFixture {
@@ -30,6 +31,8 @@ public:
     // The calls the chain makes upwards, for a scenario to record.
     ChainEvents& events() { return state().events; }
     LevelState& state() { return *LevelScope::In(engine_.scene()); }
+    PlayState& play() { return state().play; }
+    RunState& run() { return RunState::Of(engine_); }
     Chain& path(int i = 0) {
         for (Chain* c : engine_.scene().FindComponents<Chain>()) {
             if (c->index == i) return *c;

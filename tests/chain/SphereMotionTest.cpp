@@ -5,8 +5,8 @@
 
 #include "chain/ChainFixture.h"
 #include "chain/balls/GuideBall.h"
-#include "chain/level/GameState.h"
 #include "chain/path/LevelPaths.h"
+#include "shell/core/RunState.h"
 
 namespace {
 
@@ -230,12 +230,11 @@ TEST(SphereMotion, PauseFlagHoldsHeadsButNotTheGuideBall) {
     f.Steps(2);
     GuideBall* guide = f.engine().scene().FindComponent<GuideBall>();
     ASSERT_NE(guide, nullptr);
-    GameState::pauseGame = true;
+    f.run().fieldPaused = true;
     Vec3 ball = s->Position(), trace = guide->Position();
     f.Steps(10);
     EXPECT_EQ(s->Position(), ball);
     EXPECT_NE(guide->Position(), trace);
-    GameState::pauseGame = false;
 }
 
 TEST(PathsComponent, SamplesTheFirstTwoNodeListsAndBecomesTheInstance) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "chain/ChainFixture.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 
 namespace {
 
@@ -143,10 +143,10 @@ TEST(WaveSchedule, NextWaveWaitsForRoomAtTheEntry) {
 
 TEST(WaveSchedule, BackwardEffectHoldsTheNextWave) {
     ChainFixture f(TestLevel({ListedWave("1")}));
-    GameState::BeginBackwardRoll();
+    f.play().BeginBackwardRoll();
     f.RunFor(kFirstWaveAt + 3);
     EXPECT_TRUE(f.path().spheres.empty());
-    GameState::EndBackwardRoll();
+    f.play().EndBackwardRoll();
     f.RunFor(1.1f);
     EXPECT_EQ(f.path().spheres.size(), 2u);
 }

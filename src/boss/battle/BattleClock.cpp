@@ -1,11 +1,11 @@
 #include "boss/battle/BattleClock.h"
 
-#include "chain/level/GameState.h"
 #include "platform/Engine.h"
 #include "platform/GameTime.h"
 #include "platform/Scene.h"
 #include "platform/SkeletonAnimation.h"
 #include "play/level/LevelPlay.h"
+#include "shell/core/RunState.h"
 
 namespace {
 Routine RunLater(WaitUntil wait, BattleClock::Task task) {
@@ -19,7 +19,7 @@ BattleClock* BattleClock::Of(const Scene& scene) {
 }
 
 bool BattleClock::Paused() const {
-    if (GameState::pauseGame) return true;
+    if (RunState::Of(engine()).fieldPaused) return true;
     const LevelPlay* level = LevelPlay::instance;
     return !level || level->status != LevelPlay::Status::Playing;
 }

@@ -16,7 +16,7 @@ void CountdownBomb::Start() {
 }
 
 void CountdownBomb::Update() {
-    if (goneOff_ || !PlaySteps::Running()) return;
+    if (goneOff_ || !PlaySteps::Running(scene())) return;
     if (steps_.Due()) Next();
     steps_.Advance();
 }

@@ -62,7 +62,7 @@ void IceBomb::GoOff() {
 }
 
 void IceBomb::Update() {
-    if (!live || !PlaySteps::Running()) return;
+    if (!live || !PlaySteps::Running(scene())) return;
     age_ += GameTime::kDeltaTime;
     if (state_ == State::Waiting) {
         if (--waitSteps_ <= 0) Show();

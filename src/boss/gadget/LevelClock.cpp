@@ -18,7 +18,7 @@ void LevelClock::Start() {
 }
 
 void LevelClock::Update() {
-    if (ended_ || !PlaySteps::Running()) return;
+    if (ended_ || !PlaySteps::Running(scene())) return;
     if (steps_.Due()) {
         --secondsLeft;
         ShowTime();

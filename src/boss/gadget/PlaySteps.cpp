@@ -1,9 +1,11 @@
 #include "boss/gadget/PlaySteps.h"
 
-#include "chain/level/GameState.h"
+#include "platform/Scene.h"
 #include "play/level/LevelPlay.h"
+#include "shell/core/RunState.h"
 
-bool PlaySteps::Running() {
+bool PlaySteps::Running(const Scene& scene) {
     const LevelPlay* level = LevelPlay::instance;
-    return level && level->status == LevelPlay::Status::Playing && !GameState::pauseGame;
+    return level && level->status == LevelPlay::Status::Playing &&
+           !RunState::Of(scene.GetEngine()).fieldPaused;
 }

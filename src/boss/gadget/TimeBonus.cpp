@@ -6,7 +6,7 @@
 #include "boss/gadget/LevelClock.h"
 #include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "chain/special/ContactRules.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
@@ -34,8 +34,8 @@ void ShowLabel(Scene& scene, Vec3 at, int seconds) {
 void TimeBonus::InstallContactRule(ContactRules& rules) {
     rules.SetTagRule(kTag, [](Ball& ball, Object& other) {
         if (ball.status != Ball::Status::Flying) return;
-        GameState::EndFlying();
         Scene& scene = ball.scene();
+        LevelScope::Ensure(scene).play.EndFlying();
         if (Object* shadow = ball.shadow.Get()) scene.Destroy(*shadow);
         const Vec3 at = ball.Position();
         scene.Destroy(other);

@@ -62,7 +62,7 @@ void LauncherBody::After(float seconds, std::function<void()> apply) {
 }
 
 void LauncherBody::Update() {
-    if (!PlaySteps::Running()) return;
+    if (!PlaySteps::Running(scene())) return;
     // Due restores run in the order they were made; one may add none while they run.
     std::vector<std::function<void()>> due;
     for (Restore& r : restores_) {

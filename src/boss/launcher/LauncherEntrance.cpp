@@ -17,7 +17,7 @@ void LauncherEntrance::Start() {
 }
 
 void LauncherEntrance::Update() {
-    if (done_ || !PlaySteps::Running() || --stepsLeft_ > 0) return;
+    if (done_ || !PlaySteps::Running(scene()) || --stepsLeft_ > 0) return;
     done_ = true;
     if (LauncherSkin* s = skin.Get()) s->partsShown = true;
     if (SkeletonAnimation* b = body.Get()) {

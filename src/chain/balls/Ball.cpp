@@ -8,13 +8,13 @@
 #include "chain/balls/BallDecal.h"
 #include "chain/balls/HighContrastBalls.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/GameState.h"
 #include "chain/level/LevelScope.h"
 #include "chain/level/PlayField.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "shell/core/RunState.h"
 #include "shell/ui/UiLayers.h"
 
 namespace {
@@ -112,12 +112,12 @@ void Ball::Init(Chain& c) {
 
 void Ball::Fly() {
     status = Status::Flying;
-    GameState::BeginFlying();
+    LevelScope::Ensure(scene()).play.BeginFlying();
     object().SetParent(nullptr, true);
 }
 
 void Ball::BeginJoining() {
-    GameState::BeginJoining();
+    LevelScope::Ensure(scene()).play.BeginJoining();
 }
 
 void Ball::SetSpeedAtOnce(float s) {
@@ -239,8 +239,9 @@ void Ball::StepAlongPath() {
 
     isPausing =
         (LevelScope::Ensure(scene()).chainsPaused && Approximately(speed, c->cruisingSpeed)) ||
-        (GameState::pauseGame && type != Type::Guide);
-    backwardPending = GameState::IsBackwarding() && Approximately(speed, c->cruisingSpeed);
+        (RunState::Of(engine()).fieldPaused && type != Type::Guide);
+    backwardPending =
+        LevelScope::Ensure(scene()).play.IsBackwarding() && Approximately(speed, c->cruisingSpeed);
     if (isPausing) return;
     if (backwardPending) BeginBackwardRoll();
     // The one place the player's speed setting acts: how far a head rolls this step. The guide
@@ -394,7 +395,7 @@ void Ball::UpdateVisual() {
                 // Normally the field's edge removes a missed shot; whatever it missed, a
                 // flight always ends, or the launcher would never fire again.
                 Remove();
-                GameState::EndFlying();
+                LevelScope::Ensure(scene()).play.EndFlying();
                 return;
             }
             Roll(aim(), kFlyingRollSpeed);

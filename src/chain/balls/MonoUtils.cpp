@@ -4,9 +4,10 @@
 
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "shell/core/RunState.h"
 #include "shell/core/Timer.h"
 #include "shell/sound/Sound.h"
 
@@ -81,7 +82,8 @@ Routine MonoUtils::RainBomb() {
     while (true) {
         if (GetTotalBalls() <= 0) break;
         // No bomb lands on a chain that is moving for another reason, or behind a dialog.
-        const bool calm = GameState::IsNormal() && !GameState::pauseGame;
+        const bool calm =
+            LevelScope::Ensure(scene()).play.IsCalm() && !RunState::Of(engine()).fieldPaused;
         std::optional<Vec3> target;
         if (calm && engine().frame() - lastBombFrame >= gapSteps) {
             target = ChooseTarget(GetPositions(), engine().random());

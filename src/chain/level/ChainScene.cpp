@@ -5,17 +5,16 @@
 #include "chain/Chain.h"
 #include "chain/balls/BallTemplates.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/GameState.h"
 #include "chain/level/LevelDefinition.h"
 #include "chain/level/LevelScope.h"
 #include "platform/Scene.h"
+#include "shell/core/RunState.h"
 
 void ChainScene::Build(Scene& scene, const LevelDefinition& level) {
     LevelScope::Ensure(scene);
     Chain::attacks = level;
     Chain::ResetShared(scene);
-    GameState::Init();
-    GameState::pauseGame = false;
+    RunState::Of(scene.GetEngine()).fieldPaused = false;
     if (!scene.FindComponent<MonoUtils>()) {
         auto& registry = scene.CreateObject("MonoUtils").AddComponent<MonoUtils>();
         BallTemplates::Fill(registry);

@@ -1,5 +1,6 @@
 #pragma once
 #include "chain/level/ChainEvents.h"
+#include "chain/level/PlayState.h"
 #include "chain/special/ContactRules.h"
 #include "platform/Ref.h"
 
@@ -13,6 +14,7 @@ public:
     // What a ball does when it meets a special ball or a tagged object; the level's builders
     // and chains add the rules their objects need.
     ContactRules contacts;
+    PlayState play;
 
     // The chain made last; the chain effects' timers belong to it, so they end with the level.
     Ref<Chain> lastChain;

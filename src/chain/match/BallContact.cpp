@@ -2,7 +2,7 @@
 // contact to both objects; the rules are written so that only one of the two balls acts.
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "chain/level/LevelState.h"
 #include "chain/special/ContactRules.h"
 #include "platform/Object.h"
@@ -70,7 +70,7 @@ void Ball::OnSegmentContact(Ball& front) {
     }
     if (replacingPusher && !pushedToJoin) {
         replacingPusher = false;
-        GameState::EndReplacingPusher();
+        LevelScope::Ensure(scene()).play.EndReplacingPusher();
         pendingEndReplacingPusher = false;
         SetSpeed(WithoutReplaceSpeed(speed));
     }
@@ -99,13 +99,13 @@ void Ball::OnSegmentContact(Ball& front) {
     // when this ball is removed before the next frame.
     Chain* path = controller.Get();
     if (!path) {
-        GameState::EndReversing();
+        LevelScope::Ensure(scene()).play.EndReversing();
         return;
     }
     path->OnRollBackArrived();
     Ref<Ball> joint = this;
     Timer::Schedule(*path, 0, [path, joint] {
-        GameState::EndReversing();
+        LevelScope::Ensure(path->scene()).play.EndReversing();
         Ball* b = joint.Get();
         if (b && b->status == Status::Moving) {
             path->CheckGroupAt(*b, Chain::kMinGroup);
@@ -115,16 +115,18 @@ void Ball::OnSegmentContact(Ball& front) {
 
 void Ball::BeginReplacingPusher(Ball& pusher) {
     pusher.Explode();
-    if (IndexInList() == 0 || GameState::IsReplacingPusher() || leader()) return;
+    if (IndexInList() == 0 || LevelScope::Ensure(scene()).play.IsReplacingPusher() || leader())
+        return;
     SetSpeedAtOnce(speed + REPLACE_SPEED);
     replacingPusher = true;
-    GameState::BeginReplacingPusher();
+    LevelScope::Ensure(scene()).play.BeginReplacingPusher();
 }
 
 void Ball::EndReplacingPusher() {
     // A pending end stands for a replacement still under way, handed on by the replacing
     // head: dropping it must end that replacement too, or the field would never be calm.
-    if (replacingPusher || pendingEndReplacingPusher) GameState::EndReplacingPusher();
+    if (replacingPusher || pendingEndReplacingPusher)
+        LevelScope::Ensure(scene()).play.EndReplacingPusher();
     replacingPusher = false;
     pendingEndReplacingPusher = false;
 }

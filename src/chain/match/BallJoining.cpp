@@ -5,7 +5,7 @@
 
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "chain/match/InsertionSide.h"
 #include "chain/match/JoinSlide.h"
 #include "platform/Engine.h"
@@ -27,7 +27,7 @@ void Ball::InsertNextTo(Ball& touched) {
     const int touchedIndex = touched.IndexInList();
     if (!path || touchedIndex < 0) return;
     if (Sound::instance) Sound::instance->Play(Sound::Effect::Hit, Sound::kGameVolume);
-    GameState::EndFlying();
+    LevelScope::Ensure(scene()).play.EndFlying();
     status = Status::Joining;
     BeginJoining();
 
@@ -108,7 +108,7 @@ void Ball::UpdateJoining() {
     if (!target) {
         // Nothing left to join, or no room on the path: the ball goes rather than block play.
         Remove();
-        GameState::EndJoining();
+        LevelScope::Ensure(scene()).play.EndJoining();
         return;
     }
     pathIndex = target->segment;
@@ -156,7 +156,7 @@ void Ball::CompleteJoining(Vec3 target) {
             // The rear part was closing a pusher's gap and has now joined the part in front
             // through this ball: the replacement is over and its extra speed goes.
             rear->replacingPusher = false;
-            GameState::EndReplacingPusher();
+            LevelScope::Ensure(scene()).play.EndReplacingPusher();
             s = WithoutReplaceSpeed(s);
         }
         for (Ball* b = Head(); b; b = b->follower()) {
@@ -166,7 +166,7 @@ void Ball::CompleteJoining(Vec3 target) {
                 if (b->pendingEndReplacingPusher) {
                     b->pendingEndReplacingPusher = false;
                     s = WithoutReplaceSpeed(s);
-                    GameState::EndReplacingPusher();
+                    LevelScope::Ensure(scene()).play.EndReplacingPusher();
                 }
                 b->pushedToJoin = false;
                 b->SetSpeed(s);
@@ -200,7 +200,7 @@ void Ball::FinishJoining() {
     if (status != Status::Joining) return;
     status = Status::Moving;
     if (Ball* rear = joinRear.Get()) rear->SetLeader(this);
-    GameState::EndJoining();
+    LevelScope::Ensure(scene()).play.EndJoining();
     Chain* path = controller.Get();
     if (!path) return;
     object().SetParent(&path->object(), true);

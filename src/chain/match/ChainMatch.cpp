@@ -6,7 +6,6 @@
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/GameState.h"
 #include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "platform/Ref.h"
@@ -131,7 +130,7 @@ void Chain::CloseGaps(bool isExploding) {
                                s->type == Kind::Joker || s->type == p->type;
             if (!match) {
                 Stop(*s);
-            } else if (!GameState::IsReversing()) {
+            } else if (!LevelScope::Ensure(scene()).play.IsReversing()) {
                 Reverse(*s, isExploding);
             }
         } else if (!allWavesEntered && LastBallDistanceFromEntry() >= kWaveGap) {
@@ -158,7 +157,7 @@ void Chain::KeepLastPartRolling() {
 }
 
 void Chain::Reverse(Ball& tail, bool isExploding) {
-    GameState::BeginReversing();
+    LevelScope::Ensure(scene()).play.BeginReversing();
     rollBack_.tail = &tail;
     if (!isExploding) {
         RollBack(tail);
@@ -176,7 +175,7 @@ void Chain::Reverse(Ball& tail, bool isExploding) {
             rollBack_.rolling = true;
         } else {
             rollBack_ = {};
-            GameState::EndReversing();
+            LevelScope::Ensure(scene()).play.EndReversing();
         }
     });
 }
@@ -191,7 +190,7 @@ void Chain::WatchRollBack() {
     // The part was removed, turned round by something else, or rolled back to the entry with
     // nothing left behind it: it will meet nothing, so the roll-back ends here.
     rollBack_ = {};
-    GameState::EndReversing();
+    LevelScope::Ensure(scene()).play.EndReversing();
     if (atEntry) {
         for (Ball* b = tail; b; b = b->leader()) {
             b->SetDirection(1);

@@ -6,7 +6,6 @@
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
 #include "chain/level/Const.h"
-#include "chain/level/GameState.h"
 #include "chain/level/LevelScope.h"
 #include "chain/special/KindChange.h"
 #include "platform/Engine.h"
@@ -44,17 +43,17 @@ std::vector<Chain*> AllPaths(const Chain& any) {
 
 void EndBackwardEffectAfter(Scene& scene, float seconds) {
     Chain* owner = LevelScope::Ensure(scene).lastChain.Get();
-    GameState::BeginBackwardRoll();
+    LevelScope::Ensure(scene).play.BeginBackwardRoll();
     if (!owner) {
         // No path to roll back: the state must not stay on and hold the waves.
-        GameState::EndBackwardRoll();
+        LevelScope::Ensure(scene).play.EndBackwardRoll();
         return;
     }
     Timer::Schedule(*owner, seconds, [owner] {
         for (Chain* path : AllPaths(*owner)) {
             path->EndBackwardRoll();
         }
-        GameState::EndBackwardRoll();
+        LevelScope::Ensure(owner->scene()).play.EndBackwardRoll();
     });
 }
 
@@ -73,7 +72,7 @@ void Chain::BlastAround(Ball& sphere) {
     }
     Ref<Ball> touched = &sphere;
     Timer::Schedule(*this, 0, [this, touched, marked] {
-        GameState::EndFlying();
+        LevelScope::Ensure(scene()).play.EndFlying();
         // The blast starts at the touched ball; a ghost or stone there is not part of it, so
         // it starts at the nearest marked ball instead.
         Ball* start = touched.Get();
@@ -107,7 +106,7 @@ void Chain::BurnColourAround(Ball& sphere) {
             g->BreakIce();
         }
         Timer::Schedule(*this, 0, [this] {
-            GameState::EndFlying();
+            LevelScope::Ensure(scene()).play.EndFlying();
             CloseGaps(true);
         });
     }

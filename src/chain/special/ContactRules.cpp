@@ -2,7 +2,6 @@
 
 #include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/GameState.h"
 #include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -41,7 +40,7 @@ std::map<std::string, ContactRules::TagRule, std::less<>> BuiltInTagRules() {
     // The item reacts to the ball on its own side.
     rules["Item"] = flying([](Ball& ball, Object&) { EndShot(ball); });
     rules["ItemBoomb"] = flying([](Ball& ball, Object& other) {
-        GameState::EndFlying();
+        LevelScope::Ensure(ball.scene()).play.EndFlying();
         if (Object* shadow = ball.shadow.Get()) ball.scene().Destroy(*shadow);
         LevelScope::Notify(ball.scene(), &ChainEvents::turnToThunder);
         ball.scene().Destroy(other);
@@ -100,7 +99,7 @@ const ContactRules::TagRule* ContactRules::FindTagRule(std::string_view tag) con
 }
 
 void ContactRules::EndShot(Ball& ball) {
-    GameState::EndFlying();
+    LevelScope::Ensure(ball.scene()).play.EndFlying();
     if (Object* shadow = ball.shadow.Get()) ball.scene().Destroy(*shadow);
     ball.Explode();
 }

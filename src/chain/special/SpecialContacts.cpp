@@ -6,7 +6,6 @@
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/GameState.h"
 #include "chain/level/LevelScope.h"
 #include "chain/special/BallEffects.h"
 #include "chain/special/ContactRules.h"
@@ -72,7 +71,7 @@ void UltimateTouch(Ball& fired, Ball& touched) {
         IceLayers::Clear(*g);
         g->Remove();
     }
-    GameState::EndFlying();
+    LevelScope::Ensure(fired.scene()).play.EndFlying();
     Arrange(path, true);
     Play(Sound::Effect::ChangeColor);
 }
@@ -89,7 +88,7 @@ void ColorTouch(Ball& fired, Ball& touched) {
         KindChange::ToColor(*g, colour);
         BallEffects::Following(Effect(&MonoUtils::colorExplosion), *g, kChanged);
     }
-    GameState::EndFlying();
+    LevelScope::Ensure(fired.scene()).play.EndFlying();
     Arrange(path, false);
     Play(Sound::Effect::ChangeColor);
 }
@@ -100,7 +99,7 @@ void PierceTouch(Ball& fired, Ball& touched) {
     BallEffects::Following(Effect(&MonoUtils::bombExplosion), touched, kChanged);
     IceLayers::Clear(touched);
     touched.Remove();
-    GameState::EndFlying();
+    LevelScope::Ensure(fired.scene()).play.EndFlying();
     Arrange(path, false);
     Play(Sound::Effect::ChangeColor);
 }
@@ -120,10 +119,10 @@ void RemoveBoth(Ball& fired, Ball& touched, bool ghost) {
     touched.Remove();
     if (ghost) {
         Arrange(path, true);
-        GameState::EndFlying();
+        LevelScope::Ensure(fired.scene()).play.EndFlying();
         Play(Sound::Effect::Ghost);
     } else {
-        GameState::EndFlying();
+        LevelScope::Ensure(fired.scene()).play.EndFlying();
         Arrange(path, false);
         Play(Sound::Effect::Explosion);
     }

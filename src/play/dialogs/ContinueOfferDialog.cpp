@@ -1,9 +1,9 @@
 #include "play/dialogs/ContinueOfferDialog.h"
 
-#include "chain/level/GameState.h"
 #include "platform/Object.h"
 #include "platform/store/PrefsStore.h"
 #include "play/level/LevelPlay.h"
+#include "shell/core/RunState.h"
 #include "shell/core/Toast.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/prefs/PrefKeys.h"
@@ -55,7 +55,7 @@ void ContinueOfferDialog::OnVideoEnded(VideoEnd end) {
 
 void ContinueOfferDialog::Continue() {
     if (!isShowing) return;
-    GameState::pauseGame = false;
+    RunState::Of(engine()).fieldPaused = false;
     Close();
     if (pushChainsBack) pushChainsBack();
 }

@@ -1,8 +1,8 @@
 #include "play/dialogs/FieldPausingDialog.h"
 
-#include "chain/level/GameState.h"
 #include "platform/Engine.h"
 #include "platform/Ref.h"
+#include "shell/core/RunState.h"
 #include "shell/core/Timer.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/navigation/SceneNavigation.h"
@@ -15,7 +15,7 @@ void FieldPausingDialog::Start() {
 
 void FieldPausingDialog::Update() {
     YesNoDialog::Update();
-    if (holdsField_ && isShowing) GameState::pauseGame = true;
+    if (holdsField_ && isShowing) RunState::Of(engine()).fieldPaused = true;
 }
 
 void FieldPausingDialog::PauseAfterDelay() {
@@ -31,14 +31,14 @@ void FieldPausingDialog::PauseAfterDelay() {
         // under another is still up.
         if (!dialog || dialog->IsClosing()) return;
         dialog->holdsField_ = true;
-        GameState::pauseGame = true;
+        RunState::Of(dialog->engine()).fieldPaused = true;
     });
 }
 
 void FieldPausingDialog::Close() {
     if (!isShowing) return;
     holdsField_ = false;
-    GameState::pauseGame = false;
+    RunState::Of(engine()).fieldPaused = false;
     YesNoDialog::Close();
 }
 
@@ -49,7 +49,7 @@ void FieldPausingDialog::CloseDialog() {
 }
 
 void FieldPausingDialog::ReplayClick() {
-    GameState::pauseGame = false;
+    RunState::Of(engine()).fieldPaused = false;
     GoToScene(engine().SceneIndex());
     UiSound::Click();
     Close();

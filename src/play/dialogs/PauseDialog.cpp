@@ -1,6 +1,6 @@
 #include "play/dialogs/PauseDialog.h"
 
-#include "chain/level/GameState.h"
+#include "shell/core/RunState.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/sound/Music.h"
 #include "shell/sound/Sound.h"
@@ -39,13 +39,13 @@ void PauseDialog::Close() {
 }
 
 void PauseDialog::MenuClick() {
-    GameState::pauseGame = false;
+    RunState::Of(engine()).fieldPaused = false;
     SaveSetting();
     GoToScene(kMapScene);
 }
 
 void PauseDialog::ContinueClick() {
-    GameState::pauseGame = false;
+    RunState::Of(engine()).fieldPaused = false;
     SaveSetting();
 }
 

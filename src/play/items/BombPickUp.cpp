@@ -5,5 +5,5 @@
 
 void BombPickUp::DoTask() {
     PickUp::DoTask();
-    LauncherRequest::Run(&Launcher::CreateBomb);
+    LauncherRequest::Run(scene(), &Launcher::CreateBomb);
 }

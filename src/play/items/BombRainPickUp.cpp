@@ -1,10 +1,10 @@
 #include "play/items/BombRainPickUp.h"
 
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 
 void BombRainPickUp::DoTask() {
     PickUp::DoTask();
-    GameState::EndFlying();
+    LevelScope::Ensure(scene()).play.EndFlying();
     if (MonoUtils::instance) MonoUtils::instance->StartRainBomb();
 }

@@ -3,7 +3,7 @@
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "play/items/BoosterCountBadge.h"
 #include "play/items/BoosterShopDialog.h"
@@ -37,7 +37,7 @@ void BoosterButton::OnClick() {
     Apply(boosterID);
 }
 
-bool BoosterButton::CanUse(int id) {
+bool BoosterButton::CanUse(int id) const {
     switch (id) {
         case RainOfBombs:
             return MonoUtils::instance && MonoUtils::instance->numDroppingBomb == 0;
@@ -49,7 +49,7 @@ bool BoosterButton::CanUse(int id) {
             return CurrentBallCanBecome(BallKind::ColourChanger);
         case PushBack:
         case Spare:
-            return GameState::IsNormal();
+            return LevelScope::Ensure(scene()).play.IsCalm();
         default:
             return false;
     }

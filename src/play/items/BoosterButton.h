@@ -25,7 +25,7 @@ public:
     void OnClick();
 
     // Whether the booster's effect can run now; nothing is spent when it cannot.
-    static bool CanUse(int boosterID);
+    bool CanUse(int boosterID) const;
     void Apply(int boosterID);
 
 private:

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "chain/level/GameState.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "shell/core/RunState.h"
 #include "shell/core/Timer.h"
 #include "shell/core/Toast.h"
 #include "shell/prefs/Rubies.h"
@@ -33,14 +33,14 @@ void BoosterShopDialog::Show() {
 void BoosterShopDialog::PauseAfterDelay() {
     // A shop already on its way out must not freeze the field behind it.
     Timer::Schedule(*this, PAUSE_DELAY, [this] {
-        if (isShowing) GameState::pauseGame = true;
+        if (isShowing) RunState::Of(engine()).fieldPaused = true;
     });
 }
 
 // Every way out (the close button, the back key, a dialog replacing it) frees the field.
 void BoosterShopDialog::Close() {
     if (!isShowing) return;
-    GameState::pauseGame = false;
+    RunState::Of(engine()).fieldPaused = false;
     Dialog::Close();
 }
 

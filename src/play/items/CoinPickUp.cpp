@@ -1,7 +1,7 @@
 #include "play/items/CoinPickUp.h"
 
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "play/items/ObjectTrail.h"
 #include "play/level/LevelPlay.h"
@@ -30,5 +30,5 @@ void CoinPickUp::DoTask() {
         coins->SetWaypoints(CoinPath(object().Position(), registry->coinMoveTarget->Position()));
         coins->Run();
     }
-    GameState::EndFlying();
+    LevelScope::Ensure(scene()).play.EndFlying();
 }

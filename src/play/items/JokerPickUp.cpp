@@ -5,5 +5,5 @@
 
 void JokerPickUp::DoTask() {
     PickUp::DoTask();
-    LauncherRequest::Run(&Launcher::CreateMultiColors);
+    LauncherRequest::Run(scene(), &Launcher::CreateMultiColors);
 }

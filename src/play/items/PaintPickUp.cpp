@@ -5,5 +5,5 @@
 
 void PaintPickUp::DoTask() {
     PickUp::DoTask();
-    LauncherRequest::Run(&Launcher::CreateColor);
+    LauncherRequest::Run(scene(), &Launcher::CreateColor);
 }

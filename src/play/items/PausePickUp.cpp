@@ -1,10 +1,10 @@
 #include "play/items/PausePickUp.h"
 
 #include "chain/Chain.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 
 void PausePickUp::DoTask() {
     PickUp::DoTask();
     Chain::Pause(scene());
-    GameState::EndFlying();
+    LevelScope::Ensure(scene()).play.EndFlying();
 }

@@ -1,10 +1,10 @@
 #include "play/items/PushBackPickUp.h"
 
 #include "chain/Chain.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 
 void PushBackPickUp::DoTask() {
     PickUp::DoTask();
     Chain::Backward(scene());
-    GameState::EndFlying();
+    LevelScope::Ensure(scene()).play.EndFlying();
 }

@@ -7,7 +7,6 @@
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/GameState.h"
 #include "chain/level/LevelDefinition.h"
 #include "chain/level/LevelScope.h"
 #include "platform/DrawList.h"
@@ -275,7 +274,7 @@ Vec3 Launcher::FlightDirection() const {
 
 void Launcher::Shoot(Vec3 touchPoint) {
     Ball* ball = CurrentBall();
-    if (!ball || !GameState::IsNormal() || !canShoot) return;
+    if (!ball || !LevelScope::Ensure(scene()).play.IsCalm() || !canShoot) return;
     flyingBall = ball;
     Aim(touchPoint);
     ball->flightDirection = FlightDirection();
@@ -373,7 +372,7 @@ void Launcher::RequestSpecial(BallKind kind, std::optional<int> number, Flight f
 
 void Launcher::EndOwedFlights() {
     for (; owedFlightEnds_ > 0; --owedFlightEnds_) {
-        GameState::EndFlying();
+        LevelScope::Ensure(scene()).play.EndFlying();
     }
 }
 
@@ -421,7 +420,7 @@ void Launcher::Draw(DrawList& out) const {
     }
     // The guide shows the next shot: none while one flies or the field is paused.
     const Ball* ball = CurrentBall();
-    if (ball && !flyingBall && !GameState::pauseGame && aimGuide_.Shown()) {
+    if (ball && !flyingBall && !RunState::Of(engine()).fieldPaused && aimGuide_.Shown()) {
         aimGuide_.Draw(scene(), ball->Position(), FlightDirection(), out);
     }
 }

@@ -1,13 +1,13 @@
 #include "play/launcher/LauncherRequest.h"
 
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 
 namespace LauncherRequest {
-void Run(Create create) {
+void Run(Scene& scene, Create create) {
     if (Launcher* launcher = Launcher::instance) {
         (launcher->*create)(Launcher::Flight::EndsWithChange);
     } else {
-        GameState::EndFlying();
+        LevelScope::Ensure(scene).play.EndFlying();
     }
 }
 }  // namespace LauncherRequest

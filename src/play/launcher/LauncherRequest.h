@@ -1,10 +1,12 @@
 #pragma once
 #include "play/launcher/Launcher.h"
 
+class Scene;
+
 // Hands a special-ball request to the launcher on behalf of a used-up flying ball. The
 // launcher ends the flight when it has made the change; without a launcher the flight is
 // ended here, so the field never waits for a shot that is gone.
 namespace LauncherRequest {
 using Create = void (Launcher::*)(Launcher::Flight);
-void Run(Create create);
+void Run(Scene& scene, Create create);
 }  // namespace LauncherRequest

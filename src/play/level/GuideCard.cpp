@@ -1,8 +1,8 @@
 #include "play/level/GuideCard.h"
 
-#include "chain/level/GameState.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "shell/core/RunState.h"
 #include "shell/guides/Guide.h"
 #include "shell/ui/BackKey.h"
 #include "shell/ui/UiLayers.h"
@@ -17,7 +17,7 @@ void GuideCard::OnDestroy() {
 
 void GuideCard::Update() {
     // Held every step, so a dialog that closes over the card does not let the chains go.
-    GameState::pauseGame = true;
+    RunState::Of(engine()).fieldPaused = true;
     BackKey::TakenByScreen(engine());
 }
 
@@ -31,7 +31,7 @@ int GuideCard::BackKeyScreenLayer() const {
 
 void GuideCard::Close() {
     if (!object().IsActiveSelf()) return;
-    GameState::pauseGame = false;
+    RunState::Of(engine()).fieldPaused = false;
     if (Guide* g = guide.Get()) {
         g->Done();
     } else {

@@ -5,7 +5,6 @@
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/GameState.h"
 #include "chain/level/LevelLoader.h"
 #include "chain/level/LevelScope.h"
 #include "platform/Engine.h"
@@ -150,7 +149,6 @@ void LevelPlay::StartLevel() {
         chains.emplace_back(&path);
     }
     score.SetTarget(attacks.score);
-    GameState::Init();
     Music::Track track = CUtils::GetRandom(std::vector<Music::Track>{
         Music::Track::Level1, Music::Track::Level2, Music::Track::Level3});
     Timer::Schedule(*this, 1.0f, [track] {
@@ -158,7 +156,7 @@ void LevelPlay::StartLevel() {
     });
     ShowTutorialHints();
     Tavlon::Utils::IncreaseNumAttempts(level);
-    GameState::pauseGame = false;
+    RunState::Of(engine()).fieldPaused = false;
 }
 
 void LevelPlay::ShowTutorialHints() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "chain/level/GameState.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -103,7 +102,7 @@ void AdController::CreateAndLoadRewardedAd() {
 void AdController::OnVideoEnded(VideoEnd end) {
     if (holdsPause_) {
         holdsPause_ = false;
-        GameState::pauseGame = false;
+        RunState::Of(engine()).fieldPaused = false;
     }
     // The continue offer's mark belongs to the video it was set for. A reward that was heard
     // has already cleared it; left standing, it would turn a later ruby video of another
@@ -127,8 +126,8 @@ bool AdController::ShowRewardedVideo(std::function<void(VideoEnd)> onEnded) {
     }
     // The video covers the field; chains must not roll on unseen behind it. A dialog that
     // already holds them keeps its own hold.
-    if (!GameState::pauseGame) {
-        GameState::pauseGame = true;
+    if (!RunState::Of(engine()).fieldPaused) {
+        RunState::Of(engine()).fieldPaused = true;
         holdsPause_ = true;
     }
     rewardEarned_ = false;

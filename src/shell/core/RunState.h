@@ -43,6 +43,10 @@ public:
     // Set once the grace after the fifth fallen ball has run out; it outlives the level, and
     // only a lost level clears it.
     bool continueGraceOver = false;
+    // Raised while a dialog or a video covers the field; holds every chain head but the guide
+    // ball. The ads service raises it from whatever scene shows the video, and a level's start
+    // lowers it, so it belongs to the run rather than to one level.
+    bool fieldPaused = false;
     SystemActions system;
     ServiceHooks hooks;
 

@@ -2,7 +2,6 @@
 
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/level/GameState.h"
 #include "chain/level/LevelScope.h"
 #include "chain/special/ContactRules.h"
 #include "platform/Engine.h"
@@ -82,7 +81,7 @@ void Bot::Update() {
 bool Bot::ReadyToFire() const {
     Launcher* shooter = Launcher::instance;
     return shooter && shooter->CurrentBall() && shooter->canShoot && !shooter->isReplacing &&
-           !shooter->isExchanging && GameState::IsNormal();
+           !shooter->isExchanging && LevelScope::Ensure(scene()).play.IsCalm();
 }
 
 Bot::Positions Bot::Look() const {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "chain/balls/Ball.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Engine.h"
 #include "play/launcher/Launcher.h"
 #include "play/level/LevelPlay.h"
@@ -19,7 +19,9 @@ bool BallInFlight() {
 }  // namespace
 
 bool StuckWatch::Stuck(const LevelPlay& level) {
-    unsettledFrames_ = (!GameState::IsNormal() && !BallInFlight()) ? unsettledFrames_ + 1 : 0;
+    unsettledFrames_ = (!LevelScope::Ensure(level.scene()).play.IsCalm() && !BallInFlight())
+                           ? unsettledFrames_ + 1
+                           : 0;
     if (unsettledFrames_ > GameTime::StepsFor(kUnsettledSeconds)) return true;
     if (!expectsShots_ || level.status != LevelPlay::Status::Playing) return false;
     // Counted from the start until the first shot.

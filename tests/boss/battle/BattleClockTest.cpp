@@ -2,8 +2,8 @@
 
 #include "boss/battle/BattleClock.h"
 #include "boss/fight/BossWorld.h"
-#include "chain/level/GameState.h"
 #include "platform/SkeletonAnimation.h"
+#include "shell/core/RunState.h"
 
 TEST(BattleClock, StandsStillWhileTheFieldIsPausedAndAfterTheLevelEnds) {
     BossWorld w(1);
@@ -12,12 +12,12 @@ TEST(BattleClock, StandsStillWhileTheFieldIsPausedAndAfterTheLevelEnds) {
     int ran = 0;
     clock.Schedule(w.Fight(0), 1.0f, [&] { ++ran; });
     w.RunFor(0.5f);
-    GameState::pauseGame = true;
+    w.run().fieldPaused = true;
     w.RunFor(2);
     EXPECT_EQ(ran, 0);
     EXPECT_FLOAT_EQ(clock.Delta(), 0);
     EXPECT_EQ(skeleton.timeScale, 0) << "the body's animations freeze too";
-    GameState::pauseGame = false;
+    w.run().fieldPaused = false;
     w.RunFor(0.4f);
     EXPECT_EQ(ran, 0);
     w.RunFor(0.2f);

@@ -6,7 +6,7 @@
 #include "boss/fight/FillBar.h"
 #include "boss/launcher/LauncherBody.h"
 #include "chain/Chain.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 
 namespace {
 // The launcher holds its first balls 1.2 s after the start, and on a boss level shoots once
@@ -188,7 +188,7 @@ TEST(BossFight, AFiredBallIsUsedUpOnTheBodyAndNeverJoinsAChain) {
     w.FireAt(w.Boss(0).Position());
     ASSERT_TRUE(w.RunUntil([&] { return w.Fight(0).lives < 10; }, 2));
     EXPECT_EQ(w.Fight(0).lives, 9);
-    EXPECT_TRUE(w.RunUntil([] { return GameState::IsNormal(); }, 2));
+    EXPECT_TRUE(w.RunUntil([&] { return w.play().IsCalm(); }, 2));
     w.RunFor(1);
     EXPECT_EQ(w.Fight(0).lives, 9);
     EXPECT_LE(w.level().chains[0]->spheres.size(), chain + 6)

@@ -4,8 +4,8 @@
 
 #include "boss/firing/BossShotsWorld.h"
 #include "boss/firing/PatrolHold.h"
-#include "chain/level/GameState.h"
 #include "platform/SkeletonAnimation.h"
+#include "shell/core/RunState.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ public:
     float PatrolSpeed() const override { return speed; }
     void SetPatrolSpeed(float s) override { speed = s; }
     void Update() override {
-        if (GameState::pauseGame) return;
+        if (RunState::Of(engine()).fieldPaused) return;
         object().SetPosition(object().Position() + Vec3(speed * kStep, 0, 0));
     }
 };
@@ -164,11 +164,11 @@ TEST(FiringRoutine, TheLaserStopsThePatrolAndItGoesOnFromWhereItStopped) {
 
 TEST(FiringRoutine, NoBossFiresWhileTheFieldIsPaused) {
     BossShotsWorld w;
-    GameState::pauseGame = true;
+    w.run().fieldPaused = true;
     w.AddGun(Firing(FiringKind::Plain, 0.5f));
     w.Log(6);
     EXPECT_TRUE(w.shots.empty()) << "a boss never fires at a paused launcher";
-    GameState::pauseGame = false;
+    w.run().fieldPaused = false;
     w.Log(0.6f);
     ASSERT_EQ(w.shots.size(), 1u);
     EXPECT_NEAR(w.shots[0].at, 6.5f, kSlack) << "its wait starts over from where it stood";

@@ -8,7 +8,7 @@
 #include "boss/projectile/ProjectileTags.h"
 #include "chain/Chain.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Collider.h"
 
 namespace {
@@ -183,8 +183,8 @@ TEST(Projectile, AShotBallBreaksTheShotsItsTagLetsItAndNoOthers) {
         Follow(w, f, 0.5f);
         EXPECT_EQ(f.Gone(), row.shotDown) << row.tag;
         if (row.shotDown) {
-            EXPECT_EQ(std::count(GameState::states.begin(), GameState::states.end(),
-                                 GameState::State::Flying),
+            EXPECT_EQ(std::count(w.play().states.begin(), w.play().states.end(),
+                                 PlayState::State::Flying),
                       0)
                 << row.tag << ": the ball is used up";
         }

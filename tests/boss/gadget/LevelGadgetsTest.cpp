@@ -14,7 +14,7 @@
 #include "boss/gadget/TimeBonus.h"
 #include "boss/gadget/UltimateMeter.h"
 #include "chain/balls/Ball.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "play/level/LevelFixture.h"
 #include "shell/core/RunState.h"
@@ -56,7 +56,7 @@ struct GadgetFixture : LevelFixture {
     }
     // A shot straight up from the launcher, through whatever stands just above it.
     Ball* ShootUp() {
-        RunUntil([this] { return shooter().CurrentBall() && GameState::IsNormal(); }, 3);
+        RunUntil([this] { return shooter().CurrentBall() && play().IsCalm(); }, 3);
         shooter().Shoot(shooter().Carrier().Position() + Vec3(0, 3));
         return shooter().flyingBall.Get();
     }
@@ -106,11 +106,11 @@ TEST(LevelClock, CountsWholeSecondsWarnsOnlyAtTenAndLosesWhenTimeIsUp) {
 TEST(LevelClock, StandsStillWhileTheFieldIsPaused) {
     GadgetFixture f(kClockWithBonus);
     LevelClock& clock = *f.Find<LevelClock>();
-    GameState::pauseGame = true;
+    f.run().fieldPaused = true;
     f.RunFor(20);
     EXPECT_EQ(clock.secondsLeft, 12);
     EXPECT_FALSE(f.result.has_value());
-    GameState::pauseGame = false;
+    f.run().fieldPaused = false;
     f.RunFor(1.5f);
     EXPECT_EQ(clock.secondsLeft, 11);
 }
@@ -327,10 +327,9 @@ TEST(IceBomb, ItsFuseBarFollowsTheFuseWhileItBurns) {
     // 0.6 + 3 s in: about 0.9 s of the fuse is left.
     EXPECT_NEAR(bomb.fuseLeft, 4.0f - 3.1f, 0.05f);
     const float left = bomb.fuseLeft;
-    GameState::pauseGame = true;
+    f.run().fieldPaused = true;
     f.RunFor(5);
     EXPECT_FLOAT_EQ(bomb.fuseLeft, left) << "the fuse waits behind a dialog";
-    GameState::pauseGame = false;
 }
 
 TEST(IceBomb, GoesOffWhenTheFuseIsSpentAndIcesWhatItsBlastCovers) {
@@ -361,7 +360,7 @@ TEST(IceBomb, AShotAtItsBodyDefusesItAndFliesOn) {
     EXPECT_TRUE(bomb.live) << "the fuse still runs";
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->status, Ball::Status::Flying);
-    EXPECT_FALSE(GameState::IsNormal()) << "its flight is not over";
+    EXPECT_FALSE(f.play().IsCalm()) << "its flight is not over";
     EXPECT_FALSE(f.Find<FillBar>()->Visible());
     ASSERT_TRUE(f.StepUntil([&] { return !bomb.live; }, 5 * kSecond));
     f.Step();

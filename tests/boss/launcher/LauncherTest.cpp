@@ -7,11 +7,11 @@
 #include "boss/launcher/LauncherBody.h"
 #include "boss/launcher/LauncherEntrance.h"
 #include "boss/launcher/LauncherSkin.h"
-#include "chain/level/GameState.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/SkeletonAnimation.h"
 #include "play/level/LevelFixture.h"
+#include "shell/core/RunState.h"
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/Preferences.h"
 #include "shell/prefs/Progress.h"
@@ -133,10 +133,10 @@ TEST(LauncherBody, RestoresWaitWhileTheFieldIsPaused) {
     LauncherWorld w;
     w.PastTheStart();
     w.Body().Struck("Ball1");
-    GameState::pauseGame = true;
+    w.run().fieldPaused = true;
     w.RunFor(10);
     EXPECT_FALSE(w.shooter().canShoot);
-    GameState::pauseGame = false;
+    w.run().fieldPaused = false;
     w.RunFor(2.6f);
     EXPECT_TRUE(w.shooter().canShoot);
 }

@@ -13,8 +13,9 @@
 #include "boss/obstacle/SlidingObstacle.h"
 #include "boss/projectile/Projectile.h"
 #include "chain/Chain.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "platform/null/NullAudio.h"
+#include "shell/core/RunState.h"
 
 namespace {
 
@@ -105,7 +106,6 @@ TEST(ObstacleSpawner, MakesBarrelsAndCratesByTheLevelsRandom) {
     ObstacleWorld w;
     ObstacleSpawner& slider = w.Spawner(SpawnerKind::SlidingWithBombs);
     ObstacleSpawner& riser = w.Spawner(SpawnerKind::Rising);
-    GameState::pauseGame = false;
     w.RunUntil([&] { return slider.spawned == 8; }, 40);
     ASSERT_EQ(slider.spawned, 8);
     EXPECT_GT(slider.bombs, 0);
@@ -144,7 +144,7 @@ TEST(Obstacles, AShotBallIsUsedUpOnAWallAndBreaksIt) {
     const int lives = w.Fight(0).lives;
     w.FireAt(wall.Get()->Position());
     ASSERT_TRUE(w.RunUntil([&] { return !wall.Get() || wall.Get()->IsDestroyed(); }, 1));
-    EXPECT_TRUE(w.RunUntil([] { return GameState::IsNormal(); }, 2));
+    EXPECT_TRUE(w.RunUntil([&] { return w.play().IsCalm(); }, 2));
     EXPECT_EQ(w.Fight(0).lives, lives) << "the shot never reached the boss behind the wall";
     EXPECT_LE(w.level().chains[0]->spheres.size(), chain + 3) << "the shot did not join the chain";
     EXPECT_EQ(w.The<BlinkingObstacle>().wall.Get(), nullptr);
@@ -182,13 +182,13 @@ TEST(Obstacles, EverythingStandsStillWhileTheFieldIsPaused) {
     const bool wallOn = w.Wall().IsActiveSelf();
     PopUpSpawner& pop = w.The<PopUpSpawner>();
     const int gunners = pop.spawned;
-    GameState::pauseGame = true;
+    w.run().fieldPaused = true;
     w.RunFor(10);
     EXPECT_EQ(slider.spawned, 1);
     EXPECT_EQ(pop.spawned, gunners);
     EXPECT_EQ(crate.object().Position().x, at.x);
     EXPECT_EQ(w.Wall().IsActiveSelf(), wallOn);
-    GameState::pauseGame = false;
+    w.run().fieldPaused = false;
     w.RunFor(0.5f);
     EXPECT_GT(crate.object().Position().x, at.x);
 }

@@ -17,7 +17,7 @@ TEST(Gap, MatchingSidesRollBackAfterAPauseAndTheJointExplodesAgain) {
     f.Shoot(G, *chain[2], kAhead);
     ASSERT_TRUE(f.RunUntil([&] { return !f.groups.empty(); }, 2));
     EXPECT_EQ(f.Kinds(), (std::vector<BallKind>{Y, R, R, R, P}));
-    EXPECT_TRUE(GameState::IsReversing());
+    EXPECT_TRUE(f.play().IsReversing());
     // The front part holds while the explosion is seen, then rolls back.
     int held = 0;
     while (front->direction() == 1 && held < 60) {
@@ -45,7 +45,7 @@ TEST(Gap, ColoursThatDoNotMatchStopTheFrontPartUntilTheRearPartCatchesUp) {
     Ball* rear = chain[4];
     f.Shoot(G, *chain[2], kAhead);
     ASSERT_TRUE(f.RunUntil([&] { return !f.groups.empty(); }, 2));
-    EXPECT_TRUE(GameState::IsNormal()) << "nothing rolls back";
+    EXPECT_TRUE(f.play().IsCalm()) << "nothing rolls back";
     EXPECT_EQ(front->speed, 0);
     EXPECT_FLOAT_EQ(rear->speed, 0.5f) << "the rear part keeps the speed it was handed";
     ASSERT_TRUE(f.RunUntil([&] { return rear->leader() == chain[1]; }, 5));
@@ -53,7 +53,7 @@ TEST(Gap, ColoursThatDoNotMatchStopTheFrontPartUntilTheRearPartCatchesUp) {
     EXPECT_FLOAT_EQ(front->speed, 0.5f);
     EXPECT_EQ(f.groups.size(), 1u) << "the joint is not checked";
     f.ExpectOneSegment();
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(f.play().IsCalm());
 }
 
 TEST(Gap, EachGapRollsBackOrStopsByWhatBordersIt) {
@@ -79,12 +79,12 @@ TEST(Gap, EachGapRollsBackOrStopsByWhatBordersIt) {
         auto rear = f.Lay(c.rear, 3.5f);
         front[0]->SetSpeedAtOnce(0.5f);
         rear[0]->SetSpeedAtOnce(0.5f);
-        if (c.anotherRollingBack) GameState::BeginReversing();
+        if (c.anotherRollingBack) f.play().BeginReversing();
         f.path().CloseGaps(false);
         const float expected[] = {0.0f, Ball::REVERSE_SPEED, 0.5f};
         EXPECT_EQ(front[0]->speed, expected[static_cast<int>(c.then)]) << c.what;
         EXPECT_EQ(front.back()->direction(), c.then == Then::RollsBack ? -1 : 1) << c.what;
-        if (c.anotherRollingBack) GameState::EndReversing();
+        if (c.anotherRollingBack) f.play().EndReversing();
         if (c.then == Then::RollsBack) {
             EXPECT_TRUE(f.RunUntil([&] { return rear[0]->leader() == front.back(); }, 3)) << c.what;
         }
@@ -136,13 +136,13 @@ TEST(Gap, ARollBackThatCanMeetNothingEndsAndTheFieldComesToRest) {
         auto front = f.Lay({Y, R}, 3);
         auto rear = f.Lay({R, P}, 1.2f);
         f.path().CloseGaps(false);
-        ASSERT_TRUE(GameState::IsReversing());
+        ASSERT_TRUE(f.play().IsReversing());
         ASSERT_EQ(front[1]->direction(), -1);
         f.Steps(2);
         // An item or special ball takes out one side while the front part is on its way.
         for (Ball* b : rearGoes ? rear : front)
             b->Remove();
-        EXPECT_TRUE(f.RunUntil([] { return GameState::IsNormal(); }, 3)) << rearGoes;
+        EXPECT_TRUE(f.RunUntil([&] { return f.play().IsCalm(); }, 3)) << rearGoes;
         if (rearGoes) {
             // It reached the entry with nothing behind it, and goes on again.
             EXPECT_EQ(front[0]->direction(), 1);

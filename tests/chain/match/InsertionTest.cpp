@@ -50,7 +50,7 @@ TEST(Insertion, BetweenTwoBallsThePushedFrontPartEndsAtTheRearPartsSpeed) {
     EXPECT_TRUE(head->pushedToJoin);
     EXPECT_FLOAT_EQ(head->speed, 0.5f + Ball::PUSH_SPEED);
     EXPECT_FLOAT_EQ(chain[2]->speed, 0.5f) << "the rear part keeps going as before";
-    EXPECT_TRUE(GameState::IsJoining());
+    EXPECT_TRUE(f.play().IsJoining());
     ASSERT_TRUE(f.Settle());
     EXPECT_FALSE(head->pushedToJoin);
     for (Ball* b : f.Balls()) {
@@ -75,7 +75,7 @@ TEST(Insertion, InFrontOfAHeadNothingIsPushedAndTheShotLeadsAtTheHeadsSpeed) {
     }
     // Taken as joined once JOIN_TIME has passed.
     EXPECT_EQ(joiningFrames, 4);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(f.play().IsCalm());
     EXPECT_EQ(f.Kinds(), (std::vector<BallKind>{Y, R, G, B, P}));
     EXPECT_TRUE(shot->IsHead());
     EXPECT_FLOAT_EQ(shot->speed, 0.5f);
@@ -102,7 +102,7 @@ TEST(Insertion, BehindATailTheFrontPartStopsUntilTheRearPartPushesItOn) {
     EXPECT_FLOAT_EQ(front[0]->speed, 0.5f);
     f.ExpectOneSegment();
     EXPECT_TRUE(f.groups.empty());
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(f.play().IsCalm());
 }
 
 TEST(Insertion, BehindTheNewestBallAtTheEntryTheShotJoinsAndThePartGoesOnAtItsSpeed) {
@@ -134,11 +134,11 @@ TEST(Insertion, AJoinThatEndsAReplacementNeverLeavesAPartGoingBackwards) {
     // A part at rest whose head was handed the end of a replacement that was pushed.
     part[0]->SetSpeedAtOnce(0);
     part[0]->pendingEndReplacingPusher = true;
-    GameState::BeginReplacingPusher();
+    f.play().BeginReplacingPusher();
     Ball* shot = f.Shoot(Y, *part[2], kBehind);
     ASSERT_TRUE(f.Settle());
     EXPECT_EQ(shot->leader(), part[2]);
-    EXPECT_FALSE(GameState::IsReplacingPusher());
+    EXPECT_FALSE(f.play().IsReplacingPusher());
     EXPECT_GE(part[0]->speed, 0) << "the replacement's extra speed goes, no more";
     const float headX = part[0]->Position().x;
     f.RunFor(1);
@@ -153,7 +153,7 @@ TEST(Insertion, TheGapAShotSlidesIntoIsNotClosedUnderIt) {
     // The part in front ends in a red and the ball behind the gap is a red: a match, were the
     // sliding ball a part of its own.
     f.path().CloseGaps(false);
-    EXPECT_FALSE(GameState::IsReversing());
+    EXPECT_FALSE(f.play().IsReversing());
     EXPECT_EQ(chain[1]->direction(), 1);
     EXPECT_TRUE(chain[0]->pushedToJoin);
     ASSERT_TRUE(f.Settle(1));
@@ -169,7 +169,7 @@ TEST(Insertion, AShotWhoseGapClosesInsteadJoinsAtOnceAndNothingRunsThroughIt) {
     // Something else sends the part in front back over the gap.
     f.path().RollBack(*chain[1]);
     ASSERT_TRUE(f.RunUntil([&] { return shot->status == Ball::Status::Moving; }, 0.2f));
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(f.play().IsCalm());
     f.Steps(1);
     EXPECT_EQ(f.Kinds(), (std::vector<BallKind>{Y, R, B, G, P}));
     f.ExpectOneSegment();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "chain/ChainFixture.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "chain/special/ContactRules.h"
 #include "platform/Object.h"
 
@@ -77,7 +77,7 @@ public:
     // places.
     bool Settle(float maxSeconds = 10) {
         Steps(1);
-        bool calm = RunUntil([] { return GameState::IsNormal(); }, maxSeconds);
+        bool calm = RunUntil([this] { return play().IsCalm(); }, maxSeconds);
         Steps(1);
         return calm;
     }

@@ -62,5 +62,5 @@ TEST(PathBonus, ClearedPathGivesOneBonusPointAfterAnotherAndHoldsTheResultForThe
     f.Steps(60);
     EXPECT_EQ(f.bonuses.size(), expected.size());
     EXPECT_EQ(f.completions, 1);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(f.play().IsCalm());
 }

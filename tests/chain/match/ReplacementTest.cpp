@@ -10,7 +10,7 @@ namespace {
 void StartReplacing(Ball& head, float chainSpeed) {
     head.SetSpeedAtOnce(chainSpeed + Ball::REPLACE_SPEED);
     head.replacingPusher = true;
-    GameState::BeginReplacingPusher();
+    LevelScope::In(head.scene())->play.BeginReplacingPusher();
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ TEST(Replacement, AReplacingHeadInAnExplodingGroupEndsTheReplacement) {
     StartReplacing(*rear[0], 0.1f);
     f.Shoot(R, *rear[0], {0.45f, 0.56f, 0});
     ASSERT_TRUE(f.RunUntil([&] { return !f.groups.empty(); }, 1));
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(f.play().IsCalm());
     // The part behind the group takes its speed, less the replacement's extra.
     EXPECT_NEAR(rear[2]->speed, 0.1f, 1e-4f);
 }
@@ -50,13 +50,13 @@ TEST(Replacement, StoppingOrReversingAPartEndsTheReplacementItsHeadCarries) {
         auto part = f.Lay({R, G, B}, 5);
         // A replacing head that was pushed hands the replacement's end to the head in front.
         part[0]->pendingEndReplacingPusher = true;
-        GameState::BeginReplacingPusher();
+        f.play().BeginReplacingPusher();
         if (reverse) {
             f.path().RollBack(*part[2]);
         } else {
             f.path().Stop(*part[2]);
         }
-        EXPECT_TRUE(GameState::IsNormal()) << (reverse ? "reversed" : "stopped");
+        EXPECT_TRUE(f.play().IsCalm()) << (reverse ? "reversed" : "stopped");
         EXPECT_FALSE(part[0]->pendingEndReplacingPusher);
     }
 }
@@ -75,11 +75,11 @@ TEST(Replacement, AShotBetweenTheReplacingPartAndThePartInFrontEndsTheReplacemen
     // The part in front is pushed on from the faster rear part's speed, so the gap opens.
     EXPECT_FLOAT_EQ(front[0]->speed, rear[0]->speed + Ball::PUSH_SPEED);
     ASSERT_TRUE(f.RunUntil([&] { return shot->status == Ball::Status::Moving; }, 2));
-    EXPECT_FALSE(GameState::IsReplacingPusher());
+    EXPECT_FALSE(f.play().IsReplacingPusher());
     EXPECT_FALSE(rear[0]->replacingPusher);
     f.Steps(1);
     for (Ball* b : f.Balls())
         EXPECT_NEAR(b->speed, 0.1f, 1e-4f);
     f.ExpectOneSegment();
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(f.play().IsCalm());
 }

@@ -82,10 +82,10 @@ TEST(BackwardEffect, RollsCruisingHeadsBackAndRestoresTheirSpeed) {
         EXPECT_EQ(slower[0]->direction(), 1) << c.what;
 
         f.RunFor(c.seconds - 0.2f);
-        EXPECT_TRUE(GameState::IsBackwarding()) << c.what;
+        EXPECT_TRUE(f.play().IsBackwarding()) << c.what;
         EXPECT_LT(MatchFixture::Along(*cruising[0]), cruisingAt - 2) << c.what;
         f.RunFor(0.3f);
-        EXPECT_FALSE(GameState::IsBackwarding()) << c.what;
+        EXPECT_FALSE(f.play().IsBackwarding()) << c.what;
         EXPECT_FALSE(cruising[0]->rollingBackward) << c.what;
         EXPECT_EQ(cruising[0]->direction(), 1) << c.what;
         EXPECT_FLOAT_EQ(cruising[0]->speed, kCruising) << c.what;

@@ -81,7 +81,7 @@ TEST(Ice, IcingContactsAddALayerUpToFourThenChangeNothing) {
         f.Steps(1);
         EXPECT_EQ(ball.iceLayer, 4) << tag;
         EXPECT_EQ(f.ObjectCount(), objects) << tag;
-        EXPECT_FALSE(GameState::IsNormal()) << tag;
+        EXPECT_FALSE(f.play().IsCalm()) << tag;
         EXPECT_EQ(inFlight->status, Ball::Status::Flying) << tag;
     }
 }

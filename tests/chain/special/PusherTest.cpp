@@ -20,11 +20,11 @@ TEST(PusherReplacement, TheHeadBehindSpeedsUpIntoThePushersPlaceAndSlowsWhenItJo
     ASSERT_TRUE(f.RunUntil([&] { return pusher->status != Ball::Status::Moving; }, 3));
     EXPECT_FLOAT_EQ(rear[0]->speed, kCruising + Ball::REPLACE_SPEED);
     EXPECT_TRUE(rear[0]->replacingPusher);
-    EXPECT_TRUE(GameState::IsReplacingPusher());
+    EXPECT_TRUE(f.play().IsReplacingPusher());
     EXPECT_TRUE(f.scores.empty()) << "a replaced pusher gives no points";
 
     ASSERT_TRUE(f.RunUntil([&] { return rear[0]->leader() != nullptr; }, 3));
-    EXPECT_FALSE(GameState::IsReplacingPusher());
+    EXPECT_FALSE(f.play().IsReplacingPusher());
     EXPECT_FLOAT_EQ(front[0]->speed, kCruising);
     f.Steps(1);
     f.ExpectOneSegment();
@@ -46,7 +46,7 @@ TEST(PusherReplacement, OnlyAHeadSpeedsUpAndOnlyOneAtATime) {
         SpecialFixture f;
         auto front = f.Lay({R, P}, 8);
         auto rear = f.Lay({B, Y}, 5, kCruising);
-        if (c.anotherRunning) GameState::BeginReplacingPusher();
+        if (c.anotherRunning) f.play().BeginReplacingPusher();
         Ball& b = *rear[static_cast<size_t>(c.ball)];
         const float before = b.speed;
         b.BeginReplacingPusher(*front[1]);

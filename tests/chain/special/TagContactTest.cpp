@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 
 #include "chain/special/SpecialFixture.h"
 
@@ -98,12 +98,12 @@ TEST(TagContact, ObjectsActOnlyOnBallsInAChain) {
 }
 
 TEST(TagContact, ObjectsActingOnTheChainLeaveAShotInTheAirFlying) {
-    auto flights = [] {
-        return std::count(GameState::states.begin(), GameState::states.end(),
-                          GameState::State::Flying);
-    };
     for (const char* tag : {"Bullet", "xoabang", "bua", "thunder2"}) {
         SpecialFixture f;
+        auto flights = [&] {
+            return std::count(f.play().states.begin(), f.play().states.end(),
+                              PlayState::State::Flying);
+        };
         auto chain = f.Lay({R, G, R, B, P}, 6);
         f.Shoot(Y, *chain[0], {0, 2, 0});
         ASSERT_EQ(flights(), 1);

@@ -47,7 +47,7 @@ TEST(VideoBackRubies, SixRubiesBuyTheContinue) {
     w.offer->PayWithRubies();
     EXPECT_EQ(Rubies::GetBalance(), 0);
     EXPECT_EQ(w.pushes, 1);
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(w.run().fieldPaused);
     EXPECT_FALSE(w.offer->IsShowing());
     w.offer->PayWithRubies();  // a second tap on a closing offer pays nothing more
     EXPECT_EQ(Rubies::GetBalance(), 0);
@@ -62,7 +62,7 @@ TEST(VideoBackRubies, FiveRubiesDebitNothingAndAskToBuyMore) {
     EXPECT_EQ(w.toast->CurrentMessage(), "Not enough rubies, please buy more.");
     // Without a shop in the scene the offer simply stays, still holding the field.
     EXPECT_TRUE(w.offer->IsShowing());
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(w.run().fieldPaused);
 }
 
 TEST(VideoBackRubies, ShortOfRubiesOpensTheRubyTabAndTheOfferComesBack) {
@@ -77,7 +77,7 @@ TEST(VideoBackRubies, ShortOfRubiesOpensTheRubyTabAndTheOfferComesBack) {
     shop->Close();
     w.RunFor(1.0f);
     ASSERT_TRUE(w.dialogs->IsDialogShowing(DialogSlot::ContinueOffer));
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(w.run().fieldPaused);
     w.offer->PayWithRubies();
     EXPECT_EQ(Rubies::GetBalance(), 9);
     EXPECT_EQ(w.pushes, 1);
@@ -128,7 +128,7 @@ TEST(VideoBackVideo, HowTheVideoEndedDecidesWhatTheOfferDoes) {
         w.RunFor(0.5f);
         EXPECT_EQ(w.pushes, c.continued ? 1 : 0) << c.name;
         EXPECT_EQ(w.dialogs->IsDialogShowing(DialogSlot::ContinueOffer), !c.continued) << c.name;
-        EXPECT_EQ(GameState::pauseGame, !c.continued) << c.name;
+        EXPECT_EQ(w.run().fieldPaused, !c.continued) << c.name;
         EXPECT_EQ(w.toast->CurrentMessage(), c.toast) << c.name;
     }
 }
@@ -148,7 +148,7 @@ TEST(VideoBackGiveUp, EndsTheLevelAsLostAtOnce) {
     EXPECT_EQ(level.status, LevelPlay::Status::Completed);
     EXPECT_EQ(results, 1);
     EXPECT_FALSE(won);
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(w.run().fieldPaused);
 }
 
 }  // namespace

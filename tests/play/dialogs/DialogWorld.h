@@ -3,19 +3,19 @@
 #include <initializer_list>
 #include <string>
 
-#include "chain/level/GameState.h"
 #include "platform/EngineFixture.h"
 #include "platform/Object.h"
 #include "play/dialogs/ContinueOfferDialog.h"
 #include "play/dialogs/PauseDialog.h"
 #include "play/dialogs/ResultDialog.h"
+#include "shell/core/RunState.h"
 #include "shell/core/Toast.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/prefs/Preferences.h"
 #include "shell/ui/ToggleButton.h"
 
 // A headless scene with a dialog controller whose slots hold bare level dialogs (no art), a
-// toast, and fresh preferences and play state. A test that brings its own dialog for a level
+// toast, and fresh preferences. A test that brings its own dialog for a level
 // slot names it in `ownSlots`, which stay empty for it to register.
 struct DialogWorld : EngineFixture {
     DialogController* dialogs = nullptr;
@@ -25,8 +25,6 @@ struct DialogWorld : EngineFixture {
         // Leaving for the map or replaying lands in an empty scene.
         engine.RegisterScene(1, [](Scene&) {});
         Preferences::DeleteAll();
-        GameState::Init();
-        GameState::pauseGame = false;
         toast = &scene().CreateObject("Toast").AddComponent<Toast>();
         dialogs = &scene().CreateObject("Dialogs").AddComponent<DialogController>();
         auto bare = [&](DialogSlot slot, Template dialog) {
@@ -43,7 +41,7 @@ struct DialogWorld : EngineFixture {
              {"VideoBack", [](Object& o) { o.AddComponent<ContinueOfferDialog>(); }});
         bare(DialogSlot::Result, {"Complete", [](Object& o) { o.AddComponent<ResultDialog>(); }});
     }
-    ~DialogWorld() { GameState::pauseGame = false; }
+    RunState& run() { return RunState::Of(engine); }
 
     static ToggleButton& Switch(Object& dialog, const std::string& name) {
         Object& o = dialog.GetScene().CreateObject(name, &dialog);

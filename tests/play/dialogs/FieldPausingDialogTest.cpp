@@ -22,13 +22,13 @@ void ExpectPausedAfterDelayThenFreedBy(DialogSlot type, const Exit& exit) {
     DialogWorld w;
     auto& dialog = w.Open<FieldPausingDialog>(type);
     w.RunFor(FieldPausingDialog::kPauseDelay - 0.05f);
-    EXPECT_FALSE(GameState::pauseGame);  // the dialog is still coming in
+    EXPECT_FALSE(w.run().fieldPaused);  // the dialog is still coming in
     w.RunFor(0.1f);
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(w.run().fieldPaused);
     exit.leave(w, dialog);
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(w.run().fieldPaused);
     w.RunFor(1.0f);
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(w.run().fieldPaused);
 }
 
 TEST(PauseDialogFlag, RaisedAfterHalfASecondAndClearedByEveryWayOut) {
@@ -68,7 +68,7 @@ TEST(PausingDialogFlag, LeftBeforeTheDelayNeverFreezesTheField) {
         w.RunFor(FieldPausingDialog::kPauseDelay - 0.1f);
         dialog.CloseDialog();
         w.RunFor(1.0f);
-        EXPECT_FALSE(GameState::pauseGame);
+        EXPECT_FALSE(w.run().fieldPaused);
     }
 }
 
@@ -78,9 +78,9 @@ TEST(PausingDialogFlag, KeepsHoldingTheFieldWhenSomethingElseLetsGo) {
         w.Open<FieldPausingDialog>(type);
         w.RunFor(FieldPausingDialog::kPauseDelay + 0.1f);
         // As a rewarded video closed early does when it hands back its own pause.
-        GameState::pauseGame = false;
+        w.run().fieldPaused = false;
         w.engine.Step();
-        EXPECT_TRUE(GameState::pauseGame);
+        EXPECT_TRUE(w.run().fieldPaused);
     }
 }
 
@@ -94,7 +94,7 @@ TEST(PausingDialogFlag, ComingBackFromUnderAStackedDialogHoldsTheFieldAgain) {
     static_cast<OkDialog*>(w.dialogs->current.Get())->OnOkClick();
     w.RunFor(FieldPausingDialog::kPauseDelay + 0.3f);
     ASSERT_TRUE(w.dialogs->IsDialogShowing(DialogSlot::Pause));
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(w.run().fieldPaused);
 }
 
 TEST(PausingDialogFlag, ADialogStackedOverItBeforeItsPauseWasDueStillFindsTheFieldHeld) {
@@ -135,7 +135,7 @@ TEST(PausingDialogFlag, ADialogStackedOverItBeforeItsPauseWasDueStillFindsTheFie
         w.RunFor(FieldPausingDialog::kPauseDelay - 0.1f + Engine::kDeltaTime);
         int rolling = 0;
         for (int frame = 0; frame < GameTime::StepsFor(2.0f); ++frame) {
-            if (!GameState::pauseGame) ++rolling;
+            if (!w.run().fieldPaused) ++rolling;
             w.engine.Step();
         }
         EXPECT_EQ(rolling, 0) << "frames the chains rolled behind the dialogs";

@@ -4,7 +4,7 @@
 
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Engine.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/null/NullAudio.h"
@@ -19,6 +19,7 @@
 #include "services/ads/AdController.h"
 #include "services/ads/AdOverlay.h"
 #include "services/ads/LevelRubyVideoButton.h"
+#include "shell/core/RunState.h"
 #include "shell/core/Toast.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/prefs/Preferences.h"
@@ -50,9 +51,10 @@ public:
         engine_.LoadSceneNow(LevelScene::kBuildIndex);
         engine_.Step();
     }
-    ~LevelDialogsWorld() { GameState::pauseGame = false; }
 
     LevelPlay& level() { return *LevelPlay::instance; }
+    RunState& run() { return RunState::Of(engine_); }
+    PlayState& play() { return LevelScope::In(engine_.scene())->play; }
     DialogController& dialogs() { return *DialogController::In(engine_.scene()); }
     void RunFor(float seconds) { engine_.RunFor(seconds); }
 
@@ -118,13 +120,13 @@ TEST(LevelDialogs, TheFifthFallenBallOpensTheOfferAndDecliningShowsTheLoss) {
     w.RunFor(2.0f);
     ContinueOfferDialog& offer = w.OfferAfterFiveFallenBalls();
     ASSERT_TRUE(w.dialogs().IsDialogShowing(DialogSlot::ContinueOffer));
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(w.run().fieldPaused);
     offer.GiveUp();
     auto* result = w.Current<ResultDialog>();
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(result->isWin);
     EXPECT_EQ(w.level().status, LevelPlay::Status::Completed);
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(w.run().fieldPaused);
 }
 
 TEST(LevelDialogs, PaidContinueRollsTheChainsBackForFiveSecondsThenTheyComeOnAgain) {
@@ -135,10 +137,10 @@ TEST(LevelDialogs, PaidContinueRollsTheChainsBackForFiveSecondsThenTheyComeOnAga
     w.OfferAfterFiveFallenBalls().PayWithRubies();
     EXPECT_EQ(Rubies::GetBalance(), 2);
     w.RunFor(1.0f);
-    EXPECT_TRUE(GameState::IsBackwarding());
+    EXPECT_TRUE(w.play().IsBackwarding());
     EXPECT_GT(w.HeadsRollingBack(), 0);
     w.RunFor(4.2f);
-    EXPECT_FALSE(GameState::IsBackwarding());
+    EXPECT_FALSE(w.play().IsBackwarding());
     EXPECT_EQ(w.HeadsRollingBack(), 0);
     EXPECT_EQ(w.level().status, LevelPlay::Status::Playing);
 }
@@ -201,11 +203,11 @@ TEST(LevelDialogs, TheBackKeyOpensThePauseAndClosesItAgain) {
     w.level().engine().input().BackPressed();
     w.RunFor(FieldPausingDialog::kPauseDelay + 0.2f);
     ASSERT_NE(w.Current<PauseDialog>(), nullptr);
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(w.run().fieldPaused);
     w.level().engine().input().BackPressed();
     w.RunFor(0.5f);
     EXPECT_FALSE(w.dialogs().IsDialogShowing());
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(w.run().fieldPaused);
 }
 
 // The simulated network of the game's own services: every video loads in 1.5 s and plays 5 s.
@@ -225,7 +227,7 @@ TEST(LevelDialogsVideo, TheBackKeyDuringTheOffersVideoClosesOnlyTheVideo) {
     w.RunFor(kVideoSeconds + 3);
     EXPECT_EQ(w.Current<ContinueOfferDialog>(), &offer)
         << "the offer is still there to choose from";
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(w.run().fieldPaused);
     EXPECT_EQ(w.HeadsRollingBack(), 0) << "a video closed early buys nothing";
     EXPECT_EQ(Rubies::GetBalance(), before);
     EXPECT_EQ(w.level().status, LevelPlay::Status::Playing);
@@ -238,14 +240,14 @@ TEST(LevelDialogsVideo, PlayResumesOnlyWhenTheWatchedVideoHasClosed) {
     offer.WatchVideo();
     w.RunFor(kVideoSeconds + 4);  // earned, and left open
     ASSERT_TRUE(w.Ads().PlayingVideo());
-    EXPECT_TRUE(GameState::pauseGame) << "nothing rolls behind the video";
+    EXPECT_TRUE(w.run().fieldPaused) << "nothing rolls behind the video";
     EXPECT_EQ(w.Current<ContinueOfferDialog>(), &offer);
     EXPECT_EQ(w.HeadsRollingBack(), 0);
 
     w.CloseVideo();
     w.RunFor(0.5f);
     EXPECT_FALSE(w.dialogs().IsDialogShowing());
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(w.run().fieldPaused);
     EXPECT_GT(w.HeadsRollingBack(), 0);
     EXPECT_EQ(w.level().status, LevelPlay::Status::Playing);
 }
@@ -304,7 +306,7 @@ TEST(LevelDialogs, ThePauseOpensTheSettingsAndShowsWhatWasChangedThere) {
     w.RunFor(0.5f);
     ASSERT_TRUE(w.dialogs().IsDialogShowing(DialogSlot::Settings));
     EXPECT_FALSE(Music::IsEnabled()) << "the settings start from what the pause showed";
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(w.run().fieldPaused);
     auto* toggle = w.dialogs().current->object().GetComponentInChildren<MusicToggle>();
     ASSERT_NE(toggle, nullptr);
     EXPECT_FALSE(toggle->isOn);
@@ -316,7 +318,7 @@ TEST(LevelDialogs, ThePauseOpensTheSettingsAndShowsWhatWasChangedThere) {
     EXPECT_TRUE(pause->music->isOn);
     pause->OnNoClick();  // Continue
     EXPECT_TRUE(Music::IsEnabled());
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(w.run().fieldPaused);
 }
 
 // Switching to another window or minimising must not leave the chains rolling unseen.
@@ -328,7 +330,7 @@ TEST(LevelDialogs, LosingFocusOpensThePauseOnceAndLeavesAnOpenDialogInFront) {
         w.RunFor(FieldPausingDialog::kPauseDelay + 0.2f);
         PauseDialog* pause = w.Current<PauseDialog>();
         ASSERT_NE(pause, nullptr);
-        EXPECT_TRUE(GameState::pauseGame);
+        EXPECT_TRUE(w.run().fieldPaused);
         // Coming back, then leaving again, keeps the one pause dialog.
         w.level().engine().ApplicationPause(false);
         w.level().engine().ApplicationPause(true);

@@ -81,14 +81,14 @@ const BoosterCase kCases[] = {
      },
      false, [](BoosterWorld& w) { return w.Current() == BallKind::ColourChanger; }},
     {"push back", BoosterButton::PushBack, nullptr, true,
-     [](BoosterWorld&) { return GameState::IsBackwarding(); }},
+     [](BoosterWorld& w) { return w.play().IsBackwarding(); }},
     {"push back while a ball flies", BoosterButton::PushBack, [](BoosterWorld& w) { w.Fire(); },
-     false, [](BoosterWorld&) { return !GameState::IsBackwarding(); }},
+     false, [](BoosterWorld& w) { return !w.play().IsBackwarding(); }},
     {"push back while a ball joins", BoosterButton::PushBack,
-     [](BoosterWorld&) { GameState::BeginJoining(); }, false,
-     [](BoosterWorld&) { return !GameState::IsBackwarding(); }},
+     [](BoosterWorld& w) { w.play().BeginJoining(); }, false,
+     [](BoosterWorld& w) { return !w.play().IsBackwarding(); }},
     {"spare booster", BoosterButton::Spare, nullptr, true,
-     [](BoosterWorld& w) { return w.Current() != BallKind::Bomb && GameState::IsNormal(); }},
+     [](BoosterWorld& w) { return w.Current() != BallKind::Bomb && w.play().IsCalm(); }},
     {"spare booster while a ball flies", BoosterButton::Spare, [](BoosterWorld& w) { w.Fire(); },
      false, [](BoosterWorld&) { return true; }},
 };
@@ -102,7 +102,7 @@ TEST(Boosters, EachSpendsOneOnlyWhenItsConditionHolds) {
         EXPECT_EQ(w.Press(c.id), c.spent ? 2 : 3);
         EXPECT_TRUE(c.effect(w));
         EXPECT_FALSE(DialogController::In(w.engine().scene())->IsDialogShowing());
-        if (GameState::IsJoining()) GameState::EndJoining();
+        if (w.play().IsJoining()) w.play().EndJoining();
     }
 }
 

@@ -55,7 +55,7 @@ const KindCase kKinds[] = {
                 w.shooter().NextBall()->type == BallKind::Joker;
      }},
     {Kind::Pause, "chains pause", [](ItemWorld& w) { return w.state().chainsPaused; }},
-    {Kind::Backward, "chains roll back", [](ItemWorld&) { return GameState::IsBackwarding(); }},
+    {Kind::Backward, "chains roll back", [](ItemWorld& w) { return w.play().IsBackwarding(); }},
     {Kind::RainBomb, "bombs rain",
      [](ItemWorld&) { return MonoUtils::instance->numDroppingBomb == 1; }},
     {Kind::Coin, "coins fly, no rubies",
@@ -75,7 +75,7 @@ TEST(ItemUse, AFlyingBallIsUsedUpTheItemGoesAndTheKindsEffectRuns) {
         EXPECT_TRUE(item) << "lingers a moment";
         w.RunFor(PickUp::USED_DELAY + 0.05f);
         EXPECT_FALSE(item);
-        EXPECT_FALSE(ItemWorld::Flying());
+        EXPECT_FALSE(w.Flying());
         EXPECT_TRUE(c.happened(w));
         EXPECT_EQ(w.level().fallenBalls, 0);
     }
@@ -89,7 +89,7 @@ TEST(ItemUse, AnItemMadeBeforeTheBallStillTakesIt) {
     Ref<Ball> ball(w.Fire());
     ASSERT_TRUE(w.RunUntil([&] { return !ball; }, 1));
     EXPECT_TRUE(w.state().chainsPaused);
-    EXPECT_FALSE(ItemWorld::Flying());
+    EXPECT_FALSE(w.Flying());
 }
 
 TEST(ItemUse, BallsThatAreNotFlyingLeaveItAlone) {

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "chain/balls/Ball.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "play/level/LevelFixture.h"
 #include "scenes/items/ItemTemplates.h"
@@ -30,8 +30,7 @@ struct ItemWorld : LevelFixture {
         shooter().Shoot(kAim);
         return ball;
     }
-    static bool Flying() {
-        return std::count(GameState::states.begin(), GameState::states.end(),
-                          GameState::State::Flying) > 0;
+    bool Flying() {
+        return std::count(play().states.begin(), play().states.end(), PlayState::State::Flying) > 0;
     }
 };

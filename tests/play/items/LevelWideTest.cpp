@@ -4,7 +4,7 @@
 
 #include "chain/ChainFixture.h"
 #include "chain/balls/MonoUtils.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "platform/EngineFixture.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
@@ -13,6 +13,7 @@
 #include "play/items/ObjectTrail.h"
 #include "play/launcher/DontRotate.h"
 #include "shell/core/CUtils.h"
+#include "shell/core/RunState.h"
 
 namespace {
 
@@ -114,8 +115,6 @@ struct RainWorld : ChainFixture {
     std::vector<Drop> drops;
 
     explicit RainWorld(std::vector<Wave> waves) : ChainFixture(TestLevel(std::move(waves))) {
-        GameState::Init();
-        GameState::pauseGame = false;
         registry().rainBomb = {"Marker", [this](Object& o) {
                                    drops.push_back({o.localPosition, engine().frame()});
                                }};
@@ -156,15 +155,15 @@ TEST(RainOfBombs, WithNoBallOnTheFieldEndsAfterAMomentWithoutDropping) {
 TEST(RainOfBombs, WaitsWhileTheFieldIsBusyOrCoveredByADialog) {
     RainWorld w({ListedWave("1 2 3 4 1 2")});
     ASSERT_TRUE(w.RunUntil([&] { return w.Balls().size() == 7; }, 10));
-    GameState::BeginJoining();
+    w.play().BeginJoining();
     w.registry().StartRainBomb();
     w.RunFor(1.0f);
     EXPECT_TRUE(w.drops.empty());
-    GameState::EndJoining();
-    GameState::pauseGame = true;
+    w.play().EndJoining();
+    w.run().fieldPaused = true;
     w.RunFor(1.0f);
     EXPECT_TRUE(w.drops.empty());
-    GameState::pauseGame = false;
+    w.run().fieldPaused = false;
     w.RunFor(0.2f);
     EXPECT_EQ(w.drops.size(), 1u);
 }

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "chain/level/GameState.h"
 #include "platform/EngineFixture.h"
 #include "platform/Object.h"
 #include "play/items/BoosterCountBadge.h"
@@ -28,7 +27,6 @@ struct ShopWorld : EngineFixture {
 
     explicit ShopWorld(int rubies) {
         Preferences::DeleteAll();
-        GameState::pauseGame = false;
         Rubies::SetBalance(rubies);
         RunState::Of(engine).hooks.hideBigBanner = [this] { ++bannerHides; };
         toast = &scene().CreateObject("Toast").AddComponent<Toast>();
@@ -38,7 +36,7 @@ struct ShopWorld : EngineFixture {
         shop = dynamic_cast<BoosterShopDialog*>(dialogs.current.Get());
         engine.Step();
     }
-    ~ShopWorld() { GameState::pauseGame = false; }
+    RunState& run() { return RunState::Of(engine); }
     int Tab() { return shop->object().GetComponentInChildren<Tabs>()->currentTab; }
     static int Stock(int id) { return Tavlon::Utils::GetBoosterNumber(id); }
 };
@@ -96,16 +94,16 @@ TEST(Shop, HidesTheBannerHoldsTheChainsAfterHalfASecondAndFreesThemOnAnyClose) {
         ShopWorld w(10);
         EXPECT_EQ(w.bannerHides, 1);
         w.engine.RunFor(BoosterShopDialog::PAUSE_DELAY - 0.1f);
-        EXPECT_FALSE(GameState::pauseGame);
+        EXPECT_FALSE(w.run().fieldPaused);
         w.engine.RunFor(0.15f);
-        EXPECT_TRUE(GameState::pauseGame);
+        EXPECT_TRUE(w.run().fieldPaused);
         if (byBackKey) {
             w.engine.input().BackPressed();
             w.engine.Step();
         } else {
             w.shop->CloseDialog();
         }
-        EXPECT_FALSE(GameState::pauseGame);
+        EXPECT_FALSE(w.run().fieldPaused);
     }
 }
 

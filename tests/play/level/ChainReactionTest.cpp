@@ -73,7 +73,7 @@ TEST(ChainReaction, OneShotClearsThePathInThreeExplosionsAndWinsAfterTheBonusRun
     EXPECT_TRUE(f.result->isWin);
     EXPECT_EQ(f.results, 1);
     EXPECT_EQ(f.result->numStars, 3);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(f.play().IsCalm());
 }
 
 TEST(ChainReaction, ABallThatMatchesNothingJoinsTheChainAndTheFieldSettles) {
@@ -82,7 +82,7 @@ TEST(ChainReaction, ABallThatMatchesNothingJoinsTheChainAndTheFieldSettles) {
     f.shooter().SpawnBalls(BallKind::Red, 1);
     Vec3 between = (chain[4]->Position() + chain[5]->Position()) * 0.5f;
     f.FireAt(between);
-    EXPECT_TRUE(f.RunUntil([] { return GameState::IsNormal(); }, 3));
+    EXPECT_TRUE(f.RunUntil([&] { return f.play().IsCalm(); }, 3));
     EXPECT_EQ(f.BallsInOrder().size(), 11u);
     EXPECT_EQ(f.level().stats.explosions, 0);
     EXPECT_EQ(f.ShownScore(), 0);

@@ -35,9 +35,8 @@ struct LauncherFixture : LevelFixture {
         Release(world);
     }
     Vec3 LauncherPosition() { return shooter().Carrier().Position(); }
-    static bool Flying() {
-        return std::count(GameState::states.begin(), GameState::states.end(),
-                          GameState::State::Flying) > 0;
+    bool Flying() {
+        return std::count(play().states.begin(), play().states.end(), PlayState::State::Flying) > 0;
     }
 };
 
@@ -51,7 +50,7 @@ TEST(Launcher, BothPlacesFillAfterTheFirstSecondsWithWaitingBalls) {
         EXPECT_EQ(ball->status, Ball::Status::Preparing);
         EXPECT_EQ(ball->object().Parent(), &f.shooter().Carrier());
     }
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(f.play().IsCalm());
 }
 
 TEST(Launcher, HoldingThePointerFiresAgainOnlyOnceTheShotEndedAndThePlaceIsRefilled) {
@@ -70,7 +69,7 @@ TEST(Launcher, HoldingThePointerFiresAgainOnlyOnceTheShotEndedAndThePlaceIsRefil
     EXPECT_TRUE(f.RunUntil([&] { return f.level().stats.shots == 2; }, 3));
     EXPECT_EQ(second->status, Ball::Status::Flying);
     f.Release(aim);
-    EXPECT_TRUE(f.RunUntil([] { return GameState::IsNormal(); }, 3));
+    EXPECT_TRUE(f.RunUntil([&] { return f.play().IsCalm(); }, 3));
     EXPECT_NE(f.shooter().CurrentBall(), nullptr);
     EXPECT_NE(f.shooter().NextBall(), nullptr);
 }
@@ -124,7 +123,7 @@ TEST(Launcher, MovingThePointerAimsInTheLevelsModeWithoutFiring) {
         Vec3 pointer = before + Vec3(1.5f, 2.0f);
         f.Move(pointer);
         EXPECT_EQ(f.level().stats.shots, 0);
-        EXPECT_TRUE(GameState::IsNormal());
+        EXPECT_TRUE(f.play().IsCalm());
         float turn = std::remainder(f.shooter().Carrier().Rotation() - c.rotation, 360.f);
         EXPECT_NEAR(turn, 0, 0.01f);
         Vec3 after = f.LauncherPosition();
@@ -248,7 +247,7 @@ TEST(Launcher, ASpecialBallAskedForWithoutAFlightNeverEndsTheNextShotsFlight) {
     f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
     Ball* shot = f.shooter().flyingBall.Get();
     f.engine().Step();
-    EXPECT_FALSE(GameState::IsNormal()) << "the shot's flight was ended by the request";
+    EXPECT_FALSE(f.play().IsCalm()) << "the shot's flight was ended by the request";
     EXPECT_TRUE(f.RunUntil([&] { return !f.shooter().isReplacing; }, 1));
     f.engine().Step();
     EXPECT_EQ(f.shooter().CurrentBall()->type, BallKind::Fire);
@@ -259,7 +258,7 @@ TEST(Launcher, ASpecialBallAskedForWithoutAFlightNeverEndsTheNextShotsFlight) {
         if (child->GetComponent<Ball>() && !child->IsDestroyed()) ++waiting;
     }
     EXPECT_EQ(waiting, 2);
-    EXPECT_TRUE(f.RunUntil([] { return GameState::IsNormal(); }, 3));
+    EXPECT_TRUE(f.RunUntil([&] { return f.play().IsCalm(); }, 3));
 }
 
 TEST(Launcher, ASlidingLauncherStaysOnItsTrackAndItsShotEnds) {
@@ -283,7 +282,7 @@ TEST(Launcher, ASlidingLauncherStaysOnItsTrackAndItsShotEnds) {
         EXPECT_LE(std::fabs(at.x), halfWidth + 1e-5f);
         EXPECT_LE(std::fabs(at.y), halfHeight + 1e-5f);
         // The shot leaves the field through its edge, and the launcher fires again.
-        EXPECT_TRUE(f.RunUntil([] { return GameState::IsNormal(); }, 2));
+        EXPECT_TRUE(f.RunUntil([&] { return f.play().IsCalm(); }, 2));
         f.RunFor(Launcher::MOVE_TIME + 0.05f);
         f.shooter().Shoot(c.touch);
         EXPECT_EQ(f.level().stats.shots, 2);
@@ -298,7 +297,7 @@ TEST(Launcher, AShotThatNeverCrossesTheFieldsEdgeStillEnds) {
     ball->SetPosition({PlayField::kHalfWidth + 3, -2.3f});
     Ref<Ball> shot = ball;
     EXPECT_TRUE(f.RunUntil([&] { return !shot; }, 5));
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(f.play().IsCalm());
     EXPECT_EQ(f.level().fallenBalls, 0);
 }
 
@@ -313,11 +312,11 @@ TEST(Launcher, ASpecialBallAskedForDuringAFlightLeavesThatFlightAlone) {
     ASSERT_EQ(f.shooter().CurrentBall()->type, BallKind::Joker);
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->status, Ball::Status::Flying);
-    EXPECT_TRUE(LauncherFixture::Flying()) << "the shot's flight goes on";
+    EXPECT_TRUE(f.Flying()) << "the shot's flight goes on";
     f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
     EXPECT_EQ(f.shooter().flyingBall.Get(), shot.Get()) << "no second ball in the air";
     EXPECT_EQ(f.level().stats.shots, 1);
-    EXPECT_TRUE(f.RunUntil([] { return GameState::IsNormal(); }, 3));
+    EXPECT_TRUE(f.RunUntil([&] { return f.play().IsCalm(); }, 3));
 }
 
 TEST(Launcher, TheFlightOfAShotUsedUpOnAnItemEndsWithTheChangeEvenWhenAnotherRequestTakesItsPlace) {
@@ -328,11 +327,11 @@ TEST(Launcher, TheFlightOfAShotUsedUpOnAnItemEndsWithTheChangeEvenWhenAnotherReq
     f.shooter().flyingBall->Remove();
     f.shooter().CreateBomb(Launcher::Flight::EndsWithChange);
     f.shooter().CreateMultiColors();
-    ASSERT_TRUE(LauncherFixture::Flying());
+    ASSERT_TRUE(f.Flying());
     ASSERT_TRUE(f.RunUntil([&] { return !f.shooter().isReplacing; }, 1));
     f.RunFor(0.05f);
     EXPECT_EQ(f.shooter().CurrentBall()->type, BallKind::Joker);
-    EXPECT_TRUE(GameState::IsNormal()) << "the used-up shot's flight ended once";
+    EXPECT_TRUE(f.play().IsCalm()) << "the used-up shot's flight ended once";
 }
 
 TEST(Launcher, AWaitingBallWhoseColourLeftTheFieldIsReplacedByOneOnTheField) {

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "chain/level/GameState.h"
 #include "chain/level/LevelScope.h"
 #include "platform/Engine.h"
 #include "platform/null/NullAudio.h"
@@ -53,7 +52,13 @@ public:
     }
     // Whatever a scenario did, the field must come back to rest.
     ~LevelFixture() {
-        EXPECT_TRUE(RunUntil([] { return GameState::IsNormal(); }, kSettleSeconds))
+        // A scene left for the map plays no level, so nothing is under way in it.
+        EXPECT_TRUE(RunUntil(
+            [this] {
+                const LevelState* level = LevelScope::In(engine_.scene());
+                return !level || level->play.IsCalm();
+            },
+            kSettleSeconds))
             << "the play state did not return to Normal";
     }
     static constexpr float kSettleSeconds = 5;
@@ -61,6 +66,7 @@ public:
     Engine& engine() { return engine_; }
     LevelState& state() { return *LevelScope::In(engine_.scene()); }
     RunState& run() { return RunState::Of(engine_); }
+    PlayState& play() { return state().play; }
     LevelPlay& level() { return *LevelPlay::instance; }
     Launcher& shooter() { return *Launcher::instance; }
     // The score as the HUD shows it.

@@ -7,7 +7,6 @@
 
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/level/GameState.h"
 #include "chain/level/PlayField.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -15,6 +14,7 @@
 #include "platform/null/NullRender.h"
 #include "play/level/LevelFixture.h"
 #include "scenes/level/LevelScene.h"
+#include "shell/core/RunState.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/guides/GuideController.h"
 #include "shell/prefs/PrefKeys.h"
@@ -55,11 +55,11 @@ TEST(LevelGuides, EachLevelShowsItsHintOnceAndRecordsTheTip) {
             EXPECT_EQ(GuideController::instance->IsAnyShowing(), c.hint);
             EXPECT_EQ(Preferences::HasKey(PrefKeys::ShowTipLevel(c.level)), c.hint);
             if (!c.hint) continue;
-            EXPECT_TRUE(GameState::pauseGame) << "the chains wait while the player reads";
+            EXPECT_TRUE(f.run().fieldPaused) << "the chains wait while the player reads";
             f.engine().input().BackPressed();
             f.engine().Step();
             EXPECT_FALSE(GuideController::instance->IsAnyShowing());
-            EXPECT_FALSE(GameState::pauseGame);
+            EXPECT_FALSE(f.run().fieldPaused);
             EXPECT_FALSE(DialogController::In(f.engine().scene())->IsDialogShowing())
                 << "the back key closed the hint, not opened the pause";
             EXPECT_TRUE(Guide::IsDone(c.type));
@@ -107,12 +107,12 @@ TEST(LevelGuides, ThePauseOverACardTakesTheBackKeyFirst) {
     f.RunFor(0.5f);
     EXPECT_FALSE(DialogController::In(f.engine().scene())->IsDialogShowing());
     EXPECT_TRUE(Showing(Guide::Type::TipSkipBall)) << "the card under the pause stays";
-    EXPECT_TRUE(GameState::pauseGame);
+    EXPECT_TRUE(f.run().fieldPaused);
     f.engine().input().BackPressed();
     f.engine().Step();
     EXPECT_FALSE(GuideController::instance->IsAnyShowing());
     EXPECT_FALSE(DialogController::In(f.engine().scene())->IsDialogShowing());
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(f.run().fieldPaused);
 }
 
 namespace {

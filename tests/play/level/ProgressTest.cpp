@@ -52,7 +52,7 @@ TEST(LevelCombo, EachExplosionOfOneShotEarnsTheNextPraiseAndBonus) {
         EXPECT_EQ(f.Score() - before, step.bonus) << step.word;
     }
     EXPECT_EQ(f.level().stats.maxCombo, 7);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(f.play().IsCalm());
 }
 
 TEST(LevelCombo, TheFourthExplosionMakesTheCurrentBallAFireBall) {
@@ -65,7 +65,7 @@ TEST(LevelCombo, TheFourthExplosionMakesTheCurrentBallAFireBall) {
     f.level().GiveCompliment(f.Group());
     f.engine().Step();
     EXPECT_EQ(f.shooter().CurrentBall()->type, BallKind::Fire);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(f.play().IsCalm());
 }
 
 TEST(LevelCombo, TheFifthExplosionDropsAnItemAwayFromTheLauncher) {
@@ -128,7 +128,7 @@ TEST(LevelRoad, TheFifthFallenBallOpensTheOfferAndTheEighthAfterTheGraceLoses) {
     EXPECT_EQ(f.level().status, LevelPlay::Status::Completed);
     EXPECT_FALSE(f.run().continueGraceOver);
     EXPECT_EQ(offers, 1);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(f.play().IsCalm());
 }
 
 TEST(LevelRoad, TheEighthBallAfterTheGraceLosesAtOnce) {
@@ -159,7 +159,7 @@ TEST(LevelRoad, ClearedPathsWinAfterTheBonusRunStoreStarsAndUnlockTheNextLevel) 
     EXPECT_EQ(f.result->score, 1500);
     EXPECT_EQ(Progress::GetNumStar(2, 0), 2);
     EXPECT_EQ(Progress::GetUnlockLevel(), 3);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(f.play().IsCalm());
 }
 
 TEST(LevelRoad, TheResultWaitsForEveryBonusStillFlyingToTheScore) {

@@ -65,5 +65,5 @@ TEST(PathCleared, TheResultWaitsForTheEndOfChainBonusAndCountsEveryPoint) {
     EXPECT_TRUE(f.result->isWin);
     // The group, the pusher left at the front, and every bonus point.
     EXPECT_EQ(f.result->score, 156 + 10000 + 1000 * f.bonusPoints);
-    EXPECT_TRUE(GameState::IsNormal());
+    EXPECT_TRUE(f.play().IsCalm());
 }

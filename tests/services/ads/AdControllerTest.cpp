@@ -18,7 +18,7 @@ enum class From { LevelButton, ContinueOffer, MapButton };
 // What the continue offer does when the player chooses the video: the chains are already
 // held, the mark is set, then the video starts; the offer hears how it ended.
 void WatchFromContinueOffer(AdsWorld& world, std::vector<VideoEnd>& ends) {
-    GameState::pauseGame = true;
+    world.run().fieldPaused = true;
     world.store.SetInteger(PrefKeys::VIDEO_CLICK, LevelRubyVideoButton::kContinueOfferClick);
     LevelRubyVideoButton::instance->OnClick([&ends](VideoEnd end) { ends.push_back(end); });
 }
@@ -99,7 +99,7 @@ TEST(RewardedVideos, TheOfferHearsItsVideoEndOnlyOnceTheVideoHasLeftTheScreen) {
     world.fx.engine.RunFor(AdsWorld::kVideoSeconds + 3);
     ASSERT_TRUE(world.network->PlayingVideo()) << "earned, but left open";
     EXPECT_TRUE(heard.empty());
-    EXPECT_TRUE(GameState::pauseGame) << "the chains wait behind the open video";
+    EXPECT_TRUE(world.run().fieldPaused) << "the chains wait behind the open video";
     world.Tap(world.Overlay().CloseButtonCenter());
     world.fx.engine.Step();
     EXPECT_EQ(heard, std::vector<VideoEnd>{VideoEnd::Watched});
@@ -176,7 +176,7 @@ TEST(RewardedVideos, NotLoadedLogsItsLineAndDoesNothingElse) {
     EXPECT_EQ(log.lines.back(), "Reward based video ad is not ready yet");
     EXPECT_EQ(world.Balance(), before);
     EXPECT_FALSE(world.network->PlayingVideo());
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(world.run().fieldPaused);
     EXPECT_EQ(world.ads->rewardedAd.get(), requested) << "no new request after a refusal";
 }
 
@@ -188,13 +188,13 @@ TEST(RewardedVideos, ClosedEarlyPaysNothingAndRequestsTheNext) {
 
     EXPECT_TRUE(LevelRubyVideoButton::instance->OnClick());
     world.fx.engine.RunFor(AdsWorld::kVideoSeconds * 0.5f);
-    EXPECT_TRUE(GameState::pauseGame) << "the chains wait behind the video";
+    EXPECT_TRUE(world.run().fieldPaused) << "the chains wait behind the video";
     world.Tap(world.Overlay().CloseButtonCenter());
     world.fx.engine.RunFor(AdsWorld::kVideoSeconds);
 
     EXPECT_EQ(world.Balance(), before);
     EXPECT_FALSE(world.network->PlayingVideo());
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(world.run().fieldPaused);
     EXPECT_NE(world.ads->rewardedAd.get(), shown);
     EXPECT_TRUE(world.ads->rewardedAd->IsLoaded());
 }
@@ -207,7 +207,7 @@ TEST(RewardedVideos, FailureToShowRequestsTheNextAndFreesTheChains) {
     LevelRubyVideoButton::instance->OnClick();
     world.fx.engine.RunFor(1);
     EXPECT_EQ(world.Balance(), before);
-    EXPECT_FALSE(GameState::pauseGame);
+    EXPECT_FALSE(world.run().fieldPaused);
     EXPECT_NE(world.ads->rewardedAd.get(), failed);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 #include <memory>
 
-#include "chain/level/GameState.h"
 #include "platform/EngineFixture.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/store/MemoryPrefsStore.h"
 #include "services/ads/AdController.h"
 #include "services/ads/AdOverlay.h"
 #include "services/ads/LevelRubyVideoButton.h"
+#include "shell/core/RunState.h"
 #include "shell/prefs/Preferences.h"
 #include "shell/prefs/Rubies.h"
 
@@ -20,7 +20,6 @@ struct AdsWorld {
     explicit AdsWorld(SimulatedAdNetwork::Config config = {.loadSeconds = kLoadSeconds,
                                                            .videoSeconds = kVideoSeconds}) {
         Preferences::SetStore(&store, nullptr);
-        GameState::pauseGame = false;
         network = SimulatedAdNetwork::Create(config);
         Object& services = fx.scene().CreateObject("Services");
         fx.engine.DontDestroyOnLoad(services);
@@ -29,10 +28,8 @@ struct AdsWorld {
         fx.engine.Step();
         fx.engine.RunFor(static_cast<float>(config.loadSeconds));
     }
-    ~AdsWorld() {
-        Preferences::SetStore(nullptr, nullptr);
-        GameState::pauseGame = false;
-    }
+    ~AdsWorld() { Preferences::SetStore(nullptr, nullptr); }
+    RunState& run() { return RunState::Of(fx.engine); }
 
     template <class Button>
     Button& AddButton() {

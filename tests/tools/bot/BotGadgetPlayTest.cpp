@@ -4,7 +4,7 @@
 
 #include "boss/gadget/IceBomb.h"
 #include "boss/launcher/LauncherBody.h"
-#include "chain/level/GameState.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "play/level/LevelFixture.h"
@@ -17,7 +17,7 @@ TEST(Bot, WaitsWhileTheLauncherIsFrozenAndPlaysOnAfterwards) {
     LevelFixture f(10, std::string(CHAINSHOT_FIXTURES_DIR) + "/levels/boss");
     LevelRunner::AddBot(f.engine().scene());
     f.RunFor(LauncherBody::kStartBlock + 0.1f);
-    ASSERT_TRUE(f.RunUntil([&] { return f.shooter().CurrentBall() && GameState::IsNormal(); }, 3));
+    ASSERT_TRUE(f.RunUntil([&] { return f.shooter().CurrentBall() && f.play().IsCalm(); }, 3));
     LauncherBody& body = *f.engine().scene().FindComponent<LauncherBody>();
     body.Struck("BallLaser");
     bool pressed = false;

@@ -1,24 +1,16 @@
-#include "chain/level/GameState.h"
+#include "chain/level/PlayState.h"
 
 #include <algorithm>
 
-std::vector<GameState::State> GameState::states{GameState::State::Normal};
-bool GameState::pauseGame = false;
-
-void GameState::Init() {
-    states = {State::Normal};
-}
-
-bool GameState::IsNormal() {
+bool PlayState::IsCalm() const {
     return states.size() == 1 && states.front() == State::Normal;
 }
 
-GameState::State GameState::GetLastState() {
+PlayState::State PlayState::GetLastState() const {
     return states.empty() ? State::Normal : states.back();
 }
 
-bool GameState::End(State s) {
-    // Normal is entered once and never left.
+bool PlayState::End(State s) {
     if (s == State::Normal) return false;
     auto it = std::find(states.begin(), states.end(), s);
     if (it == states.end()) return false;
@@ -26,6 +18,6 @@ bool GameState::End(State s) {
     return true;
 }
 
-bool GameState::Has(State s) {
+bool PlayState::Has(State s) const {
     return std::find(states.begin(), states.end(), s) != states.end();
 }
