@@ -27,6 +27,7 @@ LevelReport LevelReport::Of(const LevelPlay* level, const Engine& engine, int le
     r.explosions = level->stats.explosions;
     r.maxCombo = level->stats.maxCombo;
     r.fallen = level->fallenBalls;
+    if (level->stats.explosions > 0) r.lastScoreAt = level->lastExplosionTime;
     if (const auto* battle = level->scene().FindComponent<BattleViewSource>()) {
         BattleViewSource::Figures f = battle->Summary();
         r.bosses = f.bosses;
@@ -47,10 +48,11 @@ std::string LevelReport::ToJson() const {
     char line[640];
     std::snprintf(line, sizeof line,
                   "{\"level\":%d,\"seed\":%llu,\"result\":\"%s\",\"score\":%d,\"stars\":%d,"
-                  "\"shots\":%d,\"explosions\":%d,\"max_combo\":%d,\"fallen\":%d%s,"
+                  "\"shots\":%d,\"explosions\":%d,\"max_combo\":%d,\"fallen\":%d,"
+                  "\"last_score_at\":%.3f%s,"
                   "\"sim_seconds\":%.3f,\"frames\":%lld,\"wall_ms\":%.1f,\"speedup\":%.0f}",
                   level, static_cast<unsigned long long>(seed), result.c_str(), score, stars, shots,
-                  explosions, maxCombo, fallen, bossFigures, simSeconds,
+                  explosions, maxCombo, fallen, lastScoreAt, bossFigures, simSeconds,
                   static_cast<long long>(frames), wallMs, speedup);
     return line;
 }

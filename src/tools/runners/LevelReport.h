@@ -19,6 +19,9 @@ struct LevelReport {
     int explosions = 0;
     int maxCombo = 0;
     int fallen = 0;
+    // Game seconds at the level's latest group explosion, 0 when none: what the player waited
+    // after their last scoring shot is simSeconds minus this.
+    double lastScoreAt = 0;
     // Boss levels only (no bosses: the line has no boss figures).
     int bosses = 0;
     int bossesBeaten = 0;

@@ -34,10 +34,17 @@ TEST(LevelRunner, ReportsARunCutShortAsATimeoutInOneJsonLine) {
     EXPECT_EQ(line.find('\n'), std::string::npos);
     for (const char* key :
          {"\"level\":2", "\"seed\":5", "\"result\":\"timeout\"", "\"score\":", "\"stars\":",
-          "\"shots\":", "\"explosions\":", "\"max_combo\":", "\"fallen\":", "\"sim_seconds\":6.000",
-          "\"frames\":360", "\"wall_ms\":", "\"speedup\":"}) {
+          "\"shots\":", "\"explosions\":", "\"max_combo\":", "\"fallen\":", "\"last_score_at\":",
+          "\"sim_seconds\":6.000", "\"frames\":360", "\"wall_ms\":", "\"speedup\":"}) {
         EXPECT_NE(line.find(key), std::string::npos) << key << " in " << line;
     }
+}
+
+TEST(LevelRunner, ReportsWhenTheLastGroupExplodedSoTheWaitForTheResultShows) {
+    LevelRunner::Report r = RunFixture(1, 240);
+    ASSERT_GT(r.explosions, 0) << r.ToJson();
+    EXPECT_GT(r.lastScoreAt, 0) << r.ToJson();
+    EXPECT_LE(r.lastScoreAt, r.simSeconds) << r.ToJson();
 }
 
 TEST(LevelRunner, TheLevelKeepsItsOwnScoreSoTheReportIsTheSameWithTheHudLeftOut) {
