@@ -1,6 +1,6 @@
 // A whole level played headless by the bot: the measure of how much faster than real time a
 // level simulates. The counter "speedup" is game seconds per wall second. Every shipped level
-// is swept, so a change that slows the busiest ones (11 and 12) shows.
+// is swept, so a change that slows the busiest ones (12 and 13) shows.
 #include <benchmark/benchmark.h>
 
 #include "platform/Engine.h"
@@ -29,7 +29,7 @@ void BM_BotPlaysLevel(benchmark::State& state) {
     state.counters["speedup"] = wallMs > 0 ? simSeconds * 1000.0 / wallMs : 0;
     state.counters["sim_s"] = benchmark::Counter(simSeconds, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_BotPlaysLevel)->DenseRange(1, 12)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BotPlaysLevel)->DenseRange(1, 13)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

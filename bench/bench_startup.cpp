@@ -89,7 +89,7 @@ void BM_HomeScreenFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_HomeScreenFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void BM_Level11TenSeconds(benchmark::State& state) {
-    AgainstTheFloor(state, {CHAINSHOT_BINARY, "--data-dir", DataDir(), "--level", "11", "--bot",
+    AgainstTheFloor(state, {CHAINSHOT_BINARY, "--data-dir", DataDir(), "--level", "12", "--bot",
                             "--frames", "600"});
 }
 BENCHMARK(BM_Level11TenSeconds)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -165,9 +165,11 @@ void LevelPlay::ShowTutorialHints() {
         std::vector<int> levels;
         Guide::Type guide;
     };
+    // The time-bomb card stays with the clock level and the triple boss it was shown on
+    // before every tenth level became a boss level.
     static const Hint kHints[] = {
         {{2, 4}, G::TipSkipBall},     {{5, 7, 34444}, G::TipSwitchBalls},
-        {{10, 20, 30}, G::GreenBoss}, {{14, 21, 35, 44}, G::TimeBomb},
+        {{10, 20, 30}, G::GreenBoss}, {{15, 35, 44, 50}, G::TimeBomb},
         {{29, 48}, G::Balloon},       {{210, 220, 230}, G::IceBoss},
         {{310, 320, 330}, G::Boss},   {{2500, 3500, 7000}, G::Ice},
     };

@@ -173,13 +173,13 @@ TEST(LevelGuides, TheLevelNumberPicksItsHint) {
         {{2, 4}, G::TipSkipBall, true},
         {{5, 7, 34444}, G::TipSwitchBalls, true},
         {{10, 20, 30}, G::GreenBoss, true},
-        {{14, 21, 35, 44}, G::TimeBomb, true},
+        {{15, 35, 44, 50}, G::TimeBomb, true},
         {{29, 48}, G::Balloon, true},
         {{210, 220, 230}, G::IceBoss, true},
         {{310, 320, 330}, G::Boss, true},
         {{2500, 3500, 7000}, G::Ice, true},
         {{19, 120, 130, 140}, std::nullopt, true},
-        {{1, 3, 6, 8, 9, 11, 12, 40, 3333}, std::nullopt, false},
+        {{1, 3, 6, 8, 9, 11, 12, 14, 21, 40, 3333}, std::nullopt, false},
     };
     for (const Row& row : rows) {
         for (int level : row.levels) {

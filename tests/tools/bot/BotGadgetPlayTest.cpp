@@ -32,7 +32,7 @@ TEST(Bot, WaitsWhileTheLauncherIsFrozenAndPlaysOnAfterwards) {
 // On the ice-bomb level the bomb burns low on the right, where no chain shot goes: the bot
 // shoots it before its fuse is spent.
 TEST(Bot, ShootsABurningIceBombBeforeItsFuseEnds) {
-    LevelFixture f(22, std::string(CHAINSHOT_CONTENT_DIR) + "/levels");
+    LevelFixture f(60, std::string(CHAINSHOT_CONTENT_DIR) + "/levels");
     LevelRunner::AddBot(f.engine().scene());
     IceBomb& bomb = *f.engine().scene().FindComponent<IceBomb>();
     ASSERT_TRUE(f.RunUntil(
