@@ -32,6 +32,7 @@
 #include "play/level/LevelPlay.h"
 #include "shell/core/ContentDir.h"
 #include "shell/core/RunState.h"
+#include "shell/prefs/LevelNumbersUpgrade.h"
 #include "shell/prefs/PlayerSettings.h"
 #include "shell/prefs/Preferences.h"
 #include "shell/prefs/PrefsCommand.h"
@@ -89,7 +90,7 @@ int GameApp::Run() {
         return PrefsCommand::Get(options_.prefsCommand[1], std::cout, std::cerr);
     }
     if (options_.headless) {
-        AwaitPrefs();
+        AwaitPlayersSave();
         return RunHeadless();
     }
     return RunWindowed();
@@ -97,6 +98,11 @@ int GameApp::Run() {
 
 void GameApp::AwaitPrefs() {
     if (prefsOpening_.valid()) prefs_ = prefsOpening_.get();
+}
+
+void GameApp::AwaitPlayersSave() {
+    AwaitPrefs();
+    if (prefs_) LevelNumbersUpgrade::Apply();
 }
 
 int GameApp::RefuseSecondCopy() const {
@@ -259,7 +265,7 @@ int GameApp::RunWindowed() {
         return 1;
     }
     SdlAudio audio;
-    AwaitPrefs();
+    AwaitPlayersSave();
     std::optional<WindowMemory> place;
     if (remembersPlace) {
         place.emplace(*window);

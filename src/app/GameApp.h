@@ -32,6 +32,8 @@ private:
     void SetUpEngine(Render& render, Audio& audio, ArtWorkshop* art);
     // The preference file, once its opening (started in Run) has finished.
     void AwaitPrefs();
+    // The save a game run plays on, upgraded to today's level numbers.
+    void AwaitPlayersSave();
     // The art jobs the first screen needs.
     std::vector<std::string> FirstScreenArt() const;
     int RunBot();
