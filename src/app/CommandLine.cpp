@@ -27,6 +27,8 @@ const char* Usage() {
            "  (no options)                 the game in a window, from the home screen\n"
            "  --level N                    straight into level N\n"
            "  --bot                        the built-in bot plays (with --level)\n"
+           "  --bot-skill casual|good|perfect\n"
+           "                               how well the bot plays (default perfect)\n"
            "  --headless                   no window and no sound; prints one JSON line\n"
            "  --watch                      headless: let the chains roll in without shots\n"
            "  --seed S                     seed of the game's random numbers (default 1)\n"
@@ -75,6 +77,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--bot-skill") {
+            const std::string* v = value("SKILL");
+            std::optional<BotSkill> skill = v ? BotSkillNamed(*v) : std::nullopt;
+            if (!skill) return fail(std::string("--bot-skill needs one of ") + BotSkillChoices());
+            o.botSkill = skill;
         } else if (a == "--watch") {
             o.watch = true;
         } else if (a == "--stats") {
@@ -150,6 +157,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if ((o.bot || o.watch) && !o.level) return fail("--bot and --watch need --level N");
     if (o.bot && o.watch) return fail("--bot and --watch cannot be combined");
+    if (o.botSkill && !o.bot) return fail("--bot-skill goes with --bot");
     if (o.maxSeconds && !o.headless) return fail("--max-seconds goes with --headless");
     return r;
 }

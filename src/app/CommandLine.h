@@ -4,12 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "tools/bot/BotSkill.h"
+
 // What the player or a script asked for on the command line.
 struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
     bool bot = false;
+    std::optional<BotSkill> botSkill;  // none: perfect
     bool watch = false;
     bool stats = false;
     std::optional<int> level;

@@ -132,9 +132,13 @@ void GameApp::SetUpEngine(Render& render, Audio& audio, ArtWorkshop* art) {
         Http::Shared().DeliverCompleted();
         AnalyticsSdk::Instance().Pump();
     });
-    GameScenes::Register(
-        *engine_, render, audio,
-        {.art = art, .bot = options_.bot, .guides = !options_.script, .dataDirectory = dataDir_});
+    GameScenes::Register(*engine_, render, audio,
+                         {.art = art,
+                          .bot = options_.bot,
+                          .botSkill = options_.botSkill.value_or(BotSkill::Perfect),
+                          .seed = options_.seed,
+                          .guides = !options_.script,
+                          .dataDirectory = dataDir_});
 }
 
 bool GameApp::LoadScript(std::optional<ScriptPlayer>& script) const {
@@ -210,6 +214,7 @@ int GameApp::RunBot() {
     run.level = *options_.level;
     run.seed = options_.seed;
     run.bot = true;
+    run.skill = options_.botSkill.value_or(BotSkill::Perfect);
     run.maxSeconds = options_.maxSeconds.value_or(LevelRunner::kDefaultMaxSeconds);
     run.levelsDirectory = ContentDir() + "/levels";
     // One-off set-up of the process, not of the level the run times.

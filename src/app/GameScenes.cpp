@@ -44,7 +44,11 @@ void Register(Engine& engine, Render& render, Audio& audio, const Choices& choic
                                  .dataDirectory = choices.dataDirectory});
     LevelSceneSettings level;
     level.levelsDirectory = ContentDir() + "/levels";
-    if (choices.bot) level.addPlayer = LevelRunner::AddBot;
+    if (choices.bot) {
+        level.addPlayer = [skill = choices.botSkill, seed = choices.seed](Scene& scene) {
+            LevelRunner::AddBot(scene, skill, seed);
+        };
+    }
     level.guides = choices.guides;
     level.services = PersistentServices::Get();
     RegisterLevelScene(engine, level);

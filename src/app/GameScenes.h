@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
+
+#include "tools/bot/BotSkill.h"
 
 class ArtWorkshop;
 class Audio;
@@ -17,6 +20,9 @@ struct Choices {
     ArtWorkshop* art = nullptr;
     // The built-in bot plays the level scene.
     bool bot = false;
+    BotSkill botSkill = BotSkill::Perfect;
+    // The run's seed, from which a bot below perfect draws its misses.
+    uint64_t seed = 1;
     // Hint cards for new players. A script's timed input is written for the field alone, and
     // whether a card shows would depend on what the data folder has seen before.
     bool guides = true;

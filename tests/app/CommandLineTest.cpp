@@ -26,6 +26,27 @@ TEST(CommandLine, AcceptsTheDocumentedForms) {
     EXPECT_EQ(r.options.frames, 10);
     r = ParseCommandLine({"--window-size", "800x600"});
     EXPECT_EQ(r.options.windowSize, (std::pair{800, 600}));
+
+    EXPECT_FALSE(ParseCommandLine({"--level", "1", "--bot"}).options.botSkill);
+    const std::pair<const char*, BotSkill> skills[] = {
+        {"casual", BotSkill::Casual}, {"good", BotSkill::Good}, {"perfect", BotSkill::Perfect}};
+    for (const auto& [name, skill] : skills) {
+        r = ParseCommandLine({"--level", "1", "--bot-skill", name, "--bot"});
+        ASSERT_EQ(r.error, "") << name;
+        EXPECT_EQ(r.options.botSkill, skill) << name;
+    }
+}
+
+TEST(CommandLine, ABotSkillOutsideTheChoicesNamesThem) {
+    for (const char* name : {"expert", "Casual", "", "good "}) {
+        auto r = ParseCommandLine({"--level", "1", "--bot", "--bot-skill", name});
+        EXPECT_NE(r.error.find("casual|good|perfect"), std::string::npos)
+            << name << ": " << r.error;
+    }
+    auto r = ParseCommandLine({"--level", "1", "--bot", "--bot-skill"});
+    EXPECT_NE(r.error.find("casual|good|perfect"), std::string::npos) << r.error;
+    r = ParseCommandLine({"--level", "1", "--bot-skill", "good"});
+    EXPECT_EQ(r.error, "--bot-skill goes with --bot");
 }
 
 TEST(CommandLine, RejectsBadInputWithAReason) {

@@ -21,6 +21,11 @@ const std::vector<Ref<Chain>>* LevelChains() {
 }
 }  // namespace
 
+void Bot::SetSkill(BotSkill skill, uint64_t seed) {
+    handicap_ = Handicap(skill, seed);
+    planner_.dangerRange = handicap_.Traits().dangerRange;
+}
+
 void Bot::Update() {
     // A press lasts one step: long enough to fire once, short enough not to fire again.
     if (holding_) {
@@ -46,6 +51,13 @@ void Bot::Update() {
     }
     if (!ReadyToFire()) {
         earlier_.clear();
+        reactionLeft_.reset();
+        return;
+    }
+    // A player takes a moment to see that the launcher is ready.
+    if (!reactionLeft_) reactionLeft_ = handicap_.ReactionSteps();
+    if (*reactionLeft_ > 0) {
+        --*reactionLeft_;
         return;
     }
     // Two looks one frame apart show how the chains move.
@@ -62,16 +74,18 @@ void Bot::Update() {
         Press(*ultimate);
         return;
     }
-    plan_ = planner_.Choose(view);
+    plan_ = planner_.Choose(view, handicap_.Shortcuts());
     if (auto bonus = GadgetMoves::TimeBonusShot(view, plan_)) plan_ = *bonus;
     if (auto bomb = GadgetMoves::IceBombShot(view)) plan_ = *bomb;
     ++decisions_;
     switch (plan_.action) {
         case ShotPlanner::Plan::Action::Fire:
-            Press(plan_.touch);
+            Press(handicap_.Press(view, plan_));
+            reactionLeft_.reset();
             break;
         case ShotPlanner::Plan::Action::Swap:
             Press(view.cannon);
+            reactionLeft_.reset();
             break;
         case ShotPlanner::Plan::Action::Wait:
             break;

@@ -12,8 +12,6 @@ constexpr float kPi = 3.14159265f;
 constexpr float kPressDistance = 1.6f;
 constexpr float kPressStep = 0.25f;
 constexpr float kPressMargin = 0.05f;
-// How close to the hole a chain must be before it counts as urgent.
-constexpr float kDangerRange = 9.0f;
 // What a swap must gain to be worth the time it takes.
 constexpr float kSwapGain = 1.5f;
 
@@ -24,8 +22,8 @@ float AngleBetween(Vec3 a, Vec3 b) {
     return std::acos(c) * kRadToDeg;
 }
 
-float Danger(const FieldView::BallView& b) {
-    return std::clamp(1.f - b.distanceToHole / kDangerRange, 0.f, 1.f);
+float Danger(const FieldView::BallView& b, float range) {
+    return std::clamp(1.f - b.distanceToHole / range, 0.f, 1.f);
 }
 
 std::vector<ChainOutcome::Slot> SlotsOf(const FieldView::ChainView& chain) {
@@ -184,7 +182,7 @@ float ShotPlanner::LandingValue(const FieldView& v, const Candidate& c, BallKind
                                 std::optional<BallKind> followUp) const {
     const auto& chain = v.chains[static_cast<size_t>(c.hit.chain)];
     const auto& touched = chain.balls[static_cast<size_t>(c.hit.index)];
-    float danger = Danger(touched);
+    float danger = Danger(touched, dangerRange);
     if (v.shotsClearBlockers &&
         (touched.kind == BallKind::Ghost || touched.kind == BallKind::TimeBomb)) {
         // A shot takes a ghost or a time bomb out of the chain with it.
@@ -203,8 +201,8 @@ float ShotPlanner::LandingValue(const FieldView& v, const Candidate& c, BallKind
     if (r.explosions > 0) {
         float firstDanger = danger;
         if (r.firstRemoved >= 0 && r.firstRemoved < static_cast<int>(chain.balls.size())) {
-            firstDanger =
-                std::max(danger, Danger(chain.balls[static_cast<size_t>(r.firstRemoved)]));
+            firstDanger = std::max(
+                danger, Danger(chain.balls[static_cast<size_t>(r.firstRemoved)], dangerRange));
         }
         return 10.f + 2.f * static_cast<float>(r.removed) +
                18.f * static_cast<float>(r.explosions - 1) + 16.f * firstDanger;
@@ -242,6 +240,10 @@ std::optional<ShotPlanner::Shot> ShotPlanner::MissShot(const FieldView& v) const
 }
 
 ShotPlanner::Plan ShotPlanner::Choose(const FieldView& v) const {
+    return Choose(v, Shortcuts());
+}
+
+ShotPlanner::Plan ShotPlanner::Choose(const FieldView& v, Shortcuts shortcuts) const {
     Plan plan;
     bool anyBall = false;
     for (const auto& chain : v.chains) {
@@ -251,7 +253,8 @@ ShotPlanner::Plan ShotPlanner::Choose(const FieldView& v) const {
 
     float bestCurrent = -1e9f, bestNext = -1e9f;
     Candidate atCurrent, atNext;
-    bool canSwap = v.hasNext && v.next != v.current;
+    std::optional<Candidate> nearest;
+    bool canSwap = v.hasNext && v.next != v.current && !shortcuts.overlookSwap;
     auto consider = [&](Vec3 aimNow, Vec3 aimVelocity) {
         // Lead the target: where it will be when the shot gets there.
         Vec3 aim = aimNow;
@@ -269,6 +272,7 @@ ShotPlanner::Plan ShotPlanner::Choose(const FieldView& v) const {
                     JoinsInFront(v.chains[static_cast<size_t>(hit->chain)], *hit, shot.direction)};
         float vc = Value(v, c, v.current, v.hasNext ? std::optional(v.next) : std::nullopt);
         if (vc > bestCurrent) bestCurrent = vc, atCurrent = c;
+        if (vc >= kMatchValue && (!nearest || c.hit.distance < nearest->hit.distance)) nearest = c;
         if (canSwap) {
             float vn = Value(v, c, v.next, v.current);
             if (vn > bestNext) bestNext = vn, atNext = c;
@@ -287,6 +291,13 @@ ShotPlanner::Plan ShotPlanner::Choose(const FieldView& v) const {
     }
 
     if (std::optional<Plan> boss = BossShot(v, std::max(bestCurrent, 0.f))) return *boss;
+    if (shortcuts.nearestMatch && nearest) {
+        plan.action = Plan::Action::Fire;
+        plan.touch = nearest->shot.touch;
+        plan.expected = nearest->hit.ballAt;
+        plan.value = kMatchValue;
+        return plan;
+    }
     if (canSwap && bestNext > bestCurrent + kSwapGain && bestNext > 0) {
         plan.action = Plan::Action::Swap;
         plan.value = bestNext;

@@ -14,6 +14,10 @@ public:
     // Two trigger radii: where a shot first touches a chain ball.
     static constexpr float kContactDistance = 0.54f;
     static constexpr float kSpacing = 0.52f;
+    // How close to the hole a chain must be before it counts as urgent.
+    static constexpr float kDangerRange = 9.0f;
+    // What a landing that explodes something is worth at least.
+    static constexpr float kMatchValue = 10.0f;
 
     struct Plan {
         enum class Action { Wait, Fire, Swap };
@@ -38,7 +42,19 @@ public:
         bool throughPusher = false;
     };
 
+    // Ways a less careful player decides, taken for one decision.
+    struct Shortcuts {
+        // The match nearest the launcher, not the best shot.
+        bool nearestMatch = false;
+        // The ball after this one goes unnoticed.
+        bool overlookSwap = false;
+    };
+
+    // Chains further from the hole than this along the path do not worry the planner.
+    float dangerRange = kDangerRange;
+
     Plan Choose(const FieldView& view) const;
+    Plan Choose(const FieldView& view, Shortcuts shortcuts) const;
 
     static Shot ShotTowards(const FieldView& view, Vec3 aim);
     // The first point along the line of presses that all fire the same shot that lies on the

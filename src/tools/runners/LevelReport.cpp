@@ -45,14 +45,18 @@ std::string LevelReport::ToJson() const {
                       ",\"bosses\":%d,\"bosses_beaten\":%d,\"boss_lives_left\":%d", bosses,
                       bossesBeaten, bossLivesLeft);
     }
-    char line[640];
+    char botSkill[32] = "";
+    if (!skill.empty()) {
+        std::snprintf(botSkill, sizeof botSkill, ",\"skill\":\"%s\"", skill.c_str());
+    }
+    char line[672];
     std::snprintf(line, sizeof line,
                   "{\"level\":%d,\"seed\":%llu,\"result\":\"%s\",\"score\":%d,\"stars\":%d,"
                   "\"shots\":%d,\"explosions\":%d,\"max_combo\":%d,\"fallen\":%d,"
                   "\"last_score_at\":%.3f%s,"
-                  "\"sim_seconds\":%.3f,\"frames\":%lld,\"wall_ms\":%.1f,\"speedup\":%.0f}",
+                  "\"sim_seconds\":%.3f,\"frames\":%lld,\"wall_ms\":%.1f,\"speedup\":%.0f%s}",
                   level, static_cast<unsigned long long>(seed), result.c_str(), score, stars, shots,
                   explosions, maxCombo, fallen, lastScoreAt, bossFigures, simSeconds,
-                  static_cast<long long>(frames), wallMs, speedup);
+                  static_cast<long long>(frames), wallMs, speedup, botSkill);
     return line;
 }

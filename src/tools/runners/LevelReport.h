@@ -27,6 +27,8 @@ struct LevelReport {
     int bossesBeaten = 0;
     int bossLivesLeft = 0;
     double simSeconds = 0;
+    // The bot's skill below perfect; empty for the perfect bot, a script or nobody.
+    std::string skill;
     int64_t frames = 0;
     double wallMs = 0;
     std::string error;

@@ -13,9 +13,11 @@
 #include "tools/bot/Bot.h"
 #include "tools/runners/StuckWatch.h"
 
-void LevelRunner::AddBot(Scene& scene) {
+Bot& LevelRunner::AddBot(Scene& scene, BotSkill skill, uint64_t seed) {
     auto& bot = scene.CreateObject("Bot").AddComponent<Bot>();
     bot.describeGadgets = [&scene](FieldView& view) { GadgetView::Describe(scene, view); };
+    bot.SetSkill(skill, seed);
+    return bot;
 }
 
 LevelRunner::Report LevelRunner::Run(Engine& engine, const Options& options) {
@@ -24,7 +26,11 @@ LevelRunner::Report LevelRunner::Run(Engine& engine, const Options& options) {
     LevelSceneSettings settings;
     settings.levelsDirectory =
         options.levelsDirectory.empty() ? ContentDir() + "/levels" : options.levelsDirectory;
-    if (options.bot) settings.addPlayer = AddBot;
+    if (options.bot) {
+        settings.addPlayer = [skill = options.skill, seed = options.seed](Scene& scene) {
+            AddBot(scene, skill, seed);
+        };
+    }
     // The bot reads and closes hint cards like a new player; a scripted run's timed input was
     // written for the field alone.
     settings.guides = options.bot;
@@ -54,6 +60,9 @@ LevelRunner::Report LevelRunner::Run(Engine& engine, const Options& options) {
     Report report;
     static_cast<LevelReport&>(report) =
         LevelReport::Of(level, engine, options.level, options.seed, wallMs);
+    // The perfect bot's lines stay as they always were.
+    if (options.bot && options.skill != BotSkill::Perfect)
+        report.skill = TraitsOf(options.skill).name;
     if (level && !level->loadError.empty()) {
         report.result = "error";
         report.error = level->loadError;

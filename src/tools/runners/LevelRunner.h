@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <string>
 
+#include "tools/bot/BotSkill.h"
 #include "tools/runners/LevelReport.h"
 
+class Bot;
 class Engine;
 class Scene;
 
@@ -19,6 +21,7 @@ public:
         int level = 1;
         uint64_t seed = 1;
         bool bot = true;  // without the bot the chains just roll in (watch)
+        BotSkill skill = BotSkill::Perfect;
         float maxSeconds = kDefaultMaxSeconds;
         std::string levelsDirectory;  // empty: the shipped levels
         // The report comes from the level itself, so the HUD may be left out.
@@ -32,6 +35,7 @@ public:
     // The engine should be fresh: the runner registers and loads the level scene on it.
     static Report Run(Engine& engine, const Options& options);
 
-    // Puts the built-in bot into a level scene, seeing the level's gadgets as the HUD shows them.
-    static void AddBot(Scene& scene);
+    // Puts the built-in bot into a level scene, seeing the level's gadgets as the HUD shows
+    // them; below perfect its misses are drawn from `seed`.
+    static Bot& AddBot(Scene& scene, BotSkill skill = BotSkill::Perfect, uint64_t seed = 1);
 };
