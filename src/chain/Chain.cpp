@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "chain/balls/Ball.h"
-#include "chain/balls/MonoUtils.h"
 #include "chain/level/LevelScope.h"
 #include "chain/level/LevelTemplates.h"
 #include "chain/level/WaveToken.h"
@@ -176,7 +175,7 @@ void Chain::Subscribe(Ball& s) {
 }
 
 Ball* Chain::Spawn(std::optional<BallKind> type) {
-    MonoUtils* r = MonoUtils::instance;
+    TemplateRegistry* r = LevelScope::TemplatesIn(Engine::Instance().scene());
     if (!r) {
         Log::Error("No template registry in the scene: cannot make a ball");
         return nullptr;
@@ -223,7 +222,7 @@ Ball* Chain::Spawn(std::optional<BallKind> type) {
 }
 
 Ball* Chain::SpawnRandom() {
-    MonoUtils* r = MonoUtils::instance;
+    TemplateRegistry* r = LevelScope::TemplatesIn(Engine::Instance().scene());
     if (!r) return nullptr;
     const Template* t = At(r->spheres, GetNormalRandom(ColourRunNow()));
     return t ? MakeBall(*t) : nullptr;
@@ -334,7 +333,7 @@ float Chain::FrontDistanceToHole() const {
 }
 
 void Chain::SpawnGuideBall() {
-    MonoUtils* r = MonoUtils::instance;
+    TemplateRegistry* r = LevelScope::TemplatesIn(scene());
     const Template* t = r ? At(r->trace, attacks.numPaths - 1) : nullptr;
     if (!t) return;
     if (Ball* guide = MakeBall(*t)) {
@@ -345,7 +344,7 @@ void Chain::SpawnGuideBall() {
 
 Chain::RandomWave Chain::BeginRandomWave(const Wave& wave) {
     Random& rng = CUtils::Rng();
-    MonoUtils* r = MonoUtils::instance;
+    TemplateRegistry* r = LevelScope::TemplatesIn(scene());
     int colourTemplates = r ? static_cast<int>(r->spheres.size()) : kColorCount;
     // Each wave's colours start from a random colour; the run count carries on.
     RunState::Of(engine()).colourRun.lastColour = rng.Range(0, colourTemplates);

@@ -7,6 +7,7 @@
 #include "chain/level/ChainScene.h"
 #include "chain/level/LevelDefinition.h"
 #include "chain/level/LevelScope.h"
+#include "chain/special/LevelWideEffects.h"
 #include "platform/Engine.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
@@ -33,6 +34,7 @@ public:
     LevelState& state() { return *LevelScope::In(engine_.scene()); }
     PlayState& play() { return state().play; }
     RunState& run() { return RunState::Of(engine_); }
+    LevelWideEffects& effects() { return *engine_.scene().FindComponent<LevelWideEffects>(); }
     Chain& path(int i = 0) {
         for (Chain* c : engine_.scene().FindComponents<Chain>()) {
             if (c->index == i) return *c;

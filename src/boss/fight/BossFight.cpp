@@ -8,7 +8,6 @@
 #include "boss/fight/BossSequence.h"
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/balls/MonoUtils.h"
 #include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -89,7 +88,7 @@ void BossFight::ReactToHit(bool animate) {
         }
     }
     if (auto* rig = object().GetComponent<BossRig>()) rig->Flash();
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     if (registry && registry->sphereExplosion) {
         Object& effect = scene().Instantiate(registry->sphereExplosion,
                                              object().Position() + Row().effectOffset);

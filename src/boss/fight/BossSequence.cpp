@@ -2,14 +2,14 @@
 
 #include "boss/battle/BattleClock.h"
 #include "boss/fight/BossFight.h"
-#include "chain/balls/MonoUtils.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "play/level/LevelPlay.h"
 
 void BossSequence::Retire(Object* boss) {
     if (!boss) return;
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     if (registry && registry->bombExplosion) {
         Object& blast = scene().Instantiate(registry->bombExplosion, boss->Position());
         scene().Destroy(blast, kBlastSeconds);

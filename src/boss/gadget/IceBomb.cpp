@@ -5,7 +5,7 @@
 #include "boss/gadget/IceBlast.h"
 #include "boss/gadget/PlaySteps.h"
 #include "chain/balls/Ball.h"
-#include "chain/balls/MonoUtils.h"
+#include "chain/level/LevelScope.h"
 #include "chain/special/ContactRules.h"
 #include "platform/DrawList.h"
 #include "platform/GameTime.h"
@@ -40,7 +40,8 @@ void IceBomb::Defuse() {
     state_ = State::Defused;
     object().collider = std::nullopt;
     Scene& s = scene();
-    if (MonoUtils* registry = MonoUtils::instance; registry && registry->bombExplosion) {
+    if (TemplateRegistry* registry = LevelScope::TemplatesIn(s);
+        registry && registry->bombExplosion) {
         Object& burst =
             s.Instantiate(registry->bombExplosion, object().Position() + Vec3(0, 0, -1));
         s.Destroy(burst, kBurstTime);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "chain/balls/Ball.h"
-#include "chain/balls/MonoUtils.h"
+#include "chain/level/LevelScope.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/GameTime.h"
@@ -38,7 +38,7 @@ void RubyBox::Pay() {
     Rubies::CreditBalance(lastPayout);
     object().collider = std::nullopt;
     const Vec3 at = object().Position();
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     ObjectTrail* sparks =
         LevelPlay::instance ? LevelPlay::instance->object().GetComponent<ObjectTrail>() : nullptr;
     if (sparks && registry && registry->coinMoveTarget) {

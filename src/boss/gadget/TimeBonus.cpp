@@ -5,7 +5,6 @@
 
 #include "boss/gadget/LevelClock.h"
 #include "chain/balls/Ball.h"
-#include "chain/balls/MonoUtils.h"
 #include "chain/level/LevelScope.h"
 #include "chain/special/ContactRules.h"
 #include "platform/DrawList.h"
@@ -19,7 +18,7 @@
 
 namespace {
 void ShowLabel(Scene& scene, Vec3 at, int seconds) {
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(scene);
     if (!registry || !registry->bonusText) return;
     Object& label = scene.Instantiate(registry->bonusText, at);
     if (auto* text = label.GetComponent<BonusText>()) {

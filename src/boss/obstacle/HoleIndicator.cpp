@@ -6,7 +6,7 @@
 #include "boss/battle/BattleClock.h"
 #include "boss/obstacle/HoleShade.h"
 #include "chain/Chain.h"
-#include "chain/balls/MonoUtils.h"
+#include "chain/level/LevelScope.h"
 #include "platform/DrawList.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -41,7 +41,7 @@ void HoleIndicator::Measure(float d) {
 }
 
 void HoleIndicator::PuffSmoke() {
-    const MonoUtils* registry = MonoUtils::instance;
+    const TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     if (!registry || !registry->smokeHolePrefab) return;
     Vec3 at = object().Position() + kSmokeOffset;
     smokes.emplace_back(&scene().Instantiate(registry->smokeHolePrefab, at));

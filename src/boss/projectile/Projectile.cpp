@@ -10,8 +10,8 @@
 #include "boss/battle/StepTowards.h"
 #include "boss/projectile/LauncherHitEffect.h"
 #include "boss/projectile/ProjectileTags.h"
-#include "chain/balls/MonoUtils.h"
 #include "chain/level/PlayField.h"
+#include "chain/special/LevelWideEffects.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/GameTime.h"
@@ -126,8 +126,8 @@ void Projectile::Start() {
         case Flight::SeekBall:
         case Flight::SlideToBall: {
             std::optional<Vec3> ball;
-            if (MonoUtils* registry = MonoUtils::instance) {
-                ball = MonoUtils::ChooseTarget(registry->GetPositions(), engine().random());
+            if (auto* effects = scene().FindComponent<LevelWideEffects>()) {
+                ball = LevelWideEffects::ChooseTarget(effects->BallPositions(), engine().random());
             }
             // With no ball on the field there is nothing to seek.
             if (!ball) return End();

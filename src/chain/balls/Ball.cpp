@@ -7,7 +7,6 @@
 #include "chain/Chain.h"
 #include "chain/balls/BallDecal.h"
 #include "chain/balls/HighContrastBalls.h"
-#include "chain/balls/MonoUtils.h"
 #include "chain/level/LevelScope.h"
 #include "chain/level/PlayField.h"
 #include "platform/DrawList.h"
@@ -352,7 +351,7 @@ void Ball::Start() {
         easingToSpeed = c->cruisingSpeed;
         SetSpeed(ENTRY_SPEED);
     }
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     if (!registry) return;
     Object* parent = c ? &c->object() : nullptr;
     if (KindInfo(type).castsShadow && registry->ballShadow) {

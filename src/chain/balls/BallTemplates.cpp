@@ -5,8 +5,8 @@
 #include "chain/balls/Ball.h"
 #include "chain/balls/BallDecal.h"
 #include "chain/balls/GuideBall.h"
-#include "chain/balls/MonoUtils.h"
 #include "chain/balls/Pusher.h"
+#include "chain/balls/TemplateRegistry.h"
 #include "chain/special/EffectTemplates.h"
 #include "platform/Collider.h"
 #include "platform/Object.h"
@@ -94,7 +94,7 @@ std::vector<TextureId> BallTemplates::IcePictures() {
     return out;
 }
 
-void BallTemplates::Fill(MonoUtils& r) {
+void BallTemplates::Fill(TemplateRegistry& r) {
     r.spheres.clear();
     r.sphereColors.clear();
     for (int c = 0; c < kColorCount; ++c) {

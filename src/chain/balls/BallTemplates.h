@@ -5,7 +5,7 @@
 #include "platform/Template.h"
 #include "platform/TextureId.h"
 
-class MonoUtils;
+struct TemplateRegistry;
 
 // Recipes for balls of every kind and for the pictures that travel with them. The level scene
 // and the tests fill the registry from here, so both make the same balls.
@@ -30,5 +30,5 @@ public:
     static std::vector<TextureId> IcePictures();
 
     // Fills every ball, shadow, ice and guide field of the registry.
-    static void Fill(MonoUtils& registry);
+    static void Fill(TemplateRegistry& registry);
 };

@@ -7,6 +7,11 @@ LevelState* LevelScope::In(const Scene& scene) {
     return scope ? &scope->state : nullptr;
 }
 
+TemplateRegistry* LevelScope::TemplatesIn(const Scene& scene) {
+    LevelState* state = In(scene);
+    return state ? &state->templates : nullptr;
+}
+
 LevelState& LevelScope::Ensure(Scene& scene) {
     if (LevelState* state = In(scene)) return *state;
     return scene.CreateObject("LevelState").AddComponent<LevelScope>().state;

@@ -17,6 +17,8 @@ public:
     // The scene's level state, made on an object of its own when the scene has none yet; the
     // level builders call it first of all.
     static LevelState& Ensure(Scene& scene);
+    // The scene's templates, or null in a scene that plays no level.
+    static TemplateRegistry* TemplatesIn(const Scene& scene);
 
     // Calls the scene's chain event `event` when the scene plays a level and someone has
     // filled the event; otherwise does nothing.

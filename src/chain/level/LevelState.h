@@ -1,4 +1,5 @@
 #pragma once
+#include "chain/balls/TemplateRegistry.h"
 #include "chain/level/ChainEvents.h"
 #include "chain/level/PlayState.h"
 #include "chain/special/ContactRules.h"
@@ -15,6 +16,8 @@ public:
     // and chains add the rules their objects need.
     ContactRules contacts;
     PlayState play;
+    // The templates and pictures the level's parts make their objects from.
+    TemplateRegistry templates;
 
     // The chain made last; the chain effects' timers belong to it, so they end with the level.
     Ref<Chain> lastChain;

@@ -3,7 +3,6 @@
 
 #include "chain/balls/Ball.h"
 #include "chain/balls/BallDecal.h"
-#include "chain/balls/MonoUtils.h"
 #include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -75,7 +74,7 @@ std::vector<Ball*> Ball::JokerGroup() {
 void Ball::Explode() {
     status = Status::Exploding;
     Remove();
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     if (registry && registry->sphereExplosion) {
         scene().Instantiate(registry->sphereExplosion, Position());
     }
@@ -84,7 +83,7 @@ void Ball::Explode() {
 void Ball::BreakIce() {
     if (iceLayer <= 0) return;
     --iceLayer;
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     Object* cover = iceCover.Get();
     if (iceLayer == 0) {
         --LevelScope::Ensure(scene()).iceCoversLeft;

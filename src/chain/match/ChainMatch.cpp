@@ -5,7 +5,6 @@
 
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/balls/MonoUtils.h"
 #include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "platform/Ref.h"
@@ -218,7 +217,7 @@ void Chain::HoldPart(Ball& tail, float speed, bool reverse) {
 
 void Chain::RevealHidden(Ball* sphere) {
     if (!sphere || sphere->type != Kind::Hidden) return;
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     const size_t colour = static_cast<size_t>(sphere->hiddenColour);
     if (registry && colour < registry->sphereMaterials.size()) {
         sphere->material = registry->sphereMaterials[colour];

@@ -1,7 +1,6 @@
 #include "chain/special/ContactRules.h"
 
 #include "chain/balls/Ball.h"
-#include "chain/balls/MonoUtils.h"
 #include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -23,7 +22,7 @@ void EndShot(Ball& ball) {
 }
 
 void Blast(Scene& scene, Vec3 at, float lifetime) {
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(scene);
     if (!registry || !registry->bombExplosion) return;
     Object& blast = scene.Instantiate(registry->bombExplosion, at);
     if (lifetime > 0) scene.Destroy(blast, lifetime);

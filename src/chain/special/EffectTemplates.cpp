@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "chain/balls/MonoUtils.h"
+#include "chain/balls/TemplateRegistry.h"
 #include "chain/special/Burst.h"
 #include "platform/Object.h"
 
@@ -94,7 +94,7 @@ Template EffectTemplates::BreakIce(int layersLeft) {
     return BurstOf("BreakIce" + std::to_string(layersLeft), s);
 }
 
-void EffectTemplates::Fill(MonoUtils& r) {
+void EffectTemplates::Fill(TemplateRegistry& r) {
     r.sphereExplosion = SphereExplosion();
     r.bombExplosion = BombExplosion();
     r.colorExplosion = ColorExplosion();

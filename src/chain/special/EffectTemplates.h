@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Template.h"
 
-class MonoUtils;
+struct TemplateRegistry;
 
 // Recipes for the effects of exploding balls, special balls and ice: blasts, colour bursts,
 // reveals and ice cracks. Each kind has its own colours and size so a player can tell what
@@ -19,5 +19,5 @@ public:
     static Template BreakIce(int layersLeft);
 
     // Fills the registry's effect fields that these recipes serve.
-    static void Fill(MonoUtils& registry);
+    static void Fill(TemplateRegistry& registry);
 };

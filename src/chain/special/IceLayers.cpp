@@ -3,14 +3,14 @@
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
 #include "chain/balls/BallDecal.h"
-#include "chain/balls/MonoUtils.h"
+#include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 
 namespace {
 
 void ShowLayers(Ball& ball, Object& cover) {
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(ball.scene());
     auto* decal = cover.GetComponent<BallDecal>();
     const size_t picture = static_cast<size_t>(ball.iceLayer - 1);
     if (registry && decal && picture < registry->iceCoverSprites.size()) {
@@ -27,7 +27,7 @@ bool IceLayers::Add(Ball& ball) {
         if (Object* cover = ball.iceCover.Get()) ShowLayers(ball, *cover);
         return true;
     }
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(ball.scene());
     if (!registry || !registry->iceCover) return true;
     Chain* path = ball.controller.Get();
     Scene& scene = ball.scene();

@@ -2,13 +2,13 @@
 
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/balls/MonoUtils.h"
+#include "chain/level/LevelScope.h"
 #include "shell/core/RunState.h"
 
 namespace {
 
 void ShowMaterial(Ball& ball, int material) {
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(ball.scene());
     if (registry && material >= 0 &&
         material < static_cast<int>(registry->sphereMaterials.size())) {
         ball.material = registry->sphereMaterials[static_cast<size_t>(material)];

@@ -5,7 +5,7 @@
 
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/balls/MonoUtils.h"
+#include "chain/balls/TemplateRegistry.h"
 #include "chain/level/LevelScope.h"
 #include "chain/special/BallEffects.h"
 #include "chain/special/ContactRules.h"
@@ -26,9 +26,10 @@ constexpr float kTouch = SpecialContacts::kTouchEffect;
 constexpr int kUltimateRadius = 1;
 constexpr int kColorRadius = 2;
 
-const Template& Effect(Template MonoUtils::*field) {
+// The effect template `field` of the ball's level.
+const Template& Effect(const Ball& ball, Template TemplateRegistry::*field) {
     static const Template none;
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(ball.scene());
     return registry ? registry->*field : none;
 }
 
@@ -48,7 +49,7 @@ bool IsGhostOrStone(const Ball& b) {
 
 void BombTouch(Ball& fired, Ball& touched) {
     Chain* path = fired.controller.Get();
-    BallEffects::At(Effect(&MonoUtils::bombExplosion), touched);
+    BallEffects::At(Effect(touched, &TemplateRegistry::bombExplosion), touched);
     fired.Remove();
     if (path) path->BlastAround(touched);
     Play(Sound::Effect::Explosion);
@@ -56,7 +57,7 @@ void BombTouch(Ball& fired, Ball& touched) {
 
 void FireTouch(Ball& fired, Ball& touched) {
     Chain* path = fired.controller.Get();
-    BallEffects::At(Effect(&MonoUtils::colorExplosion), touched);
+    BallEffects::At(Effect(touched, &TemplateRegistry::colorExplosion), touched);
     fired.Remove();
     if (path) path->BurnColourAround(touched);
     // The whoosh of fire, so a sweep does not pass in silence.
@@ -67,7 +68,7 @@ void FireTouch(Ball& fired, Ball& touched) {
 void UltimateTouch(Ball& fired, Ball& touched) {
     Chain* path = fired.controller.Get();
     for (Ball* g : touched.Neighbours(kUltimateRadius)) {
-        BallEffects::Following(Effect(&MonoUtils::colorExplosion), *g, kChanged);
+        BallEffects::Following(Effect(*g, &TemplateRegistry::colorExplosion), *g, kChanged);
         IceLayers::Clear(*g);
         g->Remove();
     }
@@ -86,7 +87,7 @@ void ColorTouch(Ball& fired, Ball& touched) {
         // A pusher is no coloured ball; turning it into one would leave it in the pusher list.
         if (g->type == Kind::Stone || g->type == Kind::Pusher) continue;
         KindChange::ToColor(*g, colour);
-        BallEffects::Following(Effect(&MonoUtils::colorExplosion), *g, kChanged);
+        BallEffects::Following(Effect(*g, &TemplateRegistry::colorExplosion), *g, kChanged);
     }
     LevelScope::Ensure(fired.scene()).play.EndFlying();
     Arrange(path, false);
@@ -96,7 +97,7 @@ void ColorTouch(Ball& fired, Ball& touched) {
 // Laser and arrow remove the touched ball and fly on.
 void PierceTouch(Ball& fired, Ball& touched) {
     Chain* path = fired.controller.Get();
-    BallEffects::Following(Effect(&MonoUtils::bombExplosion), touched, kChanged);
+    BallEffects::Following(Effect(touched, &TemplateRegistry::bombExplosion), touched, kChanged);
     IceLayers::Clear(touched);
     touched.Remove();
     LevelScope::Ensure(fired.scene()).play.EndFlying();
@@ -113,8 +114,9 @@ void RemoveBoth(Ball& fired, Ball& touched, bool ghost) {
         rear->Explode();
         LevelScope::Notify(touched.scene(), &ChainEvents::addScore, Chain::PUSHER_BONUS);
     }
-    BallEffects::At(Effect(ghost ? &MonoUtils::GhostExplosion : &MonoUtils::Bomtime), touched,
-                    kChanged);
+    BallEffects::At(
+        Effect(touched, ghost ? &TemplateRegistry::GhostExplosion : &TemplateRegistry::Bomtime),
+        touched, kChanged);
     fired.Remove();
     touched.Remove();
     if (ghost) {
@@ -143,14 +145,14 @@ void Freeze(Ball& ball) {
     if (IsGhostOrStone(ball)) return;
     // Under four layers already: nothing at all happens.
     if (!IceLayers::Add(ball)) return;
-    BallEffects::At(Effect(&MonoUtils::colorExplosion), ball, kTouch);
+    BallEffects::At(Effect(ball, &TemplateRegistry::colorExplosion), ball, kTouch);
     Play(Sound::Effect::ChangeColor);
 }
 
 void Thaw(Ball& ball) {
     if (ball.iceLayer == 0 || IsGhostOrStone(ball)) return;
     IceLayers::Clear(ball);
-    BallEffects::At(Effect(&MonoUtils::colorExplosion), ball, kTouch);
+    BallEffects::At(Effect(ball, &TemplateRegistry::colorExplosion), ball, kTouch);
 }
 
 void Smash(Ball& ball) {
@@ -158,7 +160,7 @@ void Smash(Ball& ball) {
     Chain* path = ball.controller.Get();
     IceLayers::Clear(ball);
     ball.Remove();
-    BallEffects::Following(Effect(&MonoUtils::colorExplosion), ball, kTouch);
+    BallEffects::Following(Effect(ball, &TemplateRegistry::colorExplosion), ball, kTouch);
     Arrange(path, true);
     Play(Sound::Effect::ChangeColor);
 }
@@ -180,8 +182,8 @@ void BlackOrHidden(Ball& ball) {
 }
 
 // The darkening contacts end alike: a burst that follows the ball and a sound.
-void AfterChange(Ball& ball, Template MonoUtils::*effect) {
-    BallEffects::Following(Effect(effect), ball, kChanged);
+void AfterChange(Ball& ball, Template TemplateRegistry::*effect) {
+    BallEffects::Following(Effect(ball, effect), ball, kChanged);
     Play(Sound::Effect::ChangeColor);
 }
 
@@ -193,7 +195,7 @@ void Darken(Ball& ball, int variant) {
             break;
         case 2:
             KindChange::ToHidden(ball);
-            AfterChange(ball, &MonoUtils::hiddenExplosion);
+            AfterChange(ball, &TemplateRegistry::hiddenExplosion);
             return;
         case 3:
             BlackOrHidden(ball);
@@ -204,14 +206,14 @@ void Darken(Ball& ball, int variant) {
             if (ball.y == 0) BlackOrHidden(ball);
             break;
     }
-    AfterChange(ball, &MonoUtils::colorExplosion);
+    AfterChange(ball, &TemplateRegistry::colorExplosion);
 }
 
 void RandomColour(Ball& ball) {
     if (ball.type == Kind::Pusher || IsGhostOrStone(ball)) return;
     ball.x = CUtils::Rng().Range(0, std::max(Chain::attacks.colourCount, 1));
     KindChange::ToColor(ball, ball.x);
-    AfterChange(ball, &MonoUtils::colorExplosion);
+    AfterChange(ball, &TemplateRegistry::colorExplosion);
 }
 
 // What each special meeting does. No default: a new meeting in the kind table must say here

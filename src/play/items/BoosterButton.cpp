@@ -2,9 +2,10 @@
 
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/balls/MonoUtils.h"
 #include "chain/level/LevelScope.h"
+#include "chain/special/LevelWideEffects.h"
 #include "platform/Object.h"
+#include "platform/Scene.h"
 #include "play/items/BoosterCountBadge.h"
 #include "play/items/BoosterShopDialog.h"
 #include "play/launcher/Launcher.h"
@@ -39,8 +40,10 @@ void BoosterButton::OnClick() {
 
 bool BoosterButton::CanUse(int id) const {
     switch (id) {
-        case RainOfBombs:
-            return MonoUtils::instance && MonoUtils::instance->numDroppingBomb == 0;
+        case RainOfBombs: {
+            const auto* effects = scene().FindComponent<LevelWideEffects>();
+            return effects && effects->bombRainsRunning == 0;
+        }
         case BombBall:
             return CurrentBallCanBecome(BallKind::Bomb);
         case MultiColorBalls:
@@ -59,7 +62,7 @@ void BoosterButton::Apply(int id) {
     Launcher* launcher = Launcher::instance;
     switch (id) {
         case RainOfBombs:
-            if (MonoUtils::instance) MonoUtils::instance->StartRainBomb();
+            if (auto* effects = scene().FindComponent<LevelWideEffects>()) effects->StartBombRain();
             break;
         case BombBall:
             if (launcher) launcher->CreateBomb();

@@ -1,6 +1,5 @@
 #include "play/items/CoinPickUp.h"
 
-#include "chain/balls/MonoUtils.h"
 #include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "play/items/ObjectTrail.h"
@@ -25,7 +24,7 @@ void CoinPickUp::DoTask() {
     if (!coins && LevelPlay::instance) {
         coins = LevelPlay::instance->object().GetComponent<ObjectTrail>();
     }
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     if (coins && registry && registry->coinMoveTarget) {
         coins->SetWaypoints(CoinPath(object().Position(), registry->coinMoveTarget->Position()));
         coins->Run();

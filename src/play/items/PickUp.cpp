@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "chain/balls/Ball.h"
-#include "chain/balls/MonoUtils.h"
+#include "chain/level/LevelScope.h"
 #include "chain/special/ContactRules.h"
 #include "platform/DrawList.h"
 #include "platform/Ease.h"
@@ -59,7 +59,7 @@ void PickUp::TouchedBy(Ball& ball) {
 
 void PickUp::DoTask() {
     scene().Destroy(object(), USED_DELAY);
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     if (registry && registry->sphereExplosion) {
         scene().Instantiate(registry->sphereExplosion, object().Position());
     }

@@ -6,12 +6,13 @@
 
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/balls/MonoUtils.h"
 #include "chain/level/LevelDefinition.h"
 #include "chain/level/LevelScope.h"
+#include "chain/special/LevelWideEffects.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/Scene.h"
 #include "platform/SkeletonAnimation.h"
 #include "play/launcher/TouchArea.h"
 #include "play/level/LevelPlay.h"
@@ -27,6 +28,13 @@
 Launcher* Launcher::instance = nullptr;
 
 namespace {
+
+// The launcher waits while bombs rain on the field.
+bool BombRainFalling(const Scene& scene) {
+    const auto* effects = scene.FindComponent<LevelWideEffects>();
+    return effects && effects->bombRainsRunning != 0;
+}
+
 constexpr float kRadToDeg = 57.2957795f;
 // The aim of the fixed modes is taken from far along the axis, as the launcher art expects.
 constexpr float kFarAway = 100000.f;
@@ -155,7 +163,7 @@ void Launcher::CheckActions() {
     if (type == Type::Rotate) steer = -steer;
     if (steer != 0) SteerAim(steer);
     if (!in.ActionHeld(Action::Fire)) return;
-    if (MonoUtils::instance && MonoUtils::instance->numDroppingBomb != 0) return;
+    if (BombRainFalling(scene())) return;
     Shoot(AimPoint());
 }
 
@@ -213,7 +221,7 @@ void Launcher::CheckInput() {
         Aim(pointer);
         return;
     }
-    if (MonoUtils::instance && MonoUtils::instance->numDroppingBomb != 0) return;
+    if (BombRainFalling(scene())) return;
     Shoot(pointer);
 }
 

@@ -4,7 +4,6 @@
 
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/balls/MonoUtils.h"
 #include "chain/level/LevelLoader.h"
 #include "chain/level/LevelScope.h"
 #include "platform/Engine.h"
@@ -246,7 +245,7 @@ void LevelPlay::DropComboItem() {
     x = AwayFromLauncher(x, attacks.launcherPosition.x);
     y = AwayFromLauncher(y, attacks.launcherPosition.y);
     int k = rng.Range(0, 5);
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     // Levels without item templates simply get no item.
     if (!registry || static_cast<size_t>(k) >= registry->items.size() || !registry->items[k]) {
         return;
@@ -275,7 +274,7 @@ void LevelPlay::SpawnRandomItem(const std::vector<Ball*>& explodedBalls) {
     float h = InterfaceCamera::instance ? InterfaceCamera::instance->height
                                         : engine().camera().HalfHeight();
     bool visible = std::fabs(drop.x) < w - 0.3f && std::fabs(drop.y) < h - 1.0f;
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     if (visible && registry) {
         // A chain close to its hole always gets item 3.
         bool nearHole = (numPaths == 1 && d < 10) || (numPaths >= 2 && d < 5);
@@ -300,7 +299,7 @@ void LevelPlay::DeliverBonus(Vec3 from, Vec3 to, int bonusScore, std::function<v
         sparks->Run();
     }
     Timer::Schedule(*this, Vec3::Distance(from, to) / BONUS_FLIGHT_SPEED, std::move(arrive));
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     if (!registry || !registry->bonusText) return;
     Object& label = scene().Instantiate(registry->bonusText, from);
     auto* text = label.GetComponent<BonusText>();
@@ -313,7 +312,7 @@ void LevelPlay::DeliverBonus(Vec3 from, Vec3 to, int bonusScore, std::function<v
 }
 
 void LevelPlay::GiveCompliment(Vec3 beginPosition, int bonusScore) {
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     Vec3 target = registry && registry->scoreMoveTarget ? registry->scoreMoveTarget->Position()
                                                         : beginPosition;
     ++bonusesInFlight_;
@@ -327,7 +326,7 @@ void LevelPlay::GiveCompliment(Vec3 beginPosition, int bonusScore) {
 }
 
 void LevelPlay::ChargeUltimate(Vec3 beginPosition, int bonusScore) {
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     Vec3 target = registry && registry->ultima ? registry->ultima->Position() + Vec3(0.2f, 0, 0)
                                                : beginPosition;
     DeliverBonus(beginPosition, target, bonusScore, [this, bonusScore] {

@@ -13,8 +13,8 @@
 #include "boss/obstacle/ObstacleSpawner.h"
 #include "boss/obstacle/PopUpSpawner.h"
 #include "boss/obstacle/SlidingObstacle.h"
-#include "chain/balls/MonoUtils.h"
 #include "chain/level/LevelDefinition.h"
+#include "chain/level/LevelScope.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -167,7 +167,8 @@ void ObstacleBuilder::Build(Scene& scene, const LevelDefinition& level, BattleCl
         BuildBlinker(scene, setup);
     }
     if (!section.holeIndicator) return;
-    if (MonoUtils* registry = MonoUtils::instance; registry && !registry->smokeHolePrefab) {
+    if (TemplateRegistry* registry = LevelScope::TemplatesIn(scene);
+        registry && !registry->smokeHolePrefab) {
         registry->smokeHolePrefab = SmokeTemplate();
     }
     for (size_t i = 0; i < level.paths.size(); ++i) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chain/balls/MonoUtils.h"
+#include "chain/special/LevelWideEffects.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -40,7 +40,7 @@ void FallingBomb::Draw(DrawList& out) const {
     const int layer = UiLayers::kFieldEffects;
     if (!landed_) {
         // The picture points down; turn it along the fall, which comes from up and left.
-        const Vec3 fall = -MonoUtils::RAIN_BOMB_OFFSET;
+        const Vec3 fall = -LevelWideEffects::RAIN_BOMB_OFFSET;
         const float angle = std::atan2(fall.y, fall.x) * kRadToDeg + 90.0f;
         out.Sprite(picture_, at, Vec3(SIZE, SIZE * 4.0f / 3.0f), angle, Color(), layer);
         return;

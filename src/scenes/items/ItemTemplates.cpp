@@ -1,6 +1,7 @@
 #include "scenes/items/ItemTemplates.h"
 
-#include "chain/balls/MonoUtils.h"
+#include "chain/balls/TemplateRegistry.h"
+#include "chain/special/LevelWideEffects.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "play/items/BombPickUp.h"
@@ -82,15 +83,15 @@ Template RainBomb() {
     return {"RainBomb", [](Object& o) {
                 o.tag = kSmashTag;
                 o.collider = Collider::MakeSphere(FallingBomb::BLAST_RADIUS);
-                o.AddComponent<FallingBomb>().fallTime = MonoUtils::RAIN_BOMB_FALL_TIME;
+                o.AddComponent<FallingBomb>().fallTime = LevelWideEffects::RAIN_BOMB_FALL_TIME;
             }};
 }
 
 Template Hammer() {
     return {"Hammer", [](Object& o) {
                 auto& swing = o.AddComponent<HammerSwing>();
-                swing.swingTime = MonoUtils::HAMMER_STRIKE_DELAY;
-                swing.lifetime = MonoUtils::HAMMER_LIFETIME;
+                swing.swingTime = LevelWideEffects::HAMMER_STRIKE_DELAY;
+                swing.lifetime = LevelWideEffects::HAMMER_LIFETIME;
             }};
 }
 
@@ -98,7 +99,7 @@ Template HammerBlow() {
     return {"CubeHammer", [](Object& o) {
                 o.tag = kSmashTag;
                 o.collider = Collider::MakeSphere(HammerImpact::RADIUS);
-                o.AddComponent<HammerImpact>().lifetime = MonoUtils::HAMMER_IMPACT_LIFETIME;
+                o.AddComponent<HammerImpact>().lifetime = LevelWideEffects::HAMMER_IMPACT_LIFETIME;
             }};
 }
 
@@ -106,7 +107,7 @@ Template FlyingCoin() {
     return {"Coin", [](Object& o) { o.AddComponent<Coin>(); }};
 }
 
-void Fill(MonoUtils& registry) {
+void Fill(TemplateRegistry& registry) {
     registry.items = PickUps();
     registry.rainBomb = RainBomb();
     registry.hammer = Hammer();

@@ -3,7 +3,7 @@
 
 #include "platform/Template.h"
 
-class MonoUtils;
+struct TemplateRegistry;
 
 // Recipes for the pick-up items and the level-wide effects they and the boosters start: the
 // falling bombs, the hammer and its blow, and the coins of the coin flight.
@@ -26,5 +26,5 @@ Template HammerBlow();
 Template FlyingCoin();
 
 // Fills the registry's item table and its bomb and hammer templates.
-void Fill(MonoUtils& registry);
+void Fill(TemplateRegistry& registry);
 }  // namespace ItemTemplates

@@ -1,6 +1,5 @@
 #include "scenes/items/LevelItems.h"
 
-#include "chain/balls/MonoUtils.h"
 #include "chain/level/LevelScope.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -26,7 +25,7 @@ void Build(Scene& scene, DialogController& dialogs) {
     PickUp::InstallContactRule(LevelScope::Ensure(scene).contacts);
     BuildCoinFlight(scene);
     BoosterFooter::Parts footer = BoosterFooter::Build(scene);
-    if (MonoUtils* registry = scene.FindComponent<MonoUtils>()) {
+    if (TemplateRegistry* registry = LevelScope::TemplatesIn(scene)) {
         ItemTemplates::Fill(*registry);
         registry->coinMoveTarget = footer.rubyLabel;
     }

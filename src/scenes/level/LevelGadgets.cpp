@@ -7,7 +7,6 @@
 #include "boss/gadget/RubyBox.h"
 #include "boss/gadget/TimeBonus.h"
 #include "boss/gadget/UltimateMeter.h"
-#include "chain/balls/MonoUtils.h"
 #include "chain/level/LevelDefinition.h"
 #include "chain/level/LevelHudBlocks.h"
 #include "chain/level/LevelScope.h"
@@ -74,7 +73,7 @@ void BuildUltimate(Scene& scene, LevelPlay& level, const std::vector<HudLayout::
     button.onClick.Subscribe([pressed] {
         if (UltimateMeter* m = pressed.Get()) m->OnPressed();
     });
-    if (MonoUtils::instance) MonoUtils::instance->ultima = &body;
+    if (TemplateRegistry* registry = LevelScope::TemplatesIn(scene)) registry->ultima = &body;
     level.onUltimateCharge = [pressed](int points) {
         if (UltimateMeter* m = pressed.Get()) m->Add(static_cast<float>(points));
     };

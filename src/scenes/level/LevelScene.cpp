@@ -1,8 +1,8 @@
 #include "scenes/level/LevelScene.h"
 
 #include "chain/balls/BallTemplates.h"
-#include "chain/balls/MonoUtils.h"
 #include "chain/level/LevelScope.h"
+#include "chain/special/LevelWideEffects.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
@@ -36,7 +36,8 @@ namespace {
 constexpr float kBoundHalfWidth = 6.4f, kBoundHalfHeight = 3.9f, kBoundThickness = 1.0f;
 
 void BuildRegistry(Scene& scene, Object* scoreTarget) {
-    auto& registry = scene.CreateObject("MonoUtils").AddComponent<MonoUtils>();
+    scene.CreateObject("LevelWideEffects").AddComponent<LevelWideEffects>();
+    TemplateRegistry& registry = LevelScope::Ensure(scene).templates;
     BallTemplates::Fill(registry);
     registry.bonusText = LevelHud::BonusTextTemplate();
     registry.scoreMoveTarget = scoreTarget;

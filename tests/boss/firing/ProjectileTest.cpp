@@ -7,7 +7,6 @@
 #include "boss/projectile/LauncherHitEffect.h"
 #include "boss/projectile/ProjectileTags.h"
 #include "chain/Chain.h"
-#include "chain/balls/MonoUtils.h"
 #include "chain/level/LevelScope.h"
 #include "platform/Collider.h"
 
@@ -41,7 +40,7 @@ void PutLauncherAt(BossShotsWorld&, Vec3 at) {
 }
 
 void RemoveEveryBall(BossShotsWorld& w) {
-    for (Chain* chain : MonoUtils::instance->Chains()) {
+    for (Chain* chain : w.effects().Chains()) {
         for (const Ref<Ball>& ball : chain->spheres) {
             if (Ball* b = ball.Get()) w.engine().scene().Destroy(b->object());
         }
@@ -131,8 +130,8 @@ TEST(Projectile, AHomingShotFollowsTheLauncherAndNoShotOutlivesItsCap) {
 TEST(Projectile, AChainSeekerGoesForABallAndRemovesItselfWhenThereIsNone) {
     {
         BossShotsWorld w;
-        ASSERT_TRUE(w.RunUntil([] { return MonoUtils::instance->GetPositions().size() >= 6; }, 20));
-        const std::vector<Vec3> balls = MonoUtils::instance->GetPositions();
+        ASSERT_TRUE(w.RunUntil([&] { return w.effects().BallPositions().size() >= 6; }, 20));
+        const std::vector<Vec3> balls = w.effects().BallPositions();
         ASSERT_GE(balls.size(), 2u);
         Flight f = Launch(w, Shot(ShotClass::ChainSlider, "Bullet"), {0, 1.1f, 0});
         w.engine().Step();
@@ -143,7 +142,7 @@ TEST(Projectile, AChainSeekerGoesForABallAndRemovesItselfWhenThereIsNone) {
     for (ShotClass kind : {ShotClass::ChainSeeker, ShotClass::ChainSlider}) {
         BossShotsWorld w;
         RemoveEveryBall(w);
-        ASSERT_TRUE(MonoUtils::instance->GetPositions().empty());
+        ASSERT_TRUE(w.effects().BallPositions().empty());
         Flight f = Launch(w, Shot(kind, "Bullet"), {0, 1.1f, 0});
         w.engine().Step();
         EXPECT_TRUE(f.Gone()) << "no ball to seek: gone at once";

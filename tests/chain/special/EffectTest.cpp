@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "chain/balls/MonoUtils.h"
 #include "chain/special/Burst.h"
 #include "chain/special/SpecialFixture.h"
 #include "platform/DrawList.h"
@@ -12,7 +11,7 @@
 
 TEST(Effects, EveryEffectOfTheSpecialRulesDrawsAndEndsByItself) {
     SpecialFixture f;
-    MonoUtils* registry = MonoUtils::instance;
+    TemplateRegistry* registry = &f.state().templates;
     ASSERT_NE(registry, nullptr);
     std::vector<const Template*> effects = {&registry->bombExplosion, &registry->colorExplosion,
                                             &registry->hiddenExplosion, &registry->GhostExplosion,

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "chain/balls/BallDecal.h"
-#include "chain/balls/MonoUtils.h"
 #include "chain/special/SpecialFixture.h"
 
 using namespace kinds;

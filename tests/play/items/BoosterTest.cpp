@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "chain/Chain.h"
-#include "chain/balls/MonoUtils.h"
 #include "play/items/BoosterButton.h"
 #include "play/items/BoosterCountBadge.h"
 #include "play/items/BoosterShopDialog.h"
@@ -48,10 +47,10 @@ struct BoosterCase {
 
 const BoosterCase kCases[] = {
     {"rain of bombs", BoosterButton::RainOfBombs, nullptr, true,
-     [](BoosterWorld&) { return MonoUtils::instance->numDroppingBomb == 1; }},
+     [](BoosterWorld& w) { return w.effects().bombRainsRunning == 1; }},
     {"rain while a rain falls", BoosterButton::RainOfBombs,
-     [](BoosterWorld&) { MonoUtils::instance->StartRainBomb(); }, false,
-     [](BoosterWorld&) { return MonoUtils::instance->numDroppingBomb == 1; }},
+     [](BoosterWorld& w) { w.effects().StartBombRain(); }, false,
+     [](BoosterWorld& w) { return w.effects().bombRainsRunning == 1; }},
     {"bomb ball", BoosterButton::BombBall, nullptr, true,
      [](BoosterWorld& w) { return w.Current() == BallKind::Bomb; }},
     {"bomb on a bomb", BoosterButton::BombBall,

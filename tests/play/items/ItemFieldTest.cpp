@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "chain/Chain.h"
-#include "chain/balls/MonoUtils.h"
 #include "play/items/Coin.h"
 #include "play/items/ItemWorld.h"
 #include "play/items/PickUp.h"
@@ -56,8 +55,7 @@ const KindCase kKinds[] = {
      }},
     {Kind::Pause, "chains pause", [](ItemWorld& w) { return w.state().chainsPaused; }},
     {Kind::Backward, "chains roll back", [](ItemWorld& w) { return w.play().IsBackwarding(); }},
-    {Kind::RainBomb, "bombs rain",
-     [](ItemWorld&) { return MonoUtils::instance->numDroppingBomb == 1; }},
+    {Kind::RainBomb, "bombs rain", [](ItemWorld& w) { return w.effects().bombRainsRunning == 1; }},
     {Kind::Coin, "coins fly, no rubies",
      [](ItemWorld& w) {
          return !w.scene().FindComponents<Coin>().empty() && Rubies::GetBalance() == 10;

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "chain/ChainFixture.h"
-#include "chain/balls/MonoUtils.h"
 #include "chain/level/LevelScope.h"
 #include "platform/EngineFixture.h"
 #include "platform/Object.h"
@@ -40,7 +39,7 @@ TEST(Positions, ChainsInterleaveBallByBallAndNoBallIsLeftOut) {
         {{}, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MonoUtils::Interleave(c.chains), c.expected);
+        EXPECT_EQ(LevelWideEffects::Interleave(c.chains), c.expected);
 }
 
 TEST(Positions, FollowTheChainsOfTheFieldInPathOrder) {
@@ -50,9 +49,9 @@ TEST(Positions, FollowTheChainsOfTheFieldInPathOrder) {
     ChainFixture f(level);
     // A listed wave ends with a pusher.
     ASSERT_TRUE(f.RunUntil([&] { return f.Balls(0).size() == 7 && f.Balls(1).size() == 7; }, 10));
-    MonoUtils& registry = *MonoUtils::instance;
-    EXPECT_EQ(registry.GetTotalBalls(), 14);
-    std::vector<Vec3> positions = registry.GetPositions();
+    LevelWideEffects& effects = f.effects();
+    EXPECT_EQ(effects.BallCount(), 14);
+    std::vector<Vec3> positions = effects.BallPositions();
     ASSERT_EQ(positions.size(), 14u);
     for (int k = 0; k < 7; ++k) {
         EXPECT_EQ(positions[2 * k], f.Balls(0)[k]->Position());
@@ -77,7 +76,7 @@ TEST(BombTarget, SixDrawsInTenAimAtTheFifthOrSixthBallAndTheLastIsSpared) {
         int atFourOrFive = 0;
         constexpr int kDraws = 2000;
         for (int i = 0; i < kDraws; ++i) {
-            Vec3 t = *MonoUtils::ChooseTarget(points, random);
+            Vec3 t = *LevelWideEffects::ChooseTarget(points, random);
             if (!c.lastIsSixth) {
                 EXPECT_NE(t, points.back());
             }
@@ -99,11 +98,11 @@ TEST(BombTarget, FewBallsAimAtAllButTheLastAndTwoAlwaysAtTheFirst) {
         Random random(3);
         std::set<float> seen;
         for (int i = 0; i < 400; ++i)
-            seen.insert(MonoUtils::ChooseTarget(Points(c.points), random)->x);
+            seen.insert(LevelWideEffects::ChooseTarget(Points(c.points), random)->x);
         EXPECT_EQ(seen, c.reachable) << c.points << " points";
     }
     Random random(3);
-    EXPECT_FALSE(MonoUtils::ChooseTarget({}, random));
+    EXPECT_FALSE(LevelWideEffects::ChooseTarget({}, random));
 }
 
 // A chain level whose rain bombs are plain markers that only record where they were made.
@@ -115,40 +114,39 @@ struct RainWorld : ChainFixture {
     std::vector<Drop> drops;
 
     explicit RainWorld(std::vector<Wave> waves) : ChainFixture(TestLevel(std::move(waves))) {
-        registry().rainBomb = {"Marker", [this](Object& o) {
-                                   drops.push_back({o.localPosition, engine().frame()});
-                               }};
+        state().templates.rainBomb = {"Marker", [this](Object& o) {
+                                          drops.push_back({o.localPosition, engine().frame()});
+                                      }};
     }
-    MonoUtils& registry() { return *MonoUtils::instance; }
 };
 
 TEST(RainOfBombs, DropsSixBombsFromAboveTheirTargetsAtLeastAGapApart) {
     RainWorld w({ListedWave("1 2 3 4 1 2 3 4 1 2")});
     ASSERT_TRUE(w.RunUntil([&] { return w.Balls().size() == 11; }, 10));
-    w.registry().StartRainBomb();
-    EXPECT_EQ(w.registry().numDroppingBomb, 1);
-    w.RunFor(5 * MonoUtils::RAIN_BOMB_GAP + 0.3f);
+    w.effects().StartBombRain();
+    EXPECT_EQ(w.effects().bombRainsRunning, 1);
+    w.RunFor(5 * LevelWideEffects::RAIN_BOMB_GAP + 0.3f);
     ASSERT_EQ(w.drops.size(), 6u);
     for (size_t i = 1; i < w.drops.size(); ++i) {
         EXPECT_GE(w.drops[i].frame - w.drops[i - 1].frame,
-                  GameTime::StepsFor(MonoUtils::RAIN_BOMB_GAP));
+                  GameTime::StepsFor(LevelWideEffects::RAIN_BOMB_GAP));
     }
     // Each lands on a ball of the chain: its start is the fixed offset away from one.
     EXPECT_GT(w.drops.front().at.y, 5.0f);
-    EXPECT_EQ(w.drops.front().at.z, MonoUtils::RAIN_BOMB_OFFSET.z);
-    EXPECT_EQ(w.registry().numDroppingBomb, 1) << "still waits for the last bomb to land";
+    EXPECT_EQ(w.drops.front().at.z, LevelWideEffects::RAIN_BOMB_OFFSET.z);
+    EXPECT_EQ(w.effects().bombRainsRunning, 1) << "still waits for the last bomb to land";
     w.RunFor(0.4f);
-    EXPECT_EQ(w.registry().numDroppingBomb, 0);
+    EXPECT_EQ(w.effects().bombRainsRunning, 0);
     EXPECT_EQ(w.drops.size(), 6u);
 }
 
 TEST(RainOfBombs, WithNoBallOnTheFieldEndsAfterAMomentWithoutDropping) {
     RainWorld w({});
-    w.registry().StartRainBomb();
+    w.effects().StartBombRain();
     w.RunFor(0.5f);
-    EXPECT_EQ(w.registry().numDroppingBomb, 1);
+    EXPECT_EQ(w.effects().bombRainsRunning, 1);
     w.RunFor(0.15f);
-    EXPECT_EQ(w.registry().numDroppingBomb, 0);
+    EXPECT_EQ(w.effects().bombRainsRunning, 0);
     EXPECT_TRUE(w.drops.empty());
 }
 
@@ -156,7 +154,7 @@ TEST(RainOfBombs, WaitsWhileTheFieldIsBusyOrCoveredByADialog) {
     RainWorld w({ListedWave("1 2 3 4 1 2")});
     ASSERT_TRUE(w.RunUntil([&] { return w.Balls().size() == 7; }, 10));
     w.play().BeginJoining();
-    w.registry().StartRainBomb();
+    w.effects().StartBombRain();
     w.RunFor(1.0f);
     EXPECT_TRUE(w.drops.empty());
     w.play().EndJoining();
@@ -172,19 +170,19 @@ TEST(Hammer, StrikesOneBallAndItsBlowFollowsAMomentLater) {
     RainWorld w({ListedWave("1 2 3 4 1 2")});
     ASSERT_TRUE(w.RunUntil([&] { return w.Balls().size() == 7; }, 10));
     std::vector<Ref<Object>> hammers, blows;
-    w.registry().hammer = {"Hammer", [&](Object& o) { hammers.emplace_back(&o); }};
-    w.registry().cubehammer = {"Blow", [&](Object& o) { blows.emplace_back(&o); }};
-    w.registry().StartHammer();
+    w.state().templates.hammer = {"Hammer", [&](Object& o) { hammers.emplace_back(&o); }};
+    w.state().templates.cubehammer = {"Blow", [&](Object& o) { blows.emplace_back(&o); }};
+    w.effects().StartHammer();
     ASSERT_EQ(hammers.size(), 1u);
     EXPECT_TRUE(blows.empty());
-    w.RunFor(MonoUtils::HAMMER_STRIKE_DELAY + 0.02f);
+    w.RunFor(LevelWideEffects::HAMMER_STRIKE_DELAY + 0.02f);
     ASSERT_EQ(blows.size(), 1u);
     EXPECT_EQ(blows[0]->Position(), hammers[0]->Position());
-    w.RunFor(MonoUtils::HAMMER_IMPACT_LIFETIME);
+    w.RunFor(LevelWideEffects::HAMMER_IMPACT_LIFETIME);
     EXPECT_FALSE(blows[0]);
     EXPECT_TRUE(hammers[0]);
-    w.RunFor(MonoUtils::HAMMER_LIFETIME - MonoUtils::HAMMER_IMPACT_LIFETIME -
-             MonoUtils::HAMMER_STRIKE_DELAY);
+    w.RunFor(LevelWideEffects::HAMMER_LIFETIME - LevelWideEffects::HAMMER_IMPACT_LIFETIME -
+             LevelWideEffects::HAMMER_STRIKE_DELAY);
     EXPECT_FALSE(hammers[0]);
 }
 

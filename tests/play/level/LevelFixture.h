@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chain/level/LevelScope.h"
+#include "chain/special/LevelWideEffects.h"
 #include "platform/Engine.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
@@ -67,6 +68,7 @@ public:
     LevelState& state() { return *LevelScope::In(engine_.scene()); }
     RunState& run() { return RunState::Of(engine_); }
     PlayState& play() { return state().play; }
+    LevelWideEffects& effects() { return *engine_.scene().FindComponent<LevelWideEffects>(); }
     LevelPlay& level() { return *LevelPlay::instance; }
     Launcher& shooter() { return *Launcher::instance; }
     // The score as the HUD shows it.

@@ -4,7 +4,6 @@
 
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
-#include "chain/balls/MonoUtils.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/Object.h"
 #include "play/level/LevelFixture.h"
@@ -76,7 +75,7 @@ TEST(LevelCombo, TheFifthExplosionDropsAnItemAwayFromTheLauncher) {
                        ++made;
                        o.name = "ProbeItem";
                    }};
-    MonoUtils::instance->items.assign(5, probe);
+    f.state().templates.items.assign(5, probe);
     f.level().OnShot();
     for (int i = 0; i < 5; ++i)
         f.level().GiveCompliment(f.Group());
@@ -174,7 +173,7 @@ TEST(LevelRoad, TheResultWaitsForEveryBonusStillFlyingToTheScore) {
         ControllerFixture f;
         Progress::SetUnlockLevel(2);
         f.level().score.Add(1500);  // two stars until the bonus lands
-        const Vec3 target = MonoUtils::instance->scoreMoveTarget->Position();
+        const Vec3 target = f.state().templates.scoreMoveTarget->Position();
         const Vec3 far = target + Vec3(0, -7, 0);
         f.level().GiveCompliment(far, 1000);
         const double lands = f.engine().Time() + Vec3::Distance(far, target) / 7.0;

@@ -1,4 +1,4 @@
-#include "chain/balls/MonoUtils.h"
+#include "chain/special/LevelWideEffects.h"
 
 #include <algorithm>
 
@@ -11,8 +11,6 @@
 #include "shell/core/Timer.h"
 #include "shell/sound/Sound.h"
 
-MonoUtils* MonoUtils::instance = nullptr;
-
 namespace {
 // Waits between two looks at the field while the rain of bombs cannot drop.
 constexpr float kRainBombPoll = 0.1f;
@@ -24,14 +22,14 @@ void PlayFireBall() {
 }
 }  // namespace
 
-std::vector<Chain*> MonoUtils::Chains() const {
+std::vector<Chain*> LevelWideEffects::Chains() const {
     std::vector<Chain*> chains = scene().FindComponents<Chain>();
     std::stable_sort(chains.begin(), chains.end(),
                      [](const Chain* a, const Chain* b) { return a->index < b->index; });
     return chains;
 }
 
-int MonoUtils::GetTotalBalls() const {
+int LevelWideEffects::BallCount() const {
     int total = 0;
     for (const Chain* chain : Chains()) {
         total += static_cast<int>(chain->spheres.size());
@@ -39,7 +37,7 @@ int MonoUtils::GetTotalBalls() const {
     return total;
 }
 
-std::vector<Vec3> MonoUtils::GetPositions() const {
+std::vector<Vec3> LevelWideEffects::BallPositions() const {
     std::vector<std::vector<Vec3>> chains;
     for (const Chain* chain : Chains()) {
         std::vector<Vec3>& points = chains.emplace_back();
@@ -50,7 +48,7 @@ std::vector<Vec3> MonoUtils::GetPositions() const {
     return Interleave(chains);
 }
 
-std::vector<Vec3> MonoUtils::Interleave(const std::vector<std::vector<Vec3>>& chains) {
+std::vector<Vec3> LevelWideEffects::Interleave(const std::vector<std::vector<Vec3>>& chains) {
     size_t rounds = 0;
     for (const auto& chain : chains) {
         rounds = std::max(rounds, chain.size());
@@ -64,7 +62,7 @@ std::vector<Vec3> MonoUtils::Interleave(const std::vector<std::vector<Vec3>>& ch
     return out;
 }
 
-std::optional<Vec3> MonoUtils::ChooseTarget(std::vector<Vec3> positions, Random& random) {
+std::optional<Vec3> LevelWideEffects::ChooseTarget(std::vector<Vec3> positions, Random& random) {
     if (positions.empty()) return std::nullopt;
     const int r = random.Range(0, 10);
     if (r <= 5 && positions.size() >= 6) return positions[static_cast<size_t>(random.Range(4, 6))];
@@ -74,19 +72,19 @@ std::optional<Vec3> MonoUtils::ChooseTarget(std::vector<Vec3> positions, Random&
     return positions[static_cast<size_t>(random.Range(0, static_cast<int>(positions.size())))];
 }
 
-Routine MonoUtils::RainBomb() {
-    ++numDroppingBomb;
+Routine LevelWideEffects::BombRain() {
+    ++bombRainsRunning;
     const int gapSteps = GameTime::StepsFor(RAIN_BOMB_GAP);
     int64_t lastBombFrame = 0;
     int bombs = 0;
     while (true) {
-        if (GetTotalBalls() <= 0) break;
+        if (BallCount() <= 0) break;
         // No bomb lands on a chain that is moving for another reason, or behind a dialog.
         const bool calm =
             LevelScope::Ensure(scene()).play.IsCalm() && !RunState::Of(engine()).fieldPaused;
         std::optional<Vec3> target;
         if (calm && engine().frame() - lastBombFrame >= gapSteps) {
-            target = ChooseTarget(GetPositions(), engine().random());
+            target = ChooseTarget(BallPositions(), engine().random());
         }
         if (!target) {
             co_await Wait(kRainBombPoll);
@@ -98,23 +96,28 @@ Routine MonoUtils::RainBomb() {
         co_await Wait(kRainBombPoll);
     }
     co_await Wait(kRainBombSettle);
-    --numDroppingBomb;
+    --bombRainsRunning;
 }
 
-void MonoUtils::DropBomb(Vec3 target) {
+void LevelWideEffects::DropBomb(Vec3 target) {
     PlayFireBall();
+    const Template& rainBomb = LevelScope::Ensure(scene()).templates.rainBomb;
     if (!rainBomb) return;
     Object& bomb = scene().Instantiate(rainBomb, target + RAIN_BOMB_OFFSET);
     engine().tweens().Move(bomb, target, RAIN_BOMB_FALL_TIME);
 }
 
-Routine MonoUtils::Hammer() {
-    std::optional<Vec3> target = ChooseTarget(GetPositions(), engine().random());
+Routine LevelWideEffects::Hammer() {
+    std::optional<Vec3> target = ChooseTarget(BallPositions(), engine().random());
     if (!target) co_return;
-    if (hammer) scene().Destroy(scene().Instantiate(hammer, *target), HAMMER_LIFETIME);
+    const TemplateRegistry& templates = LevelScope::Ensure(scene()).templates;
+    if (templates.hammer) {
+        scene().Destroy(scene().Instantiate(templates.hammer, *target), HAMMER_LIFETIME);
+    }
     const Vec3 at = *target;
-    // Owned by the registry, so the strike never lands in a scene that has gone.
+    // Owned by these effects, so the strike never lands in a scene that has gone.
     Timer::Schedule(*this, HAMMER_STRIKE_DELAY, [this, at] {
+        const Template& cubehammer = LevelScope::Ensure(scene()).templates.cubehammer;
         if (cubehammer) {
             scene().Destroy(scene().Instantiate(cubehammer, at), HAMMER_IMPACT_LIFETIME);
         }
