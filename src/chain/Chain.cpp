@@ -68,7 +68,7 @@ const T* At(const std::vector<T>& list, int i) {
 
 const Path& Chain::path() const {
     static const Path none;
-    LevelPaths* paths = LevelPaths::instance.Get();
+    LevelPaths* paths = level().paths.Get();
     if (!paths || index < 0 || index >= LevelPaths::kMaxPaths) return none;
     return paths->paths[static_cast<size_t>(index)];
 }

@@ -237,12 +237,12 @@ TEST(SphereMotion, PauseFlagHoldsHeadsButNotTheGuideBall) {
     EXPECT_NE(guide->Position(), trace);
 }
 
-TEST(PathsComponent, SamplesTheFirstTwoNodeListsAndBecomesTheInstance) {
+TEST(PathsComponent, SamplesTheFirstTwoNodeListsAndBecomesTheLevelsPaths) {
     LevelDefinition level = TestLevel();
     level.paths.push_back({{-5, -2.9f}, {5, -2.9f}});
     level.paths.push_back({{0, 0}, {1, 1}});
     ChainFixture f(level);
-    LevelPaths* paths = LevelPaths::instance.Get();
+    LevelPaths* paths = f.state().paths.Get();
     ASSERT_NE(paths, nullptr);
     EXPECT_EQ(paths->paths[0].Waypoints().size(), 5u * (level.paths[0].size() + 2));
     EXPECT_EQ(paths->paths[1].Waypoints().size(), 20u);

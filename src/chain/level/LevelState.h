@@ -6,6 +6,7 @@
 #include "platform/Ref.h"
 
 class Chain;
+class LevelPaths;
 
 // What lives for one level scene and is shared by its parts: each scene has its own, so two
 // levels can run side by side in one process.
@@ -19,6 +20,8 @@ public:
     // The templates and pictures the level's parts make their objects from.
     TemplateRegistry templates;
 
+    // The paths the chains walk: the level's path object, the last one made when it wakes.
+    Ref<LevelPaths> paths;
     // The chain made last; the chain effects' timers belong to it, so they end with the level.
     Ref<Chain> lastChain;
     // When the current wave's delay began. One for all paths, so a wave starting on one path

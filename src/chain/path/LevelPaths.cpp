@@ -1,12 +1,11 @@
 #include "chain/path/LevelPaths.h"
 
+#include "chain/level/LevelScope.h"
 #include "chain/path/PathNodes.h"
 #include "platform/Object.h"
 
-Ref<LevelPaths> LevelPaths::instance;
-
 void LevelPaths::Awake() {
-    instance = this;
+    LevelScope::Ensure(scene()).paths = this;
     size_t slot = 0;
     for (const auto& component : object().Components()) {
         auto* list = dynamic_cast<PathNodes*>(component.get());

@@ -31,7 +31,7 @@ TEST(LevelHud, NoHudElementCoversTheTrackAndEveryBallIsTheLaunchersToAimAt) {
     LevelFixture f(1);
     f.RunFor(10.0f);
     Scene& scene = f.engine().scene();
-    const std::vector<Vec3>& track = LevelPaths::instance->paths[0].Waypoints();
+    const std::vector<Vec3>& track = f.state().paths->paths[0].Waypoints();
     int widgets = 0;
     for (UiWidget* w : scene.FindComponents<UiWidget>()) {
         if (!w->object().ActiveInHierarchy() || w->layer != UiLayers::kHud) continue;
