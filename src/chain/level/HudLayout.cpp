@@ -179,35 +179,7 @@ FieldOccupancy HudLayout::FreeRoom(const LevelDefinition& level) {
     return room;
 }
 
-namespace {
-// What a layout depends on.
-struct LayoutInputs {
-    std::vector<std::vector<Vec3>> paths;
-    int numPaths = 0;
-    Vec3 launcherPosition;
-    AimMode shooterType = AimMode::Rotate;
-    std::vector<HudLayout::Block> blocks;
-    bool operator==(const LayoutInputs&) const = default;
-};
-
-struct RememberedLayout {
-    LayoutInputs inputs;
-    HudLayout::Result result;
-};
-}  // namespace
-
 HudLayout::Result HudLayout::Place(const LevelDefinition& level, const std::vector<Block>& blocks) {
-    LayoutInputs inputs{level.paths, level.numPaths, level.launcherPosition, level.shooterType,
-                        blocks};
-    static std::optional<RememberedLayout> last;
-    if (last && last->inputs == inputs) return last->result;
-    Result result = Search(level, blocks);
-    last = RememberedLayout{std::move(inputs), result};
-    return result;
-}
-
-HudLayout::Result HudLayout::Search(const LevelDefinition& level,
-                                    const std::vector<Block>& blocks) {
     Result result;
     FieldOccupancy room = FreeRoom(level);
     for (const Block& block : blocks) {

@@ -65,8 +65,8 @@ public:
     static constexpr float kEdgeMargin = 0.06f;
 
     // The blocks are placed in order, each where it hides nothing and keeps clear of those
-    // placed before it. The last layout is remembered: a level's check when it loads and its
-    // HUD ask for the same one.
+    // placed before it. The loader keeps the layout it checked with the level, so the level
+    // screen does not search again.
     static Result Place(const LevelDefinition& level, const std::vector<Block>& blocks);
     // What the level leaves free before any block is placed.
     static FieldOccupancy FreeRoom(const LevelDefinition& level);
@@ -81,7 +81,4 @@ public:
     // area) and then the grid row by row from the bottom left, upright before turned.
     static std::optional<Spot> CheapestSpot(const FieldOccupancy& room, const Piece& piece,
                                             float scale, Vec3 home);
-
-private:
-    static Result Search(const LevelDefinition& level, const std::vector<Block>& blocks);
 };

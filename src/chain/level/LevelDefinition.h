@@ -6,6 +6,7 @@
 #include "chain/level/AimMode.h"
 #include "chain/level/BossSection.h"
 #include "chain/level/GadgetSection.h"
+#include "chain/level/HudLayout.h"
 #include "chain/level/ItemDropRules.h"
 #include "chain/level/Wave.h"
 #include "platform/Vec3.h"
@@ -31,4 +32,7 @@ struct LevelDefinition {
     std::vector<int> levelCannon = {8, 16, 24};
     // Boss levels only: who is fought and how.
     std::optional<BossSection> boss;
+    // Where the loader found room for the HUD, so the level screen lays it out without a second
+    // search; empty for a level made in code.
+    std::optional<HudLayout::Result> hudLayout;
 };

@@ -70,10 +70,13 @@ size_t IndexOf(const std::vector<HudLayout::Block>& blocks, std::string_view nam
     return blocks.size();
 }
 
-std::string MissingRoom(const LevelDefinition& level) {
-    HudLayout::Result placed = HudLayout::Place(level, Blocks(level.gadgets));
-    if (placed) return "";
-    return "room for the HUD's " + placed.noRoomFor +
+HudLayout::Result Layout(const LevelDefinition& level) {
+    return HudLayout::Place(level, Blocks(level.gadgets));
+}
+
+std::string MissingRoom(const HudLayout::Result& layout) {
+    if (layout) return "";
+    return "room for the HUD's " + layout.noRoomFor +
            " clear of every path, hole and the launcher, got none at any size";
 }
 

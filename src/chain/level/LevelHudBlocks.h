@@ -36,6 +36,9 @@ Vec3 BoosterPlateSize(int buttons);
 std::vector<HudLayout::Block> Blocks(const GadgetSection& gadgets = {});
 // The row of the named block in `blocks`, or `blocks.size()` when it has none.
 size_t IndexOf(const std::vector<HudLayout::Block>& blocks, std::string_view name);
-// What a level must offer and does not, for the loader's message; empty when the HUD fits.
-std::string MissingRoom(const LevelDefinition& level);
+// Where the HUD's blocks go on the level's screen.
+HudLayout::Result Layout(const LevelDefinition& level);
+// What a level must offer and `layout` says it does not, for the loader's message; empty when
+// the HUD fits.
+std::string MissingRoom(const HudLayout::Result& layout);
 }  // namespace LevelHudBlocks

@@ -348,8 +348,11 @@ LevelLoadResult LevelLoader::Parse(std::string_view text, const std::string& fil
     LevelDefinition attacks = LevelReader(fileName, result.errors).Read(root);
     // Asked of an otherwise sound level: its paths must leave the HUD room on the screen.
     if (result.errors.empty()) {
-        if (std::string missing = LevelHudBlocks::MissingRoom(attacks); !missing.empty()) {
+        HudLayout::Result hud = LevelHudBlocks::Layout(attacks);
+        if (std::string missing = LevelHudBlocks::MissingRoom(hud); !missing.empty()) {
             file.Error("paths", missing);
+        } else {
+            attacks.hudLayout = std::move(hud);
         }
     }
     if (result.errors.empty()) result.attacks = std::move(attacks);

@@ -100,7 +100,7 @@ LevelHud::Parts LevelHud::Build(Scene& scene) {
 }
 
 void LevelHud::Arrange(Scene& scene, const LevelDefinition& level) {
-    HudLayout::Result placed = HudLayout::Place(level, Blocks(level.gadgets));
+    HudLayout::Result placed = level.hudLayout ? *level.hudLayout : Layout(level);
     // A level that loaded has room for every block; one made by hand for a test may not,
     // and keeps the usual places.
     if (!placed) return;

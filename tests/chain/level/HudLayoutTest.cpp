@@ -247,3 +247,23 @@ TEST(HudLayout, TheCheapestSpotIsWhereAWalkOverEverySpotLands) {
     EXPECT_GT(placed, 10);
     EXPECT_GT(none, 0) << "some pieces should find no room";
 }
+
+TEST(HudLayout, ALoadedLevelCarriesTheLayoutItsCheckFound) {
+    LevelLoadResult loaded = LevelLoader::LoadFile(std::filesystem::path(CHAINSHOT_CONTENT_DIR) /
+                                                   "levels" / "Level_1.json");
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(loaded.attacks->hudLayout.has_value()) << "the level screen would search again";
+    const HudLayout::Result& kept = *loaded.attacks->hudLayout;
+    HudLayout::Result searched = LevelHudBlocks::Layout(*loaded.attacks);
+    ASSERT_TRUE(searched);
+    ASSERT_EQ(kept.blocks.size(), searched.blocks.size());
+    for (size_t b = 0; b < kept.blocks.size(); ++b) {
+        EXPECT_EQ(kept.blocks[b].arrangement, searched.blocks[b].arrangement);
+        EXPECT_EQ(kept.blocks[b].scale, searched.blocks[b].scale);
+        ASSERT_EQ(kept.blocks[b].pieces.size(), searched.blocks[b].pieces.size());
+        for (size_t p = 0; p < kept.blocks[b].pieces.size(); ++p) {
+            EXPECT_EQ(kept.blocks[b].pieces[p].centre, searched.blocks[b].pieces[p].centre);
+            EXPECT_EQ(kept.blocks[b].pieces[p].turned, searched.blocks[b].pieces[p].turned);
+        }
+    }
+}
