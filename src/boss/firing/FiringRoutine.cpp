@@ -226,7 +226,7 @@ void FiringRoutine::Shoot(const char* animation) {
 }
 
 void FiringRoutine::Play(Sound::Effect sound) const {
-    if (Sound::instance) Sound::instance->Play(sound, Sound::kGameVolume);
+    if (Sound* player = Sound::Of(engine())) player->Play(sound, Sound::kGameVolume);
 }
 
 bool FiringRoutine::BodyLeftOfLauncher() const {

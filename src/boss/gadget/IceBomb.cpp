@@ -46,7 +46,8 @@ void IceBomb::Defuse() {
             s.Instantiate(registry->bombExplosion, object().Position() + Vec3(0, 0, -1));
         s.Destroy(burst, kBurstTime);
     }
-    if (Sound::instance) Sound::instance->Play(Sound::Effect::Explosion, Sound::kGameVolume);
+    if (Sound* player = Sound::Of(engine()))
+        player->Play(Sound::Effect::Explosion, Sound::kGameVolume);
 }
 
 void IceBomb::GoOff() {
@@ -59,7 +60,8 @@ void IceBomb::GoOff() {
     blast.collider = Collider::MakeSphere(blastRadius);
     blast.AddComponent<IceBlast>(blastRadius);
     s.Destroy(blast, kBlastTime);
-    if (Sound::instance) Sound::instance->Play(Sound::Effect::Explosion, Sound::kGameVolume);
+    if (Sound* player = Sound::Of(engine()))
+        player->Play(Sound::Effect::Explosion, Sound::kGameVolume);
 }
 
 void IceBomb::Update() {

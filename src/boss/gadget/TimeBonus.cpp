@@ -42,7 +42,8 @@ void TimeBonus::InstallContactRule(ContactRules& rules) {
         const int seconds = ball.engine().random().Range(kMinSeconds, kMaxSeconds + 1);
         if (LevelClock* clock = scene.FindComponent<LevelClock>()) clock->AddSeconds(seconds);
         ShowLabel(scene, at, seconds);
-        if (Sound::instance) Sound::instance->Play(Sound::Effect::Explosion, Sound::kGameVolume);
+        if (Sound* player = Sound::Of(ball.engine()))
+            player->Play(Sound::Effect::Explosion, Sound::kGameVolume);
     });
 }
 

@@ -43,7 +43,8 @@ void LauncherBody::Struck(std::string_view tag) {
         skeleton->SetAnimation(1, "dongbang" + grade, false);
         skeleton->AddAnimation(1, "idle" + grade, true);
     }
-    if (Sound::instance) Sound::instance->Play(Sound::Effect::CannonHit, Sound::kGameVolume);
+    if (Sound* player = Sound::Of(engine()))
+        player->Play(Sound::Effect::CannonHit, Sound::kGameVolume);
     After(hit->blockedFor, [this] { AllowShots(); });
     if (hit->slows) {
         After(kSlowTime, [this] {

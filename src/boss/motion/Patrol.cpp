@@ -15,7 +15,8 @@ void Patrol::Start() {
     if (auto* body = object().GetComponent<SkeletonAnimation>()) {
         body->SetAnimation(PatrolRowOf(kind).idleTrack, "idle", true);
     }
-    if (Sound::instance) Sound::instance->Play(Sound::Effect::BossEnters, Sound::kGameVolume);
+    if (Sound* player = Sound::Of(engine()))
+        player->Play(Sound::Effect::BossEnters, Sound::kGameVolume);
     object().SetPosition(start);
     reached = heading = start;
     if (BattleClock* clock = BattleClock::Of(scene())) clock_ = clock;

@@ -34,7 +34,7 @@ Routine StoppingPatrol::Walk(Ref<BattleClock> clock) {
         const float saved = speed;
         speed = 0;
         if (body) body->SetAnimation(row.track, "shoot", false);
-        if (Sound::instance) Sound::instance->Play(row.sound, Sound::kGameVolume);
+        if (Sound* player = Sound::Of(engine())) player->Play(row.sound, Sound::kGameVolume);
         co_await BattleWait(clock, row.aim);
         ++shotsFired;
         if (fire) fire(MotionShot::Shot, object().Position() + row.offset, 0);

@@ -30,7 +30,8 @@ void HoleIndicator::Measure(float d) {
     shade = HoleShade::For(distance);
     std::erase_if(smokes, [](const Ref<Object>& s) { return !s.Get(); });
     if (distance < kSmokeDistance && smokes.empty()) {
-        if (Sound::instance) Sound::instance->Play(Sound::Effect::NearHole, Sound::kGameVolume);
+        if (Sound* player = Sound::Of(engine()))
+            player->Play(Sound::Effect::NearHole, Sound::kGameVolume);
         ++warnings;
         PuffSmoke();
         if (distance < kSecondSmokeDistance) PuffSmoke();

@@ -44,14 +44,14 @@ void FieldPausingDialog::Close() {
 
 void FieldPausingDialog::CloseDialog() {
     if (!isShowing) return;
-    UiSound::Click();
+    UiSound::Click(engine());
     Close();
 }
 
 void FieldPausingDialog::ReplayClick() {
     RunState::Of(engine()).fieldPaused = false;
     GoToScene(engine().SceneIndex());
-    UiSound::Click();
+    UiSound::Click(engine());
     Close();
 }
 

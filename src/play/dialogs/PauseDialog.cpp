@@ -50,14 +50,14 @@ void PauseDialog::ContinueClick() {
 }
 
 void PauseDialog::SaveSetting() {
-    if (music) Music::SetEnabled(music->isOn, true);
-    if (sound) Sound::SetEnabled(sound->isOn);
+    if (music) Music::SetEnabled(engine(), music->isOn, true);
+    if (sound) Sound::SetEnabled(engine(), sound->isOn);
 }
 
 void PauseDialog::OpenSettings() {
     DialogController* dialogs = DialogController::In(scene());
     if (!isShowing || !dialogs || !dialogs->HasTemplate(DialogSlot::Settings)) return;
-    UiSound::Click();
+    UiSound::Click(engine());
     SaveSetting();
     dialogs->ShowDialog(DialogSlot::Settings, DialogShow::Stack);
 }

@@ -46,7 +46,7 @@ void BoosterShopDialog::Close() {
 
 void BoosterShopDialog::CloseDialog() {
     if (!isShowing) return;
-    UiSound::Click();
+    UiSound::Click(engine());
     Close();
 }
 
@@ -55,7 +55,7 @@ void BoosterShopDialog::OnBuyBoosterClick(int boosterID) {
         Log::Error("ShopDialog: booster " + std::to_string(boosterID) + " is not sold");
         return;
     }
-    UiSound::Click();
+    UiSound::Click(engine());
     // Debited first: the pack is given only for rubies actually taken.
     if (!Rubies::DebitBalance(BOOSTER_PRICE)) {
         ShowToast(kNotEnoughRubies);

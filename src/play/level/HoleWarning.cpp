@@ -24,7 +24,8 @@ void HoleWarning::Update() {
         if (!path) continue;
         if (!paths_[i].Update(path->FrontDistanceToHole())) continue;
         ++warnings;
-        if (Sound::instance) Sound::instance->Play(Sound::Effect::Warning, Sound::kGameVolume);
+        if (Sound* player = Sound::Of(engine()))
+            player->Play(Sound::Effect::Warning, Sound::kGameVolume);
     }
 }
 

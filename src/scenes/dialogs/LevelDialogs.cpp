@@ -78,7 +78,7 @@ void BuildPause(Object& root) {
             self->ReplayClick();
             return;
         }
-        UiSound::Click();
+        UiSound::Click(self->engine());
         dialogs->ShowYesNoDialog(
             ReplayButton::kConfirmTitle, ReplayButton::kConfirmMessage,
             [self] {

@@ -1,8 +1,10 @@
 #include "scenes/dialogs/ShellDialogs.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
+#include "platform/Engine.h"
 #include "platform/Object.h"
 #include "scenes/shell/UiKit.h"
 #include "services/promotion/PromotionQuitDialog.h"
@@ -90,7 +92,7 @@ constexpr float kSettingsButtonsY = -2.38f;
 // Music or effects: the on/off toggle on its icon, the name, the volume and its percentage.
 template <class Toggle>
 void VolumeRow(Object& root, float y, const char* icon, const char* name, float (*read)(),
-               void (*write)(float)) {
+               std::function<void(float)> write) {
     UiButton& button =
         UiKit::IconButton(root, std::string(name) + "Toggle", {-4.0f, y}, 0.72f, icon, kLayer);
     auto& toggle = button.object().AddComponent<Toggle>();
@@ -106,7 +108,7 @@ void VolumeRow(Object& root, float y, const char* icon, const char* name, float 
                                    UiPalette::kTextDim, kLayer);
     percent.SetText(std::to_string(std::lround(read() * 100)) + "%");
     Ref<UiText> shown(&percent);
-    slider.onChange = [write, shown](float value) {
+    slider.onChange = [write = std::move(write), shown](float value) {
         write(value);
         if (shown) shown->SetText(std::to_string(std::lround(value * 100)) + "%");
     };
@@ -128,9 +130,9 @@ void SwitchCell(Object& root, int column, int row, const char* name, bool (*read
                  UiPalette::kText, kLayer, TextAlign::Left);
 }
 
-void MusicVolumeChanged(float value) {
+void MusicVolumeChanged(Engine& engine, float value) {
     PlayerSettings::SetMusicVolume(value);
-    if (Music::instance) Music::instance->ApplyVolume();
+    if (Music* music = Music::Of(engine)) music->ApplyVolume();
 }
 
 bool AimGuideNow() {
@@ -174,25 +176,26 @@ Template PromotionQuit() {
 }
 
 Template Settings() {
-    return {"SettingsDialog", [](Object& root) {
-                auto& d = Frame<OkDialog>(root, "Settings", "", kSettingsSize);
-                // Its rows fill the middle, where the banner would sit.
-                d.showsBanner = false;
-                using P = PlayerSettings;
-                VolumeRow<MusicToggle>(root, kVolumeRowsY[0], "icon_music", "Music", P::MusicVolume,
-                                       MusicVolumeChanged);
-                VolumeRow<SoundToggle>(root, kVolumeRowsY[1], "icon_sound", "Effects",
-                                       P::EffectsVolume, P::SetEffectsVolume);
-                SwitchCell(root, 0, 0, "Full screen", P::Fullscreen, P::SetFullscreen);
-                SwitchCell(root, 1, 0, "Relaxed speed (75%)", P::RelaxedSpeed, P::SetRelaxedSpeed);
-                SwitchCell(root, 0, 1, "Aim guide", AimGuideNow, P::SetAimGuide);
-                SwitchCell(root, 1, 1, "High-contrast balls", P::HighContrastBalls,
-                           P::SetHighContrastBalls);
-                SwitchCell(root, 0, 2, "Reduced flashing", P::ReducedFlashing,
-                           P::SetReducedFlashing);
-                SwitchCell(root, 1, 2, "Share usage data", P::Analytics, P::SetAnalytics);
-                OkButton(d, "Done", kSettingsButtonsY);
-            }};
+    return {
+        "SettingsDialog", [](Object& root) {
+            auto& d = Frame<OkDialog>(root, "Settings", "", kSettingsSize);
+            // Its rows fill the middle, where the banner would sit.
+            d.showsBanner = false;
+            using P = PlayerSettings;
+            Engine* engine = &root.GetEngine();
+            VolumeRow<MusicToggle>(root, kVolumeRowsY[0], "icon_music", "Music", P::MusicVolume,
+                                   [engine](float value) { MusicVolumeChanged(*engine, value); });
+            VolumeRow<SoundToggle>(root, kVolumeRowsY[1], "icon_sound", "Effects", P::EffectsVolume,
+                                   P::SetEffectsVolume);
+            SwitchCell(root, 0, 0, "Full screen", P::Fullscreen, P::SetFullscreen);
+            SwitchCell(root, 1, 0, "Relaxed speed (75%)", P::RelaxedSpeed, P::SetRelaxedSpeed);
+            SwitchCell(root, 0, 1, "Aim guide", AimGuideNow, P::SetAimGuide);
+            SwitchCell(root, 1, 1, "High-contrast balls", P::HighContrastBalls,
+                       P::SetHighContrastBalls);
+            SwitchCell(root, 0, 2, "Reduced flashing", P::ReducedFlashing, P::SetReducedFlashing);
+            SwitchCell(root, 1, 2, "Share usage data", P::Analytics, P::SetAnalytics);
+            OkButton(d, "Done", kSettingsButtonsY);
+        }};
 }
 
 Template YesNo() {

@@ -38,8 +38,9 @@ void AddBoosterButton(Object& holder, int boosterID) {
     booster.boosterNumber = &number;
     Ref<BoosterButton> self(booster);
     button.onClick.Subscribe([self] {
-        UiSound::Click();
-        if (self) self->OnClick();
+        if (!self) return;
+        UiSound::Click(self->engine());
+        self->OnClick();
     });
 }
 

@@ -31,7 +31,8 @@ void FallingBomb::Land() {
     landed_ = true;
     landedAt_ = engine().Time();
     if (object().collider) object().collider->enabled = true;
-    if (Sound::instance) Sound::instance->Play(Sound::Effect::Explosion, Sound::kGameVolume);
+    if (Sound* player = Sound::Of(engine()))
+        player->Play(Sound::Effect::Explosion, Sound::kGameVolume);
     scene().Destroy(object(), BLAST_TIME);
 }
 

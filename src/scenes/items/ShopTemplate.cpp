@@ -83,8 +83,10 @@ void WatchVideo(UiButton& watch) {
     const bool levelButton = watch.scene().FindComponent<LevelRubyVideoButton>() != nullptr;
     Ref<MapRubyVideoButton> own;
     if (!levelButton) own = &watch.object().AddComponent<MapRubyVideoButton>();
-    DialogPanel::OnClick(watch, [own] {
-        UiSound::Click();
+    Ref<UiButton> button(watch);
+    DialogPanel::OnClick(watch, [own, button] {
+        if (!button) return;
+        UiSound::Click(button->engine());
         auto sayNoVideo = [] {
             if (Toast::instance) {
                 Toast::instance->ShowMessage(ShopMessages::kNoVideo, ShopMessages::kSeconds);
@@ -94,7 +96,7 @@ void WatchVideo(UiButton& watch) {
             if (end == VideoEnd::FailedToShow) sayNoVideo();
         };
         bool started = false;
-        if (LevelRubyVideoButton* level = LevelRubyVideoButton::instance) {
+        if (auto* level = button->scene().FindComponent<LevelRubyVideoButton>()) {
             started = level->OnClick(onEnded);
         } else if (MapRubyVideoButton* map = own.Get()) {
             started = map->OnClick(onEnded);

@@ -119,9 +119,11 @@ void Header(Object& root) {
     rubies.textSize = 0.34f;
     rubies.color = UiPalette::kText;
     UiButton& shop = UiKit::IconButton(right, "ButtonShop", {}, 0.8f, "icon_shop", kHud);
-    shop.onClick.Subscribe([] {
-        UiSound::Click();
-        if (MapController::instance) MapController::instance->OpenShop();
+    Ref<UiButton> button(shop);
+    shop.onClick.Subscribe([button] {
+        if (!button) return;
+        UiSound::Click(button->engine());
+        if (auto* map = button->scene().FindComponent<MapController>()) map->OpenShop();
     });
 }
 

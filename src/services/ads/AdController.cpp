@@ -15,8 +15,6 @@
 #include "shell/prefs/Rubies.h"
 #include "shell/prefs/Settings.h"
 
-AdController* AdController::instance = nullptr;
-
 namespace {
 
 // A chance from the settings: 1 always, 0 never, a ratio in between.
@@ -50,16 +48,17 @@ SimulatedAdNetwork::Config SimulatedConfigFromSettings() {
 }  // namespace
 
 void AdController::Awake() {
-    instance = this;
-    // Dialogs sit below the services; they reach the banner through these.
+    // Dialogs sit below the services; they reach the banner through these. A second copy of
+    // the services object, which removes itself at once, leaves them to the first.
     ServiceHooks& hooks = RunState::Of(engine()).hooks;
+    if (hooks.showBigBanner) return;
+    ownsHooks_ = true;
     hooks.showBigBanner = [this] { ShowBigBanner(); };
     hooks.hideBigBanner = [this] { HideBigBanner(); };
 }
 
 void AdController::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (!ownsHooks_) return;
     ServiceHooks& hooks = RunState::Of(engine()).hooks;
     hooks.showBigBanner = nullptr;
     hooks.hideBigBanner = nullptr;

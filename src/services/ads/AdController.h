@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/Scene.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/ads/BannerView.h"
 #include "services/ads/RewardedVideo.h"
@@ -18,7 +19,8 @@ public:
     static constexpr int kRewardRubies = 10;
     static constexpr const char* kNotReadyLine = "Reward based video ad is not ready yet";
 
-    static AdController* instance;
+    // The run's controller: it lives on the services object, which every scene carries.
+    static AdController* In(const Scene& scene) { return scene.FindComponent<AdController>(); }
 
     std::unique_ptr<BannerView> bigBanner;
     std::shared_ptr<RewardedVideo> rewardedAd;
@@ -50,6 +52,8 @@ private:
     std::shared_ptr<AdsSdk> sdk_;
     // Set while a video this controller started holds the chains still.
     bool holdsPause_ = false;
+    // Whether the dialogs' banner hooks are this controller's to empty when it goes.
+    bool ownsHooks_ = false;
     // The video on screen: whether it has paid, and who wants to know how it ended.
     bool rewardEarned_ = false;
     std::function<void(VideoEnd)> onVideoEnded_;

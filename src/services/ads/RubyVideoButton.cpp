@@ -4,7 +4,7 @@
 #include "shell/sound/UiSound.h"
 
 void RubyVideoButton::Start() {
-    AdController* ads = AdController::instance;
+    AdController* ads = AdController::In(scene());
     if (!ads || !ads->rewardedAd) return;
     heardVideo_ = ads->rewardedAd;
     subscription_ = ads->rewardedAd->OnUserEarnedReward.Subscribe(
@@ -18,8 +18,8 @@ void RubyVideoButton::OnDestroy() {
 }
 
 bool RubyVideoButton::OnClick(std::function<void(VideoEnd)> onEnded) {
-    bool started =
-        AdController::instance && AdController::instance->ShowRewardedVideo(std::move(onEnded));
-    UiSound::Click();
+    AdController* ads = AdController::In(scene());
+    bool started = ads && ads->ShowRewardedVideo(std::move(onEnded));
+    UiSound::Click(engine());
     return started;
 }

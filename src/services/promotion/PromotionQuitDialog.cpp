@@ -86,7 +86,7 @@ void PromotionQuitDialog::OnInstallClick() {
     if (!isShowing || !promotion_) return;
     CUtils::OpenStore(engine(), Settings::String("promote_store_url_prefix") + promotion_->package);
     PromotionController::OnInstallClick(promotion_->package);
-    UiSound::Click();
+    UiSound::Click(engine());
     Close();
 }
 

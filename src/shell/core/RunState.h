@@ -4,6 +4,11 @@
 
 #include "platform/Engine.h"
 
+class Music;
+class PersistentObject;
+class ScreenFader;
+class Sound;
+
 // Where the colour generator stands: kept from level to level, so a new level's first balls
 // carry on the run of the last.
 struct ColourRun {
@@ -28,6 +33,15 @@ struct ServiceHooks {
     std::function<bool()> hasQuitPromotion;
 };
 
+// The components of the services object that outlives the scenes: each puts itself here when
+// it wakes and takes itself out when it goes.
+struct RunServices {
+    PersistentObject* persistent = nullptr;
+    Sound* sound = nullptr;
+    Music* music = nullptr;
+    ScreenFader* fader = nullptr;
+};
+
 // The few values that live for a whole run of the game rather than for one scene. Each engine
 // has its own.
 class RunState {
@@ -48,6 +62,7 @@ public:
     // lowers it, so it belongs to the run rather than to one level.
     bool fieldPaused = false;
     SystemActions system;
+    RunServices services;
     ServiceHooks hooks;
 
     static RunState& Of(Engine& engine) { return engine.RunValue<RunState>(); }

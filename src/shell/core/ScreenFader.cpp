@@ -5,13 +5,19 @@
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "shell/core/CUtils.h"
+#include "shell/core/RunState.h"
 #include "shell/core/Timer.h"
 #include "shell/ui/UiLayers.h"
 
 ScreenFader* ScreenFader::instance = nullptr;
 
+ScreenFader* ScreenFader::Of(Engine& engine) {
+    return RunState::Of(engine).services.fader;
+}
+
 void ScreenFader::Awake() {
     instance = this;
+    RunState::Of(engine()).services.fader = this;
     animator = object().GetComponent<Animator>();
     if (!animator) {
         animator = &object().AddComponent<Animator>();
@@ -30,6 +36,8 @@ void ScreenFader::Awake() {
 
 void ScreenFader::OnDestroy() {
     if (instance == this) instance = nullptr;
+    ScreenFader*& mine = RunState::Of(engine()).services.fader;
+    if (mine == this) mine = nullptr;
 }
 
 void ScreenFader::FadeOut(std::function<void()> onComplete) {

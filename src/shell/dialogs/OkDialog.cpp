@@ -4,8 +4,8 @@
 
 void OkDialog::OnOkClick() {
     if (!isShowing) return;
-    UiSound::Click();
+    UiSound::Click(engine());
     if (onOkClick) onOkClick();
-    UiSound::Click();
+    UiSound::Click(engine());
     Close();
 }

@@ -6,13 +6,13 @@
 void YesNoDialog::OnYesClick() {
     if (!isShowing) return;
     if (onYesClick) onYesClick();
-    UiSound::Click();
+    UiSound::Click(engine());
     Close();
 }
 
 void YesNoDialog::OnNoClick() {
     if (!isShowing) return;
     if (onNoClick) onNoClick();
-    UiSound::Click();
+    UiSound::Click(engine());
     Close();
 }

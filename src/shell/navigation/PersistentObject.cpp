@@ -2,18 +2,23 @@
 
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "shell/core/RunState.h"
 
-PersistentObject* PersistentObject::instance = nullptr;
+PersistentObject* PersistentObject::Of(Engine& engine) {
+    return RunState::Of(engine).services.persistent;
+}
 
 void PersistentObject::Awake() {
-    if (instance && instance != this) {
+    PersistentObject*& mine = RunState::Of(engine()).services.persistent;
+    if (mine && mine != this) {
         scene().Destroy(object());
     } else {
-        instance = this;
+        mine = this;
     }
     engine().DontDestroyOnLoad(object());
 }
 
 void PersistentObject::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    PersistentObject*& mine = RunState::Of(engine()).services.persistent;
+    if (mine == this) mine = nullptr;
 }

@@ -1,12 +1,13 @@
 #include "shell/navigation/SceneController.h"
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "shell/navigation/PersistentObject.h"
 #include "shell/prefs/Preferences.h"
 
 void SceneController::Awake() {
-    if (!PersistentObject::instance && persistentServices) {
+    if (!PersistentObject::Of(engine()) && persistentServices) {
         scene().Instantiate(persistentServices);
     }
     // Our tweens are two-dimensional already; only the encryption switch needs setting.
@@ -15,7 +16,7 @@ void SceneController::Awake() {
 
 void SceneController::Start() {
     Preferences::Save();
-    if (Music::instance) Music::instance->Play(music);
+    if (Music* player = Music::Of(engine())) player->Play(music);
 }
 
 void SceneController::OnApplicationPause(bool paused) {

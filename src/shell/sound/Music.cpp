@@ -5,18 +5,26 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Routine.h"
+#include "shell/core/RunState.h"
 #include "shell/prefs/PlayerSettings.h"
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/Preferences.h"
 
 Music* Music::instance = nullptr;
 
+Music* Music::Of(Engine& engine) {
+    return RunState::Of(engine).services.music;
+}
+
 void Music::Awake() {
     instance = this;
+    RunState::Of(engine()).services.music = this;
 }
 
 void Music::OnDestroy() {
     if (instance == this) instance = nullptr;
+    Music*& mine = RunState::Of(engine()).services.music;
+    if (mine == this) mine = nullptr;
 }
 
 void Music::Play(Track type) {
@@ -65,9 +73,10 @@ bool Music::IsEnabled() {
     return Preferences::GetBool(PrefKeys::MUSIC_ENABLED, true);
 }
 
-void Music::SetEnabled(bool enabled, bool updateMusic) {
+void Music::SetEnabled(Engine& engine, bool enabled, bool updateMusic) {
     Preferences::SetBool(PrefKeys::MUSIC_ENABLED, enabled);
-    if (updateMusic && instance) instance->UpdateSetting();
+    Music* music = Of(engine);
+    if (updateMusic && music) music->UpdateSetting();
 }
 
 void Music::UpdateSetting() {

@@ -17,7 +17,10 @@ public:
     static constexpr float kFadeInterval = 0.1f;
     static constexpr float kFadeFloor = 0.1f;
 
-    // The latest created player.
+    // The run's player, or null before the services object is made.
+    static Music* Of(Engine& engine);
+    // The latest created player; only the level's play code still reads it, until it asks
+    // Of(engine).
     static Music* instance;
 
     // Audio clip ids by type, supplied at start-up; a negative id is a missing clip.
@@ -32,8 +35,8 @@ public:
     void Play(Track type);
 
     static bool IsEnabled();
-    // Stores the setting; with `updateMusic` the player applies it at once.
-    static void SetEnabled(bool enabled, bool updateMusic);
+    // Stores the setting; with `updateMusic` the run's player applies it at once.
+    static void SetEnabled(Engine& engine, bool enabled, bool updateMusic);
     // Starts the current type again when music is enabled, stops the track otherwise.
     void UpdateSetting();
 

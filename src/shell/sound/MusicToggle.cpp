@@ -11,6 +11,6 @@ void MusicToggle::Start() {
 
 void MusicToggle::OnButtonClick() {
     ToggleButton::OnButtonClick();
-    Music::SetEnabled(isOn, true);
-    UiSound::Click();
+    Music::SetEnabled(engine(), isOn, true);
+    UiSound::Click(engine());
 }

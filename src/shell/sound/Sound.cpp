@@ -5,14 +5,20 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "shell/core/RunState.h"
 #include "shell/prefs/PlayerSettings.h"
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/Preferences.h"
 
 Sound* Sound::instance = nullptr;
 
+Sound* Sound::Of(Engine& engine) {
+    return RunState::Of(engine).services.sound;
+}
+
 void Sound::Awake() {
     instance = this;
+    RunState::Of(engine()).services.sound = this;
 }
 
 void Sound::Start() {
@@ -21,6 +27,8 @@ void Sound::Start() {
 
 void Sound::OnDestroy() {
     if (instance == this) instance = nullptr;
+    Sound*& mine = RunState::Of(engine()).services.sound;
+    if (mine == this) mine = nullptr;
 }
 
 void Sound::Play(Effect type, float volume) {
@@ -49,9 +57,9 @@ bool Sound::IsEnabled() {
     return Preferences::GetBool(PrefKeys::SOUND_ENABLED, true);
 }
 
-void Sound::SetEnabled(bool enabled) {
+void Sound::SetEnabled(Engine& engine, bool enabled) {
     Preferences::SetBool(PrefKeys::SOUND_ENABLED, enabled);
-    if (instance) instance->UpdateSetting();
+    if (Sound* sound = Of(engine)) sound->UpdateSetting();
 }
 
 void Sound::UpdateSetting() {

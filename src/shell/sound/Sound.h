@@ -48,7 +48,10 @@ public:
     // Every game effect is played at this volume.
     static constexpr float kGameVolume = 0.5f;
 
-    // The latest created player.
+    // The run's player, or null before the services object is made.
+    static Sound* Of(Engine& engine);
+    // The latest created player; only the chain's and the level's play code still read it,
+    // until they ask Of(engine).
     static Sound* instance;
 
     // Audio clip ids by identifier, supplied at start-up; a negative id is a missing clip.
@@ -65,8 +68,8 @@ public:
     void PlayButton(Button type = Button::Default);
 
     static bool IsEnabled();
-    // Stores the setting; the player applies it at once.
-    static void SetEnabled(bool enabled);
+    // Stores the setting; the run's player applies it at once.
+    static void SetEnabled(Engine& engine, bool enabled);
     // Mutes the source exactly when sound is disabled.
     void UpdateSetting();
 

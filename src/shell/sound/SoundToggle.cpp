@@ -11,6 +11,6 @@ void SoundToggle::Start() {
 
 void SoundToggle::OnButtonClick() {
     ToggleButton::OnButtonClick();
-    Sound::SetEnabled(isOn);
-    UiSound::Click();
+    Sound::SetEnabled(engine(), isOn);
+    UiSound::Click(engine());
 }

@@ -2,6 +2,10 @@
 
 #include "shell/sound/Sound.h"
 
+void UiSound::Click(Engine& engine) {
+    if (Sound* sound = Sound::Of(engine)) sound->PlayButton(Sound::Button::Default);
+}
+
 void UiSound::Click() {
     if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
 }

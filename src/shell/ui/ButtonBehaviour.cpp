@@ -14,5 +14,5 @@ void ButtonBehaviour::OnDestroy() {
 }
 
 void ButtonBehaviour::OnButtonClick() {
-    UiSound::Click();
+    UiSound::Click(engine());
 }

@@ -19,7 +19,7 @@ void Tabs::Start() {
 }
 
 void Tabs::SetCurrentTab(int index) {
-    UiSound::Click();
+    UiSound::Click(engine());
     currentTab = index;
     for (size_t j = 0; j < tabButtons.size(); ++j) {
         bool chosen = static_cast<int>(j) == index;

@@ -158,8 +158,8 @@ TEST(PauseDialogSwitches, ShowTheSettingsAndKeepWhatTheyChangeOnEveryWayOut) {
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.exit);
         DialogWorld w;
-        Music::SetEnabled(true, false);
-        Sound::SetEnabled(false);
+        Music::SetEnabled(w.engine, true, false);
+        Sound::SetEnabled(w.engine, false);
         auto& pause = w.Open<PauseDialog>(DialogSlot::Pause);
         w.engine.Step();
         EXPECT_TRUE(pause.music->isOn);

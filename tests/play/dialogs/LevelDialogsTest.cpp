@@ -57,6 +57,7 @@ public:
     PlayState& play() { return LevelScope::In(engine_.scene())->play; }
     DialogController& dialogs() { return *DialogController::In(engine_.scene()); }
     void RunFor(float seconds) { engine_.RunFor(seconds); }
+    Engine& engine() { return engine_; }
 
     template <class T>
     T* Current() {
@@ -69,11 +70,11 @@ public:
         return *Current<ContinueOfferDialog>();
     }
     SimulatedAdNetwork& Ads() {
-        return *dynamic_cast<SimulatedAdNetwork*>(AdController::instance->Sdk());
+        return *dynamic_cast<SimulatedAdNetwork*>(AdController::In(engine_.scene())->Sdk());
     }
     // The player's tap on the video screen's close button.
     void CloseVideo() {
-        AdOverlay* overlay = AdController::instance->object().GetComponent<AdOverlay>();
+        AdOverlay* overlay = AdController::In(engine_.scene())->object().GetComponent<AdOverlay>();
         Vec3 px = engine_.camera().WorldToScreen(overlay->CloseButtonCenter());
         engine_.input().PointerDown(px.x, px.y);
         engine_.Step();
@@ -294,7 +295,7 @@ TEST(LevelDialogsVideo, TheOfferSaysSoWhenNoVideoCanBeShown) {
 
 TEST(LevelDialogs, ThePauseOpensTheSettingsAndShowsWhatWasChangedThere) {
     LevelDialogsWorld w;
-    Music::SetEnabled(true, false);
+    Music::SetEnabled(w.engine(), true, false);
     w.RunFor(1.0f);
     w.PressBack();
     w.RunFor(FieldPausingDialog::kPauseDelay + 0.1f);

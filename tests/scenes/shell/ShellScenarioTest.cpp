@@ -65,7 +65,7 @@ struct Game : EngineFixture {
 
 TEST(ShellScenario, HomeToMapToLevelAndBackWithTheBackKey) {
     Game g;
-    EXPECT_NE(PersistentObject::instance, nullptr) << "the home scene made the services object";
+    EXPECT_NE(PersistentObject::Of(g.engine), nullptr) << "the home scene made the services object";
     g.Tap("ButtonPlay");
     g.engine.RunFor(1);
     ASSERT_EQ(g.engine.SceneIndex(), ShellScenes::kMap);

@@ -163,16 +163,16 @@ TEST(SceneController, MakesOneServicesObjectThatOutlivesSceneChanges) {
         });
     }
     f.engine.LoadSceneNow(0);
-    Ref<PersistentObject> first = PersistentObject::instance;
+    Ref<PersistentObject> first = PersistentObject::Of(f.engine);
     f.engine.LoadSceneNow(1);
     f.engine.LoadSceneNow(0);
     EXPECT_EQ(made, 1);
     EXPECT_TRUE(first);
-    EXPECT_EQ(PersistentObject::instance, first.Get());
+    EXPECT_EQ(PersistentObject::Of(f.engine), first.Get());
     // A copy made anyway removes itself and leaves the first in place.
     f.scene().Instantiate(services);
     f.engine.Step();
-    EXPECT_EQ(PersistentObject::instance, first.Get());
+    EXPECT_EQ(PersistentObject::Of(f.engine), first.Get());
     EXPECT_EQ(f.scene().FindComponents<PersistentObject>().size(), 1u);
 }
 

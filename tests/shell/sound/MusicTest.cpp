@@ -58,7 +58,7 @@ TEST_F(MusicPlayer, RequestDuringAFadeChangesWhereItEnds) {
 
 TEST_F(MusicPlayer, DisabledChangeStopsTheTrackAndKeepsTheType) {
     StartPlaying(Music::Track::Level1);
-    Music::SetEnabled(false, false);
+    Music::SetEnabled(f.engine, false, false);
     EXPECT_TRUE(music->IsPlaying());  // stored only, not applied
     music->Play(Music::Track::Level2);
     Run(0.6f);
@@ -69,12 +69,12 @@ TEST_F(MusicPlayer, DisabledChangeStopsTheTrackAndKeepsTheType) {
 
 TEST_F(MusicPlayer, ToggleOffStopsAtOnceAndOnRestartsTheCurrentType) {
     StartPlaying(Music::Track::Home);
-    Music::SetEnabled(false, true);
+    Music::SetEnabled(f.engine, false, true);
     EXPECT_FALSE(Music::IsEnabled());
     EXPECT_FALSE(Preferences::GetBool(PrefKeys::MUSIC_ENABLED, true));
     EXPECT_EQ(audio().musicClip, -1);
 
-    Music::SetEnabled(true, true);
+    Music::SetEnabled(f.engine, true, true);
     EXPECT_TRUE(Preferences::GetBool(PrefKeys::MUSIC_ENABLED, false));
     Run(0.6f);
     EXPECT_EQ(audio().musicClip, MusicClip(Music::Track::Home));

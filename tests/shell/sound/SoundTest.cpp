@@ -15,6 +15,24 @@ TEST_F(SoundPlayer, LatestCreatedIsTheInstance) {
     EXPECT_EQ(Sound::instance, &second);
 }
 
+TEST_F(SoundPlayer, EachRunPlaysThroughItsOwnPlayers) {
+    EXPECT_EQ(Sound::Of(f.engine), sound);
+    EXPECT_EQ(Music::Of(f.engine), music);
+    EngineFixture other;
+    EXPECT_EQ(Sound::Of(other.engine), nullptr) << "a new run has no player until it makes one";
+    Object& theirs = other.scene().CreateObject("services");
+    Sound& otherSound = theirs.AddComponent<Sound>();
+    Music& otherMusic = theirs.AddComponent<Music>();
+    EXPECT_EQ(Sound::Of(other.engine), &otherSound);
+    EXPECT_EQ(Music::Of(other.engine), &otherMusic);
+    EXPECT_EQ(Sound::Of(f.engine), sound) << "the first run keeps its own";
+    EXPECT_EQ(Music::Of(f.engine), music);
+    other.scene().Destroy(theirs);
+    other.engine.Step();
+    EXPECT_EQ(Sound::Of(other.engine), nullptr);
+    EXPECT_EQ(Sound::Of(f.engine), sound);
+}
+
 TEST_F(SoundPlayer, PlaySetsTheVolumeThatLaterClicksKeep) {
     f.engine.Step();
     sound->Play(Sound::Effect::Explosion, Sound::kGameVolume);
@@ -46,13 +64,13 @@ TEST_F(SoundPlayer, DisabledOnTheFirstFrameIsSilentButKeepsTheVolume) {
 
 TEST_F(SoundPlayer, SwitchingTakesEffectAtOnceAndPersists) {
     f.engine.Step();
-    Sound::SetEnabled(false);
+    Sound::SetEnabled(f.engine, false);
     EXPECT_FALSE(Sound::IsEnabled());
     EXPECT_FALSE(Preferences::GetBool(PrefKeys::SOUND_ENABLED, true));
     sound->Play(Sound::Effect::Hit, 0.5f);
     EXPECT_TRUE(audio().effects.empty());
 
-    Sound::SetEnabled(true);
+    Sound::SetEnabled(f.engine, true);
     EXPECT_TRUE(Preferences::GetBool(PrefKeys::SOUND_ENABLED, false));
     sound->Play(Sound::Effect::Hit, 0.5f);
     ASSERT_EQ(audio().effects.size(), 1u);
@@ -96,7 +114,7 @@ TEST_F(SoundPlayer, EffectsVolumeScalesEveryEffectAndClickAndPersists) {
     PlayerSettings::SetEffectsVolume(0.25f);
     EXPECT_DOUBLE_EQ(Preferences::GetDouble(PrefKeys::EFFECTS_VOLUME, 1.0), 0.25);
     // The switch still silences whatever the volume.
-    Sound::SetEnabled(false);
+    Sound::SetEnabled(f.engine, false);
     audio().effects.clear();
     sound->Play(Sound::Effect::Hit, Sound::kGameVolume);
     EXPECT_TRUE(audio().effects.empty());

@@ -190,7 +190,7 @@ TEST(ButtonLook, TheTwoLooksSwapPicturesColourAndClickability) {
 
 TEST(Toggles, MusicAndSoundButtonsFollowAndFlipTheirStoredSettings) {
     UiFixture f;
-    Music::SetEnabled(false, false);
+    Music::SetEnabled(f.engine, false, false);
     Object& m = f.scene().CreateObject("music");
     m.AddComponent<UiButton>();
     auto& musicToggle = m.AddComponent<MusicToggle>();
