@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 GAME := build/release/src/app/chainshot
 
-.PHONY: all bootstrap build install run demo test test-asan test-clang bench fuzz format check-format lint clean
+.PHONY: all bootstrap build install run demo test test-asan test-clang bench fuzz format check-format lint clean levels-report
 
 # WERROR=ON turns every compiler warning into an error (CI sets it); build/release takes it
 # when it is first configured.
@@ -34,6 +34,14 @@ demo: build
 
 test: build
 	ctest --preset release -j $(JOBS)
+
+# The difficulty curve: every level played by the casual and the good bot over seeds 1-20, in
+# JOBS runs at a time, written to build/levels-report (table as .md and .csv, plot as .png, the
+# runs as .jsonl) with the checks the curve is held to. LEVELS=1-10 SEEDS=1-5 SKILLS=casual
+# narrow it.
+levels-report: build
+	@scripts/levels-report --jobs $(JOBS) $(if $(LEVELS),--levels $(LEVELS)) \
+	    $(if $(SEEDS),--seeds $(SEEDS)) $(if $(SKILLS),--skills $(SKILLS))
 
 test-asan: bootstrap
 	@$(call CONFIGURE,asan)
