@@ -14,14 +14,12 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 #include "shell/core/CUtils.h"
 #include "shell/core/RunState.h"
 #include "shell/prefs/PlayerSettings.h"
 #include "shell/ui/UiLayers.h"
-
-LevelDefinition Chain::attacks;
-std::vector<ColourCount> Chain::currentTypes;
 
 namespace {
 
@@ -40,12 +38,12 @@ void EraseBall(std::vector<Ref<Ball>>& list, const Ball& s) {
     std::erase_if(list, [&s](const Ref<Ball>& r) { return r.Get() == &s || !r; });
 }
 
-Ball* MakeBall(const Template& recipe) {
+Ball* MakeBall(Scene& scene, const Template& recipe) {
     if (!recipe) {
         Log::Error("Ball template missing: " + recipe.name);
         return nullptr;
     }
-    Object& o = Engine::Instance().scene().Instantiate(recipe);
+    Object& o = scene.Instantiate(recipe);
     auto* s = o.GetComponent<Ball>();
     if (!s) {
         Log::Error("Ball template without a ball: " + recipe.name);
@@ -54,9 +52,9 @@ Ball* MakeBall(const Template& recipe) {
     return s;
 }
 
-// The running engine's colour run, for the spawners that are not handed a chain.
-ColourRun& ColourRunNow() {
-    return RunState::Of(Engine::Instance()).colourRun;
+// The colour run of the scene's engine: one run, so it carries from level to level.
+ColourRun& ColourRunOf(Scene& scene) {
+    return RunState::Of(scene.GetEngine()).colourRun;
 }
 
 template <class T>
@@ -83,23 +81,24 @@ LevelState& Chain::level() const {
 
 void Chain::Awake() {
     level().lastChain = this;
-    currentTypes.clear();
+    level().colours.Clear();
     SpecialContacts::Register(level().contacts);
 }
 
 void Chain::Start() {
     SetUp();
-    LevelScope::Notify(scene(), &ChainEvents::setUpLauncher, attacks);
+    LevelScope::Notify(scene(), &ChainEvents::setUpLauncher, level().definition);
     StartRoutine(ScheduleSpawn());
 }
 
 void Chain::SetUp() {
-    cruisingSpeed = attacks.speed;
+    const LevelDefinition& definition = level().definition;
+    cruisingSpeed = definition.speed;
     for (const char* tag : {"Quad", "Paths"}) {
         if (Object* old = scene().FindWithTag(tag)) scene().Destroy(*old);
     }
-    scene().Instantiate(LevelTemplates::Background(attacks));
-    scene().Instantiate(LevelTemplates::PathsOf(attacks));
+    scene().Instantiate(LevelTemplates::Background(definition));
+    scene().Instantiate(LevelTemplates::PathsOf(definition));
 }
 
 void Chain::Update() {
@@ -146,7 +145,7 @@ void Chain::Draw(DrawList& out) const {
 }
 
 Ball* Chain::Spawn(bool isLeader, std::optional<BallKind> type) {
-    Ball* s = type ? Spawn(*type) : SpawnRandom();
+    Ball* s = type ? Spawn(scene(), *type) : SpawnRandom(scene());
     if (!s) return nullptr;
     s->object().SetParent(&object(), true);
     s->Init(*this);
@@ -159,9 +158,9 @@ Ball* Chain::Spawn(bool isLeader, std::optional<BallKind> type) {
     } else if (s->type == BallKind::Stone) {
         stones.emplace_back(s);
     } else if (IsNormalColor(s->type)) {
-        Add2ListTypes(s->type);
+        level().colours.Add(s->type);
     } else if (s->type == BallKind::Hidden) {
-        Add2ListTypes(s->hiddenColour);
+        level().colours.Add(s->hiddenColour);
     }
     if (KindInfo(s->type).countsWhenFallen) ++spawnedCount;
     return s;
@@ -174,23 +173,25 @@ void Chain::Subscribe(Ball& s) {
     };
 }
 
-Ball* Chain::Spawn(std::optional<BallKind> type) {
-    TemplateRegistry* r = LevelScope::TemplatesIn(Engine::Instance().scene());
+Ball* Chain::Spawn(Scene& scene, std::optional<BallKind> type) {
+    TemplateRegistry* r = LevelScope::TemplatesIn(scene);
     if (!r) {
         Log::Error("No template registry in the scene: cannot make a ball");
         return nullptr;
     }
-    Random& rng = CUtils::Rng();
+    const LevelState& level = *LevelScope::In(scene);
+    Random& rng = scene.GetEngine().random();
     if (!type) {
         // Every colour on the field is equally likely, whatever its ball count.
+        const std::vector<ColourCount>& onField = level.colours.Entries();
         int colour =
-            currentTypes.empty()
-                ? rng.Range(0, attacks.colourCount)
-                : static_cast<int>(currentTypes[static_cast<size_t>(rng.Range(
-                                                    0, static_cast<int>(currentTypes.size())))]
-                                       .type);
+            onField.empty()
+                ? rng.Range(0, level.definition.colourCount)
+                : static_cast<int>(
+                      onField[static_cast<size_t>(rng.Range(0, static_cast<int>(onField.size())))]
+                          .type);
         const Template* t = At(r->spheres, colour);
-        return t ? MakeBall(*t) : nullptr;
+        return t ? MakeBall(scene, *t) : nullptr;
     }
     const BallKind kind = *type;
     const Template* t = nullptr;
@@ -201,15 +202,15 @@ Ball* Chain::Spawn(std::optional<BallKind> type) {
         case BallBody::PerColour: {
             int pick = rng.Range(0, static_cast<int>(r->spheres.size()));
             const Template* changer = At(r->sphereColors, pick);
-            Ball* s = changer ? MakeBall(*changer) : nullptr;
+            Ball* s = changer ? MakeBall(scene, *changer) : nullptr;
             if (s) s->changerColour = pick;
             return s;
         }
         case BallBody::Plain:
         case BallBody::Pusher: {
-            Ball* s = MakeBall(r->ballTemplates[static_cast<size_t>(kind)]);
+            Ball* s = MakeBall(scene, r->ballTemplates[static_cast<size_t>(kind)]);
             if (s && kind == BallKind::Hidden) {
-                s->hiddenColour = ColorKind(GetNormalRandom(ColourRunNow()));
+                s->hiddenColour = ColorKind(NextColour(level.definition, ColourRunOf(scene), rng));
             }
             return s;
         }
@@ -218,78 +219,51 @@ Ball* Chain::Spawn(std::optional<BallKind> type) {
             break;
     }
     if (!t) Log::Error("No ball template for kind " + std::to_string(static_cast<int>(kind)));
-    return t ? MakeBall(*t) : nullptr;
+    return t ? MakeBall(scene, *t) : nullptr;
 }
 
-Ball* Chain::SpawnRandom() {
-    TemplateRegistry* r = LevelScope::TemplatesIn(Engine::Instance().scene());
+Ball* Chain::SpawnRandom(Scene& scene) {
+    TemplateRegistry* r = LevelScope::TemplatesIn(scene);
     if (!r) return nullptr;
-    const Template* t = At(r->spheres, GetNormalRandom(ColourRunNow()));
-    return t ? MakeBall(*t) : nullptr;
+    const int colour = NextColour(LevelScope::In(scene)->definition, ColourRunOf(scene),
+                                  scene.GetEngine().random());
+    const Template* t = At(r->spheres, colour);
+    return t ? MakeBall(scene, *t) : nullptr;
 }
 
-int Chain::GetNormalRandom(ColourRun& run) {
-    const int colours = std::max(attacks.colourCount, 1);
-    const std::vector<float> weights = {static_cast<float>(attacks.sameColourWeight), kChangeWeight,
+int Chain::NextColour(const LevelDefinition& level, ColourRun& run, Random& random) {
+    const int colours = std::max(level.colourCount, 1);
+    const std::vector<float> weights = {static_cast<float>(level.sameColourWeight), kChangeWeight,
                                         kChangeWeight, kChangeWeight, kChangeWeight};
-    int colour = (run.lastColour + CUtils::ChooseRandomWithProbs(weights)) % colours;
+    int colour =
+        (run.lastColour + CUtils::ChooseRandomWithProbs(weights, random.Value())) % colours;
     // Counted by the colour that comes out, not by the step: with four colours or fewer a
     // change step can land on the same colour again, and the run goes on.
     run.sameColourCount = colour == run.lastColour ? run.sameColourCount + 1 : 1;
-    if (run.sameColourCount > attacks.maxSameBalls) {
+    if (run.sameColourCount > level.maxSameBalls) {
         run.sameColourCount = 1;
-        colour = (run.lastColour + CUtils::Rng().Range(1, colours)) % colours;
+        colour = (run.lastColour + random.Range(1, colours)) % colours;
     }
     run.lastColour = colour;
     return run.lastColour;
 }
 
-std::vector<int> Chain::GetRandomValues(std::vector<int>& arr, int num) {
+std::vector<int> Chain::GetRandomValues(std::vector<int>& arr, int num, Random& random) {
     std::vector<int> result;
     for (int i = 0; i < num && !arr.empty(); ++i) {
-        size_t pick = static_cast<size_t>(CUtils::Rng().Range(0, static_cast<int>(arr.size())));
+        size_t pick = static_cast<size_t>(random.Range(0, static_cast<int>(arr.size())));
         result.push_back(arr[pick]);
         arr.erase(arr.begin() + static_cast<std::ptrdiff_t>(pick));
     }
     return result;
 }
 
-void Chain::Add2ListTypes(BallKind t) {
-    for (ColourCount& e : currentTypes) {
-        if (e.type == t) {
-            ++e.number;
-            return;
-        }
-    }
-    currentTypes.push_back({t, 1});
-}
-
-void Chain::RemoveFromListTypes(BallKind t) {
-    auto it = std::find_if(currentTypes.begin(), currentTypes.end(),
-                           [t](const ColourCount& e) { return e.type == t; });
-    if (it == currentTypes.end()) return;
-    if (--it->number <= 0) currentTypes.erase(it);
-}
-
-void Chain::ChangeKind(Ball& s, BallKind t) {
-    RemoveFromListTypes(s.type == BallKind::Hidden ? s.hiddenColour : s.type);
-    s.type = t;
-    if (IsNormalColor(t)) Add2ListTypes(t);
-}
-
-int Chain::CountOfType(BallKind t) {
-    for (const ColourCount& e : currentTypes) {
-        if (e.type == t) return e.number;
-    }
-    return 0;
-}
-
 void Chain::OnBallRemoved(Ball& s) {
     EraseBall(spheres, s);
     if (IsNormalColor(s.type)) {
-        RemoveFromListTypes(s.type);
+        level().colours.Remove(s.type);
     } else if (s.type == BallKind::Hidden) {
-        RemoveFromListTypes(s.hiddenColour);
+        level().colours.Remove(s.hiddenColour);
     } else if (s.type == BallKind::Stone) {
         EraseBall(stones, s);
     } else if (s.type == BallKind::Pusher) {
@@ -312,7 +286,7 @@ void Chain::CheckCleared(Ball* last) {
 }
 
 float Chain::SlowDownDuration() const {
-    float paths = attacks.numPaths == 1 ? 1.0f : 0.5f;
+    float paths = level().definition.numPaths == 1 ? 1.0f : 0.5f;
     return paths * (spheres.size() > 9 ? Ball::SLOWDOWN_TIME_SHORT : Ball::SLOWDOWN_TIME_LONG);
 }
 
@@ -334,16 +308,16 @@ float Chain::FrontDistanceToHole() const {
 
 void Chain::SpawnGuideBall() {
     TemplateRegistry* r = LevelScope::TemplatesIn(scene());
-    const Template* t = r ? At(r->trace, attacks.numPaths - 1) : nullptr;
+    const Template* t = r ? At(r->trace, level().definition.numPaths - 1) : nullptr;
     if (!t) return;
-    if (Ball* guide = MakeBall(*t)) {
+    if (Ball* guide = MakeBall(scene(), *t)) {
         guide->object().SetParent(&object(), true);
         guide->Init(*this);
     }
 }
 
 Chain::RandomWave Chain::BeginRandomWave(const Wave& wave) {
-    Random& rng = CUtils::Rng();
+    Random& rng = engine().random();
     TemplateRegistry* r = LevelScope::TemplatesIn(scene());
     int colourTemplates = r ? static_cast<int>(r->spheres.size()) : kColorCount;
     // Each wave's colours start from a random colour; the run count carries on.
@@ -354,10 +328,10 @@ Chain::RandomWave Chain::BeginRandomWave(const Wave& wave) {
     for (int p = 2; p <= n; ++p) {
         positions.push_back(p);
     }
-    w.hidden = GetRandomValues(positions, wave.numHidden);
-    w.black = GetRandomValues(positions, wave.numBlack);
-    w.ghost = GetRandomValues(positions, wave.numGhost);
-    w.stone = GetRandomValues(positions, wave.numStone);
+    w.hidden = GetRandomValues(positions, wave.numHidden, rng);
+    w.black = GetRandomValues(positions, wave.numBlack, rng);
+    w.ghost = GetRandomValues(positions, wave.numGhost, rng);
+    w.stone = GetRandomValues(positions, wave.numStone, rng);
     Spawn(true);
     slowDownEnd = Now() + SlowDownDuration();
     w.remaining = n;
@@ -408,8 +382,8 @@ Routine Chain::ScheduleSpawn() {
     SpawnGuideBall();
     co_await Wait(kAfterGuide);
 
-    for (size_t i = 0; i < attacks.attacks.size(); ++i) {
-        const Wave wave = attacks.attacks[i];
+    for (size_t i = 0; i < level().definition.attacks.size(); ++i) {
+        const Wave wave = level().definition.attacks[i];
         level().waveDelayStart = Now();
         while (Now() - level().waveDelayStart < wave.delay) {
             co_await Wait(kDelayPoll);
@@ -419,7 +393,7 @@ Routine Chain::ScheduleSpawn() {
             }
         }
         if (i == 0 && index == 1) {
-            int seconds = CUtils::Rng().Range(kSecondPathMinDelay, kSecondPathMaxDelay + 1);
+            int seconds = engine().random().Range(kSecondPathMinDelay, kSecondPathMaxDelay + 1);
             co_await Wait(static_cast<float>(seconds));
         }
         while (level().chainsPaused && Now() < level().pauseEnds) {
@@ -444,7 +418,7 @@ Routine Chain::ScheduleSpawn() {
         for (size_t k = 0; k < tokens.size(); ++k) {
             WaveToken token = WaveToken::Parse(tokens[k]);
             std::optional<BallKind> kind = token.kind;
-            if (token.anyColor) kind = ColorKind(CUtils::Rng().Range(0, kColorCount));
+            if (token.anyColor) kind = ColorKind(engine().random().Range(0, kColorCount));
             Ball* b = nullptr;
             if (k == 0) {
                 b = Spawn(true, kind);
@@ -468,7 +442,7 @@ Routine Chain::ScheduleSpawn() {
 void Chain::ResetShared(Scene& scene) {
     LevelState& level = LevelScope::Ensure(scene);
     level.lastChain.Reset();
-    currentTypes.clear();
+    level.colours.Clear();
     level.waveDelayStart = 0;
     level.chainsPaused = false;
     level.pauseEnds = 0;

@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "chain/ColourCount.h"
+#include "chain/balls/BallKind.h"
 #include "chain/level/LevelDefinition.h"
 #include "chain/path/Path.h"
 #include "platform/Component.h"
@@ -12,6 +12,7 @@
 #include "shell/prefs/CachedSetting.h"
 
 class Ball;
+class Random;
 struct ColourRun;
 class LevelState;
 class Scene;
@@ -34,10 +35,6 @@ public:
     static constexpr float BONUS_SPACING = 2.0f;
     static constexpr int BONUS_POINTS = 1000;
     static constexpr float BONUS_INTERVAL = 0.2f;
-
-    // Shared by all paths.
-    static LevelDefinition attacks;
-    static std::vector<ColourCount> currentTypes;
 
     int index = 0;
     std::vector<Ref<Ball>> spheres;
@@ -68,17 +65,15 @@ public:
 
     void SetUp();
     Ball* Spawn(bool isLeader, std::optional<BallKind> type = std::nullopt);
-    static Ball* Spawn(std::optional<BallKind> type);
-    static Ball* SpawnRandom();
-    // The next colour of the level's generator, which carries `run` on.
-    static int GetNormalRandom(ColourRun& run);
-    static std::vector<int> GetRandomValues(std::vector<int>& arr, int num);
-
-    static void Add2ListTypes(BallKind t);
-    static void RemoveFromListTypes(BallKind t);
-    static void ChangeKind(Ball& s, BallKind t);
-    // Balls of colour `t` on the field now, 0 when it has no entry.
-    static int CountOfType(BallKind t);
+    // A ball of `type` made in `scene`, outside any chain; without a type, of a colour on the
+    // field (any of the level's when none is).
+    static Ball* Spawn(Scene& scene, std::optional<BallKind> type);
+    // A ball of the next colour of the level's generator.
+    static Ball* SpawnRandom(Scene& scene);
+    // The next colour of the generator of `level`, which carries `run` on.
+    static int NextColour(const LevelDefinition& level, ColourRun& run, Random& random);
+    // Takes `num` distinct values out of `arr` at random.
+    static std::vector<int> GetRandomValues(std::vector<int>& arr, int num, Random& random);
 
     void OnBallRemoved(Ball& s);
     float SlowDownDuration() const;

@@ -64,16 +64,32 @@ TEST(ClearedPath, TallyFollowsSpawnsRemovalsAndKindChanges) {
     Ball* b = path.Spawn(false, BallKind::Yellow);
     Ball* h = path.Spawn(false, BallKind::Hidden);
     path.Spawn(false, BallKind::Stone);
-    EXPECT_EQ(Chain::CountOfType(BallKind::Yellow),
+    EXPECT_EQ(f.state().colours.CountOf(BallKind::Yellow),
               2 + (h->hiddenColour == BallKind::Yellow ? 1 : 0));
-    EXPECT_EQ(Chain::CountOfType(h->hiddenColour), (h->hiddenColour == BallKind::Yellow ? 3 : 1));
-    Chain::ChangeKind(*b, BallKind::Blue);
-    EXPECT_EQ(Chain::CountOfType(BallKind::Blue), 1 + (h->hiddenColour == BallKind::Blue ? 1 : 0));
+    EXPECT_EQ(f.state().colours.CountOf(h->hiddenColour),
+              (h->hiddenColour == BallKind::Yellow ? 3 : 1));
+    f.state().colours.ChangeKind(*b, BallKind::Blue);
+    EXPECT_EQ(f.state().colours.CountOf(BallKind::Blue),
+              1 + (h->hiddenColour == BallKind::Blue ? 1 : 0));
     BallKind concealed = h->hiddenColour;
-    int before = Chain::CountOfType(concealed);
+    int before = f.state().colours.CountOf(concealed);
     h->Remove();
-    EXPECT_EQ(Chain::CountOfType(concealed), before - 1);
+    EXPECT_EQ(f.state().colours.CountOf(concealed), before - 1);
     a->Remove();
     EXPECT_EQ(path.spheres.size(), 2u);
     EXPECT_EQ(path.stones.size(), 1u);
+}
+
+TEST(ClearedPath, TwoLevelsAtOnceKeepTheirOwnBallsAndTallies) {
+    ChainFixture first(TestLevel());
+    ChainFixture second(TestLevel());
+    Ball* a = first.path().Spawn(true, BallKind::Yellow);
+    first.path().Spawn(false, BallKind::Yellow);
+    Ball* b = second.path().Spawn(true, BallKind::Blue);
+    EXPECT_EQ(&a->scene(), &first.engine().scene()) << "made in the scene that asked for it";
+    EXPECT_EQ(&b->scene(), &second.engine().scene());
+    EXPECT_EQ(first.state().colours.CountOf(BallKind::Yellow), 2);
+    EXPECT_EQ(first.state().colours.CountOf(BallKind::Blue), 0);
+    EXPECT_EQ(second.state().colours.CountOf(BallKind::Yellow), 0);
+    EXPECT_EQ(second.state().colours.CountOf(BallKind::Blue), 1);
 }

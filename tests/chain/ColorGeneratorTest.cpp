@@ -4,19 +4,22 @@
 #include <vector>
 
 #include "chain/Chain.h"
+#include "chain/ColourTally.h"
+#include "platform/Random.h"
 #include "shell/core/RunState.h"
 
 namespace {
 
-struct GeneratorLevel {
-    GeneratorLevel(int colours, int maxSame, int sameCoef) {
-        Chain::attacks = LevelDefinition{};
-        Chain::attacks.colourCount = colours;
-        Chain::attacks.maxSameBalls = maxSame;
-        Chain::attacks.sameColourWeight = sameCoef;
-    }
-    ~GeneratorLevel() { Chain::attacks = LevelDefinition{}; }
-};
+LevelDefinition GeneratorLevel(int colours, int maxSame, int sameCoef) {
+    LevelDefinition level;
+    level.colourCount = colours;
+    level.maxSameBalls = maxSame;
+    level.sameColourWeight = sameCoef;
+    return level;
+}
+
+// The seed the generator had before it was handed one.
+constexpr uint64_t kSeed = 12345;
 
 }  // namespace
 
@@ -29,12 +32,13 @@ TEST(ColorGenerator, NeverRunsLongerThanMaxSameBallsAndReachesEveryColour) {
     const Case cases[] = {{5, 1, 400}, {5, 2, 400}, {5, 4, 400},  {4, 4, 200},
                           {3, 4, 200}, {2, 4, 200}, {3, 2, 1000}, {6, 3, 300}};
     for (const Case& c : cases) {
-        GeneratorLevel level(c.colours, c.maxSame, c.sameCoef);
+        const LevelDefinition level = GeneratorLevel(c.colours, c.maxSame, c.sameCoef);
         ColourRun run;
+        Random random(kSeed);
         int previous = -1, runLength = 0, longest = 0;
         std::vector<int> seen(static_cast<size_t>(c.colours), 0);
         for (int i = 0; i < 20000; ++i) {
-            int colour = Chain::GetNormalRandom(run);
+            int colour = Chain::NextColour(level, run, random);
             ASSERT_GE(colour, 0);
             ASSERT_LT(colour, c.colours);
             ++seen[static_cast<size_t>(colour)];
@@ -58,7 +62,8 @@ TEST(ColorGenerator, GetRandomValuesDrawsDistinctValuesAndRemovesThem) {
         std::vector<int> arr;
         for (int i = 0; i < c.size; ++i)
             arr.push_back(i + 2);
-        std::vector<int> drawn = Chain::GetRandomValues(arr, c.num);
+        Random random(kSeed);
+        std::vector<int> drawn = Chain::GetRandomValues(arr, c.num, random);
         EXPECT_EQ(static_cast<int>(drawn.size()), c.expected);
         EXPECT_EQ(static_cast<int>(arr.size()), c.size - c.expected);
         for (int v : drawn)
@@ -69,14 +74,13 @@ TEST(ColorGenerator, GetRandomValuesDrawsDistinctValuesAndRemovesThem) {
 }
 
 TEST(ColorTally, CountsAddsRemovesAndChangesKinds) {
-    Chain::currentTypes.clear();
-    Chain::Add2ListTypes(BallKind::Yellow);
-    Chain::Add2ListTypes(BallKind::Yellow);
-    Chain::Add2ListTypes(BallKind::Blue);
-    EXPECT_EQ(Chain::CountOfType(BallKind::Yellow), 2);
-    Chain::RemoveFromListTypes(BallKind::Blue);
-    EXPECT_EQ(Chain::currentTypes.size(), 1u);
-    Chain::RemoveFromListTypes(BallKind::Purple);  // no entry: nothing happens
-    EXPECT_EQ(Chain::currentTypes.size(), 1u);
-    Chain::currentTypes.clear();
+    ColourTally tally;
+    tally.Add(BallKind::Yellow);
+    tally.Add(BallKind::Yellow);
+    tally.Add(BallKind::Blue);
+    EXPECT_EQ(tally.CountOf(BallKind::Yellow), 2);
+    tally.Remove(BallKind::Blue);
+    EXPECT_EQ(tally.Entries().size(), 1u);
+    tally.Remove(BallKind::Purple);  // no entry: nothing happens
+    EXPECT_EQ(tally.Entries().size(), 1u);
 }

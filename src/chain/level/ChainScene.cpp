@@ -12,7 +12,7 @@
 
 void ChainScene::Build(Scene& scene, const LevelDefinition& level) {
     LevelState& state = LevelScope::Ensure(scene);
-    Chain::attacks = level;
+    state.definition = level;
     Chain::ResetShared(scene);
     RunState::Of(scene.GetEngine()).fieldPaused = false;
     if (!scene.FindComponent<LevelWideEffects>()) {

@@ -1,6 +1,8 @@
 #pragma once
+#include "chain/ColourTally.h"
 #include "chain/balls/TemplateRegistry.h"
 #include "chain/level/ChainEvents.h"
+#include "chain/level/LevelDefinition.h"
 #include "chain/level/PlayState.h"
 #include "chain/special/ContactRules.h"
 #include "platform/Ref.h"
@@ -12,6 +14,10 @@ class LevelPaths;
 // levels can run side by side in one process.
 class LevelState {
 public:
+    // The level being played, as its file describes it.
+    LevelDefinition definition;
+    // The colours on the field, counted ball by ball.
+    ColourTally colours;
     ChainEvents events;
     // What a ball does when it meets a special ball or a tagged object; the level's builders
     // and chains add the rules their objects need.

@@ -28,7 +28,7 @@ void Chain::Insert(Ball& sphere, int index) {
     index = std::clamp(index, 0, static_cast<int>(spheres.size()));
     spheres.insert(spheres.begin() + index, Ref<Ball>(sphere));
     if (IsNormalColor(sphere.type)) {
-        Add2ListTypes(sphere.type);
+        level().colours.Add(sphere.type);
     } else if (sphere.type == Kind::Joker) {
         jokers.emplace_back(&sphere);
     }

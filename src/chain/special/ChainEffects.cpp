@@ -11,7 +11,6 @@
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
-#include "shell/core/CUtils.h"
 #include "shell/core/Timer.h"
 #include "shell/sound/Sound.h"
 
@@ -65,7 +64,7 @@ void Chain::BlastAround(Ball& sphere) {
         if (g->type == Kind::Ghost || g->type == Kind::Stone) continue;
         g->willExplode = true;
         if (g->type == Kind::Hidden || g->type == Kind::Black) {
-            g->x = CUtils::Rng().Range(0, kBombColours);
+            g->x = engine().random().Range(0, kBombColours);
             KindChange::ToColor(*g, g->x);
         }
         marked.emplace_back(g);

@@ -3,6 +3,7 @@
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
 #include "chain/level/LevelScope.h"
+#include "platform/Engine.h"
 #include "shell/core/RunState.h"
 
 namespace {
@@ -19,17 +20,19 @@ void ShowMaterial(Ball& ball, int material) {
 
 void KindChange::ToColor(Ball& ball, int colorNumber) {
     ShowMaterial(ball, colorNumber);
-    Chain::ChangeKind(ball, ColorKind(colorNumber));
+    ball.level().colours.ChangeKind(ball, ColorKind(colorNumber));
 }
 
 void KindChange::ToBlack(Ball& ball) {
     ShowMaterial(ball, kBlackMaterial);
-    Chain::ChangeKind(ball, BallKind::Black);
+    ball.level().colours.ChangeKind(ball, BallKind::Black);
 }
 
 void KindChange::ToHidden(Ball& ball) {
     ShowMaterial(ball, kHiddenMaterial);
-    Chain::ChangeKind(ball, BallKind::Hidden);
-    ball.hiddenColour = ColorKind(Chain::GetNormalRandom(RunState::Of(ball.engine()).colourRun));
-    Chain::Add2ListTypes(ball.hiddenColour);
+    LevelState& level = ball.level();
+    level.colours.ChangeKind(ball, BallKind::Hidden);
+    ball.hiddenColour = ColorKind(Chain::NextColour(
+        level.definition, RunState::Of(ball.engine()).colourRun, ball.engine().random()));
+    level.colours.Add(ball.hiddenColour);
 }

@@ -11,9 +11,9 @@
 #include "chain/special/ContactRules.h"
 #include "chain/special/IceLayers.h"
 #include "chain/special/KindChange.h"
+#include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
-#include "shell/core/CUtils.h"
 #include "shell/sound/Sound.h"
 
 namespace {
@@ -173,7 +173,8 @@ bool CanDarken(const Ball& b) {
 
 // Black or hidden, with equal chance; the draw is kept in the ball's scratch value.
 void BlackOrHidden(Ball& ball) {
-    ball.x = CUtils::Rng().Range(KindChange::kBlackMaterial, KindChange::kHiddenMaterial + 1);
+    ball.x =
+        ball.engine().random().Range(KindChange::kBlackMaterial, KindChange::kHiddenMaterial + 1);
     if (ball.x == KindChange::kBlackMaterial) {
         KindChange::ToBlack(ball);
     } else {
@@ -202,7 +203,7 @@ void Darken(Ball& ball, int variant) {
             break;
         default:
             // Half the time the ball keeps its kind; the burst shows either way.
-            ball.y = CUtils::Rng().Range(0, 2);
+            ball.y = ball.engine().random().Range(0, 2);
             if (ball.y == 0) BlackOrHidden(ball);
             break;
     }
@@ -211,7 +212,7 @@ void Darken(Ball& ball, int variant) {
 
 void RandomColour(Ball& ball) {
     if (ball.type == Kind::Pusher || IsGhostOrStone(ball)) return;
-    ball.x = CUtils::Rng().Range(0, std::max(Chain::attacks.colourCount, 1));
+    ball.x = ball.engine().random().Range(0, std::max(ball.level().definition.colourCount, 1));
     KindChange::ToColor(ball, ball.x);
     AfterChange(ball, &TemplateRegistry::colorExplosion);
 }

@@ -331,7 +331,7 @@ void Launcher::SpawnBalls(std::optional<BallKind> kind, std::optional<int> numbe
         LauncherPlace& slot = slots[i];
         if (kind && slot.sphere && slot.sphere->type != *kind) DropWaitingBall(slot);
         if (!slot.sphere) {
-            if (Ball* ball = Chain::Spawn(kind)) {
+            if (Ball* ball = Chain::Spawn(scene(), kind)) {
                 Object& o = ball->object();
                 o.SetParent(&cannon, false);
                 o.localPosition = slot.transform ? slot.transform->localPosition : Vec3{};
@@ -357,7 +357,7 @@ void Launcher::UpdateBalls() {
     for (LauncherPlace& slot : slots) {
         Ball* ball = slot.sphere.Get();
         if (!ball || KindInfo(ball->type).keptWhenColourLeaves) continue;
-        if (Chain::CountOfType(ball->type) == 0) DropWaitingBall(slot);
+        if (LevelScope::Ensure(scene()).colours.CountOf(ball->type) == 0) DropWaitingBall(slot);
     }
     SpawnBalls();
     pendingPlaceChange = nullptr;

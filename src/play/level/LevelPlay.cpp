@@ -139,7 +139,7 @@ void LevelPlay::StartLevel() {
     if (onLevelLoaded) onLevelLoaded(attacks);
     if (onLevelStart) onLevelStart(level);
     Chain::ResetShared(scene());
-    Chain::attacks = attacks;
+    LevelScope::Ensure(scene()).definition = attacks;
     chains.clear();
     Object* holder = chainsObject ? chainsObject.Get() : &object();
     for (int i = 0; i < numPaths; ++i) {

@@ -65,7 +65,7 @@ public:
     // point of contact is close to `at`.
     Ball* Shoot(BallKind kind, const Ball& target, Vec3 at, Vec3 direction = {0, -1, 0}) {
         Vec3 along = direction.Normalized();
-        Ball* ball = Chain::Spawn(kind);
+        Ball* ball = Chain::Spawn(engine().scene(), kind);
         ball->status = Ball::Status::Preparing;
         ball->SetPosition(target.Position() + at - along * kApproach);
         ball->flightDirection = along * kSlowFlight;

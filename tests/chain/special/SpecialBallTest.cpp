@@ -18,7 +18,7 @@ void ExpectTallyMatches(SpecialFixture& f) {
             BallKind counted = b->type == H ? b->hiddenColour : b->type;
             if (counted == colour) ++onPath;
         }
-        EXPECT_EQ(Chain::CountOfType(colour), onPath) << "colour " << c;
+        EXPECT_EQ(f.state().colours.CountOf(colour), onPath) << "colour " << c;
     }
 }
 

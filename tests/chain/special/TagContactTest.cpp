@@ -73,12 +73,12 @@ TEST(TagContact, SmashingAndRecolouringObjectsActOnTheBallsTheirRulesAllow) {
         Ref<Ball> ball = chain[1];
         f.Touch(*ball, c.tag);
         f.Steps(1);
-        EXPECT_TRUE(Holds(c.after, c.kind, ball, Chain::attacks.colourCount))
+        EXPECT_TRUE(Holds(c.after, c.kind, ball, f.state().definition.colourCount))
             << c.tag << " on kind " << static_cast<int>(c.kind);
         // However the ball changed, the tally still counts exactly what is on the field.
         int counted = 0;
         for (int colour = 0; colour < kColorCount; ++colour)
-            counted += Chain::CountOfType(ColorKind(colour));
+            counted += f.state().colours.CountOf(ColorKind(colour));
         int expected = 0;
         for (Ball* b : f.Balls())
             expected += IsNormalColor(b->type) || b->type == H ? 1 : 0;

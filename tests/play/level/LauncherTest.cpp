@@ -336,12 +336,13 @@ TEST(Launcher, TheFlightOfAShotUsedUpOnAnItemEndsWithTheChangeEvenWhenAnotherReq
 
 TEST(Launcher, AWaitingBallWhoseColourLeftTheFieldIsReplacedByOneOnTheField) {
     LauncherFixture f;
-    ASSERT_TRUE(f.RunUntil([] { return Chain::currentTypes.size() == 2; }, 10));
+    ASSERT_TRUE(f.RunUntil([&] { return f.state().colours.Entries().size() == 2; }, 10));
     Ref<Ball> current = f.shooter().CurrentBall();
     BallKind gone = current->type;
     BallKind kept = gone == BallKind::Red ? BallKind::Yellow : BallKind::Red;
     // The tally as if every ball of that colour had exploded.
-    std::erase_if(Chain::currentTypes, [&](const ColourCount& t) { return t.type == gone; });
+    while (f.state().colours.CountOf(gone) > 0)
+        f.state().colours.Remove(gone);
     f.shooter().UpdateBalls();
     ASSERT_NE(f.shooter().CurrentBall(), nullptr);
     EXPECT_EQ(f.shooter().CurrentBall()->type, kept);
