@@ -24,7 +24,7 @@ void RubyBox::OnTriggerEnter(Object& other) {
     // do not.
     const Ball* ball = other.tag == "Sphere" ? other.GetComponent<Ball>() : nullptr;
     if (ball && ball->status == Ball::Status::Flying && !paid_) Pay();
-    if (RubyBalanceLabel* label = RubyBalanceLabel::instance) {
+    if (auto* label = scene().FindComponent<RubyBalanceLabel>()) {
         label->OnBalanceChanged();
         label->UpdateBalance();
     }

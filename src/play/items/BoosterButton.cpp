@@ -11,7 +11,7 @@
 #include "play/launcher/Launcher.h"
 #include "play/level/LevelPlay.h"
 #include "shell/dialogs/DialogController.h"
-#include "shell/prefs/TavlonUtils.h"
+#include "shell/prefs/PlayerRecords.h"
 #include "shell/ui/Tabs.h"
 
 namespace {
@@ -29,12 +29,12 @@ void BoosterButton::OnClick() {
     }
     const BoosterCountBadge* number = boosterNumber.Get();
     const int stockID = number ? number->boosterID : boosterID;
-    if (Tavlon::Utils::GetBoosterNumber(stockID) <= 0) {
+    if (PlayerRecords::GetBoosterNumber(stockID) <= 0) {
         OpenShop();
         return;
     }
     if (!CanUse(boosterID)) return;
-    Tavlon::Utils::ChangeBoosterNumber(stockID, -1);
+    PlayerRecords::ChangeBoosterNumber(stockID, -1);
     Apply(boosterID);
 }
 

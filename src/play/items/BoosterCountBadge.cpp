@@ -2,17 +2,17 @@
 
 #include "platform/DrawList.h"
 #include "platform/Object.h"
-#include "shell/prefs/TavlonUtils.h"
+#include "shell/prefs/PlayerRecords.h"
 #include "shell/ui/UiPalette.h"
 
 void BoosterCountBadge::Start() {
     UpdateUI();
-    subscription_ = Tavlon::Utils::onBoosterNumberChanged.Subscribe(
+    subscription_ = PlayerRecords::onBoosterNumberChanged.Subscribe(
         [this](int changedID) { OnBoosterNumberChanged(changedID); });
 }
 
 void BoosterCountBadge::OnDestroy() {
-    if (subscription_) Tavlon::Utils::onBoosterNumberChanged.Unsubscribe(subscription_);
+    if (subscription_) PlayerRecords::onBoosterNumberChanged.Unsubscribe(subscription_);
     subscription_ = 0;
 }
 
@@ -21,7 +21,7 @@ void BoosterCountBadge::OnBoosterNumberChanged(int changedID) {
 }
 
 void BoosterCountBadge::UpdateUI() {
-    const int stock = Tavlon::Utils::GetBoosterNumber(boosterID);
+    const int stock = PlayerRecords::GetBoosterNumber(boosterID);
     text_ = std::to_string(stock);
     empty_ = stock <= 0;
 }

@@ -7,8 +7,8 @@
 #include "shell/core/RunState.h"
 #include "shell/core/Timer.h"
 #include "shell/core/Toast.h"
+#include "shell/prefs/PlayerRecords.h"
 #include "shell/prefs/Rubies.h"
-#include "shell/prefs/TavlonUtils.h"
 #include "shell/sound/UiSound.h"
 #include "shell/ui/Tabs.h"
 
@@ -62,7 +62,7 @@ void BoosterShopDialog::OnBuyBoosterClick(int boosterID) {
         ShowTab(RUBIES_TAB);
         return;
     }
-    Tavlon::Utils::ChangeBoosterNumber(boosterID, BOOSTER_NUMBERS[static_cast<size_t>(boosterID)]);
+    PlayerRecords::ChangeBoosterNumber(boosterID, BOOSTER_NUMBERS[static_cast<size_t>(boosterID)]);
     ShowToast(kBought);
 }
 

@@ -20,8 +20,8 @@
 #include "shell/core/Toast.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/guides/GuideController.h"
+#include "shell/prefs/PlayerRecords.h"
 #include "shell/prefs/Progress.h"
-#include "shell/prefs/TavlonUtils.h"
 #include "shell/prefs/WinRecord.h"
 #include "shell/sound/Music.h"
 #include "shell/sound/Sound.h"
@@ -154,7 +154,7 @@ void LevelPlay::StartLevel() {
         if (Music::instance) Music::instance->Play(track);
     });
     ShowTutorialHints();
-    Tavlon::Utils::IncreaseNumAttempts(level);
+    PlayerRecords::IncreaseNumAttempts(level);
     RunState::Of(engine()).fieldPaused = false;
 }
 
@@ -176,11 +176,11 @@ void LevelPlay::ShowTutorialHints() {
         for (int l : h.levels) {
             if (l != level) continue;
             ShowGuide(h.guide);
-            Tavlon::Utils::ShowTip(level);
+            PlayerRecords::ShowTip(level);
             return;
         }
     }
-    if (level == 19 || level == 120 || level == 130 || level == 140) Tavlon::Utils::ShowTip(level);
+    if (level == 19 || level == 120 || level == 130 || level == 140) PlayerRecords::ShowTip(level);
 }
 
 void LevelPlay::Update() {

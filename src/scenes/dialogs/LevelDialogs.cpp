@@ -100,8 +100,8 @@ constexpr Vec3 kChoiceSize{1.9f, 0.7f, 0};
 
 // Through the scene's ruby-video button, whose reward handler knows that a continue is paid
 // for instead of rubies. A video that has not loaded only logs that it is not ready.
-bool StartRewardedVideo(std::function<void(VideoEnd)> onEnded) {
-    LevelRubyVideoButton* button = LevelRubyVideoButton::instance;
+bool StartRewardedVideo(const Scene& scene, std::function<void(VideoEnd)> onEnded) {
+    LevelRubyVideoButton* button = LevelRubyVideoButton::In(scene);
     return button && button->OnClick(std::move(onEnded));
 }
 
@@ -118,7 +118,10 @@ void Balance(Object& card, Vec3 at) {
 
 void BuildContinueOffer(Object& root) {
     auto& offer = root.AddComponent<ContinueOfferDialog>();
-    offer.startRewardedVideo = StartRewardedVideo;
+    Ref<ContinueOfferDialog> self(offer);
+    offer.startRewardedVideo = [self](std::function<void(VideoEnd)> onEnded) {
+        return self && StartRewardedVideo(self->scene(), std::move(onEnded));
+    };
     offer.pushChainsBack = PushChainsBack;
     Object& card = DialogPanel::Card(root, kOfferCardSize);
     offer.title =
@@ -129,7 +132,6 @@ void BuildContinueOffer(Object& root) {
     offer.message = &message.object();
     DialogPanel::Well(card, {0, 1.1f, 0}, {5.6f, 1.16f, 0});
 
-    Ref<ContinueOfferDialog> self(offer);
     UiButton& watch =
         UiKit::MainButton(card, "Watch", {-1.4f, 1.1f, 0}, kOfferSize, "Watch video", kLayer);
     watch.object().GetComponentInChildren<UiText>()->textSize = 0.32f;

@@ -5,13 +5,6 @@
 #include "shell/prefs/Preferences.h"
 #include "shell/prefs/Rubies.h"
 
-LevelRubyVideoButton* LevelRubyVideoButton::instance = nullptr;
-
-void LevelRubyVideoButton::OnDestroy() {
-    RubyVideoButton::OnDestroy();
-    if (instance == this) instance = nullptr;
-}
-
 void LevelRubyVideoButton::OnUserEarnedReward() {
     // The mark stays until the video ends; the controller clears it then.
     if (Preferences::Store().GetInteger(PrefKeys::VIDEO_CLICK).value_or(0) == kContinueOfferClick) {

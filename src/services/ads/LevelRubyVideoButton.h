@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Scene.h"
 #include "services/ads/RubyVideoButton.h"
 
 // The level scene's ruby-video button, also used by the continue offer. Its reward pays 6
@@ -10,10 +11,10 @@ public:
     // The "videoclick" value that marks a video started by the continue offer.
     static constexpr int kContinueOfferClick = 3;
 
-    static LevelRubyVideoButton* instance;
-
-    void Awake() override { instance = this; }
-    void OnDestroy() override;
+    // The scene's button, or null in a scene without one.
+    static LevelRubyVideoButton* In(const Scene& scene) {
+        return scene.FindComponent<LevelRubyVideoButton>();
+    }
 
 protected:
     void OnUserEarnedReward() override;

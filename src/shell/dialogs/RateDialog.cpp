@@ -1,7 +1,7 @@
 #include "shell/dialogs/RateDialog.h"
 
 #include "shell/core/CUtils.h"
-#include "shell/prefs/TavlonUtils.h"
+#include "shell/prefs/PlayerRecords.h"
 
 void RateDialog::OnYesClick() {
     if (!isShowing) return;
@@ -12,5 +12,5 @@ void RateDialog::OnYesClick() {
 void RateDialog::OnNoClick() {
     if (!isShowing) return;
     YesNoDialog::OnNoClick();
-    Tavlon::Utils::SetAskRateTime();
+    PlayerRecords::SetAskRateTime();
 }

@@ -11,23 +11,12 @@
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiText.h"
 
-LevelButton* LevelButton::instance = nullptr;
-
 namespace {
 constexpr int kLevelScene = 2;
 }
 
 int LevelButton::StarsShown(int storedStars) {
     return storedStars >= 1 && storedStars <= 3 ? storedStars : 0;
-}
-
-void LevelButton::Awake() {
-    instance = this;
-}
-
-void LevelButton::OnDestroy() {
-    ButtonBehaviour::OnDestroy();
-    if (instance == this) instance = nullptr;
 }
 
 void LevelButton::Start() {

@@ -11,8 +11,6 @@ class UiText;
 // score) or the newest playable level (marked by the star effect). A click plays the level.
 class LevelButton : public ButtonBehaviour {
 public:
-    static LevelButton* instance;
-
     int level = 0;
     UiText* levelText = nullptr;
     Ref<Object> stars;
@@ -23,9 +21,7 @@ public:
     Ref<Object> relaxedMark;
     Template starEffect;
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnButtonClick() override;
     void OnClick();
 

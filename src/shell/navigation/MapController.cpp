@@ -8,13 +8,11 @@
 #include "shell/core/ShellSettings.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/navigation/MapScroll.h"
+#include "shell/prefs/PlayerRecords.h"
 #include "shell/prefs/Progress.h"
 #include "shell/prefs/Settings.h"
-#include "shell/prefs/TavlonUtils.h"
 #include "shell/ui/Tabs.h"
 #include "shell/ui/UiText.h"
-
-MapController* MapController::instance = nullptr;
 
 float MapController::InitialOffset(int unlockLevel, float buttonX, float contentWidth,
                                    float visibleHalf) {
@@ -42,7 +40,6 @@ std::string MapController::FooterHint(int unlockLevel, int levels) {
 }
 
 void MapController::Awake() {
-    instance = this;
     SceneController::Awake();
     unlockLevel = Progress::GetUnlockLevel();
     int levels = levelButtons ? static_cast<int>(levelButtons->Children().size()) : 0;
@@ -62,7 +59,7 @@ void MapController::Start() {
     // No store page, nothing to rate: the prompt would only annoy.
     if (Settings::String(ShellSettings::kRateUrl).empty()) return;
     if (!ShouldAskRate(unlockLevel, CUtils::IsGameRated(), CUtils::GetCurrentTime(),
-                       Tavlon::Utils::GetAskRateTime())) {
+                       PlayerRecords::GetAskRateTime())) {
         return;
     }
     if (auto* dc = DialogController::In(scene())) {
@@ -81,8 +78,4 @@ void MapController::OpenShop() {
     if (!shop) return;
     if (auto* tabs = shop->object().GetComponentInChildren<Tabs>()) tabs->SetCurrentTab(0);
     dc->ShowDialog(shop, DialogShow::ReplaceCurrent);
-}
-
-void MapController::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }

@@ -20,8 +20,6 @@ public:
     static constexpr const char* kShopComingMessage =
         "The ruby shop opens soon. Keep your rubies for the boosters!";
 
-    static MapController* instance;
-
     // Parent of the level buttons, in level order.
     Ref<Object> levelButtons;
     // The scrolling content; carries a MapScroll.
@@ -31,7 +29,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OpenShop();
 
     // How far the content starts scrolled (world units from its start) so that the newest

@@ -9,6 +9,7 @@ public:
     static constexpr const char* CURRENCY = PrefKeys::CURRENCY;
     static constexpr int DEFAULT_CURRENCY = 10;
 
+    // With the balance in the preference store, which is one per process, so is its news.
     static inline Multicast<> onBalanceChanged;
 
     static int GetBalance();

@@ -3,10 +3,6 @@
 #include "platform/Object.h"
 #include "shell/prefs/Rubies.h"
 
-void RubyBalanceLabel::Awake() {
-    instance = this;
-}
-
 void RubyBalanceLabel::Start() {
     UpdateBalance();
     subscription_ = Rubies::onBalanceChanged.Subscribe([this] { OnBalanceChanged(); });
@@ -14,7 +10,6 @@ void RubyBalanceLabel::Start() {
 
 void RubyBalanceLabel::OnDestroy() {
     Rubies::onBalanceChanged.Unsubscribe(subscription_);
-    if (instance == this) instance = nullptr;
 }
 
 void RubyBalanceLabel::UpdateBalance() {

@@ -10,10 +10,6 @@
 // The ruby label: shows the balance and refreshes on every credit and debit.
 class RubyBalanceLabel : public Component {
 public:
-    // The most recently created label.
-    static inline RubyBalanceLabel* instance = nullptr;
-
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void Draw(DrawList& out) const override;

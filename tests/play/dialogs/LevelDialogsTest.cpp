@@ -260,7 +260,7 @@ TEST(LevelDialogsVideo, AVideoWatchedInTheShopLeavesTheOffersVideoWorking) {
     ContinueOfferDialog& offer = w.OfferAfterFiveFallenBalls();
     offer.PayWithRubies();  // short of rubies: the shop's ruby tab, over the offer
     ASSERT_NE(w.Current<BoosterShopDialog>(), nullptr);
-    ASSERT_TRUE(LevelRubyVideoButton::instance->OnClick());  // the shop's Watch video
+    ASSERT_TRUE(LevelRubyVideoButton::In(w.engine().scene())->OnClick());  // the shop's Watch video
     w.RunFor(kVideoSeconds + 0.5f);
     w.CloseVideo();
     EXPECT_EQ(Rubies::GetBalance(), 16);

@@ -8,7 +8,7 @@
 #include "play/items/BoosterShopDialog.h"
 #include "play/items/ItemWorld.h"
 #include "shell/dialogs/DialogController.h"
-#include "shell/prefs/TavlonUtils.h"
+#include "shell/prefs/PlayerRecords.h"
 #include "shell/ui/Tabs.h"
 
 namespace {
@@ -32,7 +32,7 @@ struct BoosterWorld : ItemWorld {
     int Press(int id) {
         Button(id).OnClick();
         engine().Step();
-        return Tavlon::Utils::GetBoosterNumber(id);
+        return PlayerRecords::GetBoosterNumber(id);
     }
     BallKind Current() { return shooter().CurrentBall()->type; }
 };
@@ -96,7 +96,7 @@ TEST(Boosters, EachSpendsOneOnlyWhenItsConditionHolds) {
     for (const BoosterCase& c : kCases) {
         SCOPED_TRACE(c.what);
         BoosterWorld w;
-        Tavlon::Utils::SetBoosterNumber(c.id, 3);
+        PlayerRecords::SetBoosterNumber(c.id, 3);
         if (c.before) c.before(w);
         EXPECT_EQ(w.Press(c.id), c.spent ? 2 : 3);
         EXPECT_TRUE(c.effect(w));
@@ -111,18 +111,18 @@ TEST(Boosters, TheButtonSpendsFromItsCountsStockAndActsByItsOwnId) {
     auto& other = w.scene().CreateObject("Count").AddComponent<BoosterCountBadge>();
     other.boosterID = BoosterButton::PushBack;
     button.boosterNumber = &other;
-    Tavlon::Utils::SetBoosterNumber(BoosterButton::BombBall, 2);
-    Tavlon::Utils::SetBoosterNumber(BoosterButton::PushBack, 2);
+    PlayerRecords::SetBoosterNumber(BoosterButton::BombBall, 2);
+    PlayerRecords::SetBoosterNumber(BoosterButton::PushBack, 2);
     button.OnClick();
     w.engine().Step();
     EXPECT_EQ(w.Current(), BallKind::Bomb);
-    EXPECT_EQ(Tavlon::Utils::GetBoosterNumber(BoosterButton::PushBack), 1);
-    EXPECT_EQ(Tavlon::Utils::GetBoosterNumber(BoosterButton::BombBall), 2);
+    EXPECT_EQ(PlayerRecords::GetBoosterNumber(BoosterButton::PushBack), 1);
+    EXPECT_EQ(PlayerRecords::GetBoosterNumber(BoosterButton::BombBall), 2);
 }
 
 TEST(Boosters, AnEmptyStockOpensTheShopOnItsBoosterTabAndChangesNothing) {
     BoosterWorld w;
-    Tavlon::Utils::SetBoosterNumber(BoosterButton::BombBall, 0);
+    PlayerRecords::SetBoosterNumber(BoosterButton::BombBall, 0);
     const BallKind before = w.Current();
     EXPECT_EQ(w.Press(BoosterButton::BombBall), 0);
     auto* shop =
@@ -137,7 +137,7 @@ TEST(Boosters, NothingHappensOnceTheLevelIsOver) {
     BoosterWorld w;
     w.level().status = LevelPlay::Status::Completed;
     for (int stock : {0, 2}) {
-        Tavlon::Utils::SetBoosterNumber(BoosterButton::BombBall, stock);
+        PlayerRecords::SetBoosterNumber(BoosterButton::BombBall, stock);
         EXPECT_EQ(w.Press(BoosterButton::BombBall), stock);
         EXPECT_NE(w.Current(), BallKind::Bomb);
         EXPECT_FALSE(DialogController::In(w.engine().scene())->IsDialogShowing());
@@ -146,8 +146,8 @@ TEST(Boosters, NothingHappensOnceTheLevelIsOver) {
 
 TEST(Boosters, EveryCountOnScreenShowsTheNewStock) {
     BoosterWorld w;
-    Tavlon::Utils::SetBoosterNumber(BoosterButton::PushBack, 4);
-    Tavlon::Utils::SetBoosterNumber(BoosterButton::BombBall, 4);
+    PlayerRecords::SetBoosterNumber(BoosterButton::PushBack, 4);
+    PlayerRecords::SetBoosterNumber(BoosterButton::BombBall, 4);
     w.engine().Step();
     w.Press(BoosterButton::PushBack);
     for (BoosterCountBadge* n : w.scene().FindComponents<BoosterCountBadge>()) {

@@ -10,10 +10,10 @@
 #include "shell/core/RunState.h"
 #include "shell/core/Toast.h"
 #include "shell/dialogs/DialogController.h"
+#include "shell/prefs/PlayerRecords.h"
 #include "shell/prefs/Preferences.h"
 #include "shell/prefs/Rubies.h"
 #include "shell/prefs/Settings.h"
-#include "shell/prefs/TavlonUtils.h"
 #include "shell/ui/Tabs.h"
 #include "shell/ui/UiText.h"
 
@@ -38,7 +38,7 @@ struct ShopWorld : EngineFixture {
     }
     RunState& run() { return RunState::Of(engine); }
     int Tab() { return shop->object().GetComponentInChildren<Tabs>()->currentTab; }
-    static int Stock(int id) { return Tavlon::Utils::GetBoosterNumber(id); }
+    static int Stock(int id) { return PlayerRecords::GetBoosterNumber(id); }
 };
 
 TEST(Shop, ShortOfRubiesNothingIsBoughtAndTheRubiesTabOpens) {

@@ -20,7 +20,7 @@ enum class From { LevelButton, ContinueOffer, MapButton };
 void WatchFromContinueOffer(AdsWorld& world, std::vector<VideoEnd>& ends) {
     world.run().fieldPaused = true;
     world.store.SetInteger(PrefKeys::VIDEO_CLICK, LevelRubyVideoButton::kContinueOfferClick);
-    LevelRubyVideoButton::instance->OnClick([&ends](VideoEnd end) { ends.push_back(end); });
+    world.Find<LevelRubyVideoButton>().OnClick([&ends](VideoEnd end) { ends.push_back(end); });
 }
 
 }  // namespace
@@ -54,9 +54,9 @@ TEST(RewardedVideos, RubiesPaidInOneScene) {
             if (from == From::ContinueOffer) {
                 WatchFromContinueOffer(world, offerHeard);
             } else if (from == From::MapButton) {
-                MapRubyVideoButton::instance->OnClick();
+                world.Find<MapRubyVideoButton>().OnClick();
             } else {
-                LevelRubyVideoButton::instance->OnClick();
+                world.Find<LevelRubyVideoButton>().OnClick();
             }
             world.WatchToTheEnd();
         }
@@ -84,7 +84,7 @@ TEST(RewardedVideos, AVideoPaysTheConfiguredAmount) {
         world.AddButton<MapRubyVideoButton>();
         int before = world.Balance();
         LogCapture quiet;
-        MapRubyVideoButton::instance->OnClick();
+        world.Find<MapRubyVideoButton>().OnClick();
         world.WatchToTheEnd();
         EXPECT_EQ(world.Balance() - before, c.rubies) << (c.stored ? c.stored : "none");
     }
@@ -151,9 +151,9 @@ TEST(RewardedVideos, EachSceneButtonHearsTheFirstVideoAfterItsSceneStarted) {
         engine.Step();
         int before = world.Balance();
         if (scene == 2) {
-            LevelRubyVideoButton::instance->OnClick();
+            world.Find<LevelRubyVideoButton>().OnClick();
         } else {
-            MapRubyVideoButton::instance->OnClick();
+            world.Find<MapRubyVideoButton>().OnClick();
         }
         world.WatchToTheEnd();
         paid.push_back(world.Balance() - before);
@@ -169,7 +169,7 @@ TEST(RewardedVideos, NotLoadedLogsItsLineAndDoesNothingElse) {
     int before = world.Balance();
     size_t linesBefore = log.lines.size();
 
-    EXPECT_FALSE(LevelRubyVideoButton::instance->OnClick());
+    EXPECT_FALSE(world.Find<LevelRubyVideoButton>().OnClick());
     world.fx.engine.RunFor(5);
 
     ASSERT_EQ(log.lines.size(), linesBefore + 1);
@@ -186,7 +186,7 @@ TEST(RewardedVideos, ClosedEarlyPaysNothingAndRequestsTheNext) {
     const RewardedVideo* shown = world.ads->rewardedAd.get();
     int before = world.Balance();
 
-    EXPECT_TRUE(LevelRubyVideoButton::instance->OnClick());
+    EXPECT_TRUE(world.Find<LevelRubyVideoButton>().OnClick());
     world.fx.engine.RunFor(AdsWorld::kVideoSeconds * 0.5f);
     EXPECT_TRUE(world.run().fieldPaused) << "the chains wait behind the video";
     world.Tap(world.Overlay().CloseButtonCenter());
@@ -204,7 +204,7 @@ TEST(RewardedVideos, FailureToShowRequestsTheNextAndFreesTheChains) {
     world.AddButton<LevelRubyVideoButton>();
     const RewardedVideo* failed = world.ads->rewardedAd.get();
     int before = world.Balance();
-    LevelRubyVideoButton::instance->OnClick();
+    world.Find<LevelRubyVideoButton>().OnClick();
     world.fx.engine.RunFor(1);
     EXPECT_EQ(world.Balance(), before);
     EXPECT_FALSE(world.run().fieldPaused);

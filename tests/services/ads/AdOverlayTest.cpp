@@ -54,7 +54,7 @@ TEST(AdOverlay, VideoCoversTheScreenAndOnlyItsCloseButtonCloses) {
     world.AddButton<LevelRubyVideoButton>();
     Engine& engine = world.fx.engine;
     RunState::Of(engine).hooks.showBigBanner();
-    LevelRubyVideoButton::instance->OnClick();
+    world.Find<LevelRubyVideoButton>().OnClick();
     engine.Step();
 
     EXPECT_FALSE(DrawsBigBanner(engine)) << "the video screen covers the banner";
@@ -77,7 +77,7 @@ TEST(AdOverlay, TheBackKeyClosesTheVideoAndNothingBehindIt) {
                      {"Question", [](Object& o) { o.AddComponent<YesNoDialog>(); }});
     dialogs.ShowDialog(DialogSlot::YesNo, DialogShow::ReplaceCurrent);
     engine.RunFor(0.5f);
-    ASSERT_TRUE(LevelRubyVideoButton::instance->OnClick());
+    ASSERT_TRUE(world.Find<LevelRubyVideoButton>().OnClick());
     engine.RunFor(0.5f);
     int before = world.Balance();
 

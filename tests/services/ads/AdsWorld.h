@@ -37,6 +37,11 @@ struct AdsWorld {
         fx.engine.Step();
         return button;
     }
+    // The scene's button of that kind, which AddButton made.
+    template <class Button>
+    Button& Find() {
+        return *Button::In(fx.scene());
+    }
     AdOverlay& Overlay() { return *ads->object().GetComponent<AdOverlay>(); }
     // A press and a release at a world point.
     void Tap(Vec3 world) {

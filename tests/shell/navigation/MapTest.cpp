@@ -8,8 +8,8 @@
 #include "shell/navigation/LevelButton.h"
 #include "shell/navigation/MapController.h"
 #include "shell/navigation/MapScroll.h"
+#include "shell/prefs/PlayerRecords.h"
 #include "shell/prefs/Progress.h"
-#include "shell/prefs/TavlonUtils.h"
 #include "shell/ui/ButtonLook.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiFixture.h"
@@ -237,7 +237,7 @@ TEST(MapController, ShowsTheRateDialogOnTheMapWhenDue) {
         Settings::Merge(R"({"rate_url_android": "https://store.example/chainshot"})", "test");
         Progress::SetUnlockLevel(c.unlock);
         f.now -= c.declinedAgo;
-        Tavlon::Utils::SetAskRateTime();
+        PlayerRecords::SetAskRateTime();
         f.now += c.declinedAgo;
         f.Build(10);
         f.engine.Step();
@@ -257,7 +257,7 @@ TEST(RateDialog, YesRatesForGoodNoRemembersWhen) {
     f.dc->ShowDialog(no, DialogShow::ReplaceCurrent);
     f.Seconds(0.5f);
     no->OnNoClick();
-    EXPECT_DOUBLE_EQ(Tavlon::Utils::GetAskRateTime(), f.now);
+    EXPECT_DOUBLE_EQ(PlayerRecords::GetAskRateTime(), f.now);
     EXPECT_FALSE(CUtils::IsGameRated());
     f.Seconds(0.5f);
     auto* yes = static_cast<RateDialog*>(f.dc->GetDialog(DialogSlot::Rate));

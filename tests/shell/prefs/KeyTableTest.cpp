@@ -5,13 +5,13 @@
 
 #include "platform/store/PrefsStore.h"
 #include "shell/core/CUtils.h"
+#include "shell/prefs/PlayerRecords.h"
 #include "shell/prefs/PlayerSettings.h"
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/PrefsFixture.h"
 #include "shell/prefs/Progress.h"
 #include "shell/prefs/RemoteConfig.h"
 #include "shell/prefs/Rubies.h"
-#include "shell/prefs/TavlonUtils.h"
 
 namespace {
 
@@ -66,12 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"best_score_level_12", PrefEncoding::EncryptedInt,
                 [] { Progress::SetBestScore(12, 45678); }, "45678"},
         KeyCase{"num_attempt_level_12", PrefEncoding::EncryptedInt,
-                [] { Tavlon::Utils::IncreaseNumAttempts(12); }, "1"},
+                [] { PlayerRecords::IncreaseNumAttempts(12); }, "1"},
         KeyCase{"show_tip_level_12", PrefEncoding::EncryptedBool,
-                [] { Tavlon::Utils::ShowTip(12); }, "1"},
+                [] { PlayerRecords::ShowTip(12); }, "1"},
         KeyCase{"coins", PrefEncoding::EncryptedInt, [] { Rubies::SetBalance(25); }, "25"},
         KeyCase{"booster_3_number", PrefEncoding::EncryptedInt,
-                [] { Tavlon::Utils::SetBoosterNumber(3, 9); }, "9"},
+                [] { PlayerRecords::SetBoosterNumber(3, 9); }, "9"},
         KeyCase{"sound_enabled", PrefEncoding::EncryptedBool,
                 [] { Preferences::SetBool("sound_enabled", false); }, "0"},
         KeyCase{"music_enabled", PrefEncoding::EncryptedBool,
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { Preferences::SetBool("com.example.other_rewarded", true); }, "1"},
         KeyCase{"com.example.other_clicked_install", PrefEncoding::EncryptedBool,
                 [] { Preferences::SetBool("com.example.other_clicked_install", true); }, "1"},
-        KeyCase{"ask_rate_time", PrefEncoding::PlainNumber, [] { Tavlon::Utils::SetAskRateTime(); },
+        KeyCase{"ask_rate_time", PrefEncoding::PlainNumber, [] { PlayerRecords::SetAskRateTime(); },
                 "1700000000.25"},
         KeyCase{"free_rubies_time", PrefEncoding::PlainNumber,
                 [] { CUtils::SetActionTime("free_rubies"); }, "1700000000.25"},

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/prefs/PlayerRecords.h"
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/PrefsFixture.h"
 #include "shell/prefs/Progress.h"
 #include "shell/prefs/Rubies.h"
-#include "shell/prefs/TavlonUtils.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST_F(LevelNumbersUpgradeTest, AnOldSaveKeepsEveryStarScoreAndRubyUnderTheNewNu
         Progress::SetNumStar(level, level % 3 + 1);
         Progress::SetBestScore(level, 1000 * level);
     }
-    Tavlon::Utils::ShowTip(17);
+    PlayerRecords::ShowTip(17);
     Progress::SetUnlockLevel(18);
     Progress::SetCurrentLevel(17);
     Rubies::SetBalance(123);
@@ -43,8 +43,8 @@ TEST_F(LevelNumbersUpgradeTest, AnOldSaveKeepsEveryStarScoreAndRubyUnderTheNewNu
         EXPECT_EQ(Progress::GetBestScore(now), 1000 * old);
     }
     EXPECT_FALSE(Progress::HasWon(18)) << "the first new level is not won";
-    EXPECT_TRUE(Tavlon::Utils::IsTipShown(10));
-    EXPECT_FALSE(Tavlon::Utils::IsTipShown(17));
+    EXPECT_TRUE(PlayerRecords::IsTipShown(10));
+    EXPECT_FALSE(PlayerRecords::IsTipShown(17));
     EXPECT_EQ(Progress::GetUnlockLevel(), 18);
     EXPECT_EQ(Progress::GetCurrentLevel(), 10);
     EXPECT_EQ(Rubies::GetBalance(), 123);

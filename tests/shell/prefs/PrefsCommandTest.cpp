@@ -13,11 +13,11 @@
 #include "platform/store/LogCapture.h"
 #include "platform/store/TempDir.h"
 #include "shell/core/Toast.h"
+#include "shell/prefs/PlayerRecords.h"
 #include "shell/prefs/PrefsFixture.h"
 #include "shell/prefs/PrefsSession.h"
 #include "shell/prefs/Progress.h"
 #include "shell/prefs/Rubies.h"
-#include "shell/prefs/TavlonUtils.h"
 
 using nlohmann::json;
 
@@ -30,8 +30,8 @@ TEST_F(PrefsDump, ShowsEveryKeyDecodedByItsEncoding) {
     Progress::SetUnlockLevel(3);
     Progress::SetNumStar(2, 3);
     Rubies::SetBalance(10);
-    Tavlon::Utils::SetBoosterNumber(0, 2);
-    Tavlon::Utils::ShowTip(2);
+    PlayerRecords::SetBoosterNumber(0, 2);
+    PlayerRecords::ShowTip(2);
     Preferences::SetDouble("ask_rate_time", 1712000000.5);
     Preferences::Store().SetInteger("videoclick", 3);
     Preferences::SetEncryption(false);

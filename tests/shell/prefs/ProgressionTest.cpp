@@ -5,12 +5,12 @@
 
 #include "platform/EngineFixture.h"
 #include "platform/Log.h"
+#include "shell/prefs/PlayerRecords.h"
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/PrefsFixture.h"
 #include "shell/prefs/Progress.h"
 #include "shell/prefs/Rubies.h"
 #include "shell/prefs/Settings.h"
-#include "shell/prefs/TavlonUtils.h"
 #include "shell/prefs/WinRecord.h"
 #include "shell/ui/RubyBalanceLabel.h"
 
@@ -23,12 +23,12 @@ TEST_F(Progression, NewPlayerStartsAtLevelOneWithTenRubiesAndTwoOfEachBooster) {
     EXPECT_EQ(Progress::GetUnlockLevel(), 1);
     EXPECT_EQ(Rubies::GetBalance(), 10);
     for (int id = 0; id <= 5; ++id)
-        EXPECT_EQ(Tavlon::Utils::GetBoosterNumber(id), 2) << id;
+        EXPECT_EQ(PlayerRecords::GetBoosterNumber(id), 2) << id;
     EXPECT_EQ(Progress::GetNumStar(3, 1), 1);
     EXPECT_EQ(Progress::GetNumStar(3, 0), 0);
-    EXPECT_EQ(Tavlon::Utils::GetNumAttempts(3), 0);
-    EXPECT_FALSE(Tavlon::Utils::IsTipShown(3));
-    EXPECT_EQ(Tavlon::Utils::GetAskRateTime(), 0);
+    EXPECT_EQ(PlayerRecords::GetNumAttempts(3), 0);
+    EXPECT_FALSE(PlayerRecords::IsTipShown(3));
+    EXPECT_EQ(PlayerRecords::GetAskRateTime(), 0);
 }
 
 TEST_F(Progression, StarsAreOnlyEverRaised) {
@@ -44,28 +44,28 @@ TEST_F(Progression, StarsAreOnlyEverRaised) {
 }
 
 TEST_F(Progression, PerLevelRecordsAndBoosterStock) {
-    Tavlon::Utils::IncreaseNumAttempts(2);
-    Tavlon::Utils::IncreaseNumAttempts(2);
-    Tavlon::Utils::ShowTip(2);
-    EXPECT_EQ(Tavlon::Utils::GetNumAttempts(2), 2);
-    EXPECT_TRUE(Tavlon::Utils::IsTipShown(2));
+    PlayerRecords::IncreaseNumAttempts(2);
+    PlayerRecords::IncreaseNumAttempts(2);
+    PlayerRecords::ShowTip(2);
+    EXPECT_EQ(PlayerRecords::GetNumAttempts(2), 2);
+    EXPECT_TRUE(PlayerRecords::IsTipShown(2));
 
     std::vector<int> changed;
     auto handle =
-        Tavlon::Utils::onBoosterNumberChanged.Subscribe([&](int id) { changed.push_back(id); });
-    Tavlon::Utils::SetBoosterNumber(1, 5);
-    Tavlon::Utils::ChangeBoosterNumber(1, -1);
-    Tavlon::Utils::ChangeBoosterNumber(4, 3);
-    Tavlon::Utils::onBoosterNumberChanged.Unsubscribe(handle);
-    EXPECT_EQ(Tavlon::Utils::GetBoosterNumber(1), 4);
-    EXPECT_EQ(Tavlon::Utils::GetBoosterNumber(4), 5);
+        PlayerRecords::onBoosterNumberChanged.Subscribe([&](int id) { changed.push_back(id); });
+    PlayerRecords::SetBoosterNumber(1, 5);
+    PlayerRecords::ChangeBoosterNumber(1, -1);
+    PlayerRecords::ChangeBoosterNumber(4, 3);
+    PlayerRecords::onBoosterNumberChanged.Unsubscribe(handle);
+    EXPECT_EQ(PlayerRecords::GetBoosterNumber(1), 4);
+    EXPECT_EQ(PlayerRecords::GetBoosterNumber(4), 5);
     EXPECT_EQ(changed, (std::vector<int>{1, 4})) << "SetBoosterNumber raises nothing";
 }
 
 TEST_F(Progression, AskRateTimeIsTheWallClock) {
     SetClock(1712000000.5);
-    Tavlon::Utils::SetAskRateTime();
-    EXPECT_EQ(Tavlon::Utils::GetAskRateTime(), 1712000000.5);
+    PlayerRecords::SetAskRateTime();
+    EXPECT_EQ(PlayerRecords::GetAskRateTime(), 1712000000.5);
 }
 
 class Currency : public PrefsTest {
@@ -116,7 +116,7 @@ TEST_F(Currency, LabelFollowsTheBalanceUntilDestroyed) {
     EngineFixture fixture;
     Object& object = fixture.scene().CreateObject("Rubies");
     auto& label = object.AddComponent<RubyBalanceLabel>();
-    EXPECT_EQ(RubyBalanceLabel::instance, &label);
+    EXPECT_EQ(fixture.scene().FindComponent<RubyBalanceLabel>(), &label);
     fixture.engine.Step();
     EXPECT_EQ(label.text(), "10");
     Rubies::CreditBalance(5);
@@ -128,7 +128,7 @@ TEST_F(Currency, LabelFollowsTheBalanceUntilDestroyed) {
     fixture.scene().Destroy(object);
     fixture.engine.Step();
     EXPECT_EQ(Rubies::onBalanceChanged.Count(), listeners - 1);
-    EXPECT_EQ(RubyBalanceLabel::instance, nullptr);
+    EXPECT_EQ(fixture.scene().FindComponent<RubyBalanceLabel>(), nullptr);
     Rubies::CreditBalance(1);  // must not reach the destroyed label
 }
 

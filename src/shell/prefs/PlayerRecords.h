@@ -1,10 +1,9 @@
 #pragma once
 #include "shell/core/Multicast.h"
 
-namespace Tavlon {
-
-// Shared player values: booster stock, rating-prompt time and per-level records.
-class Utils {
+// Shared player values: booster stock, rating-prompt time and per-level records. They live in
+// the preference store, which is one per process, so the stock's notification is too.
+class PlayerRecords {
 public:
     static inline Multicast<int> onBoosterNumberChanged;
 
@@ -23,5 +22,3 @@ public:
     static void ShowTip(int level);
     static bool IsTipShown(int level);
 };
-
-}  // namespace Tavlon
