@@ -1,5 +1,9 @@
 #include "scenes/boss/BossLevelBuilder.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "boss/battle/BattleClock.h"
 #include "boss/battle/BossBattle.h"
 #include "boss/body/BossBody.h"
@@ -19,6 +23,7 @@
 #include "boss/projectile/FireShot.h"
 #include "chain/level/LevelDefinition.h"
 #include "chain/level/LevelScope.h"
+#include "chain/path/Path.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/SkeletonAnimation.h"
@@ -30,7 +35,58 @@
 namespace {
 
 // Over the boss's head, where the eye already is: the HUD's edges hold the paths' ends.
-constexpr float kBarAboveBody = 0.38f;
+constexpr float kBarAboveBody = 0.2f;
+constexpr float kBarWidth = 1.6f, kBarHeight = 0.14f;
+// A chain ball's radius: how far its balls reach from a track.
+constexpr float kBallReach = 0.26f;
+
+// How far `p` lies from the rectangle around `centre` with half extents `half`.
+float DistanceToRect(Vec3 p, Vec3 centre, Vec3 half) {
+    const float dx = std::max(std::abs(p.x - centre.x) - half.x, 0.f);
+    const float dy = std::max(std::abs(p.y - centre.y) - half.y, 0.f);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+bool TrackTouches(const std::vector<Vec3>& track, Vec3 centre, Vec3 half) {
+    constexpr float kStep = 0.05f;
+    for (size_t i = 1; i < track.size(); ++i) {
+        const Vec3 from = track[i - 1], to = track[i];
+        const int steps = std::max(1, static_cast<int>(Vec3::Distance(from, to) / kStep));
+        for (int k = 0; k <= steps; ++k) {
+            const Vec3 p = from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps));
+            if (DistanceToRect(p, centre, half) < kBallReach) return true;
+        }
+    }
+    return false;
+}
+
+// Where a boss's bar stands from the body's centre: over its head, unless a track runs there
+// at any place the boss visits, which would draw the bar over the balls; then under its feet
+// for the whole fight, so the bar never jumps while the boss moves.
+float BarOffset(const BossSpec& setup, const LevelDefinition& level) {
+    std::vector<std::vector<Vec3>> tracks;
+    const size_t paths =
+        std::min(level.paths.size(), static_cast<size_t>(std::max(level.numPaths, 0)));
+    for (size_t i = 0; i < paths; ++i) {
+        tracks.push_back(Path::ThroughNodes(level.paths[i]).Waypoints());
+    }
+    std::vector<Vec3> places{setup.at};
+    if (setup.motion) {
+        places.insert(places.end(), setup.motion->waypoints.begin(), setup.motion->waypoints.end());
+    }
+    const Vec3 half(kBarWidth / 2, kBarHeight / 2, 0);
+    auto fits = [&](float offset) {
+        for (const Vec3& at : places) {
+            for (const std::vector<Vec3>& track : tracks) {
+                if (TrackTouches(track, at + Vec3(0, offset, 0), half)) return false;
+            }
+        }
+        return true;
+    };
+    const float above = setup.radius + kBarAboveBody;
+    if (fits(above) || !fits(-above)) return above;
+    return -above;
+}
 
 // The bar's reading while no boss is on the field.
 FillBar::Reading NoBossShown() {
@@ -113,13 +169,14 @@ Object& BuildBoss(Scene& scene, const BossSpec& setup, const LevelDefinition& le
     return root;
 }
 
-void BuildHealthBar(Scene& scene, BossBattle& battle) {
+// `barOffsets` holds each boss's BarOffset, in the battle's order.
+void BuildHealthBar(Scene& scene, BossBattle& battle, std::vector<float> barOffsets) {
     Object& o = scene.CreateObject("BossHealthBar");
     auto& bar = o.AddComponent<FillBar>();
-    bar.width = 1.6f;
-    bar.height = 0.14f;
+    bar.width = kBarWidth;
+    bar.height = kBarHeight;
     Ref<BossBattle> source(battle);
-    bar.source = [source]() -> std::optional<FillBar::Reading> {
+    bar.source = [source, barOffsets]() -> std::optional<FillBar::Reading> {
         const BossBattle* b = source.Get();
         if (!b) return std::nullopt;
         const BossFight* fight = nullptr;
@@ -133,16 +190,16 @@ void BuildHealthBar(Scene& scene, BossBattle& battle) {
         if (!fight) return NoBossShown();
         BossFight::Health h = fight->GetHealth();
         const Object& body = fight->object();
-        float radius = 0;
-        bool hittable = true;
-        if (const auto* b = body.GetComponent<BossBody>()) {
-            radius = b->radius;
-            hittable = b->Hittable();
+        float offset = 0;
+        for (size_t i = 0; i < b->bosses.size() && i < barOffsets.size(); ++i) {
+            if (b->bosses[i].Get() == &body) offset = barOffsets[i];
         }
+        bool hittable = true;
+        if (const auto* boss = body.GetComponent<BossBody>()) hittable = boss->Hittable();
         // A body that is away (vanished, behind the field) takes its bar with it.
         return FillBar::Reading{static_cast<float>(h.lives), static_cast<float>(h.maxLives),
                                 body.ActiveInHierarchy() && !body.IsDestroyed() && hittable,
-                                body.Position() + Vec3(0, radius + kBarAboveBody, 0)};
+                                body.Position() + Vec3(0, offset, 0)};
     };
 }
 
@@ -160,9 +217,11 @@ void BossLevelBuilder::Build(Scene& scene, const LevelDefinition& level) {
         sequence = &holder.AddComponent<BossSequence>();
         battle.sequence = sequence;
     }
+    std::vector<float> barOffsets;
     for (size_t i = 0; i < section.bosses.size(); ++i) {
         const BossSpec& setup = section.bosses[i];
         Object& boss = BuildBoss(scene, setup, level, clock);
+        barOffsets.push_back(BarOffset(setup, level));
         battle.bosses.emplace_back(&boss);
         battle.startLives.push_back(setup.lives);
         if (sequence) {
@@ -191,5 +250,5 @@ void BossLevelBuilder::Build(Scene& scene, const LevelDefinition& level) {
         o.SetPosition(setup.at);
         o.AddComponent<TargetMarker>(setup.isTarget, setup.number);
     }
-    BuildHealthBar(scene, battle);
+    BuildHealthBar(scene, battle, std::move(barOffsets));
 }

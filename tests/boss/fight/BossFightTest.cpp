@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "boss/fight/BossAppearance.h"
 #include "boss/fight/BossSequence.h"
 #include "boss/fight/BossWorld.h"
@@ -179,6 +181,26 @@ TEST(BossFight, TheHealthBarShowsWhatIsLeftAndNeverReverses) {
     w.engine().Step();
     EXPECT_FLOAT_EQ(bar.Fill(), 0.7f);
     EXPECT_TRUE(bar.Visible());
+}
+
+TEST(BossFight, TheHealthBarStandsOverTheHeadUnlessATrackRunsThere) {
+    struct Case {
+        int level;
+        bool above;
+    };
+    // Level 8's track runs well over the golem's head; level 16 is the same level with the
+    // golem raised until its bar would lie on the balls of that track.
+    for (const Case c : {Case{8, true}, Case{16, false}}) {
+        SCOPED_TRACE(c.level);
+        BossWorld w(c.level);
+        w.RunFor(kLauncherReady);
+        FillBar& bar = *w.engine().scene().FindComponent<FillBar>();
+        ASSERT_TRUE(bar.Visible());
+        const float body = w.Boss(0).Position().y;
+        const float at = bar.object().Position().y;
+        EXPECT_EQ(at > body, c.above) << "bar at " << at << ", body at " << body;
+        EXPECT_GT(std::abs(at - body), 0.75f) << "clear of the body";
+    }
 }
 
 TEST(BossFight, AFiredBallIsUsedUpOnTheBodyAndNeverJoinsAChain) {
