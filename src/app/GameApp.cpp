@@ -154,7 +154,7 @@ bool GameApp::LoadScript(std::optional<ScriptPlayer>& script) const {
 
 void GameApp::ReportScriptedLevel(double wallMs) const {
     if (!options_.level) return;
-    const LevelPlay* level = LevelPlay::instance;
+    const LevelPlay* level = LevelPlay::In(engine_->scene());
     if (!level) {
         std::fprintf(stderr,
                      "chainshot: the script left the level, so there is no level to report\n");

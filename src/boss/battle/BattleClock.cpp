@@ -20,7 +20,7 @@ BattleClock* BattleClock::Of(const Scene& scene) {
 
 bool BattleClock::Paused() const {
     if (RunState::Of(engine()).fieldPaused) return true;
-    const LevelPlay* level = LevelPlay::instance;
+    const LevelPlay* level = LevelPlay::In(scene());
     return !level || level->status != LevelPlay::Status::Playing;
 }
 

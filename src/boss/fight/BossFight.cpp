@@ -22,8 +22,8 @@ void Play(Sound::Effect kind) {
     if (Sound::instance) Sound::instance->Play(kind, Sound::kGameVolume);
 }
 
-void AddScore(int points) {
-    if (LevelPlay* level = LevelPlay::instance) level->score.Add(points);
+void AddScore(const Scene& scene, int points) {
+    if (LevelPlay* level = LevelPlay::In(scene)) level->score.Add(points);
 }
 }  // namespace
 
@@ -142,31 +142,31 @@ void BossFight::HandOff() {
     state_ = State::Finished;
     if (auto* battle = scene().FindComponent<BossBattle>()) ++battle->beaten;
     const Vec3 at = object().Position();
-    LevelPlay* level = LevelPlay::instance;
+    LevelPlay* level = LevelPlay::In(scene());
     BossSequence* next = sequence.Get();
     LeaveRemains();
     switch (Row().handOff) {
         case Row::HandOff::Win:
             if (level) level->GiveCompliment(at, kBonus);
             // The bonus is on the score while the result is taken, and taken off after.
-            AddScore(kBonus);
+            AddScore(scene(), kBonus);
             if (level) {
                 level->isWin = true;
                 level->OnComplete();
             }
-            AddScore(-kBonus);
+            AddScore(scene(), -kBonus);
             break;
         case Row::HandOff::SequenceAfterDelay:
             if (level) level->GiveCompliment(at, kBonus);
-            AddScore(kBonus);
+            AddScore(scene(), kBonus);
             // Not a win yet: two more bosses, and the level plays on.
             if (next) next->NextBoss();
-            AddScore(-kBonus);
+            AddScore(scene(), -kBonus);
             break;
         case Row::HandOff::SequenceAtOnce:
             if (next) next->NextBoss();
             if (level) level->GiveCompliment(at, kBonus);
-            AddScore(kBonus);
+            AddScore(scene(), kBonus);
             break;
     }
 }

@@ -35,8 +35,8 @@ void BossSequence::NextBoss() {
         });
         return;
     }
-    clock->Schedule(*this, kFinishDelay, [] {
-        if (LevelPlay* level = LevelPlay::instance) {
+    clock->Schedule(*this, kFinishDelay, [this] {
+        if (LevelPlay* level = LevelPlay::In(scene())) {
             level->OnCompletePath(level->numPaths);
         }
     });

@@ -185,7 +185,8 @@ Routine FiringRoutine::LaserLoop() {
         if (skeleton_) skeleton_->SetAnimation(kShotTrack, "shoot", false);
         co_await Wait(0.3f);
         const Vec3 p = object().Position();
-        const Vec3 launcher = TouchArea::instance ? TouchArea::instance->object().Position() : p;
+        const TouchArea* area = TouchArea::In(scene());
+        const Vec3 launcher = area ? area->object().Position() : p;
         LaserBeam::Show(scene(), p + row.beamAt, launcher);
         Fire(*setup.laserShot, row.shotAt);
         Play(row.sound);
@@ -232,7 +233,8 @@ void FiringRoutine::Play(Sound::Effect sound) const {
 bool FiringRoutine::BodyLeftOfLauncher() const {
     const Object* body = Body();
     const float x = body ? body->Position().x : object().Position().x;
-    return TouchArea::instance && x < TouchArea::instance->object().Position().x;
+    const TouchArea* area = TouchArea::In(scene());
+    return area && x < area->object().Position().x;
 }
 
 Object* FiringRoutine::Body() const {

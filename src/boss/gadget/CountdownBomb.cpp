@@ -24,7 +24,7 @@ void CountdownBomb::Update() {
 void CountdownBomb::Next() {
     if (count_ == 0) {
         goneOff_ = true;
-        if (LevelPlay::instance) LevelPlay::instance->OnComplete();
+        if (LevelPlay* level = LevelPlay::In(scene())) level->OnComplete();
         return;
     }
     --count_;

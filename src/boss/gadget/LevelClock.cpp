@@ -46,7 +46,7 @@ void LevelClock::Check() {
     }
     ended_ = true;
     if (UiText* text = clockText.Get()) text->object().SetActive(false);
-    LevelPlay* level = LevelPlay::instance;
+    LevelPlay* level = LevelPlay::In(scene());
     if (!level) return;
     if (winsWhenTimeRunsOut) {
         level->OnCompletePath(kClockPath);

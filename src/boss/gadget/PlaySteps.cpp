@@ -5,7 +5,7 @@
 #include "shell/core/RunState.h"
 
 bool PlaySteps::Running(const Scene& scene) {
-    const LevelPlay* level = LevelPlay::instance;
+    const LevelPlay* level = LevelPlay::In(scene);
     return level && level->status == LevelPlay::Status::Playing &&
            !RunState::Of(scene.GetEngine()).fieldPaused;
 }

@@ -39,8 +39,8 @@ void RubyBox::Pay() {
     object().collider = std::nullopt;
     const Vec3 at = object().Position();
     TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
-    ObjectTrail* sparks =
-        LevelPlay::instance ? LevelPlay::instance->object().GetComponent<ObjectTrail>() : nullptr;
+    LevelPlay* level = LevelPlay::In(scene());
+    ObjectTrail* sparks = level ? level->object().GetComponent<ObjectTrail>() : nullptr;
     if (sparks && registry && registry->coinMoveTarget) {
         sparks->SetWaypoints(CoinPickUp::CoinPath(at, registry->coinMoveTarget->Position()));
         sparks->Run();

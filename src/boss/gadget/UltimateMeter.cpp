@@ -26,7 +26,7 @@ float UltimateMeter::Fill() const {
 void UltimateMeter::OnPressed() {
     if (!IsFull()) return;
     charge = 0;
-    if (Launcher::instance) Launcher::instance->CreateUltimate();
+    if (Launcher* launcher = Launcher::In(scene())) launcher->CreateUltimate();
 }
 
 void UltimateMeter::Update() {

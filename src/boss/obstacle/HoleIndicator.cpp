@@ -17,7 +17,7 @@
 void HoleIndicator::Update() {
     const BattleClock* clock = BattleClock::Of(scene());
     if (!clock || clock->Paused()) return;
-    const LevelPlay* level = LevelPlay::instance;
+    const LevelPlay* level = LevelPlay::In(scene());
     if (!level || path >= level->chains.size()) return;
     const Chain* chain = level->chains[path].Get();
     if (!chain) return;

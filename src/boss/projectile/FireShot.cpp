@@ -13,6 +13,6 @@ Object& FireShot(const ShotSpec& setup, Vec3 at, const Object& firer) {
     if (const BossBattle* battle = scene.FindComponent<BossBattle>()) {
         context.shotSpeed = battle->shotSpeed;
     }
-    if (TouchArea::instance) context.launcher = TouchArea::instance->object().Position();
+    if (const TouchArea* area = TouchArea::In(scene)) context.launcher = area->object().Position();
     return Projectile::Launch(scene, setup, at, context);
 }

@@ -29,8 +29,8 @@ constexpr const char* kLauncherTag = "Cannon";
 constexpr const char* kBallTag = "Sphere";
 constexpr float kDegrees = 180.f / std::numbers::pi_v<float>;
 
-Vec3 LauncherNow(const ShotContext& context) {
-    if (TouchArea::instance) return TouchArea::instance->object().Position();
+Vec3 LauncherNow(const Scene& scene, const ShotContext& context) {
+    if (const TouchArea* area = TouchArea::In(scene)) return area->object().Position();
     return context.launcher;
 }
 
@@ -106,7 +106,7 @@ float Projectile::Speed() const {
 
 void Projectile::Start() {
     clock_ = BattleClock::Of(scene());
-    launcherStart = LauncherNow(context);
+    launcherStart = LauncherNow(scene(), context);
     lastLauncher_ = launcherStart;
     dampingStart = setup.dampingStart;
     const Vec3 p = object().Position();
@@ -154,7 +154,7 @@ void Projectile::Update() {
     const ProjectileKind& row = Row();
     age += dt;
     if (age >= row.lifetime) return End();
-    lastLauncher_ = LauncherNow(context);
+    lastLauncher_ = LauncherNow(scene(), context);
     Vec3 p = object().Position();
     bool arrived = false;
     switch (row.flight) {
@@ -242,7 +242,7 @@ void Projectile::ShowHitFace() {
             at = lastLauncher_;
             break;
         case ProjectileKind::HitFace::AtLauncherNow:
-            at = LauncherNow(context);
+            at = LauncherNow(scene(), context);
             break;
     }
     LauncherHitEffect::Show(scene(), {at.x, at.y, -1}, row.faceSeconds);

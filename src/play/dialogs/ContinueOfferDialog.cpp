@@ -12,18 +12,6 @@
 #include "shell/sound/UiSound.h"
 #include "shell/ui/Tabs.h"
 
-ContinueOfferDialog* ContinueOfferDialog::instance = nullptr;
-
-void ContinueOfferDialog::Awake() {
-    FieldPausingDialog::Awake();
-    instance = this;
-}
-
-void ContinueOfferDialog::OnDestroy() {
-    FieldPausingDialog::OnDestroy();
-    if (instance == this) instance = nullptr;
-}
-
 void ContinueOfferDialog::WatchVideo() {
     if (!isShowing) return;
     // Marked before the video starts, so the reward handler reads it whenever it comes. A
@@ -87,5 +75,5 @@ void ContinueOfferDialog::GiveUp() {
     if (!isShowing) return;
     UiSound::Click();
     Close();
-    if (LevelPlay::instance) LevelPlay::instance->OnComplete();
+    if (LevelPlay* level = LevelPlay::In(scene())) level->OnComplete();
 }

@@ -19,18 +19,12 @@ public:
     // Tells the reward handler that the video pays for a continue instead of rubies.
     static constexpr int kVideoForContinue = 3;
 
-    // The offer being shown, if any.
-    static ContinueOfferDialog* instance;
-
     // Starts the rewarded video and reports how it ended once it has left the screen; false
     // when none is ready. Filled by the scene, because the advertising layer sits above the
     // level's code.
     std::function<bool(std::function<void(VideoEnd)> onEnded)> startRewardedVideo;
     // The chains' long push-back that a paid continue buys; filled by the scene as well.
     std::function<void()> pushChainsBack;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     void WatchVideo();
     void PayWithRubies();

@@ -15,7 +15,8 @@ constexpr float kTick = 0.07f;
 }  // namespace
 
 int FallenBallCount::Fallen() const {
-    return LevelPlay::instance ? LevelPlay::instance->fallenBalls : 0;
+    const LevelPlay* level = LevelPlay::In(scene());
+    return level ? level->fallenBalls : 0;
 }
 
 void FallenBallCount::Draw(DrawList& out) const {

@@ -16,17 +16,16 @@
 
 namespace {
 // The launcher's current ball exists and is not yet of `kind`, so a press is never wasted.
-bool CurrentBallCanBecome(BallKind kind) {
-    const Launcher* launcher = Launcher::instance;
+bool CurrentBallCanBecome(const Scene& scene, BallKind kind) {
+    const Launcher* launcher = Launcher::In(scene);
     const Ball* current = launcher ? launcher->CurrentBall() : nullptr;
     return current && current->type != kind;
 }
 }  // namespace
 
 void BoosterButton::OnClick() {
-    if (LevelPlay::instance && LevelPlay::instance->status == LevelPlay::Status::Completed) {
-        return;
-    }
+    const LevelPlay* level = LevelPlay::In(scene());
+    if (level && level->status == LevelPlay::Status::Completed) return;
     const BoosterCountBadge* number = boosterNumber.Get();
     const int stockID = number ? number->boosterID : boosterID;
     if (PlayerRecords::GetBoosterNumber(stockID) <= 0) {
@@ -45,11 +44,11 @@ bool BoosterButton::CanUse(int id) const {
             return effects && effects->bombRainsRunning == 0;
         }
         case BombBall:
-            return CurrentBallCanBecome(BallKind::Bomb);
+            return CurrentBallCanBecome(scene(), BallKind::Bomb);
         case MultiColorBalls:
-            return CurrentBallCanBecome(BallKind::Joker);
+            return CurrentBallCanBecome(scene(), BallKind::Joker);
         case ColorBall:
-            return CurrentBallCanBecome(BallKind::ColourChanger);
+            return CurrentBallCanBecome(scene(), BallKind::ColourChanger);
         case PushBack:
         case Spare:
             return LevelScope::Ensure(scene()).play.IsCalm();
@@ -59,7 +58,7 @@ bool BoosterButton::CanUse(int id) const {
 }
 
 void BoosterButton::Apply(int id) {
-    Launcher* launcher = Launcher::instance;
+    Launcher* launcher = Launcher::In(scene());
     switch (id) {
         case RainOfBombs:
             if (auto* effects = scene().FindComponent<LevelWideEffects>()) effects->StartBombRain();

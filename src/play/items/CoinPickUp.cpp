@@ -21,8 +21,8 @@ std::vector<Vec3> CoinPickUp::CoinPath(Vec3 from, Vec3 to) {
 void CoinPickUp::DoTask() {
     PickUp::DoTask();
     ObjectTrail* coins = flight.Get();
-    if (!coins && LevelPlay::instance) {
-        coins = LevelPlay::instance->object().GetComponent<ObjectTrail>();
+    if (!coins && LevelPlay::In(scene())) {
+        coins = LevelPlay::In(scene())->object().GetComponent<ObjectTrail>();
     }
     TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     if (coins && registry && registry->coinMoveTarget) {

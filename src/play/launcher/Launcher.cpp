@@ -25,7 +25,9 @@
 #include "shell/ui/BackKey.h"
 #include "shell/ui/UiLayers.h"
 
-Launcher* Launcher::instance = nullptr;
+Launcher* Launcher::In(const Scene& scene) {
+    return scene.FindComponent<Launcher>();
+}
 
 namespace {
 
@@ -66,7 +68,6 @@ void CloseSwitchBallsGuide() {
 }  // namespace
 
 void Launcher::Awake() {
-    instance = this;
     ChainEvents& events = LevelScope::Ensure(scene()).events;
     events.setUpLauncher = [this](const LevelDefinition& level) { SetUp(level); };
     events.launcherDirection = [this] { return currentDirection; };
@@ -76,8 +77,6 @@ void Launcher::Awake() {
 }
 
 void Launcher::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
     if (LevelState* level = LevelScope::In(scene())) {
         ChainEvents& events = level->events;
         events.setUpLauncher = nullptr;
@@ -122,7 +121,7 @@ void Launcher::Update() {
 }
 
 bool Launcher::FieldHasControls() const {
-    LevelPlay* level = LevelPlay::instance;
+    LevelPlay* level = LevelPlay::In(scene());
     if (level && level->status != LevelPlay::Status::Playing) return false;
     return !DialogShowing();
 }
@@ -211,7 +210,7 @@ void Launcher::CheckInput() {
     if (pointerDownOnLauncher) return;
     if (CUtils::IsPointerOverUIObject()) return;
     if (DialogShowing()) return;
-    LevelPlay* level = LevelPlay::instance;
+    LevelPlay* level = LevelPlay::In(scene());
     if (level && level->status != LevelPlay::Status::Playing) return;
     Vec3 pointer = e.camera().ScreenToWorld(in.PointerX(), in.PointerY());
     pointer.z = 0;
@@ -298,7 +297,7 @@ void Launcher::Shoot(Vec3 touchPoint) {
     ball->Fly();
     slots[0].sphere.Reset();
     ReplaceBall();
-    if (LevelPlay::instance) LevelPlay::instance->OnShot();
+    if (LevelPlay* level = LevelPlay::In(scene())) level->OnShot();
     PlayShootSound();
 }
 

@@ -32,7 +32,8 @@ public:
     static constexpr float TRACK_HALF_WIDTH = PlayField::kHalfWidth - LAUNCHER_SIZE / 2;
     static constexpr float TRACK_HALF_HEIGHT = PlayField::kHalfHeight - LAUNCHER_SIZE / 2;
 
-    static Launcher* instance;
+    // The scene's launcher, or null in a scene without one.
+    static Launcher* In(const Scene& scene);
 
     std::array<LauncherPlace, 2> slots;
     Type type = Type::Rotate;

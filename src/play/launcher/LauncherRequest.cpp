@@ -4,7 +4,7 @@
 
 namespace LauncherRequest {
 void Run(Scene& scene, Create create) {
-    if (Launcher* launcher = Launcher::instance) {
+    if (Launcher* launcher = Launcher::In(scene)) {
         (launcher->*create)(Launcher::Flight::EndsWithChange);
     } else {
         LevelScope::Ensure(scene).play.EndFlying();

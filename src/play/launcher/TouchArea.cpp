@@ -2,15 +2,10 @@
 
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/Scene.h"
 
-TouchArea* TouchArea::instance = nullptr;
-
-void TouchArea::Awake() {
-    instance = this;
-}
-
-void TouchArea::OnDestroy() {
-    if (instance == this) instance = nullptr;
+TouchArea* TouchArea::In(const Scene& scene) {
+    return scene.FindComponent<TouchArea>();
 }
 
 bool TouchArea::Contains(Vec3 world) const {

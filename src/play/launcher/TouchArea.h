@@ -15,7 +15,8 @@ struct TouchEvent {
 // callback is skipped. Its world position is where boss weapons aim at the launcher.
 class TouchArea : public Component {
 public:
-    static TouchArea* instance;
+    // The scene's touch area, the launcher's, or null in a scene without one.
+    static TouchArea* In(const Scene& scene);
 
     float radius = 0.5f;
     std::function<void(const TouchEvent&)> onPointerClick;
@@ -26,8 +27,6 @@ public:
     // see the events before its own per-frame check can ask for them first.
     void Poll();
 
-    void Awake() override;
-    void OnDestroy() override;
     void Update() override { Poll(); }
 
 private:

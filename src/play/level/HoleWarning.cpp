@@ -15,7 +15,7 @@ constexpr float kHoleRadius = 0.45f;
 }  // namespace
 
 void HoleWarning::Update() {
-    LevelPlay* level = LevelPlay::instance;
+    LevelPlay* level = LevelPlay::In(scene());
     if (!level || level->status != LevelPlay::Status::Playing) return;
     const auto& controllers = level->chains;
     paths_.resize(controllers.size());
@@ -30,7 +30,7 @@ void HoleWarning::Update() {
 }
 
 void HoleWarning::Draw(DrawList& out) const {
-    LevelPlay* level = LevelPlay::instance;
+    LevelPlay* level = LevelPlay::In(scene());
     if (!level) return;
     const float phase = static_cast<float>(engine().Time()) * kPulsesPerSecond * kTwoPi;
     const float beat = 0.5f + 0.5f * std::sin(phase);

@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/Scene.h"
 #include "play/items/ObjectTrail.h"
 #include "play/launcher/Launcher.h"
 #include "play/score/BonusText.h"
@@ -27,7 +28,9 @@
 #include "shell/sound/Sound.h"
 #include "shell/ui/BackKey.h"
 
-LevelPlay* LevelPlay::instance = nullptr;
+LevelPlay* LevelPlay::In(const Scene& scene) {
+    return scene.FindComponent<LevelPlay>();
+}
 
 namespace {
 
@@ -84,7 +87,6 @@ double LevelPlay::Now() const {
 
 void LevelPlay::Awake() {
     SceneController::Awake();
-    instance = this;
     ChainEvents& events = LevelScope::Ensure(scene()).events;
     events.ballFell = [this](Ball&) { CountFallenBall(); };
     events.pathCleared = [this](Chain& path, Ball*) { OnCompletePath(path.index); };
@@ -96,8 +98,6 @@ void LevelPlay::Awake() {
 }
 
 void LevelPlay::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
     if (LevelState* level = LevelScope::In(scene())) {
         ChainEvents& events = level->events;
         events.ballFell = nullptr;
@@ -227,7 +227,8 @@ void LevelPlay::GiveCompliment(const std::vector<Ball*>& explodedBalls) {
         kCombo[std::min<size_t>(static_cast<size_t>(p - 1), std::size(kCombo) - 1)];
     if (Praise* praise = compliment.Get()) praise->DoTask(step.praise);
     PlayEffect(step.sound);
-    if (p == 3 && Launcher::instance) Launcher::instance->CreateFire();
+    Launcher* launcher = Launcher::In(scene());
+    if (p == 3 && launcher) launcher->CreateFire();
     if (p == 4) {
         PlayEffect(Effect::BoosterReward);
         DropComboItem();

@@ -29,7 +29,8 @@ public:
     static constexpr float COMBO_ITEM_LIFETIME = 8.0f;
     static constexpr float BONUS_FLIGHT_SPEED = 7.0f;
 
-    static LevelPlay* instance;
+    // The scene's level controller, or null in a scene that plays no level.
+    static LevelPlay* In(const Scene& scene);
 
     struct Result {
         int level = 0;

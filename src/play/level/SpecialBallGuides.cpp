@@ -34,7 +34,7 @@ std::optional<Guide::Type> HintFor(const Ball& ball) {
 }  // namespace
 
 void SpecialBallGuides::Update() {
-    LevelPlay* level = LevelPlay::instance;
+    LevelPlay* level = LevelPlay::In(scene());
     GuideController* guides = GuideController::instance;
     if (!level || !guides || level->status != LevelPlay::Status::Playing) return;
     const DialogController* dialogs = DialogController::In(scene());

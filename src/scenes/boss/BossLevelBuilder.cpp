@@ -104,8 +104,8 @@ FireMotionShot MotionShots(Object& root, const BossMotionSpec& motion) {
         if (!body) return;
         Scene& scene = body->GetScene();
         if (which == MotionShot::LaserBeam) {
-            const Vec3 launcher =
-                TouchArea::instance ? TouchArea::instance->object().Position() : Vec3{};
+            const TouchArea* area = TouchArea::In(scene);
+            const Vec3 launcher = area ? area->object().Position() : Vec3{};
             LaserBeam::Show(scene, at, launcher);
             return;
         }

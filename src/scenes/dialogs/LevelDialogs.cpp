@@ -122,7 +122,9 @@ void BuildContinueOffer(Object& root) {
     offer.startRewardedVideo = [self](std::function<void(VideoEnd)> onEnded) {
         return self && StartRewardedVideo(self->scene(), std::move(onEnded));
     };
-    offer.pushChainsBack = PushChainsBack;
+    offer.pushChainsBack = [self] {
+        if (self) PushChainsBack(self->scene());
+    };
     Object& card = DialogPanel::Card(root, kOfferCardSize);
     offer.title =
         &DialogPanel::Ribbon(card, kOfferCardSize.y, 3.6f, "Continue?", UiPalette::kCoral).object();

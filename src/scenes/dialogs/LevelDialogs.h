@@ -3,6 +3,7 @@
 
 class DialogController;
 class LevelPlay;
+class Scene;
 
 // The level scene's own dialogs: the pause dialog, the continue offer and the result.
 namespace LevelDialogs {
@@ -14,6 +15,6 @@ void Register(DialogController& dialogs, const std::string& levelsDirectory);
 // is added only when the scene has none.
 void Connect(DialogController& dialogs, LevelPlay& level);
 
-// The chains' long push-back that a continue buys.
-void PushChainsBack();
+// The chains' long push-back that a continue buys, in the level of `scene`.
+void PushChainsBack(Scene& scene);
 }  // namespace LevelDialogs

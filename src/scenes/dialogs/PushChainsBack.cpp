@@ -4,8 +4,8 @@
 
 namespace LevelDialogs {
 
-void PushChainsBack() {
-    LevelPlay* level = LevelPlay::instance;
+void PushChainsBack(Scene& scene) {
+    LevelPlay* level = LevelPlay::In(scene);
     if (!level) return;
     // The chain rolls every path back for the bought time and ends the effect itself; the
     // level plays on from here.

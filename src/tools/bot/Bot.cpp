@@ -15,8 +15,8 @@
 #include "tools/bot/GadgetMoves.h"
 
 namespace {
-const std::vector<Ref<Chain>>* LevelChains() {
-    LevelPlay* level = LevelPlay::instance;
+const std::vector<Ref<Chain>>* LevelChains(const Scene& scene) {
+    LevelPlay* level = LevelPlay::In(scene);
     return level ? &level->chains : nullptr;
 }
 }  // namespace
@@ -32,7 +32,7 @@ void Bot::Update() {
         Release();
         return;
     }
-    LevelPlay* level = LevelPlay::instance;
+    LevelPlay* level = LevelPlay::In(scene());
     if (!level || level->status != LevelPlay::Status::Playing) return;
     // A dialog over the field (the continue offer, a pause) is closed with the back key, as a
     // player who wants to play on would.
@@ -93,14 +93,14 @@ void Bot::Update() {
 }
 
 bool Bot::ReadyToFire() const {
-    Launcher* shooter = Launcher::instance;
+    Launcher* shooter = Launcher::In(scene());
     return shooter && shooter->CurrentBall() && shooter->canShoot && !shooter->isReplacing &&
            !shooter->isExchanging && LevelScope::Ensure(scene()).play.IsCalm();
 }
 
 Bot::Positions Bot::Look() const {
     Positions seen;
-    if (const auto* paths = LevelChains()) {
+    if (const auto* paths = LevelChains(scene())) {
         for (const auto& path : *paths) {
             if (!path) continue;
             for (const auto& ball : path->spheres) {
@@ -113,7 +113,7 @@ Bot::Positions Bot::Look() const {
 
 FieldView Bot::Observe(const Positions& before) const {
     FieldView view;
-    Launcher& shooter = *Launcher::instance;
+    Launcher& shooter = *Launcher::In(scene());
     view.cannon = shooter.Carrier().Position();
     view.mode = shooter.type;
     view.flightSpeedFactor = shooter.flightSpeedFactor;
@@ -140,7 +140,7 @@ FieldView Bot::Observe(const Positions& before) const {
     if (const auto* battle = scene().FindComponent<BattleViewSource>()) {
         battle->Describe(view.battle);
     }
-    if (const auto* paths = LevelChains()) {
+    if (const auto* paths = LevelChains(scene())) {
         for (const auto& path : *paths) {
             if (!path) continue;
             FieldView::ChainView chain;

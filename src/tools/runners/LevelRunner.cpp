@@ -45,7 +45,7 @@ LevelRunner::Report LevelRunner::Run(Engine& engine, const Options& options) {
     bool stuck = false;
     while (engine.frame() < maxFrames) {
         engine.Step();
-        const LevelPlay* level = LevelPlay::instance;
+        const LevelPlay* level = LevelPlay::In(engine.scene());
         if (!level || !level->loadError.empty() || level->result) break;
         if (watch.Stuck(*level)) {
             stuck = true;
@@ -53,7 +53,7 @@ LevelRunner::Report LevelRunner::Run(Engine& engine, const Options& options) {
         }
     }
 
-    const LevelPlay* level = LevelPlay::instance;
+    const LevelPlay* level = LevelPlay::In(engine.scene());
     const double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
             .count();

@@ -10,8 +10,8 @@
 
 namespace {
 
-bool BallInFlight() {
-    Launcher* shooter = Launcher::instance;
+bool BallInFlight(const Scene& scene) {
+    Launcher* shooter = Launcher::In(scene);
     Ball* ball = shooter ? shooter->flyingBall.Get() : nullptr;
     return ball && ball->status == Ball::Status::Flying;
 }
@@ -19,9 +19,10 @@ bool BallInFlight() {
 }  // namespace
 
 bool StuckWatch::Stuck(const LevelPlay& level) {
-    unsettledFrames_ = (!LevelScope::Ensure(level.scene()).play.IsCalm() && !BallInFlight())
-                           ? unsettledFrames_ + 1
-                           : 0;
+    unsettledFrames_ =
+        (!LevelScope::Ensure(level.scene()).play.IsCalm() && !BallInFlight(level.scene()))
+            ? unsettledFrames_ + 1
+            : 0;
     if (unsettledFrames_ > GameTime::StepsFor(kUnsettledSeconds)) return true;
     if (!expectsShots_ || level.status != LevelPlay::Status::Playing) return false;
     // Counted from the start until the first shot.

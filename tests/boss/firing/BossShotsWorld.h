@@ -21,7 +21,7 @@ struct BossShotsWorld : BossWorld {
     // The launcher's body is taken off, so shots fly all the way to the launcher's point; the
     // tests that strike it put it back.
     explicit BossShotsWorld(int level = 1) : BossWorld(level) {
-        TouchArea::instance->object().collider = std::nullopt;
+        TouchArea::In(engine().scene())->object().collider = std::nullopt;
     }
 
     FiringRoutine& AddGun(const FiringSpec& setup) {
@@ -45,7 +45,7 @@ struct BossShotsWorld : BossWorld {
         }
     }
 
-    Vec3 LauncherPoint() { return TouchArea::instance->object().Position(); }
+    Vec3 LauncherPoint() { return TouchArea::In(engine().scene())->object().Position(); }
 
     int stepsLogged = 0;
     std::vector<Shot> shots;

@@ -35,8 +35,8 @@ void Follow(BossShotsWorld& w, Flight& f, float seconds) {
     }
 }
 
-void PutLauncherAt(BossShotsWorld&, Vec3 at) {
-    TouchArea::instance->object().SetPosition(at);
+void PutLauncherAt(BossShotsWorld& w, Vec3 at) {
+    TouchArea::In(w.engine().scene())->object().SetPosition(at);
 }
 
 void RemoveEveryBall(BossShotsWorld& w) {
@@ -157,7 +157,7 @@ TEST(Projectile, StrikingTheLauncherEndsTheShotAndShowsTheHitFaceByClass) {
     for (const auto& c : cases) {
         BossShotsWorld w;
         // The launcher's body on a boss level: a "Cannon" trigger on its touch area.
-        Object& touch = TouchArea::instance->object();
+        Object& touch = TouchArea::In(w.engine().scene())->object();
         touch.tag = "Cannon";
         touch.collider = Collider::MakeSphere(0.55f);
         const Vec3 l = w.LauncherPoint();

@@ -174,8 +174,9 @@ public:
     void Update() override {
         if (done_ || !gadgetEnded()) return;
         done_ = true;
-        LevelPlay::instance->OnCompletePath(0);
-        LevelPlay::instance->OnComplete();
+        LevelPlay& level = *LevelPlay::In(scene());
+        level.OnCompletePath(0);
+        level.OnComplete();
     }
 
 private:

@@ -52,7 +52,7 @@ public:
         engine_.Step();
     }
 
-    LevelPlay& level() { return *LevelPlay::instance; }
+    LevelPlay& level() { return *LevelPlay::In(engine_.scene()); }
     RunState& run() { return RunState::Of(engine_); }
     PlayState& play() { return LevelScope::In(engine_.scene())->play; }
     DialogController& dialogs() { return *DialogController::In(engine_.scene()); }

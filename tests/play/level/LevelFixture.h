@@ -69,8 +69,8 @@ public:
     RunState& run() { return RunState::Of(engine_); }
     PlayState& play() { return state().play; }
     LevelWideEffects& effects() { return *engine_.scene().FindComponent<LevelWideEffects>(); }
-    LevelPlay& level() { return *LevelPlay::instance; }
-    Launcher& shooter() { return *Launcher::instance; }
+    LevelPlay& level() { return *LevelPlay::In(engine_.scene()); }
+    Launcher& shooter() { return *Launcher::In(engine_.scene()); }
     // The score as the HUD shows it.
     int ShownScore() { return engine_.scene().FindComponent<ScoreLabel>()->Number(); }
     void RunFor(float seconds) { engine_.RunFor(seconds); }

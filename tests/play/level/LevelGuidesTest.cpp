@@ -186,7 +186,7 @@ TEST(LevelGuides, TheLevelNumberPicksItsHint) {
             SCOPED_TRACE(level);
             Preferences::DeleteAll();
             HintProbe probe(level);
-            ASSERT_TRUE(LevelPlay::instance->loadError.empty());
+            ASSERT_TRUE(LevelPlay::In(probe.engine.scene())->loadError.empty());
             std::vector<G> expected;
             if (row.hint) expected.push_back(*row.hint);
             EXPECT_EQ(probe.Shown(), expected);
