@@ -108,6 +108,7 @@ class Outputs(unittest.TestCase):
             self.assertIn('| 2 | casual | boss | 1 | 2 | 0 | 33 | 900 | 2.0 | 0 | 25 | 80.0 | 20.0 |',
                           text)
             self.assertIn('- good bot wins fewer than half the seeds: 3', text)
+            self.assertIn('| 2 | boss | 33 | 80.0 | 20.0 | 67 | 90.0 | 13.0 |', text)
             with open(os.path.join(out, 'levels-report.png'), 'rb') as f:
                 png = f.read()
             self.assertEqual(png[:8], b'\x89PNG\r\n\x1a\n')
