@@ -78,6 +78,14 @@ class Checks(unittest.TestCase):
             'jump over 20: level 3 -> 4, 67 % -> 33 %',
         ])
 
+    def test_levels_left_out_of_a_narrowed_report_leave_no_neighbours(self):
+        table, bosses = report.summarise(report.read_runs(RUNS))
+        lines = report.checks(table, bosses, [1, 3, 4], ['casual', 'good'])
+        self.assertEqual([line.strip() for line in lines if 'jump' in line], [
+            'largest casual win-rate jump: 33 points, level 3 -> 4 (67 % -> 33 %)',
+            'jump over 20: level 3 -> 4, 67 % -> 33 %',
+        ])
+
     def test_good_bot_times_and_end_waits(self):
         self.assertEqual(self.line('good bot wins fewer'),
                          'good bot wins fewer than half the seeds: 3')
