@@ -29,7 +29,7 @@ std::string NextLevelButton::Label() const {
 void NextLevelButton::OnButtonClick() {
     ButtonBehaviour::OnButtonClick();
     // The chosen level changes only with a change of scene that is really going to happen.
-    if (SceneNavigation::IsPending()) return;
+    if (SceneNavigation::IsPending(engine())) return;
     if (!NextLevelExists()) {
         SceneNavigation::Load(*this, kMapScene, true);
         return;

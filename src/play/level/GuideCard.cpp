@@ -12,7 +12,7 @@ void GuideCard::Awake() {
 }
 
 void GuideCard::OnDestroy() {
-    BackKey::RemoveScreen(*this);
+    BackKey::RemoveScreen(*this, *this);
 }
 
 void GuideCard::Update() {

@@ -34,7 +34,7 @@ void AdOverlay::Awake() {
 }
 
 void AdOverlay::OnDestroy() {
-    BackKey::RemoveScreen(*this);
+    BackKey::RemoveScreen(*this, *this);
 }
 
 bool AdOverlay::BackKeyScreenUp() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/Engine.h"
@@ -63,6 +64,9 @@ public:
     bool fieldPaused = false;
     SystemActions system;
     RunServices services;
+    // Set while a scene change that a button or key asked for is under way: the requester
+    // lives until its scene is replaced, which is exactly how long the change is pending.
+    std::weak_ptr<const void> sceneChange;
     ServiceHooks hooks;
 
     static RunState& Of(Engine& engine) { return engine.RunValue<RunState>(); }

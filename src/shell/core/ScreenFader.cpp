@@ -4,7 +4,6 @@
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
-#include "shell/core/CUtils.h"
 #include "shell/core/RunState.h"
 #include "shell/core/Timer.h"
 #include "shell/ui/UiLayers.h"
@@ -57,7 +56,7 @@ void ScreenFader::FadeIn(std::function<void()> onComplete) {
 }
 
 void ScreenFader::GotoScene(int sceneIndex) {
-    FadeOut([sceneIndex] { CUtils::DoLoadScene(sceneIndex); });
+    FadeOut([this, sceneIndex] { engine().LoadScene(sceneIndex); });
 }
 
 void ScreenFader::OnSceneLoaded(int) {

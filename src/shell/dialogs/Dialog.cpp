@@ -44,7 +44,7 @@ void Dialog::Awake() {
 }
 
 void Dialog::OnDestroy() {
-    BackKey::RemoveScreen(*this);
+    BackKey::RemoveScreen(*this, *this);
 }
 
 bool Dialog::BackKeyScreenUp() const {

@@ -61,7 +61,7 @@ void LevelButton::OnButtonClick() {
 
 void LevelButton::OnClick() {
     // During a scene change already under way the choice must not change behind the fade.
-    if (SceneNavigation::IsPending()) return;
+    if (SceneNavigation::IsPending(engine())) return;
     Progress::SetCurrentLevel(level);
     SceneNavigation::Load(*this, kLevelScene, true);
     RunState::Of(engine()).rubyBoxOn = Progress::GetCurrentLevel() >= Progress::GetUnlockLevel();

@@ -49,7 +49,7 @@ void MapScroll::Update() {
     if (tracking_ && input.PointerHeld()) {
         if (!dragging_ && std::fabs(p.x - pressX_) > kDragThreshold) {
             dragging_ = true;
-            PointerRouter::CancelPress();
+            PointerRouter::CancelPress(engine());
         }
         if (dragging_) {
             velocity_ = (lastX_ - p.x) / Engine::kDeltaTime;

@@ -2,12 +2,23 @@
 
 #include "platform/Component.h"
 #include "platform/Engine.h"
-#include "shell/core/CUtils.h"
+#include "shell/core/RunState.h"
+#include "shell/core/ScreenFader.h"
+
+bool SceneNavigation::IsPending(Engine& engine) {
+    return !RunState::Of(engine).sceneChange.expired();
+}
 
 bool SceneNavigation::Load(Component& requester, int sceneIndex, bool useScreenFader) {
-    if (IsPending()) return false;
-    pending_ = requester.LifeToken();
-    CUtils::LoadScene(sceneIndex, useScreenFader);
+    Engine& engine = requester.engine();
+    if (IsPending(engine)) return false;
+    RunState::Of(engine).sceneChange = requester.LifeToken();
+    ScreenFader* fader = useScreenFader ? ScreenFader::Of(engine) : nullptr;
+    if (fader) {
+        fader->GotoScene(sceneIndex);
+    } else {
+        engine.LoadScene(sceneIndex);
+    }
     return true;
 }
 

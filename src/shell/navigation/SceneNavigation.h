@@ -1,20 +1,17 @@
 #pragma once
-#include <memory>
 
 class Component;
+class Engine;
 
 // Scene changes asked for by buttons and keys. While one requested change is under way (the
-// screen fading out), further requests are ignored, so a double tap or a tap on a second
-// button during the fade cannot load twice or change the chosen level behind the player's back.
+// screen fading out), further requests in that run are ignored, so a double tap or a tap on a
+// second button during the fade cannot load twice or change the chosen level behind the
+// player's back.
 class SceneNavigation {
 public:
-    // Loads `sceneIndex` (through the fader when asked); false when a change is already pending.
+    // Loads `sceneIndex` in the requester's run (through the run's fader when asked); false
+    // when a change is already pending there.
     static bool Load(Component& requester, int sceneIndex, bool useScreenFader);
     static bool Reload(Component& requester, bool useScreenFader);
-    static bool IsPending() { return !pending_.expired(); }
-
-private:
-    // The requester lives until its scene is replaced, which is exactly how long the change is
-    // pending.
-    static inline std::weak_ptr<const void> pending_;
+    static bool IsPending(Engine& engine);
 };

@@ -6,17 +6,21 @@
 #include "platform/Engine.h"
 #include "shell/ui/BackKeyScreen.h"
 
-void BackKey::AddScreen(const Component& owner, BackKeyScreen& screen) {
-    RemoveScreen(screen);
-    screens_.push_back({&owner.engine(), &screen, owner.LifeToken()});
+BackKey::State& BackKey::StateOf(Engine& engine) {
+    return engine.RunValue<State>();
 }
 
-void BackKey::RemoveScreen(const BackKeyScreen& screen) {
-    std::erase_if(screens_,
+void BackKey::AddScreen(const Component& owner, BackKeyScreen& screen) {
+    RemoveScreen(owner, screen);
+    StateOf(owner.engine()).screens.push_back({&screen, owner.LifeToken()});
+}
+
+void BackKey::RemoveScreen(const Component& owner, const BackKeyScreen& screen) {
+    std::erase_if(StateOf(owner.engine()).screens,
                   [&](const Entry& e) { return e.screen == &screen || e.life.expired(); });
 }
 
-bool BackKey::CancelMeansBack(const Engine& engine) {
+bool BackKey::CancelMeansBack(Engine& engine) {
     return AnyScreenUp(engine) || !fieldTakesCancel || !fieldTakesCancel();
 }
 
@@ -31,36 +35,32 @@ bool BackKey::Pressed(Engine& engine) {
 }
 
 bool BackKey::Unhandled(Engine& engine) {
-    return Pressed(engine) &&
-           !(handledEngine_ == engine.Serial() && handledFrame_ == engine.frame());
+    return Pressed(engine) && StateOf(engine).handledFrame != engine.frame();
 }
 
 void BackKey::MarkHandled(Engine& engine) {
-    handledEngine_ = engine.Serial();
-    handledFrame_ = engine.frame();
+    StateOf(engine).handledFrame = engine.frame();
 }
 
 bool BackKey::TakenByScreen(Engine& engine) {
+    State& state = StateOf(engine);
     // Decided before the dispatch below, while the screens are as they were at the press.
-    if (dispatchedEngine_ == engine.Serial() && dispatchedFrame_ == engine.frame()) {
-        return dispatchTaken_;
-    }
+    if (state.dispatchedFrame == engine.frame()) return state.dispatchTaken;
     if (!RawPress(engine)) return false;
     // Decided once per press: a screen that closes, or one that opens because of the press,
     // must not change who had it for the readers that come later in the step.
-    dispatchedEngine_ = engine.Serial();
-    dispatchedFrame_ = engine.frame();
+    state.dispatchedFrame = engine.frame();
     BackKeyScreen* top = Topmost(engine);
-    dispatchTaken_ = top != nullptr;
+    state.dispatchTaken = top != nullptr;
     if (top) top->OnBackKey();
-    return dispatchTaken_;
+    return state.dispatchTaken;
 }
 
-BackKeyScreen* BackKey::Topmost(const Engine& engine) {
+BackKeyScreen* BackKey::Topmost(Engine& engine) {
     BackKeyScreen* top = nullptr;
     int topLayer = 0;
-    for (const Entry& e : screens_) {
-        if (e.engine != &engine || e.life.expired() || !e.screen->BackKeyScreenUp()) continue;
+    for (const Entry& e : StateOf(engine).screens) {
+        if (e.life.expired() || !e.screen->BackKeyScreenUp()) continue;
         int layer = e.screen->BackKeyScreenLayer();
         if (!top || layer >= topLayer) {
             top = e.screen;

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -20,7 +19,7 @@ public:
     // `owner` is the screen's component: it gives the engine, and a screen whose component is
     // gone is skipped even before it is removed.
     static void AddScreen(const Component& owner, BackKeyScreen& screen);
-    static void RemoveScreen(const BackKeyScreen& screen);
+    static void RemoveScreen(const Component& owner, const BackKeyScreen& screen);
 
     // The key was pressed this step and no screen took it.
     static bool Pressed(Engine& engine);
@@ -31,27 +30,28 @@ public:
     static bool TakenByScreen(Engine& engine);
 
     // Whether a screen (a dialog, a hint card, a video) is up over the scene.
-    static bool AnyScreenUp(const Engine& engine) { return Topmost(engine) != nullptr; }
+    static bool AnyScreenUp(Engine& engine) { return Topmost(engine) != nullptr; }
     // A gamepad's B swaps the balls while the field has the controls (the level's launcher
-    // answers that here while it exists) and is the back key everywhere else.
+    // answers that here while it exists) and is the back key everywhere else. The launcher
+    // still sets it as a process-wide hook, until it passes its engine.
     static inline std::function<bool()> fieldTakesCancel;
-    static bool CancelMeansBack(const Engine& engine);
+    static bool CancelMeansBack(Engine& engine);
 
 private:
     // The back key, or B where it means back, pressed this step.
     static bool RawPress(Engine& engine);
     struct Entry {
-        const Engine* engine;
         BackKeyScreen* screen;
         std::weak_ptr<const void> life;
     };
-    static BackKeyScreen* Topmost(const Engine& engine);
-
-    static inline std::vector<Entry> screens_;
-    // Steps are named by engine serial and frame.
-    static inline uint64_t handledEngine_ = 0;
-    static inline int64_t handledFrame_ = -1;
-    static inline uint64_t dispatchedEngine_ = 0;
-    static inline int64_t dispatchedFrame_ = -1;
-    static inline bool dispatchTaken_ = false;
+    // One per engine, so two runs in one process never take each other's presses.
+    struct State {
+        std::vector<Entry> screens;
+        // Steps are named by frame.
+        int64_t handledFrame = -1;
+        int64_t dispatchedFrame = -1;
+        bool dispatchTaken = false;
+    };
+    static State& StateOf(Engine& engine);
+    static BackKeyScreen* Topmost(Engine& engine);
 };

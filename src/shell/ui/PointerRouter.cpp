@@ -1,5 +1,6 @@
 #include "shell/ui/PointerRouter.h"
 
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "shell/ui/UiElement.h"
 
@@ -14,4 +15,12 @@ bool PointerRouter::IsTopmost(Scene& scene, const UiElement& element, Vec3 world
 
 bool PointerRouter::AnyAt(Scene& scene, Vec3 world) {
     return scene.PointerTargetAt(world) != nullptr;
+}
+
+void PointerRouter::CancelPress(Engine& engine) {
+    ++engine.RunValue<Epoch>().value;
+}
+
+uint64_t PointerRouter::PressEpoch(Engine& engine) {
+    return engine.RunValue<Epoch>().value;
 }

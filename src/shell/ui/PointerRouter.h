@@ -3,6 +3,7 @@
 
 #include "platform/Vec3.h"
 
+class Engine;
 class Scene;
 class UiElement;
 
@@ -17,10 +18,13 @@ public:
     // Whether any element that catches the pointer lies at `world`.
     static bool AnyAt(Scene& scene, Vec3 world);
 
-    // A drag has taken over: presses begun before this call end without a click.
-    static void CancelPress() { ++epoch_; }
-    static uint64_t PressEpoch() { return epoch_; }
+    // A drag has taken over: presses begun in this run before this call end without a click.
+    static void CancelPress(Engine& engine);
+    static uint64_t PressEpoch(Engine& engine);
 
 private:
-    static inline uint64_t epoch_ = 0;
+    // One count per engine, so a drag in one run never cancels a press in another.
+    struct Epoch {
+        uint64_t value = 0;
+    };
 };

@@ -22,11 +22,12 @@ void UiButton::Update() {
     bool over = HitTest(p) && PointerRouter::IsTopmost(scene(), *this, p);
     if (input.PointerPressedThisStep() && over && interactable) {
         pressed_ = true;
-        pressEpoch_ = PointerRouter::PressEpoch();
+        pressEpoch_ = PointerRouter::PressEpoch(engine());
     }
     bool click = false;
     if (input.PointerReleasedThisStep()) {
-        click = pressed_ && over && interactable && pressEpoch_ == PointerRouter::PressEpoch();
+        click =
+            pressed_ && over && interactable && pressEpoch_ == PointerRouter::PressEpoch(engine());
         pressed_ = false;
     } else if (!input.PointerHeld() || !interactable) {
         pressed_ = false;

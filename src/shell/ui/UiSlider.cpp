@@ -38,10 +38,10 @@ void UiSlider::Update() {
     if (input.PointerPressedThisStep() && HitTest(p) &&
         PointerRouter::IsTopmost(scene(), *this, p)) {
         dragging_ = true;
-        pressEpoch_ = PointerRouter::PressEpoch();
+        pressEpoch_ = PointerRouter::PressEpoch(engine());
     }
     // A press taken by something else (the back key closing the dialog) ends the drag.
-    if (dragging_ && pressEpoch_ != PointerRouter::PressEpoch()) dragging_ = false;
+    if (dragging_ && pressEpoch_ != PointerRouter::PressEpoch(engine())) dragging_ = false;
     if (dragging_) MoveTo(StepAt(p.x));
     if (!input.PointerHeld() || input.PointerReleasedThisStep()) dragging_ = false;
 }

@@ -32,7 +32,7 @@ public:
     int taken = 0;
 
     void Awake() override { BackKey::AddScreen(*this, *this); }
-    void OnDestroy() override { BackKey::RemoveScreen(*this); }
+    void OnDestroy() override { BackKey::RemoveScreen(*this, *this); }
     bool BackKeyScreenUp() const override { return up; }
     int BackKeyScreenLayer() const override { return layer; }
     void OnBackKey() override { ++taken; }

@@ -129,10 +129,22 @@ TEST(UiButton, NotInteractableOrDraggedAwayMeansNoClick) {
     b.interactable = true;
     Press(f, {0, 0});
     EXPECT_TRUE(b.IsPressed());
-    PointerRouter::CancelPress();
+    PointerRouter::CancelPress(f.engine);
     Release(f, {0, 0});
     EXPECT_EQ(clicks, 0) << "a drag took the press";
     f.Tap(Vec3{0, 0});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(UiButton, ADragInAnotherRunLeavesThisRunsPressAlone) {
+    UiFixture f;
+    UiFixture other;
+    int clicks = 0;
+    MakeButton(f.scene(), {0, 0}, UiLayers::kHud, &clicks);
+    f.engine.Step();
+    Press(f, {0, 0});
+    PointerRouter::CancelPress(other.engine);
+    Release(f, {0, 0});
     EXPECT_EQ(clicks, 1);
 }
 
