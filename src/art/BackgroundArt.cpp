@@ -25,8 +25,11 @@ struct Theme {
 constexpr Theme kThemes[BackgroundArt::kCount] = {
     {Rgba::Hex(0x134B57), Rgba::Hex(0x072029), Rgba::Hex(0x2A8C8C), Rgba::Hex(0x9FF0EA)},
     {Rgba::Hex(0x14305A), Rgba::Hex(0x08152A), Rgba::Hex(0x2D5FA0), Rgba::Hex(0xA8C8FF)},
-    {Rgba::Hex(0x124640), Rgba::Hex(0x0A1F24), Rgba::Hex(0x3A8F6E), Rgba::Hex(0xC8F5D8)},
+    {Rgba::Hex(0x1D4A26), Rgba::Hex(0x0A1E12), Rgba::Hex(0x4C9448), Rgba::Hex(0xD8F5C0)},
     {Rgba::Hex(0x2A2656), Rgba::Hex(0x0B2633), Rgba::Hex(0x5B4E9E), Rgba::Hex(0xE0C8FF)},
+    {Rgba::Hex(0x5C3414), Rgba::Hex(0x1E1008), Rgba::Hex(0xB87430), Rgba::Hex(0xFFE2A8)},
+    {Rgba::Hex(0x4A1A2A), Rgba::Hex(0x14070D), Rgba::Hex(0x8E3440), Rgba::Hex(0xFFB8A0)},
+    {Rgba::Hex(0x121C44), Rgba::Hex(0x04060F), Rgba::Hex(0x34448E), Rgba::Hex(0xFFEBB0)},
 };
 
 // Fractional part of a value that is never negative; cheaper than std::floor per pixel.
@@ -66,6 +69,15 @@ Rgba Smooth(int index, float x, float y) {
             field =
                 4.f + y / 64.f + 0.9f * std::sin(x / 190.f) + 0.5f * std::sin(x / 97.f + y / 230.f);
             break;
+        case 4:  // dunes: long ridges that swell and dip across the picture
+            field = 6.f + y / 52.f + 1.4f * std::sin(x / 260.f + y / 400.f) +
+                    0.35f * std::sin(x / 83.f);
+            break;
+        case 6: {  // a milky band across the night sky
+            float band = (y - kH * 0.35f - (x - kW * 0.5f) * 0.3f) / (kH * 0.16f);
+            col = Rgba::Mix(col, t.glow, 0.22f * std::exp(-band * band));
+            break;
+        }
         default:
             break;
     }
@@ -89,9 +101,25 @@ float Pattern(int index, float x, float y, float field) {
             float edge = std::max(ox * 1.7320508f, ox * 0.866f + oy * 1.5f);
             return Sdf::Smoothstep(0.8f, 0.87f, edge) * 0.55f;
         }
-        case 3: {  // slow contour lines
+        case 3:    // slow contour lines
+        case 4: {  // and the dunes' sharper ridges
             float line = std::fabs(Fract(field) - 0.5f);
-            return Sdf::Smoothstep(0.44f, 0.5f, line) * 0.6f;
+            return Sdf::Smoothstep(index == 3 ? 0.44f : 0.4f, 0.5f, line) * 0.6f;
+        }
+        case 5: {  // a diamond lattice, like a forge's grating
+            float u = Fract((x + y) / 64.f + 8.f), v = Fract((x - y) / 64.f + 16.f);
+            float edge = std::max(std::fabs(u - 0.5f), std::fabs(v - 0.5f));
+            return Sdf::Smoothstep(0.44f, 0.49f, edge) * 0.55f;
+        }
+        case 6: {  // stars: at most one in each cell of a coarse grid, at a hashed spot
+            constexpr float kCell = 28.f;
+            int cx = static_cast<int>(x / kCell), cy = static_cast<int>(y / kCell);
+            if (Noise::Hash(cx, cy, 61) > 0.45f) return 0.f;
+            float sx = (cx + 0.2f + 0.6f * Noise::Hash(cx, cy, 62)) * kCell;
+            float sy = (cy + 0.2f + 0.6f * Noise::Hash(cx, cy, 63)) * kCell;
+            float r = 0.8f + 1.6f * Noise::Hash(cx, cy, 64);
+            float k = 1.f - Sdf::Length(x - sx, y - sy) / r;
+            return k > 0 ? 6.f * k : 0.f;
         }
         default:
             return 0.f;

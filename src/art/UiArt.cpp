@@ -62,6 +62,11 @@ void ButtonSmall(Canvas& c) {
     RaisedShape(c, 36, Rgba::Hex(0x47D3CF), Rgba::Hex(0x168491), Palette::kTealDark.Darker(0.4f));
 }
 
+// A boss level's button: the same shape in a deep crimson, so it stands out from its chapter.
+void ButtonBoss(Canvas& c) {
+    RaisedShape(c, 36, Rgba::Hex(0xE0566A), Rgba::Hex(0x8A1C3C), Rgba::Hex(0x4A0A20));
+}
+
 // Icons are white with a soft shadow, so they read on any button and can be tinted.
 template <class Sdf>
 void Icon(Canvas& c, Sdf&& shape) {
@@ -182,6 +187,24 @@ void Lock(Canvas& c) {
     c.Capsule(m, 62, m, 74, 3.2f, Rgba::Hex(0x3A2508));
 }
 
+// Marks a boss level on the map: a gold crown with three jewels.
+void Crown(Canvas& c) {
+    static const Outline crown(
+        {{18, 70}, {12, 30}, {33, 50}, {48, 22}, {63, 50}, {84, 30}, {78, 70}}, true);
+    auto body = [](float x, float y) {
+        return std::min(crown.Distance(x, y) - 2.f, Sdf::Box(x, y, 48, 74, 31, 7, 3));
+    };
+    c.Soft(
+        Area{0, 0, kIcon, kIcon}, [&](float x, float y) { return body(x - 1.5f, y - 3.f); },
+        Palette::kInk.WithAlpha(0.45f), 3.f);
+    c.Fill(Area{0, 0, kIcon, kIcon}, body, [](float, float y) {
+        return Rgba::Mix(Palette::kGold, Palette::kGoldDark, (y - 20) / 62.f);
+    });
+    c.Circle(48, 62, 5.5f, Rgba::Hex(0xE0304A));
+    c.Circle(30, 64, 4.f, Rgba::Hex(0x3AB8E0));
+    c.Circle(66, 64, 4.f, Rgba::Hex(0x3AB8E0));
+}
+
 void Ruby(Canvas& c) {
     Glyphs::Gem(c, kMid, kMid, kIcon * 0.46f);
 }
@@ -197,6 +220,8 @@ void UiArt::Draw(const ArtSink& sink) {
     make("panel", 600, 400, Panel);
     make("button", 240, 80, Button);
     make("button_small", 80, 80, ButtonSmall);
+    make("button_boss", 80, 80, ButtonBoss);
+    make("crown", 96, 96, Crown);
     make("star", 128, 128, Star);
     make("star_empty", 128, 128, StarEmpty);
     make("lock", 96, 96, Lock);

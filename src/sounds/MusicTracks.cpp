@@ -128,6 +128,103 @@ Score Main3Score() {
     return s;
 }
 
+Score Main4Score() {
+    Score s{.bpm = 100, .bars = 12, .echoBeats = 0.75f, .echoFeedback = 0.35f};
+    s.lines.push_back({Pad(9),
+                       "E3+G3+B3+D4 - - - | C3+E3+G3+B3 - - - | G2+B2+D3+F#3 - - - | "
+                       "F#2+A2+D3 - - -",
+                       1, 0.6f});
+    s.lines.push_back({Bass(Waveform::Triangle, 500),
+                       "E2 - - - B2 - E2 - | C2 - - - G2 - C2 - | G1 - - - D2 - G1 - | "
+                       "F#1 - - - A1 - D2 -",
+                       2, 0.8f});
+    s.lines.push_back({Bell(0.6f),
+                       "E4 G4 B4 D5 F#5 D5 B4 G4 E4 G4 B4 D5 F#5 D5 B4 G4 | "
+                       "C4 E4 G4 B4 D5 B4 G4 E4 C4 E4 G4 B4 D5 B4 G4 E4 | "
+                       "G3 B3 D4 F#4 A4 F#4 D4 B3 G3 B3 D4 F#4 A4 F#4 D4 B3 | "
+                       "F#3 A3 D4 F#4 A4 F#4 D4 A3 F#3 A3 D4 F#4 A4 F#4 D4 A3",
+                       4, 0.25f, true});
+    s.lines.push_back({Bell(1.4f),
+                       RestBars(4, 8) +
+                           "B5 - - A5 G5 - E5 - | G5 - - - E5 - - - | D5 - F#5 - A5 - G5 - | "
+                           "F#5 - - - D5 - - - | B5 - - D6 B5 - A5 - | G5 - E5 - G5 - B5 - | "
+                           "A5 - - G5 F#5 - D5 - | E5 - - - . . . .",
+                       2, 0.75f, true});
+    s.lines.push_back({Drums(), ". h . h r h . h | . h . h r h . o", 2, 0.3f});
+    return s;
+}
+
+Score Main5Score() {
+    Score s{.bpm = 92, .bars = 12, .swing = 0.25f, .echoBeats = 1.f, .echoFeedback = 0.3f};
+    s.lines.push_back({Pad(12),
+                       "Ab3+C4+Eb4+G4 - - - | F3+Ab3+C4+Eb4 - - - | Db3+F3+Ab3+C4 - - - | "
+                       "Eb3+G3+Bb3+D4 - - -",
+                       1, 0.55f});
+    s.lines.push_back({Bass(Waveform::Triangle, 600),
+                       "Ab2 - - Eb2 Ab2 - . . | F2 - - C2 F2 - . . | Db2 - - Ab1 Db2 - . . | "
+                       "Eb2 - - Bb1 Eb2 - G2 -",
+                       2, 0.85f});
+    s.lines.push_back({Pluck(1600),
+                       ". Ab3+C4+Eb4 . . . Ab3+C4+Eb4 . . | . F3+Ab3+C4 . . . F3+Ab3+C4 . . | "
+                       ". Db4+F4+Ab4 . . . Db4+F4+Ab4 . . | . Eb3+G3+Bb3 . . . Eb3+G3+Bb3 . .",
+                       2, 0.35f});
+    s.lines.push_back({Lead(Waveform::Triangle, 1800),
+                       "C5 - Eb5 - G5 - - F5 | Eb5 - C5 - Ab4 - - - | F5 - - Eb5 Db5 - C5 - | "
+                       "Bb4 - - - G4 - - - | C5 - Eb5 - Ab5 - G5 - | F5 - Eb5 - C5 - - - | "
+                       "Db5 - F5 - Ab5 - Bb5 - | G5 - - - . . . . | Ab5 - G5 - Eb5 - C5 - | "
+                       "F5 - Eb5 - C5 - Ab4 - | Bb4 - Db5 - F5 - Eb5 - | Eb5 - - - . . . .",
+                       2, 0.65f, true});
+    s.lines.push_back({Drums(), "K . h . S . h h | K . h K S . h o", 2, 0.45f});
+    return s;
+}
+
+Score Main6Score() {
+    Score s{.bpm = 144, .bars = 16, .echoBeats = 0.5f, .echoFeedback = 0.25f};
+    s.lines.push_back({Bass(Waveform::Saw, 650),
+                       "D2 D2 D3 D2 D2 D3 D2 C3 | Bb1 Bb1 Bb2 Bb1 Bb1 Bb2 Bb1 A2 | "
+                       "C2 C2 C3 C2 C2 C3 C2 Bb2 | A1 A1 A2 A1 A1 A2 C#3 E3",
+                       2, 0.75f});
+    s.lines.push_back({Drums(),
+                       "K . h . S . h K K . h . S . h h | K . h . S . h K K . h . S . h h | "
+                       "K . h . S . h K K . h . S . h h | K . h . S . h K K . S . S S S S",
+                       4, 0.7f});
+    s.lines.push_back({Lead(Waveform::Square, 2400),
+                       "D5 . F5 . A5 . G5 F5 | D5 - - . C5 . D5 . | E5 . G5 . C6 . Bb5 A5 | "
+                       "A5 - - - C#5 - E5 - | D5 . F5 . A5 . D6 C6 | Bb5 - A5 . G5 . F5 . | "
+                       "G5 . E5 . C5 . E5 G5 | A5 - - - - - . .",
+                       2, 0.65f, true});
+    s.lines.push_back(
+        {Pad(16), "D3+F3+A3 - - - | Bb2+D3+F3 - - - | C3+E3+G3 - - - | A2+C#3+E3 - - -", 1, 0.4f});
+    return s;
+}
+
+Score Main7Score() {
+    Score s{.bpm = 118, .bars = 16, .echoBeats = 0.75f, .echoFeedback = 0.3f};
+    s.lines.push_back({Pad(10),
+                       "Eb3+G3+Bb3 - - - | C3+Eb3+G3 - - - | Ab2+C3+Eb3 - - - | Bb2+D3+F3 - - -", 1,
+                       0.45f});
+    s.lines.push_back({Bass(Waveform::Square, 600),
+                       "Eb2 - Eb3 - Bb2 - Eb3 - | C2 - C3 - G2 - C3 - | Ab1 - Ab2 - Eb2 - Ab2 - | "
+                       "Bb1 - Bb2 - F2 - D2 -",
+                       2, 0.8f});
+    s.lines.push_back({Drums(), "K h S h K K S h | K h S h K K S O", 2, 0.6f});
+    s.lines.push_back({Pluck(2400),
+                       ". Eb4+G4+Bb4 . Eb4+G4+Bb4 . Eb4+G4+Bb4 . Eb4+G4+Bb4 | "
+                       ". C4+Eb4+G4 . C4+Eb4+G4 . C4+Eb4+G4 . C4+Eb4+G4 | "
+                       ". Ab3+C4+Eb4 . Ab3+C4+Eb4 . Ab3+C4+Eb4 . Ab3+C4+Eb4 | "
+                       ". Bb3+D4+F4 . Bb3+D4+F4 . Bb3+D4+F4 . Bb3+D4+F4",
+                       2, 0.28f});
+    s.lines.push_back({Lead(Waveform::Saw, 2200),
+                       "G5 - - F5 Eb5 - Bb4 - | C5 - Eb5 - G5 - - - | Ab5 - G5 - F5 - Eb5 - | "
+                       "F5 - - - D5 - - - | G5 - Bb5 - Eb6 - D6 - | C6 - Bb5 - G5 - Eb5 - | "
+                       "Ab5 - C6 - Bb5 - Ab5 - | G5 - - - F5 - - - | Eb6 - D6 - C6 - Bb5 - | "
+                       "G5 - - Ab5 G5 - Eb5 - | C6 - Bb5 - Ab5 - G5 - | F5 - G5 - Ab5 - Bb5 - | "
+                       "G5 - Bb5 - Eb6 - - - | C6 - - Bb5 G5 - Eb5 - | F5 - G5 - Ab5 - F5 - | "
+                       "Eb5 - - - . . . .",
+                       2, 0.6f, true});
+    return s;
+}
+
 SoundClip Home() {
     return Sequencer::Render(HomeScore());
 }
@@ -139,6 +236,18 @@ SoundClip Main2() {
 }
 SoundClip Main3() {
     return Sequencer::Render(Main3Score());
+}
+SoundClip Main4() {
+    return Sequencer::Render(Main4Score());
+}
+SoundClip Main5() {
+    return Sequencer::Render(Main5Score());
+}
+SoundClip Main6() {
+    return Sequencer::Render(Main6Score());
+}
+SoundClip Main7() {
+    return Sequencer::Render(Main7Score());
 }
 
 }  // namespace MusicTracks

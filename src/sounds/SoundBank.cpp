@@ -64,6 +64,10 @@ constexpr std::array<Entry, Music::kTypeCount> kMusic{{
     {"Main1", MusicTracks::Main1},
     {"Main2", MusicTracks::Main2},
     {"Main3", MusicTracks::Main3},
+    {"Main4", MusicTracks::Main4},
+    {"Main5", MusicTracks::Main5},
+    {"Main6", MusicTracks::Main6},
+    {"Main7", MusicTracks::Main7},
 }};
 
 // Runs every job on a few threads. The music tracks are the longest, so they go first and the

@@ -140,7 +140,8 @@ TEST_F(SoundBankTest, LoadGivesEachClipItsOwnIdUnderItsName) {
     EXPECT_EQ(ids.music[0], -1);  // None
     EXPECT_EQ(ids.others[kFreeEffect], -1);
     EXPECT_TRUE(clips_->others[kFreeEffect].samples.empty());
-    EXPECT_EQ(audio.names.size(), size_t{Sound::kOthersCount - 1 + Sound::kButtonCount + 4});
+    EXPECT_EQ(audio.names.size(),
+              size_t{Sound::kOthersCount - 1 + Sound::kButtonCount + Music::kTypeCount - 1});
     EXPECT_EQ(audio.names[ids.others[static_cast<int>(Sound::Effect::CannonHit)]],
               "sound_cannonxuathien");
     EXPECT_EQ(audio.names[ids.buttons[0]], "button_Default");

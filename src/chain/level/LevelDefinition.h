@@ -22,8 +22,8 @@ struct LevelDefinition {
     std::vector<Wave> attacks;
     AimMode shooterType = AimMode::Rotate;
     Vec3 launcherPosition;
-    // Background picture "bg_<quad>".
-    int quad = 0;
+    // Background picture "bg_<quad>"; a level whose file names none shows its chapter's.
+    std::optional<int> quad;
     // Control nodes of each path in world units, entry first, hole last.
     std::vector<std::vector<Vec3>> paths;
     int score = 2000;

@@ -60,7 +60,10 @@ public:
         ReadWaves(root, a.attacks);
         ReadShooterType(root, a.shooterType);
         bool hasCannon = ReadCannon(root, a.launcherPosition);
-        in_.Int(root, "quad", "", a.quad, {0, LevelLoader::kBackgroundCount - 1});
+        if (int quad = 0; root.contains("quad") &&
+                          in_.Int(root, "quad", "", quad, {0, LevelLoader::kBackgroundCount - 1})) {
+            a.quad = quad;
+        }
         bool pathsOk = ReadPaths(root, a.paths);
         in_.Int(root, "score", "", a.score, {1, LevelLoader::kMaxScore});
         if (auto it = root.find("gadgets"); it != root.end()) {

@@ -22,7 +22,7 @@ class LevelLoader {
 public:
     // The launcher must stay this far from every path: one ball diameter and a margin.
     static constexpr float kLauncherClearance = 0.8f;
-    static constexpr int kBackgroundCount = 4;
+    static constexpr int kBackgroundCount = 7;
 
     // Bounds that keep a level playable and its numbers far from overflow. Level files are
     // hand-made and small; anything beyond these is a mistake or an attack.

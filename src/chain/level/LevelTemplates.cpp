@@ -9,7 +9,7 @@
 #include "platform/Object.h"
 
 Template LevelTemplates::Background(const LevelDefinition& level) {
-    TextureId picture = TextureId::Named("bg_" + std::to_string(level.quad));
+    TextureId picture = TextureId::Named("bg_" + std::to_string(level.quad.value_or(0)));
     return {"Quad", [picture](Object& o) {
                 o.tag = "Quad";
                 o.AddComponent<LevelBackground>(picture);

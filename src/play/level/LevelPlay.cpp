@@ -21,6 +21,7 @@
 #include "shell/core/Toast.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/guides/GuideController.h"
+#include "shell/navigation/Chapters.h"
 #include "shell/prefs/PlayerRecords.h"
 #include "shell/prefs/Progress.h"
 #include "shell/prefs/WinRecord.h"
@@ -135,6 +136,8 @@ void LevelPlay::StartLevel() {
         return;
     }
     attacks = *loaded.attacks;
+    const Chapter& chapter = Chapters::ForLevel(level);
+    if (!attacks.quad) attacks.quad = chapter.background;
     numPaths = attacks.numPaths;
     if (onLevelLoaded) onLevelLoaded(attacks);
     if (onLevelStart) onLevelStart(level);
@@ -148,8 +151,10 @@ void LevelPlay::StartLevel() {
         chains.emplace_back(&path);
     }
     score.SetTarget(attacks.score);
-    Music::Track track = CUtils::GetRandom(std::vector<Music::Track>{
-        Music::Track::Level1, Music::Track::Level2, Music::Track::Level3});
+    // The level plays its chapter's track. The draw that once chose a track at random stays,
+    // so that every seed plays as it always has.
+    CUtils::Rng().Range(0, 3);
+    Music::Track track = chapter.music;
     Timer::Schedule(*this, 1.0f, [track] {
         if (Music::instance) Music::instance->Play(track);
     });

@@ -4,9 +4,12 @@
 #include <filesystem>
 
 #include "chain/level/LevelLoader.h"
+#include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/Render.h"
 #include "platform/Scene.h"
 #include "scenes/items/ShopTemplate.h"
+#include "scenes/shell/ChapterBackdrop.h"
 #include "scenes/shell/GlowPulse.h"
 #include "scenes/shell/MapTrail.h"
 #include "scenes/shell/MenuBackdrop.h"
@@ -14,9 +17,11 @@
 #include "scenes/shell/UiKit.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/navigation/ButtonGotoScene.h"
+#include "shell/navigation/Chapters.h"
 #include "shell/navigation/LevelButton.h"
 #include "shell/navigation/MapController.h"
 #include "shell/navigation/MapScroll.h"
+#include "shell/prefs/Progress.h"
 #include "shell/sound/UiSound.h"
 #include "shell/ui/AspectCorrection.h"
 #include "shell/ui/ButtonLook.h"
@@ -30,7 +35,10 @@
 namespace {
 constexpr float kFirstX = 1.3f;
 constexpr float kSpacing = 1.55f;
+// Extra room between chapters for the border and the next chapter's title.
+constexpr float kChapterGap = 1.1f;
 constexpr float kButtonSize = 1.02f;
+constexpr float kBossButtonSize = 1.2f;
 constexpr int kButtonLayer = UiLayers::kField + 5;
 constexpr int kHud = UiLayers::kHud;
 
@@ -43,9 +51,18 @@ Template StarEffect() {
 }
 
 void LevelButtonAt(Object& parent, int index) {
-    UiButton& button = UiKit::RoundButton(
-        parent, "Level", {MapScene::ButtonX(index), ButtonY(index)}, kButtonSize, kButtonLayer);
+    const bool boss = Chapters::IsBossLevel(index + 1);
+    UiButton& button =
+        UiKit::RoundButton(parent, "Level", {MapScene::ButtonX(index), ButtonY(index)},
+                           boss ? kBossButtonSize : kButtonSize, kButtonLayer);
     Object& o = button.object();
+    // A chapter ends with its boss: a crimson button under a crown.
+    float lift = 0;
+    if (boss) {
+        button.texture = TextureId::Named("button_boss");
+        UiKit::Picture(o, "Crown", {0, 0.66f}, {0.56f, 0.56f}, "crown", kButtonLayer);
+        lift = 0.3f;
+    }
     auto& number = UiKit::Label(o, "Number", {0, 0.03f}, "", 0.42f, UiPalette::kText, kButtonLayer);
     number.shadow = true;
     auto& look = o.AddComponent<ButtonLook>();
@@ -62,7 +79,7 @@ void LevelButtonAt(Object& parent, int index) {
     auto& level = o.AddComponent<LevelButton>();
     level.levelText = &number;
     level.starEffect = StarEffect();
-    Object& stars = UiKit::Group(o, "Stars", {0, 0.7f});
+    Object& stars = UiKit::Group(o, "Stars", {0, 0.7f + lift});
     stars.SetActive(false);
     level.stars = &stars;
     Ref<Object>* slots[] = {&level.star1, &level.star2, &level.star3};
@@ -73,15 +90,42 @@ void LevelButtonAt(Object& parent, int index) {
             &UiKit::Picture(stars, "Star", at, {0.34f, 0.34f}, "star", kButtonLayer).object();
     }
     // Words, not a tint: stars earned with the chains slowed say so.
-    auto& relaxed =
-        UiKit::Label(o, "Relaxed", {0, 1.0f}, "relaxed", 0.2f, UiPalette::kTextDim, kButtonLayer);
+    auto& relaxed = UiKit::Label(o, "Relaxed", {0, 1.0f + lift}, "relaxed", 0.2f,
+                                 UiPalette::kTextDim, kButtonLayer);
     relaxed.shadow = true;
     relaxed.object().SetActive(false);
     level.relaxedMark = &relaxed.object();
-    auto& best = UiKit::Label(o, "Best", {0, -0.7f}, "", 0.2f, UiPalette::kGold, kButtonLayer);
+    auto& best =
+        UiKit::Label(o, "Best", {0, -0.7f - lift * 0.3f}, "", 0.2f, UiPalette::kGold, kButtonLayer);
     best.shadow = true;
     best.object().SetActive(false);
     level.bestScoreText = &best;
+}
+
+// Where a chapter's stretch of the map starts and ends along the content.
+float ChapterStart(int chapter) {
+    int first = Chapters::FirstLevel(chapter) - 1;
+    return first == 0 ? 0.f : 0.5f * (MapScene::ButtonX(first - 1) + MapScene::ButtonX(first));
+}
+
+// The chapter's name over its first levels, and a faint border where it begins.
+void ChapterTitle(Object& content, Render& render, int chapter) {
+    constexpr float kTextSize = 0.28f, kPad = 0.22f;
+    const float x = ChapterStart(chapter);
+    Object& o = UiKit::Group(content, "Chapter", {x + 0.35f, 1.82f});
+    const std::string text = Chapters::Label(chapter) + "  ·  " + Chapters::Get(chapter).title;
+    const float width = render.MeasureText(text, kTextSize) + 2 * kPad;
+    auto& pill = UiKit::Shape(o, "Pill", {width * 0.5f, 0}, {width, 0.48f},
+                              UiPalette::kNight.WithAlpha(150), 0.24f, kButtonLayer - 2);
+    pill.outline = 0.02f;
+    pill.outlineColor = UiPalette::kGold.WithAlpha(120);
+    auto& title = UiKit::Label(o, "Title", {kPad, 0}, text, kTextSize, UiPalette::kGold,
+                               kButtonLayer, TextAlign::Left);
+    title.shadow = true;
+    if (chapter > 1) {
+        UiKit::Shape(content, "Border", {x, -0.5f}, {0.04f, 4.0f}, UiPalette::kGold.WithAlpha(70),
+                     0.02f, UiLayers::kField);
+    }
 }
 
 void Header(Object& root) {
@@ -127,6 +171,22 @@ void Header(Object& root) {
     });
 }
 
+TextureId BackgroundOf(int chapter) {
+    return TextureId::Named("bg_" + std::to_string(Chapters::Get(chapter).background));
+}
+
+// The chapters' pictures are painted on workers as the map opens, the player's own chapter
+// first, so scrolling into another chapter never waits for one.
+void PrepareBackgrounds(Scene& scene, int levels) {
+    auto& wanted = scene.GetEngine().render().onArtWanted;
+    if (!wanted) return;
+    const int own = std::min(Chapters::Of(Progress::GetUnlockLevel()), Chapters::Count(levels));
+    wanted("bg_" + std::to_string(Chapters::Get(own).background));
+    for (int c = 1; c <= Chapters::Count(levels); ++c) {
+        if (c != own) wanted("bg_" + std::to_string(Chapters::Get(c).background));
+    }
+}
+
 UiText& Footer(Object& root) {
     Object& bottom = UiKit::Group(root, "Bottom", {});
     auto& anchor = bottom.AddComponent<UiAnchor>();
@@ -142,7 +202,8 @@ UiText& Footer(Object& root) {
 namespace MapScene {
 
 float ButtonX(int index) {
-    return kFirstX + kSpacing * static_cast<float>(index);
+    return kFirstX + kSpacing * static_cast<float>(index) +
+           kChapterGap * static_cast<float>(index / Chapters::kLevelsPerChapter);
 }
 
 int LevelButtonCount(const std::string& levelsDirectory) {
@@ -160,13 +221,22 @@ void Build(Scene& scene, const ShellSceneSettings& settings) {
     ShellScenes::AddCommon(scene);
     if (auto* dialogs = scene.FindComponent<DialogController>()) ShopTemplate::Register(*dialogs);
     int count = LevelButtonCount(settings.levelsDirectory);
-    scene.Instantiate({"Map", [&settings, count](Object& root) {
+    PrepareBackgrounds(scene, count);
+    Render& render = scene.GetEngine().render();
+    scene.Instantiate({"Map", [&settings, &render, count](Object& root) {
                            Object& bg = UiKit::Group(root, "Background", {});
-                           bg.AddComponent<MenuBackdrop>().picture = TextureId::Named("bg_1");
+                           bg.AddComponent<MenuBackdrop>();
+                           auto& chapters = bg.AddComponent<ChapterBackdrop>();
 
                            Object& content = UiKit::Group(root, "Content", {});
                            auto& scroll = content.AddComponent<MapScroll>();
                            scroll.contentWidth = ButtonX(count - 1) + kFirstX;
+                           chapters.scroll = &scroll;
+                           for (int c = 1; c <= Chapters::Count(count); ++c) {
+                               chapters.pictures.push_back(BackgroundOf(c));
+                               if (c > 1) chapters.borders.push_back(ChapterStart(c));
+                               ChapterTitle(content, render, c);
+                           }
                            Object& buttons = UiKit::Group(content, "LevelButtons", {});
                            auto& trail = content.AddComponent<MapTrail>();
                            trail.levelButtons = &buttons;

@@ -1,6 +1,7 @@
 #include "scenes/shell/MenuBackdrop.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
@@ -14,8 +15,12 @@ void MenuBackdrop::Draw(DrawList& out) const {
     float scale = std::max(w / 11.36f, h / 6.4f) * object().localScale.y;
     // Still from frame to frame: painted once as the backdrop and then copied.
     DrawList& back = out.Backdrop();
-    back.Sprite(picture, cam.center, {11.36f * scale, 6.4f * scale}, 0, {255, 255, 255},
-                UiLayers::kBackground);
+    const Vec3 size{11.36f * scale, 6.4f * scale};
+    back.Sprite(picture, cam.center, size, 0, {255, 255, 255}, UiLayers::kBackground);
+    if (nextAlpha > 0 && next) {
+        auto alpha = static_cast<uint8_t>(std::lround(std::min(nextAlpha, 1.f) * 255));
+        back.Sprite(next, cam.center, size, 0, {255, 255, 255, alpha}, UiLayers::kBackground);
+    }
     // A few translucent bands make a cheap vertical gradient.
     constexpr int kBands = 6;
     for (int i = 0; i < kBands; ++i) {

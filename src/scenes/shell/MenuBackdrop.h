@@ -8,6 +8,9 @@
 class MenuBackdrop : public Component {
 public:
     TextureId picture;
+    // A second picture laid over the first, `nextAlpha` opaque: a blend between two looks.
+    TextureId next;
+    float nextAlpha = 0;
     Color shade{6, 12, 24, 150};
 
     void Draw(DrawList& out) const override;

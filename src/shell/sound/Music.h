@@ -10,8 +10,19 @@ class Routine;
 // services object, so a track carries on across scenes that use the same one.
 class Music : public Component {
 public:
-    enum class Track { None = 0, Home = 1, Level1 = 2, Level2 = 3, Level3 = 4 };
-    static constexpr int kTypeCount = 5;
+    // The level tracks go with the chapters of the campaign.
+    enum class Track {
+        None = 0,
+        Home = 1,
+        Level1 = 2,
+        Level2 = 3,
+        Level3 = 4,
+        Level4 = 5,
+        Level5 = 6,
+        Level6 = 7,
+        Level7 = 8,
+    };
+    static constexpr int kTypeCount = 9;
     // A change lowers the volume by this much every interval until it is below the floor.
     static constexpr float kFadeStep = 0.2f;
     static constexpr float kFadeInterval = 0.1f;
