@@ -35,12 +35,14 @@ void ConnectArt(Engine& engine, Render& render, ArtWorkshop& art) {
 }  // namespace
 
 void Register(Engine& engine, Render& render, Audio& audio, const Choices& choices) {
+    AudioClips clips;
     if (choices.art) {
         ConnectArt(engine, render, *choices.art);
-        PersistentServices::SetAudioClips(SoundBank::Load(audio));
+        clips = SoundBank::Load(audio);
     }
+    const Template services = PersistentServices::Get(std::move(clips));
     RegisterShellScenes(engine, {.levelsDirectory = ContentDir() + "/levels",
-                                 .services = PersistentServices::Get(),
+                                 .services = services,
                                  .dataDirectory = choices.dataDirectory});
     LevelSceneSettings level;
     level.levelsDirectory = ContentDir() + "/levels";
@@ -50,7 +52,7 @@ void Register(Engine& engine, Render& render, Audio& audio, const Choices& choic
         };
     }
     level.guides = choices.guides;
-    level.services = PersistentServices::Get();
+    level.services = services;
     RegisterLevelScene(engine, level);
 }
 }  // namespace GameScenes

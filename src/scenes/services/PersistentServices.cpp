@@ -7,23 +7,12 @@
 #include "shell/sound/Music.h"
 #include "shell/sound/Sound.h"
 
-namespace {
-AudioClips& Clips() {
-    static AudioClips clips;
-    return clips;
-}
-}  // namespace
-
 namespace PersistentServices {
-void SetAudioClips(AudioClips clips) {
-    Clips() = std::move(clips);
-}
-
-Template Get() {
-    return Template{"DonotDestroyOnLoad", [](Object& o) {
+Template Get(AudioClips clips) {
+    return Template{"DonotDestroyOnLoad", [clips = std::move(clips)](Object& o) {
                         o.AddComponent<PersistentObject>();
-                        Clips().AssignTo(o.AddComponent<Sound>());
-                        Clips().AssignTo(o.AddComponent<Music>());
+                        clips.AssignTo(o.AddComponent<Sound>());
+                        clips.AssignTo(o.AddComponent<Music>());
                         o.AddComponent<ScreenFader>();
                         o.AddComponent<AdController>();
                     }};
