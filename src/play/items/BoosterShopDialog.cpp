@@ -71,5 +71,5 @@ void BoosterShopDialog::ShowTab(int index) {
 }
 
 void BoosterShopDialog::ShowToast(const char* message) {
-    if (Toast::instance) Toast::instance->ShowMessage(message, TOAST_TIME);
+    if (Toast* toast = Toast::In(scene())) toast->ShowMessage(message, TOAST_TIME);
 }

@@ -32,7 +32,7 @@ public:
 private:
     void PauseAfterDelay();
     void ShowTab(int index);
-    static void ShowToast(const char* message);
+    void ShowToast(const char* message);
 
     bool started_ = false;
 };

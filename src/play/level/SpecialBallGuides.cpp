@@ -35,7 +35,7 @@ std::optional<Guide::Type> HintFor(const Ball& ball) {
 
 void SpecialBallGuides::Update() {
     LevelPlay* level = LevelPlay::In(scene());
-    GuideController* guides = GuideController::instance;
+    GuideController* guides = GuideController::In(scene());
     if (!level || !guides || level->status != LevelPlay::Status::Playing) return;
     const DialogController* dialogs = DialogController::In(scene());
     if (dialogs && dialogs->IsDialogShowing()) return;

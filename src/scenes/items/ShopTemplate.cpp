@@ -87,9 +87,9 @@ void WatchVideo(UiButton& watch) {
     DialogPanel::OnClick(watch, [own, button] {
         if (!button) return;
         UiSound::Click(button->engine());
-        auto sayNoVideo = [] {
-            if (Toast::instance) {
-                Toast::instance->ShowMessage(ShopMessages::kNoVideo, ShopMessages::kSeconds);
+        auto sayNoVideo = [button] {
+            if (Toast* toast = button ? Toast::In(button->scene()) : nullptr) {
+                toast->ShowMessage(ShopMessages::kNoVideo, ShopMessages::kSeconds);
             }
         };
         auto onEnded = [sayNoVideo](VideoEnd end) {

@@ -77,7 +77,7 @@ void PromotionController::Reward(const std::string& package) {
         case InstallReward::None:
             return;
     }
-    if (Toast::instance) Toast::instance->ShowMessage(found->rewardMessage, 1.5f);
+    if (Toast* toast = Toast::In(scene())) toast->ShowMessage(found->rewardMessage, 1.5f);
 }
 
 std::optional<std::vector<Promotion>> PromotionController::StoredPromotions() const {

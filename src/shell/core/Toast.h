@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/Scene.h"
 
 class Animator;
 class Object;
@@ -15,6 +16,10 @@ public:
         float time;
     };
 
+    // The scene's toast, or null in a scene without one.
+    static Toast* In(const Scene& scene) { return scene.FindComponent<Toast>(); }
+    // The last one woken; only the continue offer and the preference store's save problems
+    // still read it, until they ask In(scene).
     static Toast* instance;
 
     Object* backgroundTransform = nullptr;

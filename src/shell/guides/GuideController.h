@@ -3,11 +3,18 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/Scene.h"
 #include "shell/guides/Guide.h"
 
 // Finds the scene's guides and shows or closes every guide of a type.
 class GuideController : public Component {
 public:
+    // The scene's guide manager, or null in a scene without guides.
+    static GuideController* In(const Scene& scene) {
+        return scene.FindComponent<GuideController>();
+    }
+    // The last one woken; only the level's play code and its launcher still read it, until
+    // they ask In(scene).
     static GuideController* instance;
 
     // The active guides found at the last refresh.

@@ -44,7 +44,8 @@ void Bot::Update() {
         return;
     }
     // A hint is read and closed with the back key too.
-    if (GuideController::instance && GuideController::instance->IsAnyShowing()) {
+    GuideController* guides = GuideController::In(scene());
+    if (guides && guides->IsAnyShowing()) {
         if (engine().frame() % 30 == 0) engine().input().BackPressed();
         earlier_.clear();
         return;

@@ -286,7 +286,8 @@ TEST(LevelDialogsVideo, TheOfferSaysSoWhenNoVideoCanBeShown) {
         ContinueOfferDialog& offer = w.OfferAfterFiveFallenBalls();
         offer.WatchVideo();
         w.RunFor(0.2f);
-        EXPECT_EQ(Toast::instance->CurrentMessage(), "No video right now, please try again later.")
+        EXPECT_EQ(Toast::In(w.engine().scene())->CurrentMessage(),
+                  "No video right now, please try again later.")
             << network;
         EXPECT_EQ(w.Current<ContinueOfferDialog>(), &offer) << network;
         Settings::Clear();

@@ -26,8 +26,8 @@ std::string ShippedLevels() {
     return std::string(CHAINSHOT_CONTENT_DIR) + "/levels";
 }
 
-bool Showing(Guide::Type type) {
-    GuideController* guides = GuideController::instance;
+bool Showing(Engine& engine, Guide::Type type) {
+    GuideController* guides = GuideController::In(engine.scene());
     if (!guides || !guides->IsAnyShowing()) return false;
     return guides->IsShowing(type);
 }
@@ -51,14 +51,14 @@ TEST(LevelGuides, EachLevelShowsItsHintOnceAndRecordsTheTip) {
         {
             LevelFixture f(c.level, ShippedLevels(), 7, true, true);
             f.engine().Step();
-            EXPECT_EQ(Showing(c.type), c.hint);
-            EXPECT_EQ(GuideController::instance->IsAnyShowing(), c.hint);
+            EXPECT_EQ(Showing(f.engine(), c.type), c.hint);
+            EXPECT_EQ(GuideController::In(f.engine().scene())->IsAnyShowing(), c.hint);
             EXPECT_EQ(Preferences::HasKey(PrefKeys::ShowTipLevel(c.level)), c.hint);
             if (!c.hint) continue;
             EXPECT_TRUE(f.run().fieldPaused) << "the chains wait while the player reads";
             f.engine().input().BackPressed();
             f.engine().Step();
-            EXPECT_FALSE(GuideController::instance->IsAnyShowing());
+            EXPECT_FALSE(GuideController::In(f.engine().scene())->IsAnyShowing());
             EXPECT_FALSE(f.run().fieldPaused);
             EXPECT_FALSE(DialogController::In(f.engine().scene())->IsDialogShowing())
                 << "the back key closed the hint, not opened the pause";
@@ -66,7 +66,7 @@ TEST(LevelGuides, EachLevelShowsItsHintOnceAndRecordsTheTip) {
         }
         LevelFixture again(c.level, ShippedLevels(), 7, true, true);
         again.engine().Step();
-        EXPECT_FALSE(Showing(c.type)) << "a hint seen once is never shown again";
+        EXPECT_FALSE(Showing(again.engine(), c.type)) << "a hint seen once is never shown again";
     }
 }
 
@@ -83,13 +83,13 @@ TEST(LevelGuides, TheFirstSpecialBallOnTheFieldIsExplainedOnce) {
     };
     ASSERT_TRUE(f.RunUntil(pusherInView, 60));
     f.RunFor(0.2f);
-    ASSERT_TRUE(Showing(Guide::Type::Pusher));
+    ASSERT_TRUE(Showing(f.engine(), Guide::Type::Pusher));
     EXPECT_EQ(f.level().stats.shots, 0);
     f.engine().input().BackPressed();
     f.engine().Step();
     EXPECT_TRUE(Guide::IsDone(Guide::Type::Pusher));
     f.RunFor(2.0f);
-    EXPECT_FALSE(GuideController::instance->IsAnyShowing()) << "shown once per kind";
+    EXPECT_FALSE(GuideController::In(f.engine().scene())->IsAnyShowing()) << "shown once per kind";
 }
 
 // A pause that opens over a card (the window lost focus while the player read) is on top: the
@@ -98,7 +98,7 @@ TEST(LevelGuides, ThePauseOverACardTakesTheBackKeyFirst) {
     Preferences::DeleteAll();
     LevelFixture f(2, ShippedLevels(), 7, true, true);
     f.engine().Step();
-    ASSERT_TRUE(Showing(Guide::Type::TipSkipBall));
+    ASSERT_TRUE(Showing(f.engine(), Guide::Type::TipSkipBall));
     f.engine().ApplicationPause(true);
     f.engine().ApplicationPause(false);
     f.RunFor(1.0f);
@@ -106,11 +106,11 @@ TEST(LevelGuides, ThePauseOverACardTakesTheBackKeyFirst) {
     f.engine().input().BackPressed();
     f.RunFor(0.5f);
     EXPECT_FALSE(DialogController::In(f.engine().scene())->IsDialogShowing());
-    EXPECT_TRUE(Showing(Guide::Type::TipSkipBall)) << "the card under the pause stays";
+    EXPECT_TRUE(Showing(f.engine(), Guide::Type::TipSkipBall)) << "the card under the pause stays";
     EXPECT_TRUE(f.run().fieldPaused);
     f.engine().input().BackPressed();
     f.engine().Step();
-    EXPECT_FALSE(GuideController::instance->IsAnyShowing());
+    EXPECT_FALSE(GuideController::In(f.engine().scene())->IsAnyShowing());
     EXPECT_FALSE(DialogController::In(f.engine().scene())->IsDialogShowing());
     EXPECT_FALSE(f.run().fieldPaused);
 }
