@@ -51,8 +51,6 @@ public:
     const DrawList& LastDrawList() const { return drawList_; }
 
     int64_t frame() const { return frame_; }
-    // Unique to this engine in the run: an engine made later at the same address differs.
-    uint64_t Serial() const { return serial_; }
     double Time() const { return GameTime::SecondsOf(frame_); }
 
     Random& random() { return random_; }
@@ -82,10 +80,9 @@ public:
     }
 
 private:
+    friend class Scene;
     void SwitchScene(int buildIndex);
 
-    static inline uint64_t lastSerial_ = 0;
-    const uint64_t serial_ = ++lastSerial_;
     Render& render_;
     Audio& audio_;
     Random random_;
@@ -95,6 +92,10 @@ private:
     TweenManager tweens_;
     RoutineRunner routines_;
     std::map<const void*, std::shared_ptr<void>> runValues_;
+    // The ids of this engine's objects and the registration order of its components, across
+    // its scenes; counted per engine, so what one engine makes never shifts another's.
+    uint64_t nextObjectId_ = 1;
+    uint64_t nextComponentSerial_ = 1;
     DrawList drawList_;
     std::map<int, SceneBuilder> builders_;
     std::unique_ptr<Scene> scene_;

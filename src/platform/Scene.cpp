@@ -1,16 +1,12 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
-#include <atomic>
 #include <iterator>
 
 #include "platform/Engine.h"
 #include "platform/PointerTarget.h"
 
 namespace {
-std::atomic<uint64_t> nextObjectId{1};
-std::atomic<uint64_t> nextComponentSerial{1};
-
 void ForSubtree(Object& o, const auto& fn) {
     fn(o);
     for (Object* child : o.Children()) {
@@ -38,7 +34,7 @@ void Scene::AddObjectWithVolume(Object& o) {
 }
 
 void Scene::RegisterComponent(Component& c) {
-    c.serial_ = nextComponentSerial++;
+    c.serial_ = engine_.nextComponentSerial_++;
     components_.push_back(&c);
     unstarted_.push_back(&c);
     if (c.updates_) updating_.push_back(&c);
@@ -54,7 +50,7 @@ void Scene::RegisterComponent(Component& c) {
 }
 
 Object& Scene::CreateObject(std::string name, Object* parent) {
-    auto owned = std::unique_ptr<Object>(new Object(*this, nextObjectId++));
+    auto owned = std::unique_ptr<Object>(new Object(*this, engine_.nextObjectId_++));
     Object& o = *owned;
     o.name = std::move(name);
     objects_.push_back(std::move(owned));

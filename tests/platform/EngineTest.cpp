@@ -307,3 +307,20 @@ TEST(Engine, SameSeedAndInputGiveTheSameState) {
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
 }
+
+TEST(Engine, EachEngineCountsItsOwnObjectsAndUpdatesInTheOrderItsPartsWereMade) {
+    std::vector<std::string> log;
+    EngineFixture first;
+    EngineFixture second;
+    const uint64_t before = second.scene().CreateObject("before").Id();
+    // Parts made in the other engine in between take none of this engine's ids or places.
+    first.scene().CreateObject("other").AddComponent<Recorder>(&log, "other");
+    first.scene().CreateObject("other2");
+    second.scene().CreateObject("a").AddComponent<Recorder>(&log, "a");
+    const uint64_t after = second.scene().CreateObject("after").Id();
+    EXPECT_EQ(after, before + 2);
+    second.scene().CreateObject("b").AddComponent<Recorder>(&log, "b");
+    log.clear();
+    second.engine.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:start", "b:start", "a:update", "b:update"}));
+}
