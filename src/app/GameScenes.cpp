@@ -52,6 +52,7 @@ void Register(Engine& engine, Render& render, Audio& audio, const Choices& choic
         };
     }
     level.guides = choices.guides;
+    level.firstUseGuides = choices.guides;
     level.services = services;
     RegisterLevelScene(engine, level);
 }

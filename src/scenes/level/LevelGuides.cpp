@@ -1,11 +1,27 @@
 #include "scenes/level/LevelGuides.h"
 
+#include <iterator>
 #include <vector>
 
+#include "boss/gadget/CountdownBomb.h"
+#include "boss/gadget/IceBomb.h"
+#include "boss/gadget/LevelClock.h"
+#include "boss/gadget/RubyBox.h"
+#include "boss/gadget/TimeBonus.h"
+#include "boss/gadget/UltimateMeter.h"
+#include "chain/level/PlayField.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "play/items/BombPickUp.h"
+#include "play/items/BombRainPickUp.h"
+#include "play/items/BoosterButton.h"
+#include "play/items/CoinPickUp.h"
+#include "play/items/JokerPickUp.h"
+#include "play/items/PaintPickUp.h"
+#include "play/items/PausePickUp.h"
+#include "play/items/PushBackPickUp.h"
+#include "play/level/FirstSightGuides.h"
 #include "play/level/GuideCard.h"
-#include "play/level/SpecialBallGuides.h"
 #include "scenes/dialogs/DialogPanel.h"
 #include "scenes/shell/UiKit.h"
 #include "shell/guides/Guide.h"
@@ -76,6 +92,154 @@ const std::vector<Hint>& Hints() {
     return kHints;
 }
 
+// The cards for what a level may hold besides its balls: shown only where it matters, once.
+const std::vector<Hint>& FirstUseHints() {
+    using G = Guide::Type;
+    static const std::vector<Hint> kHints = {
+        {G::ItemBomb,
+         {"item_0"},
+         "Bomb bubble",
+         "Hit it with a shot and the ball you hold turns into a bomb."},
+        {G::ItemPaint,
+         {"item_1"},
+         "Paint bubble",
+         "Hit it with a shot and the ball you hold turns into paint: it recolours the balls "
+         "where it lands."},
+        {G::ItemJoker,
+         {"item_2"},
+         "Joker bubble",
+         "Hit it with a shot and both your balls turn into jokers, which match any colour."},
+        {G::ItemPushBack,
+         {"item_4"},
+         "Rewind bubble",
+         "Hit it with a shot and the chains roll back for a moment."},
+        {G::ItemPause,
+         {"item_3"},
+         "Pause bubble",
+         "Hit it with a shot and the chains hold still for a while."},
+        {G::ItemBombRain,
+         {"item_5"},
+         "Bomb rain bubble",
+         "Hit it with a shot and bombs rain down on the chains."},
+        {G::ItemCoin, {"item_6"}, "Coin bubble", "Hit it with a shot for a shower of coins."},
+        {G::BoosterBombRain,
+         {"booster_0"},
+         "Bomb rain",
+         "Tap this booster to rain bombs on the chains. Each use spends one; the shop sells more."},
+        {G::BoosterBomb,
+         {"booster_1"},
+         "Bomb ball",
+         "Tap this booster to turn the ball you hold into a bomb that blasts the balls where it "
+         "lands."},
+        {G::BoosterJokers,
+         {"booster_2"},
+         "Jokers",
+         "Tap this booster to turn your balls into jokers, which match any colour."},
+        {G::BoosterPaint,
+         {"booster_3"},
+         "Paint ball",
+         "Tap this booster to turn the ball you hold into paint that recolours the balls where it "
+         "lands."},
+        {G::BoosterPushBack,
+         {"booster_4"},
+         "Push back",
+         "Tap this booster to roll the chains back, away from the hole."},
+        {G::UltimateMeter,
+         {"gadget_ultimate_ring", "gadget_ultimate_star_lit"},
+         "Ultimate meter",
+         "Combos charge it. When it glows, tap it to load the ultimate ball."},
+        {G::CountdownBomb,
+         {"gadget_bomb"},
+         "Countdown bomb",
+         "When its count runs out the level ends. Clear the chains before it does!"},
+        {G::LevelClock,
+         {"gadget_time_bonus"},
+         "Against the clock",
+         "This level has a clock. Watch it: when it runs out, the level ends."},
+        {G::TimeBonus,
+         {"gadget_time_bonus"},
+         "Time bonus",
+         "Hit the hourglass for one to four more seconds on the clock."},
+        {G::RubyBox,
+         {"gadget_ruby_box"},
+         "Ruby box",
+         "Shoot into it for 1 to 4 rubies. Your shot flies on through."},
+        {G::IceBomb,
+         {"gadget_ice_bomb"},
+         "Ice bomb",
+         "Hit it before its fuse burns down, or it freezes the balls around it."},
+    };
+    return kHints;
+}
+
+template <class T>
+bool Present(const Scene& scene) {
+    bool seen = false;
+    scene.ForEachComponent<T>([&](T& c) { seen = seen || c.object().ActiveInHierarchy(); });
+    return seen;
+}
+
+template <class T>
+bool OnField(const Scene& scene) {
+    bool seen = false;
+    scene.ForEachComponent<T>([&](T& c) {
+        seen =
+            seen || (c.object().ActiveInHierarchy() && PlayField::Contains(c.object().Position()));
+    });
+    return seen;
+}
+
+// By booster id, as the footer has them.
+constexpr Guide::Type kBoosterGuides[] = {Guide::Type::BoosterBombRain, Guide::Type::BoosterBomb,
+                                          Guide::Type::BoosterJokers, Guide::Type::BoosterPaint,
+                                          Guide::Type::BoosterPushBack};
+
+bool BoosterUsable(const Scene& scene, int id) {
+    bool usable = false;
+    scene.ForEachComponent<BoosterButton>([&](BoosterButton& b) {
+        usable = usable || (b.boosterID == id && b.object().ActiveInHierarchy() && b.CanUse(id));
+    });
+    return usable;
+}
+
+bool IceBombShowing(const Scene& scene) {
+    bool seen = false;
+    scene.ForEachComponent<IceBomb>(
+        [&](IceBomb& b) { seen = seen || b.GetState() == IceBomb::State::Burning; });
+    return seen;
+}
+
+std::vector<FirstSightGuides::Sighting> FirstUseSightings() {
+    using G = Guide::Type;
+    using S = FirstSightGuides::Sighting;
+    std::vector<S> out = {
+        {G::ItemBomb, OnField<BombPickUp>},
+        {G::ItemPaint, OnField<PaintPickUp>},
+        {G::ItemJoker, OnField<JokerPickUp>},
+        {G::ItemPushBack, OnField<PushBackPickUp>},
+        {G::ItemPause, OnField<PausePickUp>},
+        {G::ItemBombRain, OnField<BombRainPickUp>},
+        {G::ItemCoin, OnField<CoinPickUp>},
+        {G::UltimateMeter, Present<UltimateMeter>},
+        {G::CountdownBomb, Present<CountdownBomb>},
+        {G::LevelClock, Present<LevelClock>},
+        {G::TimeBonus, OnField<TimeBonus>},
+        {G::RubyBox, OnField<RubyBox>},
+        {G::IceBomb, IceBombShowing},
+    };
+    // In footer order: each waits until the ones before it have been read.
+    for (int id = 0; id < static_cast<int>(std::size(kBoosterGuides)); ++id) {
+        auto inView = [id](const Scene& scene) {
+            for (int k = 0; k < id; ++k) {
+                if (!Guide::IsDone(kBoosterGuides[k])) return false;
+            }
+            return BoosterUsable(scene, id);
+        };
+        out.push_back({kBoosterGuides[id], inView, true});
+    }
+    return out;
+}
+
 void BuildCard(Scene& scene, const Hint& hint) {
     Object& holder = scene.CreateObject("Guide");
     auto& guide = holder.AddComponent<Guide>();
@@ -109,11 +273,16 @@ void BuildCard(Scene& scene, const Hint& hint) {
 }
 }  // namespace
 
-void Build(Scene& scene) {
+void Build(Scene& scene, bool firstUse) {
     for (const Hint& hint : Hints()) {
         BuildCard(scene, hint);
     }
-    scene.CreateObject("SpecialBallGuides").AddComponent<SpecialBallGuides>();
+    auto& watcher = scene.CreateObject("FirstSightGuides").AddComponent<FirstSightGuides>();
+    if (!firstUse) return;
+    for (const Hint& hint : FirstUseHints()) {
+        BuildCard(scene, hint);
+    }
+    watcher.sightings = FirstUseSightings();
 }
 
 }  // namespace LevelGuides

@@ -3,7 +3,9 @@
 class Scene;
 
 // The level scene's hint overlays: one card per hint the game gives, each with a picture and a
-// short text, hidden until the level or the special-ball watcher asks for its type.
+// short text, hidden until the level or the first-sight watcher asks for its type.
 namespace LevelGuides {
-void Build(Scene& scene);
-}
+// `firstUse` adds the cards for items, boosters and gadgets, each shown the first time it
+// matters to the player.
+void Build(Scene& scene, bool firstUse);
+}  // namespace LevelGuides

@@ -107,7 +107,7 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
     LevelDialogs::Connect(dialogs, level);
     LevelItems::Build(scene, dialogs);
     scene.CreateObject("GuideController").AddComponent<GuideController>();
-    if (settings.guides) LevelGuides::Build(scene);
+    if (settings.guides) LevelGuides::Build(scene, settings.firstUseGuides);
     scene.CreateObject("HoleWarning").AddComponent<HoleWarning>();
     if (settings.addPlayer) settings.addPlayer(scene);
 }

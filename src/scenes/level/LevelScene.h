@@ -16,6 +16,10 @@ struct LevelSceneSettings {
     std::function<void(Scene&)> addPlayer{};
     // Hint cards for new players; scenario tests that script every input leave them out.
     bool guides = true;
+    // With the guides, the cards for items, boosters and gadgets the first time each matters.
+    // The game shows them; the bot's runs leave them out, as the bot needs no explaining and
+    // its recorded results were made without them.
+    bool firstUseGuides = false;
     // The score, praise, pause button and fallen-ball count. The level keeps its own score,
     // so a run that only wants the result can leave them out.
     bool hud = true;

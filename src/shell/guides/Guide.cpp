@@ -1,5 +1,7 @@
 #include "shell/guides/Guide.h"
 
+#include <iterator>
+
 #include "platform/Object.h"
 #include "shell/core/Timer.h"
 #include "shell/prefs/PrefKeys.h"
@@ -7,10 +9,44 @@
 
 const char* Guide::TypeName(Type type) {
     static const char* const kNames[] = {
-        "SwitchBalls", "TipSkipBall", "TipSwitchBalls", "boss",   "bossxanh", "ngaunhien",
-        "lua",         "khicau",      "bang",           "baboss", "bossbang", "ballmilk",
-        "bomtime",     "Pusher",      "Hidden",         "Black",  "Ghost",    "Stone",
+        "SwitchBalls",
+        "TipSkipBall",
+        "TipSwitchBalls",
+        "boss",
+        "bossxanh",
+        "ngaunhien",
+        "lua",
+        "khicau",
+        "bang",
+        "baboss",
+        "bossbang",
+        "ballmilk",
+        "bomtime",
+        "Pusher",
+        "Hidden",
+        "Black",
+        "Ghost",
+        "Stone",
+        "ItemBomb",
+        "ItemColor",
+        "ItemMultiColor",
+        "ItemBackward",
+        "ItemPause",
+        "ItemRainBomb",
+        "ItemCoin",
+        "BoosterRainOfBombs",
+        "BoosterBombBall",
+        "BoosterMultiColorBalls",
+        "BoosterColorBall",
+        "BoosterPushBack",
+        "UltimateMeter",
+        "CountdownBomb",
+        "LevelClock",
+        "TimeBonus",
+        "RubyBox",
+        "IceBomb",
     };
+    static_assert(std::size(kNames) == kTypeCount);
     auto index = static_cast<size_t>(type);
     return index < std::size(kNames) ? kNames[index] : "unknown";
 }

@@ -30,7 +30,29 @@ public:
         Black,
         Ghost,
         Stone,
+        // The pick-up items, the first time each falls onto the field.
+        ItemBomb,
+        ItemPaint,
+        ItemJoker,
+        ItemPushBack,
+        ItemPause,
+        ItemBombRain,
+        ItemCoin,
+        // The footer's boosters, the first time each can be used.
+        BoosterBombRain,
+        BoosterBomb,
+        BoosterJokers,
+        BoosterPaint,
+        BoosterPushBack,
+        // The level-wide gadgets, the first time each is on the field.
+        UltimateMeter,
+        CountdownBomb,
+        LevelClock,
+        TimeBonus,
+        RubyBox,
+        IceBomb,
     };
+    static constexpr int kTypeCount = static_cast<int>(Type::IceBomb) + 1;
     static constexpr float kNever = -1;
 
     Type type = Type::SwitchBalls;

@@ -26,8 +26,12 @@ public:
     }
 
     explicit LevelFixture(int levelNumber, std::string levelsDirectory = FixtureLevels(),
-                          uint64_t seed = 7, bool mustLoad = true, bool guides = false)
-        : engine_(render_, audio_, seed), mustLoad_(mustLoad), guides_(guides) {
+                          uint64_t seed = 7, bool mustLoad = true, bool guides = false,
+                          bool firstUseGuides = false)
+        : engine_(render_, audio_, seed),
+          mustLoad_(mustLoad),
+          guides_(guides),
+          firstUseGuides_(firstUseGuides) {
         PlayLevel(levelNumber, std::move(levelsDirectory));
     }
     // The next level of the same run: the engine, and so the run state, stay; the result
@@ -36,6 +40,7 @@ public:
         LevelSceneSettings settings;
         settings.levelsDirectory = std::move(levelsDirectory);
         settings.guides = guides_;
+        settings.firstUseGuides = firstUseGuides_;
         RegisterLevelScene(engine_, settings);
         Progress::SetCurrentLevel(levelNumber);
         result.reset();
@@ -91,4 +96,5 @@ private:
     Engine engine_;
     bool mustLoad_;
     bool guides_;
+    bool firstUseGuides_;
 };

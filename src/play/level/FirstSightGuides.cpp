@@ -1,4 +1,4 @@
-#include "play/level/SpecialBallGuides.h"
+#include "play/level/FirstSightGuides.h"
 
 #include <optional>
 
@@ -33,24 +33,39 @@ std::optional<Guide::Type> HintFor(const Ball& ball) {
 }
 }  // namespace
 
-void SpecialBallGuides::Update() {
+bool FirstSightGuides::ShowFirst(Guide::Type type) {
+    if (shown_.count(type) || Guide::IsDone(type)) return false;
+    shown_.insert(type);
+    GuideController::instance->Show(type);
+    return true;
+}
+
+void FirstSightGuides::Update() {
     LevelPlay* level = LevelPlay::In(scene());
     GuideController* guides = GuideController::In(scene());
     if (!level || !guides || level->status != LevelPlay::Status::Playing) return;
     const DialogController* dialogs = DialogController::In(scene());
     if (dialogs && dialogs->IsDialogShowing()) return;
-    // Checked only every few steps: a ball needs a moment to roll into view anyway.
-    if (engine().frame() % 6 != 0 || guides->IsAnyShowing()) return;
+    // Every step, so that even a hint closed at once counts as seen.
+    if (guides->IsAnyShowing()) {
+        hintSeen_ = true;
+        return;
+    }
+    // Looked for only every few steps: a ball needs a moment to roll into view anyway.
+    if (engine().frame() % 6 != 0) return;
     for (const auto& path : level->chains) {
         if (!path) continue;
         for (const auto& ref : path->spheres) {
             const Ball* ball = ref.Get();
             if (!ball || !PlayField::Contains(ball->Position())) continue;
             std::optional<Guide::Type> hint = HintFor(*ball);
-            if (!hint || shown_.count(*hint) || Guide::IsDone(*hint)) continue;
-            shown_.insert(*hint);
-            guides->Show(*hint);
-            return;
+            if (hint && ShowFirst(*hint)) return;
         }
+    }
+    for (const Sighting& s : sightings) {
+        if (s.onlyInAQuietLevel && (hintSeen_ || !shown_.empty())) continue;
+        if (shown_.count(s.type) || Guide::IsDone(s.type) || !s.inView(scene())) continue;
+        ShowFirst(s.type);
+        return;
     }
 }
