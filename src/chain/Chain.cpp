@@ -16,7 +16,6 @@
 #include "platform/Object.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
-#include "shell/core/CUtils.h"
 #include "shell/core/RunState.h"
 #include "shell/prefs/PlayerSettings.h"
 #include "shell/ui/UiLayers.h"
@@ -235,8 +234,7 @@ int Chain::NextColour(const LevelDefinition& level, ColourRun& run, Random& rand
     const int colours = std::max(level.colourCount, 1);
     const std::vector<float> weights = {static_cast<float>(level.sameColourWeight), kChangeWeight,
                                         kChangeWeight, kChangeWeight, kChangeWeight};
-    int colour =
-        (run.lastColour + CUtils::ChooseRandomWithProbs(weights, random.Value())) % colours;
+    int colour = (run.lastColour + random.WeightedIndex(weights)) % colours;
     // Counted by the colour that comes out, not by the step: with four colours or fewer a
     // change step can land on the same colour again, and the run goes on.
     run.sameColourCount = colour == run.lastColour ? run.sameColourCount + 1 : 1;

@@ -5,14 +5,9 @@
 #include "platform/Log.h"
 #include "platform/Render.h"
 
-namespace {
-Engine* current = nullptr;
-}
-
 Engine::Engine(Render& render, Audio& audio, uint64_t seed)
-    : render_(render), audio_(audio), random_(seed), previousInstance_(current) {
+    : render_(render), audio_(audio), random_(seed) {
     scene_ = std::make_unique<Scene>(*this, -1);
-    current = this;
 }
 
 Engine::~Engine() {
@@ -20,16 +15,6 @@ Engine::~Engine() {
     routines_.Clear();
     tweens_.Clear();
     scene_.reset();
-    if (current == this) current = previousInstance_;
-}
-
-Engine& Engine::Instance() {
-    assert(current && "no engine is running");
-    return *current;
-}
-
-bool Engine::HasInstance() {
-    return current != nullptr;
 }
 
 void Engine::RegisterScene(int buildIndex, SceneBuilder builder) {

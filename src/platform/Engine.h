@@ -30,10 +30,6 @@ public:
     Engine(const Engine&) = delete;
     ~Engine();
 
-    // The engine of this run (the most recently created).
-    static Engine& Instance();
-    static bool HasInstance();
-
     void RegisterScene(int buildIndex, SceneBuilder builder);
     // Replaces the current scene at the start of the next step; persistent objects stay.
     void LoadScene(int buildIndex);
@@ -102,5 +98,4 @@ private:
     std::optional<int> pendingScene_;
     std::vector<std::function<void()>> frameStartHooks_;
     int64_t frame_ = 0;
-    Engine* previousInstance_ = nullptr;
 };

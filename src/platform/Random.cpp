@@ -32,3 +32,18 @@ int Random::Range(int minInclusive, int maxExclusive) {
 float Random::Range(float min, float max) {
     return min + (max - min) * Value();
 }
+
+int Random::WeightedIndex(const std::vector<float>& weights, float r) {
+    if (weights.empty()) return -1;
+    float sum = 0;
+    for (float w : weights) {
+        sum += w;
+    }
+    float x = sum * r;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (x < weights[i]) return static_cast<int>(i);
+        x -= weights[i];
+    }
+    // r = 1 or rounding: the last index.
+    return static_cast<int>(weights.size()) - 1;
+}

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // The one seeded generator of the simulation. A small PCG so that every machine and standard
 // library draws the same numbers from the same seed.
@@ -15,6 +17,17 @@ public:
     int Range(int minInclusive, int maxExclusive);
     // Uniform float in [min, max], both ends possible.
     float Range(float min, float max);
+
+    // One of the items, each as likely; the list must not be empty.
+    template <class T>
+    const T& Pick(const std::vector<T>& items) {
+        return items[static_cast<size_t>(Range(0, static_cast<int>(items.size())))];
+    }
+    // An index drawn with the given weights; -1 for an empty list (a number is drawn all the
+    // same, so what comes after does not depend on the list).
+    int WeightedIndex(const std::vector<float>& weights) { return WeightedIndex(weights, Value()); }
+    // The index that `r` in [0, 1] falls on when [0, 1] is cut in the weights' proportions.
+    static int WeightedIndex(const std::vector<float>& weights, float r);
 
 private:
     uint64_t state_ = 0;

@@ -16,13 +16,13 @@
 #include "platform/SkeletonAnimation.h"
 #include "play/launcher/TouchArea.h"
 #include "play/level/LevelPlay.h"
-#include "shell/core/CUtils.h"
 #include "shell/core/RunState.h"
 #include "shell/core/Timer.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/guides/GuideController.h"
 #include "shell/sound/Sound.h"
 #include "shell/ui/BackKey.h"
+#include "shell/ui/PointerRouter.h"
 #include "shell/ui/UiLayers.h"
 
 Launcher* Launcher::In(const Scene& scene) {
@@ -30,6 +30,13 @@ Launcher* Launcher::In(const Scene& scene) {
 }
 
 namespace {
+
+// The pointer is over a button or another part of the interface, which takes it instead.
+bool PointerOverInterface(Engine& engine) {
+    const Vec3 at =
+        engine.camera().ScreenToWorld(engine.input().PointerX(), engine.input().PointerY());
+    return PointerRouter::AnyAt(engine.scene(), at);
+}
 
 // The launcher waits while bombs rain on the field.
 bool BombRainFalling(const Scene& scene) {
@@ -208,7 +215,7 @@ void Launcher::CheckInput() {
         if (TouchArea* area = uiEvent.Get()) area->Poll();
     }
     if (pointerDownOnLauncher) return;
-    if (CUtils::IsPointerOverUIObject()) return;
+    if (PointerOverInterface(engine())) return;
     if (DialogShowing()) return;
     LevelPlay* level = LevelPlay::In(scene());
     if (level && level->status != LevelPlay::Status::Playing) return;

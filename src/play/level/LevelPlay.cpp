@@ -22,6 +22,7 @@
 #include "shell/dialogs/DialogController.h"
 #include "shell/guides/GuideController.h"
 #include "shell/navigation/Chapters.h"
+#include "shell/navigation/SceneNavigation.h"
 #include "shell/prefs/PlayerRecords.h"
 #include "shell/prefs/Progress.h"
 #include "shell/prefs/WinRecord.h"
@@ -132,7 +133,7 @@ void LevelPlay::StartLevel() {
             afterFile == std::string::npos ? loadError : loadError.substr(afterFile + 2);
         Toast::ShowOnNextScene("Level " + std::to_string(level) +
                                " could not be loaded: " + reason);
-        CUtils::LoadScene(kMapScene, true);
+        SceneNavigation::Change(engine(), kMapScene, true);
         return;
     }
     attacks = *loaded.attacks;
@@ -153,7 +154,7 @@ void LevelPlay::StartLevel() {
     score.SetTarget(attacks.score);
     // The level plays its chapter's track. The draw that once chose a track at random stays,
     // so that every seed plays as it always has.
-    CUtils::Rng().Range(0, 3);
+    engine().random().Range(0, 3);
     Music::Track track = chapter.music;
     Timer::Schedule(*this, 1.0f, [track] {
         if (Music::instance) Music::instance->Play(track);
@@ -286,7 +287,7 @@ void LevelPlay::SpawnRandomItem(const std::vector<Ball*>& explodedBalls) {
         bool nearHole = (numPaths == 1 && d < 10) || (numPaths >= 2 && d < 5);
         int index = 3;
         if (!nearHole) {
-            index = CUtils::ChooseRandomWithProbs(
+            index = engine().random().WeightedIndex(
                 numPaths < 2 ? std::vector<float>{100, 100, 100, 5, 100, 20}
                              : std::vector<float>{100, 100, 100, 10, 100, 20});
         }

@@ -6,21 +6,10 @@
 
 class Engine;
 class Object;
-class Random;
 
 // Small static helpers the whole game leans on.
 class CUtils {
 public:
-    // Scene loading; with the fader the load happens once the screen has faded out.
-    static void LoadScene(int sceneIndex, bool useScreenFader);
-    static void DoLoadScene(int sceneIndex);
-    static void ReloadScene(bool useScreenFader);
-
-    template <class T>
-    static const T& GetRandom(const std::vector<T>& items);
-    // Index drawn with the given weights; -1 for an empty list.
-    static int ChooseRandomWithProbs(const std::vector<float>& weights);
-    static int ChooseRandomWithProbs(const std::vector<float>& weights, float r);
     template <class T>
     static void Swap(T& a, T& b) {
         T t = a;
@@ -30,7 +19,6 @@ public:
     // The segment's middle pushed sideways by `delta` (counter-clockwise side for delta > 0).
     static Vec3 GetMiddlePoint(Vec3 begin, Vec3 end, float delta);
 
-    static bool IsPointerOverUIObject();
     static bool IsOutOfScreen(Vec3 pos, float padding);
     static std::vector<Object*> GetChildren(Object& parent);
     static std::vector<Object*> GetActiveChildren(Object& parent);
@@ -57,15 +45,4 @@ public:
     static bool IsGameRated();
     // Opens a store or web page; false when the address is empty or not a web address.
     static bool OpenStore(Engine& engine, const std::string& url);
-
-    // The simulation's generator: the engine's when one runs, else a fixed-seed fallback.
-    static Random& Rng();
-
-private:
-    static int RngIndex(size_t count);
 };
-
-template <class T>
-const T& CUtils::GetRandom(const std::vector<T>& items) {
-    return items[static_cast<size_t>(RngIndex(items.size()))];
-}

@@ -8,14 +8,11 @@
 #include "shell/core/Timer.h"
 #include "shell/ui/UiLayers.h"
 
-ScreenFader* ScreenFader::instance = nullptr;
-
 ScreenFader* ScreenFader::Of(Engine& engine) {
     return RunState::Of(engine).services.fader;
 }
 
 void ScreenFader::Awake() {
-    instance = this;
     RunState::Of(engine()).services.fader = this;
     animator = object().GetComponent<Animator>();
     if (!animator) {
@@ -34,7 +31,6 @@ void ScreenFader::Awake() {
 }
 
 void ScreenFader::OnDestroy() {
-    if (instance == this) instance = nullptr;
     ScreenFader*& mine = RunState::Of(engine()).services.fader;
     if (mine == this) mine = nullptr;
 }

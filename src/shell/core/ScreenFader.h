@@ -12,8 +12,6 @@ public:
     static constexpr float DURATION = 0.37f;
     // The run's fader, or null before the services object is made.
     static ScreenFader* Of(Engine& engine);
-    // The latest created fader; only CUtils::LoadScene still reads it, until it asks Of(engine).
-    static ScreenFader* instance;
 
     void Awake() override;
     void OnDestroy() override;

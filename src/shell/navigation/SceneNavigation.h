@@ -14,4 +14,7 @@ public:
     static bool Load(Component& requester, int sceneIndex, bool useScreenFader);
     static bool Reload(Component& requester, bool useScreenFader);
     static bool IsPending(Engine& engine);
+    // Changes the engine's scene whatever is pending: at the next step, or through the run's
+    // fader once the screen has faded out.
+    static void Change(Engine& engine, int sceneIndex, bool useScreenFader);
 };

@@ -7,7 +7,6 @@
 #include "platform/EngineFixture.h"
 #include "scenes/level/LevelScene.h"
 #include "scenes/shell/ShellScenes.h"
-#include "shell/core/CUtils.h"
 #include "shell/core/ContentDir.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/prefs/Preferences.h"
@@ -51,7 +50,7 @@ TEST(AnalyticsScenario, OneEventPerLevelPlayAndNoneFromTheOtherScreens) {
     f.engine.RunFor(0.5f);
     EXPECT_EQ(ContentTypes().size(), 1u) << "the pause dialog reports nothing";
 
-    CUtils::ReloadScene(false);
+    f.engine.LoadScene(f.engine.SceneIndex());
     f.engine.RunFor(0.5f);
     EXPECT_EQ(ContentTypes(), (std::vector<std::string>{"Level:1", "Level:1"}));
     Preferences::DeleteAll();

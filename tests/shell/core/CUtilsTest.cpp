@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/EngineFixture.h"
+#include "platform/Random.h"
 #include "shell/core/CUtils.h"
 #include "shell/core/InterfaceCamera.h"
 
@@ -16,14 +17,14 @@ TEST(CUtils, ChooseRandomWithProbs) {
         {{0.5f, 0.5f}, 1.f, 1}, {{}, 0.3f, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CUtils::ChooseRandomWithProbs(c.weights, c.r), c.expected) << c.r;
+        EXPECT_EQ(Random::WeightedIndex(c.weights, c.r), c.expected) << c.r;
 }
 
 TEST(CUtils, ChooseRandomWithProbsIsFairForEqualWeights) {
     EngineFixture f;
     int counts[2] = {0, 0};
     for (int i = 0; i < 4000; ++i)
-        ++counts[CUtils::ChooseRandomWithProbs({1, 1})];
+        ++counts[f.engine.random().WeightedIndex({1, 1})];
     EXPECT_NEAR(counts[0], 2000, 200);
 }
 

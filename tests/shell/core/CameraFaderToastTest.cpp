@@ -2,10 +2,10 @@
 
 #include "platform/Animator.h"
 #include "platform/EngineFixture.h"
-#include "shell/core/CUtils.h"
 #include "shell/core/InterfaceCamera.h"
 #include "shell/core/ScreenFader.h"
 #include "shell/core/Toast.h"
+#include "shell/navigation/SceneNavigation.h"
 
 TEST(ScreenFitCamera, LandscapeFitKeepsTheDesignWidthVisible) {
     EngineFixture f;
@@ -44,7 +44,7 @@ TEST(ScreenFader, LoadSceneWithFaderLoadsAfterTheFadeAndFadesBackIn) {
     Object& faderObject = f.scene().CreateObject("fader");
     auto& fader = faderObject.AddComponent<ScreenFader>();
     f.engine.DontDestroyOnLoad(faderObject);
-    CUtils::LoadScene(1, true);
+    SceneNavigation::Change(f.engine, 1, true);
     EXPECT_TRUE(fader.imageEnabled);
     f.engine.Steps(22);
     EXPECT_EQ(f.engine.SceneIndex(), 0) << "0.37 s have not passed";
