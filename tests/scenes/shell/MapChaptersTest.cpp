@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "art/BackgroundArt.h"
+#include "platform/Action.h"
 #include "platform/EngineFixture.h"
 #include "platform/Object.h"
 #include "platform/store/TempDir.h"
@@ -16,6 +18,7 @@
 #include "shell/navigation/MapScroll.h"
 #include "shell/prefs/Preferences.h"
 #include "shell/prefs/Progress.h"
+#include "shell/ui/KeyFocus.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiText.h"
 
@@ -90,6 +93,33 @@ TEST(MapChapters, TheBackgroundIsTheChapterInViewAndOpensAtThePlayersLevel) {
     const float half = map.engine.camera().HalfWidth();
     EXPECT_GT(x, map.engine.camera().center.x - half);
     EXPECT_LT(x, map.engine.camera().center.x + half) << "level 35 is on screen";
+}
+
+// From the last level the left key walks every button back to the first, across each
+// chapter's border, and the map keeps the focused one on screen.
+TEST(MapChapters, TheKeysWalkTheWholeMapAcrossTheChapters) {
+    ChapterMap map(70, 70);
+    auto* focus = map.scene().FindComponent<KeyFocus>();
+    ASSERT_NE(focus, nullptr);
+    auto tap = [&](Action a) {
+        map.engine.input().ActionDown(a);
+        map.engine.input().ActionUp(a);
+        map.engine.Step();
+    };
+    auto focusedLevel = [&] {
+        UiWidget* w = focus->Focused();
+        LevelButton* b = w ? w->object().GetComponent<LevelButton>() : nullptr;
+        return b ? b->level : 0;
+    };
+    tap(Action::Left);
+    ASSERT_EQ(focusedLevel(), 70) << "the focus starts on the player's level";
+    const float half = map.engine.camera().HalfWidth();
+    for (int level = 69; level >= 1; --level) {
+        tap(Action::Left);
+        ASSERT_EQ(focusedLevel(), level);
+        const float x = focus->Focused()->object().Position().x - map.engine.camera().center.x;
+        EXPECT_LT(std::abs(x), half) << level;
+    }
 }
 
 TEST(MapChapters, EveryChapterHasAPaintedBackground) {
