@@ -1,5 +1,6 @@
 #include "scenes/shell/MapScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -249,7 +250,10 @@ void Build(Scene& scene, const ShellSceneSettings& settings) {
 
                            auto& map = root.AddComponent<MapController>();
                            map.sceneName = "Map";
-                           map.music = Music::Track::Home;
+                           // The music of the player's chapter, which carries on into its
+                           // levels and back.
+                           const int own = std::clamp(Progress::GetUnlockLevel(), 1, count);
+                           map.music = Chapters::ForLevel(own).music;
                            map.persistentServices = settings.services;
                            map.levelButtons = &buttons;
                            map.content = &content;

@@ -15,6 +15,7 @@
 #include "scenes/shell/ShellScenes.h"
 #include "shell/navigation/Chapters.h"
 #include "shell/navigation/LevelButton.h"
+#include "shell/navigation/MapController.h"
 #include "shell/navigation/MapScroll.h"
 #include "shell/prefs/Preferences.h"
 #include "shell/prefs/Progress.h"
@@ -88,6 +89,8 @@ TEST(MapChapters, TheBackgroundIsTheChapterInViewAndOpensAtThePlayersLevel) {
     }
     ChapterMap map(70, 35);
     EXPECT_EQ(map.Backdrop().picture, ChapterMap::Picture(4));
+    EXPECT_EQ(map.scene().FindComponent<MapController>()->music, Chapters::Get(4).music)
+        << "the map plays the player's chapter";
     LevelButton* newest = map.scene().FindComponents<LevelButton>()[34];
     const float x = newest->object().Position().x;
     const float half = map.engine.camera().HalfWidth();
