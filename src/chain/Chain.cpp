@@ -103,6 +103,13 @@ void Chain::SetUp() {
 void Chain::Update() {
     speedFactor = relaxedSpeed_.Get() ? PlayerSettings::kRelaxedSpeedFactor : 1.f;
     rolledRelaxed |= speedFactor < 1;
+    if (completed_) {
+        HurryLeftovers();
+    } else if (allWavesEntered) {
+        // A boss beaten or a ball turned black may leave nothing to score without any ball
+        // going.
+        CheckCleared(nullptr);
+    }
     // Before the balls move: a part stopped since the last pass must not stand a step for
     // nothing.
     KeepLastPartRolling();
@@ -275,12 +282,31 @@ void Chain::OnBallRemoved(Ball& s) {
 void Chain::CheckCleared(Ball* last) {
     if (completed_ || !allWavesEntered) return;
     // Stones never explode, so they do not hold a path open; nor does one last ball (in play,
-    // the closing pusher held behind stones).
+    // the closing pusher held behind stones), nor anything else that can never score: the
+    // player has nothing left to do there.
     size_t others = spheres.size() - std::min(stones.size(), spheres.size());
-    if (others > 1) return;
+    if (others > 1 && HoldsScoringBalls()) return;
     completed_ = true;
     if (last) StartClearedPathBonus(*last);
+    // One last ball that may still score (a lone colour ball) rolls on as it is.
+    if (!spheres.empty() && !HoldsScoringBalls()) StartRush();
     LevelScope::Notify(scene(), &ChainEvents::pathCleared, *this, last);
+}
+
+bool Chain::HoldsScoringBalls() const {
+    int blacks = 0;
+    for (const Ref<Ball>& r : spheres) {
+        const Ball* b = r.Get();
+        if (!b) continue;
+        if (b->type == BallKind::Black) {
+            ++blacks;
+        } else if (b->type != BallKind::Pusher && b->type != BallKind::Stone) {
+            return true;
+        }
+    }
+    // Black balls make a group only as far as the player builds one for them, which is worth
+    // it only while a boss still loses lives to black groups.
+    return blacks >= kMinGroup && level().blackGroupsLeft > 0;
 }
 
 float Chain::SlowDownDuration() const {
@@ -297,7 +323,8 @@ float Chain::LastBallDistanceFromEntry() const {
 
 float Chain::FrontDistanceToHole() const {
     const Ball* first = spheres.empty() ? nullptr : spheres.front().Get();
-    if (!first) return kFarFromHole;
+    // What hurries off a cleared path is no danger to warn of.
+    if (!first || first->hurrying) return kFarFromHole;
     // Two decimals, halves to even (the default rounding mode).
     return static_cast<float>(
         std::nearbyint(static_cast<double>(path().RemainingLength(first->pathIndex)) * 100.0) /

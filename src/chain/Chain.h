@@ -22,7 +22,8 @@ class Scene;
 class Chain : public Component {
 public:
     static constexpr float kWaveGap = 1.04f;  // two diameters: room for a new segment
-    // What FrontDistanceToHole answers for an empty path: far from the hole.
+    // What FrontDistanceToHole answers for an empty path, or one whose leftovers hurry off
+    // once it is cleared: far from the hole.
     static constexpr float kFarFromHole = 1000.0f;
     // The smallest group that explodes after an insertion or a join.
     static constexpr int kMinGroup = 3;
@@ -35,6 +36,9 @@ public:
     static constexpr float BONUS_SPACING = 2.0f;
     static constexpr int BONUS_POINTS = 1000;
     static constexpr float BONUS_INTERVAL = 0.2f;
+    // What is left on a cleared path hurries into the hole this fast: as fast as the bonus
+    // run goes along the path, so both are over together.
+    static constexpr float RUSH_SPEED = BONUS_SPACING / BONUS_INTERVAL;
 
     int index = 0;
     std::vector<Ref<Ball>> spheres;
@@ -57,6 +61,11 @@ public:
     // The path this chain rolls along; an empty one before the level's paths exist.
     const Path& path() const;
     bool isCompleted() const { return completed_; }
+    // Something on the path may still explode in a group: a colour ball (hidden ones too,
+    // which show their colour beside a group), a joker, a ghost or time bomb the player may
+    // shoot away, or enough black balls for a group while a boss still loses lives to black
+    // groups. Stones, pushers and other black balls never will.
+    bool HoldsScoringBalls() const;
 
     void Awake() override;
     void Start() override;
@@ -118,6 +127,9 @@ public:
     // The end-of-chain bonus: a row of bonus points from the ball whose removal cleared the
     // path up to the hole, one after another; the level's result waits for it.
     void StartClearedPathBonus(const Ball& last);
+    // What is left on a cleared path (stones, pushers, black balls) can never score, so it
+    // hurries into the hole, out of the shots' way; the level's result waits for it.
+    void StartRush();
 
     // Clears the shared state a new level starts from; the colour generator's run state
     // deliberately survives from level to level.
@@ -147,6 +159,9 @@ private:
     RandomWave BeginRandomWave(const Wave& wave);
     void StepRandomWave(RandomWave& wave);
     void CheckCleared(Ball* last);
+    // Every frame of the rush: the heads roll into the hole at rush speed, whatever stopped or
+    // turned them.
+    void HurryLeftovers();
     float Now() const;
     LevelState& level() const;
 

@@ -1,9 +1,13 @@
-// Chain: the end-of-chain bonus, a row of bonus points that runs from where the
-// path was cleared up to the hole.
+// Chain: the end of a cleared path. A row of bonus points runs from where the path was
+// cleared up to the hole, and what is left on it hurries into the hole.
+#include <algorithm>
+
 #include "chain/Chain.h"
 #include "chain/balls/Ball.h"
 #include "chain/level/LevelScope.h"
 #include "platform/Engine.h"
+#include "platform/Object.h"
+#include "shell/sound/Sound.h"
 
 namespace {
 
@@ -11,6 +15,38 @@ namespace {
 constexpr float kResultMargin = 1.0f;
 
 }  // namespace
+
+void Chain::StartRush() {
+    float farthest = 0;
+    for (const Ref<Ball>& r : spheres) {
+        Ball* b = r.Get();
+        if (!b) continue;
+        b->hurrying = true;
+        const float left =
+            path().RemainingLength(b->pathIndex) - path().DistanceIntoSegment(b->pathPoint());
+        farthest = std::max(farthest, left);
+    }
+    // Nothing flies from a ball that falls in, so the result need not wait beyond the last.
+    LevelScope::Notify(scene(), &ChainEvents::holdResultUntil,
+                       engine().Time() + farthest / (RUSH_SPEED * speedFactor));
+    if (Sound::instance) Sound::instance->Play(Sound::Effect::Rush, Sound::kGameVolume);
+    HurryLeftovers();
+}
+
+void Chain::HurryLeftovers() {
+    for (const Ref<Ball>& r : spheres) {
+        Ball* b = r.Get();
+        if (!b || !b->hurrying || b->status != Ball::Status::Moving) continue;
+        // Shots pass through: nothing here can score, and a ball joining a part at this
+        // speed would only be carried off with it.
+        if (b->object().collider) b->object().collider->enabled = false;
+        if (!b->IsHead()) continue;
+        b->SetDirection(1);
+        b->pushedToJoin = false;
+        b->easingToSpeed.reset();
+        if (b->speed != RUSH_SPEED) b->SetSpeedAtOnce(RUSH_SPEED);
+    }
+}
 
 void Chain::StartClearedPathBonus(const Ball& last) {
     std::vector<Vec3> positions = path().PointsEvery(last.pathPoint(), BONUS_SPACING);

@@ -185,6 +185,29 @@ SoundClip Ghost() {
     return EffectMix(0.55f).Add(hum).Add(fifth).Add(breath).Build();
 }
 
+// What is left of a cleared path pours into the hole: a rising rush of air over a falling
+// glide, ending in a soft low thud.
+SoundClip Rush() {
+    Tone air{.wave = Waveform::Noise,
+             .gate = 0.45f,
+             .envelope = {0.08f, 0.15f, 0.6f, 0.25f},
+             .gain = 0.7f,
+             .filter = FilterMode::BandPass,
+             .cutoffHz = 500,
+             .cutoffEndHz = 2600,
+             .resonance = 0.5f};
+    Tone glide{.wave = Waveform::Triangle,
+               .hz = 660,
+               .endHz = 150,
+               .gate = 0.45f,
+               .envelope = {0.02f, 0.15f, 0.6f, 0.2f},
+               .gain = 0.45f,
+               .vibratoHz = 14,
+               .vibratoSemitones = 0.4f};
+    Tone thud{.hz = 110, .endHz = 50, .gate = 0.05f, .envelope = {0.005f, 0.15f, 0.f, 0.1f}};
+    return EffectMix(0.6f).Add(air).Add(glide).Add(thud, 0.5f).Build();
+}
+
 // A soft, short click.
 SoundClip ButtonDefault() {
     return EffectMix(0.5f)

@@ -14,6 +14,7 @@ SoundClip Win();
 SoundClip Fail();
 SoundClip ChangeColor();
 SoundClip Ghost();
+SoundClip Rush();
 // The click of every button, tab and toggle.
 SoundClip ButtonDefault();
 }  // namespace GameSounds

@@ -53,6 +53,7 @@ constexpr std::array<Entry, Sound::kOthersCount> kOthers{{
     {"boss1chet", BossSounds::Boss1chet},
     {"trungcondoi", BossSounds::Trungcondoi},
     {"canhbao", BossSounds::Canhbao},
+    {"rush", GameSounds::Rush},
 }};
 
 constexpr std::array<Entry, Sound::kButtonCount> kButtons{{{"Default", GameSounds::ButtonDefault}}};

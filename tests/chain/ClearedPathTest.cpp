@@ -48,6 +48,84 @@ TEST(ClearedPath, StonesDoNotHoldThePathOpen) {
     EXPECT_EQ(f.fallen, 1);
 }
 
+TEST(ClearedPath, WhatCanNeverScoreIsClearedAndHurriesIntoTheHoleWithoutCountingAsFallen) {
+    // Each listed wave ends with its closing pusher. At this speed the balls would roll for a
+    // minute.
+    for (const char* wave : {"b", "b b", "b b b"}) {
+        SCOPED_TRACE(wave);
+        ChainFixture f(TestLevel({ListedWave(wave)}, 0.5f));
+        Reports r;
+        Watch(f, r);
+        ASSERT_TRUE(f.RunUntil([&] { return f.path().allWavesEntered; }, 10));
+        f.Steps(1);
+        EXPECT_EQ(r.count, 1);
+        EXPECT_EQ(f.path().FrontDistanceToHole(), Chain::kFarFromHole) << "no warning";
+        EXPECT_TRUE(f.RunUntil([&] { return f.path().spheres.empty(); }, 4));
+        EXPECT_EQ(f.fallen, 0);
+        EXPECT_EQ(r.count, 1);
+    }
+}
+
+TEST(ClearedPath, ABallThatMayStillScoreHoldsThePathOpen) {
+    // A colour ball, a hidden one, a ghost the player may shoot away, or three black balls
+    // while a boss still loses lives to black groups.
+    struct Case {
+        const char* wave;
+        int blackGroupsABossWaitsFor;
+    };
+    for (const Case& c : std::vector<Case>{{"1 b", 0}, {"b h", 0}, {"g b", 0}, {"b b b", 2}}) {
+        SCOPED_TRACE(c.wave);
+        ChainFixture f(TestLevel({ListedWave(c.wave)}, 0.5f));
+        f.state().blackGroupsLeft = c.blackGroupsABossWaitsFor;
+        Reports r;
+        Watch(f, r);
+        ASSERT_TRUE(f.RunUntil([&] { return f.path().allWavesEntered; }, 10));
+        f.RunFor(2);
+        EXPECT_EQ(r.count, 0);
+        EXPECT_TRUE(f.path().HoldsScoringBalls());
+    }
+}
+
+TEST(ClearedPath, BlackBallsLeftForABossHurryInOnceItHasNoLivesLeft) {
+    ChainFixture f(TestLevel({ListedWave("b b b")}, 0.5f));
+    f.state().blackGroupsLeft = 1;
+    Reports r;
+    Watch(f, r);
+    ASSERT_TRUE(f.RunUntil([&] { return f.path().allWavesEntered; }, 10));
+    f.RunFor(1);
+    ASSERT_EQ(r.count, 0);
+    // The boss is beaten some other way; no ball has gone.
+    f.state().blackGroupsLeft = 0;
+    f.Steps(1);
+    EXPECT_EQ(r.count, 1);
+    EXPECT_TRUE(f.RunUntil([&] { return f.path().spheres.empty(); }, 4));
+    EXPECT_EQ(f.fallen, 0);
+}
+
+TEST(ClearedPath, IsClearedWhenItsLastScoringBallGoesAndTheBonusRunsFromThere) {
+    // A black ball, a red one and the closing pusher.
+    ChainFixture f(TestLevel({ListedWave("b 1")}, 0.5f));
+    Ball* cleared = nullptr;
+    f.events().pathCleared = [&](Chain&, Ball* last) { cleared = last; };
+    std::vector<double> resultHeldUntil;
+    f.events().holdResultUntil = [&](double t) { resultHeldUntil.push_back(t); };
+    ASSERT_TRUE(f.RunUntil([&] { return f.path().allWavesEntered; }, 10));
+    f.RunFor(1);
+    Ball* red = f.Balls()[1];
+    ASSERT_EQ(red->type, BallKind::Red);
+    red->Explode();
+    EXPECT_EQ(cleared, red);
+    EXPECT_TRUE(f.path().isCompleted());
+    // The bonus run from the red ball and the rush of what is left; the result waits for both,
+    // and not for long.
+    ASSERT_EQ(resultHeldUntil.size(), 2u);
+    for (double t : resultHeldUntil) {
+        EXPECT_LT(t - f.engine().Time(), 5.0);
+    }
+    EXPECT_TRUE(f.RunUntil([&] { return f.path().spheres.empty(); }, 4));
+    EXPECT_EQ(f.fallen, 0);
+}
+
 TEST(ClearedPath, PathAlreadyEmptyWhenSpawningEndsIsReported) {
     ChainFixture f(TestLevel());
     Reports r;

@@ -309,7 +309,8 @@ void Ball::Remove() {
         sc.Destroy(object());
         if (Object* s = shadow.Get()) sc.Destroy(*s);
         if (Object* c = iceCover.Get()) sc.Destroy(*c);
-        if (reachedHole && KindInfo(type).countsWhenFallen) {
+        // What hurries off a cleared path was no longer the player's to stop.
+        if (reachedHole && KindInfo(type).countsWhenFallen && !hurrying) {
             LevelScope::Notify(sc, &ChainEvents::ballFell, *this);
         }
     }

@@ -59,6 +59,8 @@ public:
     int iceLayer = 0;
     bool willExplode = false;
     bool reachedHole = false;
+    // Left on a cleared path: it hurries into the hole and is not counted as fallen there.
+    bool hurrying = false;
     int x = 0, y = 0;
     // The picture the ball shows; kind changes swap it.
     TextureId material;

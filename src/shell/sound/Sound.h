@@ -41,8 +41,10 @@ public:
         BossDefeated = 29,
         BatHit = 30,
         Warning = 31,
+        // What is left of a cleared path hurries into the hole.
+        Rush = 32,
     };
-    static constexpr int kOthersCount = 32;
+    static constexpr int kOthersCount = 33;
     enum class Button { Default = 0 };
     static constexpr int kButtonCount = 1;
     // Every game effect is played at this volume.

@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -36,7 +37,8 @@ public:
         events().bonusEarned = [this](Vec3 at, int points) {
             bonuses.push_back({at, points, engine().Time()});
         };
-        events().holdResultUntil = [this](double t) { completeTime = t; };
+        // Like the level play controller: the result waits for the latest of what asked.
+        events().holdResultUntil = [this](double t) { completeTime = std::max(completeTime, t); };
         events().pathCleared = [this](Chain&, Ball* last) {
             ++completions;
             completedAt = engine().Time();
