@@ -26,7 +26,7 @@ float UltimateMeter::Fill() const {
 void UltimateMeter::OnPressed() {
     if (!IsFull()) return;
     charge = 0;
-    if (Launcher* launcher = Launcher::In(scene())) launcher->CreateUltimate();
+    if (Launcher* launcher = Launcher::In(scene())) launcher->RequestSpecial(BallKind::Ultimate);
 }
 
 void UltimateMeter::Update() {

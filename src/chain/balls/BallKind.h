@@ -65,6 +65,24 @@ inline constexpr int kBallContactCount = static_cast<int>(BallContact::None);
 // chain ball, never made as such).
 enum class BallBody : uint8_t { Colour, Plain, Pusher, PerColour, Guide, None };
 
+// Whether the launcher can be asked to load the kind as a special ball, and into which of its
+// places: the ball in hand, or every waiting ball.
+enum class Firable : uint8_t { No, InHand, EveryPlace };
+
+// What the bot plans with when it fires the kind or aims at it in a chain: a colour that
+// groups, a joker that groups with its neighbours, a bomb (wasted on a blocker), another
+// special that acts where it lands, a blocker a shot takes out, a pusher shots pass through,
+// or a chain ball that only sits there.
+enum class BotView : uint8_t {
+    Colour,
+    Joker,
+    Bomb,
+    ActsWhereItLands,
+    Blocker,
+    PassedThrough,
+    Sits
+};
+
 // Everything that differs from one ball kind to another and is data, not behaviour.
 struct BallKindInfo {
     BallKind kind;
@@ -86,56 +104,60 @@ struct BallKindInfo {
     bool countsWhenFallen;
     // The launcher keeps it waiting even when no ball of its colour is left on the field.
     bool keptWhenColourLeaves;
+    Firable firable;
+    BotView bot;
 };
 
 // One row per kind, in the enum's order.
 inline constexpr std::array<BallKindInfo, kBallKindCount> kBallKinds{{
     // kind, name, wave letter, picture, body, fired, touched,
-    // isColour, rolls, castsShadow, countsWhenFallen, keptWhenColourLeaves
+    // isColour, rolls, castsShadow, countsWhenFallen, keptWhenColourLeaves, firable, bot
     {BallKind::Red, "Red", "1", "ball_0", BallBody::Colour, BallContact::None, BallContact::None,
-     true, true, true, true, false},
+     true, true, true, true, false, Firable::No, BotView::Colour},
     {BallKind::Yellow, "Yellow", "2", "ball_1", BallBody::Colour, BallContact::None,
-     BallContact::None, true, true, true, true, false},
+     BallContact::None, true, true, true, true, false, Firable::No, BotView::Colour},
     {BallKind::Green, "Green", "3", "ball_2", BallBody::Colour, BallContact::None,
-     BallContact::None, true, true, true, true, false},
+     BallContact::None, true, true, true, true, false, Firable::No, BotView::Colour},
     {BallKind::Blue, "Blue", "4", "ball_3", BallBody::Colour, BallContact::None, BallContact::None,
-     true, true, true, true, false},
+     true, true, true, true, false, Firable::No, BotView::Colour},
     {BallKind::Purple, "Purple", "5", "ball_4", BallBody::Colour, BallContact::None,
-     BallContact::None, true, true, true, true, false},
+     BallContact::None, true, true, true, true, false, Firable::No, BotView::Colour},
     {BallKind::Orange, "Orange", "6", "ball_5", BallBody::Colour, BallContact::None,
-     BallContact::None, true, true, true, true, false},
+     BallContact::None, true, true, true, true, false, Firable::No, BotView::Colour},
     {BallKind::Pusher, "Pusher", "", "ball_pusher", BallBody::Pusher, BallContact::None,
-     BallContact::None, false, false, false, false, false},
+     BallContact::None, false, false, false, false, false, Firable::No, BotView::PassedThrough},
     {BallKind::Joker, "Joker", "", "ball_multicolor", BallBody::Plain, BallContact::None,
-     BallContact::None, false, true, true, true, true},
+     BallContact::None, false, true, true, true, true, Firable::EveryPlace, BotView::Joker},
     {BallKind::Bomb, "Bomb", "", "ball_bomb", BallBody::Plain, BallContact::Bomb, BallContact::None,
-     false, false, false, true, true},
+     false, false, false, true, true, Firable::InHand, BotView::Bomb},
     {BallKind::MarkedToExplode, "MarkedToExplode", "", "", BallBody::None, BallContact::None,
-     BallContact::None, false, true, false, true, false},
+     BallContact::None, false, true, false, true, false, Firable::No, BotView::Sits},
     {BallKind::Guide, "Guide", "", "ball_trace", BallBody::Guide, BallContact::None,
-     BallContact::None, false, true, false, false, false},
+     BallContact::None, false, true, false, false, false, Firable::No, BotView::Sits},
     {BallKind::ColourChanger, "ColourChanger", "", "", BallBody::PerColour, BallContact::Colour,
-     BallContact::None, false, true, false, true, true},
+     BallContact::None, false, true, false, true, true, Firable::InHand, BotView::ActsWhereItLands},
     {BallKind::Hidden, "Hidden", "h", "ball_hidden", BallBody::Plain, BallContact::None,
-     BallContact::None, false, true, false, true, true},
+     BallContact::None, false, true, false, true, true, Firable::No, BotView::Sits},
     {BallKind::Black, "Black", "b", "ball_black", BallBody::Plain, BallContact::None,
-     BallContact::None, false, true, false, true, false},
+     BallContact::None, false, true, false, true, false, Firable::No, BotView::Sits},
     {BallKind::Fire, "Fire", "", "ball_fire", BallBody::Plain, BallContact::Fire, BallContact::None,
-     false, true, false, true, false},
+     false, true, false, true, false, Firable::InHand, BotView::ActsWhereItLands},
     {BallKind::Ultimate, "Ultimate", "", "ball_ultimate", BallBody::Plain, BallContact::Ultimate,
-     BallContact::None, false, true, false, true, false},
+     BallContact::None, false, true, false, true, false, Firable::InHand,
+     BotView::ActsWhereItLands},
     {BallKind::Ghost, "Ghost", "g", "ball_ghost", BallBody::Plain, BallContact::None,
-     BallContact::Ghost, false, true, false, true, false},
+     BallContact::Ghost, false, true, false, true, false, Firable::No, BotView::Blocker},
     {BallKind::Thunder, "Thunder", "", "ball_thunder", BallBody::Plain, BallContact::Thunder,
-     BallContact::None, false, true, false, true, false},
+     BallContact::None, false, true, false, true, false, Firable::InHand,
+     BotView::ActsWhereItLands},
     {BallKind::TimeBomb, "TimeBomb", "a", "ball_bombtime", BallBody::Plain, BallContact::None,
-     BallContact::TimeBomb, false, false, false, true, false},
+     BallContact::TimeBomb, false, false, false, true, false, Firable::No, BotView::Blocker},
     {BallKind::Laser, "Laser", "", "ball_laser", BallBody::Plain, BallContact::Laser,
-     BallContact::None, false, true, false, true, false},
+     BallContact::None, false, true, false, true, false, Firable::No, BotView::ActsWhereItLands},
     {BallKind::Arrow, "Arrow", "", "ball_arrow", BallBody::Plain, BallContact::Arrow,
-     BallContact::None, false, true, false, true, false},
+     BallContact::None, false, true, false, true, false, Firable::No, BotView::ActsWhereItLands},
     {BallKind::Stone, "Stone", "", "ball_stone", BallBody::Plain, BallContact::None,
-     BallContact::None, false, true, false, false, false},
+     BallContact::None, false, true, false, false, false, Firable::No, BotView::Sits},
 }};
 
 constexpr bool RowsInKindOrder() {

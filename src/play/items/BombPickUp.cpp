@@ -5,5 +5,5 @@
 
 void BombPickUp::DoTask() {
     PickUp::DoTask();
-    LauncherRequest::Run(scene(), &Launcher::CreateBomb);
+    LauncherRequest::Run(scene(), BallKind::Bomb);
 }

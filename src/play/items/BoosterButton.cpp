@@ -64,13 +64,13 @@ void BoosterButton::Apply(int id) {
             if (auto* effects = scene().FindComponent<LevelWideEffects>()) effects->StartBombRain();
             break;
         case BombBall:
-            if (launcher) launcher->CreateBomb();
+            if (launcher) launcher->RequestSpecial(BallKind::Bomb);
             break;
         case MultiColorBalls:
-            if (launcher) launcher->CreateMultiColors();
+            if (launcher) launcher->RequestSpecial(BallKind::Joker);
             break;
         case ColorBall:
-            if (launcher) launcher->CreateColor();
+            if (launcher) launcher->RequestSpecial(BallKind::ColourChanger);
             break;
         case PushBack:
             Chain::Backward(scene());

@@ -5,5 +5,5 @@
 
 void JokerPickUp::DoTask() {
     PickUp::DoTask();
-    LauncherRequest::Run(scene(), &Launcher::CreateMultiColors);
+    LauncherRequest::Run(scene(), BallKind::Joker);
 }

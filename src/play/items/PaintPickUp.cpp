@@ -5,5 +5,5 @@
 
 void PaintPickUp::DoTask() {
     PickUp::DoTask();
-    LauncherRequest::Run(scene(), &Launcher::CreateColor);
+    LauncherRequest::Run(scene(), BallKind::ColourChanger);
 }

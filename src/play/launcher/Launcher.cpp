@@ -11,6 +11,7 @@
 #include "chain/special/LevelWideEffects.h"
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/SkeletonAnimation.h"
@@ -79,7 +80,7 @@ void Launcher::Awake() {
     events.setUpLauncher = [this](const LevelDefinition& level) { SetUp(level); };
     events.launcherDirection = [this] { return currentDirection; };
     events.dropLostColours = [this] { UpdateBalls(); };
-    events.turnToThunder = [this] { CreateThunder(); };
+    events.turnToThunder = [this] { RequestSpecial(BallKind::Thunder); };
     BackKey::fieldTakesCancel = [this] { return FieldHasControls(); };
 }
 
@@ -370,9 +371,26 @@ void Launcher::UpdateBalls() {
     EndOwedFlights();
 }
 
-void Launcher::RequestSpecial(BallKind kind, std::optional<int> number, Flight flight) {
+void Launcher::RequestSpecial(BallKind kind, Flight flight) {
+    std::optional<int> places;
+    switch (KindInfo(kind).firable) {
+        case Firable::No:
+            Log::Error("The launcher cannot load a ball of kind " +
+                       std::to_string(static_cast<int>(kind)));
+            if (flight == Flight::EndsWithChange) LevelScope::Ensure(scene()).play.EndFlying();
+            return;
+        case Firable::InHand:
+            places = 1;
+            break;
+        case Firable::EveryPlace:
+            break;
+    }
+    LoadSpecial(kind, places, flight);
+}
+
+void Launcher::LoadSpecial(BallKind kind, std::optional<int> number, Flight flight) {
     if (flight == Flight::EndsWithChange) ++owedFlightEnds_;
-    pendingPlaceChange = [this, kind, number] { RequestSpecial(kind, number, Flight::Untouched); };
+    pendingPlaceChange = [this, kind, number] { LoadSpecial(kind, number, Flight::Untouched); };
     if (IsMoving()) return;
     Timer::Schedule(*this, 0, [this, kind, number] {
         // A shot fired since the request started a replacement: the change waits for it, so

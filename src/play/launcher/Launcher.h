@@ -63,16 +63,9 @@ public:
     // ball that was used up (on an item) ends a flight, once the change is made, so that the
     // next shot takes the new ball; a booster pressed while a shot flies leaves it alone.
     enum class Flight { Untouched, EndsWithChange };
-    void CreateMultiColors(Flight f = Flight::Untouched) {
-        RequestSpecial(BallKind::Joker, std::nullopt, f);
-    }
-    void CreateBomb(Flight f = Flight::Untouched) { RequestSpecial(BallKind::Bomb, 1, f); }
-    void CreateThunder(Flight f = Flight::Untouched) { RequestSpecial(BallKind::Thunder, 1, f); }
-    void CreateFire(Flight f = Flight::Untouched) { RequestSpecial(BallKind::Fire, 1, f); }
-    void CreateUltimate(Flight f = Flight::Untouched) { RequestSpecial(BallKind::Ultimate, 1, f); }
-    void CreateColor(Flight f = Flight::Untouched) {
-        RequestSpecial(BallKind::ColourChanger, 1, f);
-    }
+    // Loads a special ball of `kind` into the places the kind table gives it. A kind the
+    // launcher cannot load changes nothing, though a flight the request owes still ends.
+    void RequestSpecial(BallKind kind, Flight flight = Flight::Untouched);
     void OnLauncherPressed();
     void OnLauncherReleased();
     void Shoot(Vec3 touchPoint);
@@ -96,7 +89,7 @@ public:
     void Draw(DrawList& out) const override;
 
 private:
-    void RequestSpecial(BallKind kind, std::optional<int> number, Flight flight);
+    void LoadSpecial(BallKind kind, std::optional<int> number, Flight flight);
     void RunPendingUpdate();
     // Ends the flights of used-up shots whose change has now been made. They are counted
     // apart from the pending change, because a later request may take that change's place.

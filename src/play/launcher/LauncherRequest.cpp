@@ -3,9 +3,9 @@
 #include "chain/level/LevelScope.h"
 
 namespace LauncherRequest {
-void Run(Scene& scene, Create create) {
+void Run(Scene& scene, BallKind kind) {
     if (Launcher* launcher = Launcher::In(scene)) {
-        (launcher->*create)(Launcher::Flight::EndsWithChange);
+        launcher->RequestSpecial(kind, Launcher::Flight::EndsWithChange);
     } else {
         LevelScope::Ensure(scene).play.EndFlying();
     }

@@ -7,6 +7,5 @@ class Scene;
 // launcher ends the flight when it has made the change; without a launcher the flight is
 // ended here, so the field never waits for a shot that is gone.
 namespace LauncherRequest {
-using Create = void (Launcher::*)(Launcher::Flight);
-void Run(Scene& scene, Create create);
+void Run(Scene& scene, BallKind kind);
 }  // namespace LauncherRequest

@@ -234,7 +234,7 @@ void LevelPlay::GiveCompliment(const std::vector<Ball*>& explodedBalls) {
     if (Praise* praise = compliment.Get()) praise->DoTask(step.praise);
     PlayEffect(step.sound);
     Launcher* launcher = Launcher::In(scene());
-    if (p == 3 && launcher) launcher->CreateFire();
+    if (p == 3 && launcher) launcher->RequestSpecial(BallKind::Fire);
     if (p == 4) {
         PlayEffect(Effect::BoosterReward);
         DropComboItem();

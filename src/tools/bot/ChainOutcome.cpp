@@ -53,7 +53,7 @@ ChainOutcome::Result ChainOutcome::Insert(Slots c, int touched, bool inFront, Ba
     if (inFront) c[at + 1].linkedToFront = true;
 
     int first = at, last = at;
-    if (kind == BallKind::Joker) {
+    if (KindInfo(kind).bot == BotView::Joker) {
         JokerGroup(c, at, first, last);
     } else {
         RunAround(c, at, first, last);

@@ -36,7 +36,23 @@ std::vector<ChainOutcome::Slot> SlotsOf(const FieldView::ChainView& chain) {
 }
 
 bool Solid(BallKind k) {
-    return k != BallKind::Pusher;
+    return KindInfo(k).bot != BotView::PassedThrough;
+}
+
+// A kind fired at the chain that acts where it lands instead of grouping.
+bool ActsWhereItLands(BallKind kind) {
+    switch (KindInfo(kind).bot) {
+        case BotView::Colour:
+        case BotView::Joker:
+            return false;
+        case BotView::Bomb:
+        case BotView::ActsWhereItLands:
+        case BotView::Blocker:
+        case BotView::PassedThrough:
+        case BotView::Sits:
+            return true;
+    }
+    return true;
 }
 }  // namespace
 
@@ -183,12 +199,11 @@ float ShotPlanner::LandingValue(const FieldView& v, const Candidate& c, BallKind
     const auto& chain = v.chains[static_cast<size_t>(c.hit.chain)];
     const auto& touched = chain.balls[static_cast<size_t>(c.hit.index)];
     float danger = Danger(touched, dangerRange);
-    if (v.shotsClearBlockers &&
-        (touched.kind == BallKind::Ghost || touched.kind == BallKind::TimeBomb)) {
+    if (v.shotsClearBlockers && KindInfo(touched.kind).bot == BotView::Blocker) {
         // A shot takes a ghost or a time bomb out of the chain with it.
-        return kind == BallKind::Bomb ? -1.f : 6.f + 16.f * danger;
+        return KindInfo(kind).bot == BotView::Bomb ? -1.f : 6.f + 16.f * danger;
     }
-    if (!IsNormalColor(kind) && kind != BallKind::Joker) {
+    if (ActsWhereItLands(kind)) {
         // Other special balls act where they land: spend them where the chain is closest
         // to the hole.
         return 4.f + 20.f * danger;

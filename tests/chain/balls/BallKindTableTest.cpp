@@ -33,6 +33,9 @@ constexpr std::string_view kRolls = "1111110101111111110111";
 constexpr std::string_view kShadows = "1111110100000000000000";
 constexpr std::string_view kCountsWhenFallen = "1111110111011111111110";
 constexpr std::string_view kKeptWhenColourLeaves = "0000000110011000000000";
+// What the launcher's special requests load (the old request list): 1 the ball in hand,
+// 2 every place (the joker), 0 never.
+constexpr std::string_view kFirable = "0000000210010011010000";
 
 constexpr std::array<std::string_view, kKinds> kWaveLetters = {"1", "2", "3", "4", "5", "6", "", "",
                                                                "",  "",  "",  "",  "h", "b", "", "",
@@ -130,5 +133,43 @@ TEST(BallKindTable, PicturesAreAsRecorded) {
         EXPECT_EQ(KindInfo(Kind(k)).picture, name);
         EXPECT_EQ(BallTemplates::Picture(Kind(k)),
                   name.empty() ? TextureId{} : TextureId::Named(name));
+    }
+}
+
+TEST(BallKindTable, TheLauncherLoadsTheKindsItWasAskedForBefore) {
+    std::string firable;
+    for (const BallKindInfo& info : kBallKinds) {
+        switch (info.firable) {
+            case Firable::No:
+                firable += '0';
+                break;
+            case Firable::InHand:
+                firable += '1';
+                break;
+            case Firable::EveryPlace:
+                firable += '2';
+                break;
+        }
+    }
+    EXPECT_EQ(firable, kFirable);
+}
+
+TEST(BallKindTable, TheBotsViewOfEveryKindGivesTheRulesItPlayedBy) {
+    for (int k = 0; k < kKinds; ++k) {
+        const BallKind kind = Kind(k);
+        const BotView view = KindInfo(kind).bot;
+        SCOPED_TRACE(std::string(KindInfo(kind).name));
+        // Shots pass through pushers only; ghosts and time bombs are the blockers a shot
+        // takes out; only the six colours group by colour, and only the joker with anything.
+        EXPECT_EQ(view == BotView::PassedThrough, kind == BallKind::Pusher);
+        EXPECT_EQ(view == BotView::Blocker, kind == BallKind::Ghost || kind == BallKind::TimeBomb);
+        EXPECT_EQ(view == BotView::Colour, IsNormalColor(kind));
+        EXPECT_EQ(view == BotView::Joker, kind == BallKind::Joker);
+        EXPECT_EQ(view == BotView::Bomb, kind == BallKind::Bomb);
+        // Every kind the launcher loads is one the bot knows how to spend.
+        if (KindInfo(kind).firable != Firable::No) {
+            EXPECT_TRUE(view == BotView::Joker || view == BotView::Bomb ||
+                        view == BotView::ActsWhereItLands);
+        }
     }
 }

@@ -55,7 +55,7 @@ const BoosterCase kCases[] = {
      [](BoosterWorld& w) { return w.Current() == BallKind::Bomb; }},
     {"bomb on a bomb", BoosterButton::BombBall,
      [](BoosterWorld& w) {
-         w.shooter().CreateBomb();
+         w.shooter().RequestSpecial(BallKind::Bomb);
          w.engine().Step();
      },
      false, [](BoosterWorld& w) { return w.Current() == BallKind::Bomb; }},
@@ -67,7 +67,7 @@ const BoosterCase kCases[] = {
      [](BoosterWorld& w) { return w.Current() == BallKind::Joker; }},
     {"jokers on a joker", BoosterButton::MultiColorBalls,
      [](BoosterWorld& w) {
-         w.shooter().CreateMultiColors();
+         w.shooter().RequestSpecial(BallKind::Joker);
          w.engine().Step();
      },
      false, [](BoosterWorld& w) { return w.Current() == BallKind::Joker; }},
@@ -75,7 +75,7 @@ const BoosterCase kCases[] = {
      [](BoosterWorld& w) { return w.Current() == BallKind::ColourChanger; }},
     {"colour changer on one", BoosterButton::ColorBall,
      [](BoosterWorld& w) {
-         w.shooter().CreateColor();
+         w.shooter().RequestSpecial(BallKind::ColourChanger);
          w.engine().Step();
      },
      false, [](BoosterWorld& w) { return w.Current() == BallKind::ColourChanger; }},

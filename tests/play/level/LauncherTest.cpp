@@ -212,7 +212,7 @@ TEST(Launcher, ABombAskedForDuringTheRefillLandsInPlaceZeroAfterIt) {
     LauncherFixture f;
     f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
     ASSERT_TRUE(f.shooter().isReplacing);
-    f.shooter().CreateBomb();
+    f.shooter().RequestSpecial(BallKind::Bomb);
     f.engine().Step();
     ASSERT_TRUE(f.shooter().isReplacing);
     Ref<Ball> moving = f.shooter().NextBall();
@@ -228,13 +228,13 @@ TEST(Launcher, ABombAskedForDuringTheRefillLandsInPlaceZeroAfterIt) {
 
 TEST(Launcher, MultiColorTurnsBothPlacesAndKeepsOneThatIsAlreadyMultiColor) {
     LauncherFixture f;
-    f.shooter().CreateMultiColors();
+    f.shooter().RequestSpecial(BallKind::Joker);
     f.engine().Step();
     Ball* first = f.shooter().CurrentBall();
     Ball* second = f.shooter().NextBall();
     ASSERT_EQ(first->type, BallKind::Joker);
     ASSERT_EQ(second->type, BallKind::Joker);
-    f.shooter().CreateMultiColors();
+    f.shooter().RequestSpecial(BallKind::Joker);
     f.engine().Step();
     EXPECT_EQ(f.shooter().CurrentBall(), first);
     EXPECT_EQ(f.shooter().NextBall(), second);
@@ -243,7 +243,7 @@ TEST(Launcher, MultiColorTurnsBothPlacesAndKeepsOneThatIsAlreadyMultiColor) {
 TEST(Launcher, ASpecialBallAskedForWithoutAFlightNeverEndsTheNextShotsFlight) {
     LauncherFixture f;
     // The combo reward asks with the field calm; a shot comes before the request runs.
-    f.shooter().CreateFire();
+    f.shooter().RequestSpecial(BallKind::Fire);
     f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
     Ball* shot = f.shooter().flyingBall.Get();
     f.engine().Step();
@@ -306,7 +306,7 @@ TEST(Launcher, ASpecialBallAskedForDuringAFlightLeavesThatFlightAlone) {
     f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
     Ref<Ball> shot = f.shooter().flyingBall;
     // A booster pressed while the shot flies.
-    f.shooter().CreateMultiColors();
+    f.shooter().RequestSpecial(BallKind::Joker);
     ASSERT_TRUE(f.RunUntil([&] { return !f.shooter().isReplacing; }, 1));
     f.RunFor(0.05f);
     ASSERT_EQ(f.shooter().CurrentBall()->type, BallKind::Joker);
@@ -325,13 +325,29 @@ TEST(Launcher, TheFlightOfAShotUsedUpOnAnItemEndsWithTheChangeEvenWhenAnotherReq
     // The shot is used up on a bomb item while the next ball moves into place, and the
     // player presses a booster before the bomb is made.
     f.shooter().flyingBall->Remove();
-    f.shooter().CreateBomb(Launcher::Flight::EndsWithChange);
-    f.shooter().CreateMultiColors();
+    f.shooter().RequestSpecial(BallKind::Bomb, Launcher::Flight::EndsWithChange);
+    f.shooter().RequestSpecial(BallKind::Joker);
     ASSERT_TRUE(f.Flying());
     ASSERT_TRUE(f.RunUntil([&] { return !f.shooter().isReplacing; }, 1));
     f.RunFor(0.05f);
     EXPECT_EQ(f.shooter().CurrentBall()->type, BallKind::Joker);
     EXPECT_TRUE(f.play().IsCalm()) << "the used-up shot's flight ended once";
+}
+
+TEST(Launcher, AKindItCannotLoadChangesNothingYetTheUsedUpShotsFlightEnds) {
+    LauncherFixture f;
+    const BallKind coming = f.shooter().NextBall()->type;
+    f.shooter().Shoot(f.LauncherPosition() + Vec3(-3, 1));
+    f.shooter().flyingBall->Remove();
+    ASSERT_TRUE(f.Flying());
+    f.shooter().RequestSpecial(BallKind::Stone, Launcher::Flight::EndsWithChange);
+    EXPECT_FALSE(f.Flying()) << "the field must not wait for a shot that is gone";
+    f.shooter().RequestSpecial(BallKind::Laser);
+    ASSERT_TRUE(f.RunUntil([&] { return !f.shooter().isReplacing; }, 1));
+    f.RunFor(0.05f);
+    EXPECT_EQ(f.shooter().CurrentBall()->type, coming) << "the next ball moved into place";
+    EXPECT_NE(f.shooter().CurrentBall()->type, BallKind::Stone);
+    EXPECT_NE(f.shooter().NextBall()->type, BallKind::Laser);
 }
 
 TEST(Launcher, AWaitingBallWhoseColourLeftTheFieldIsReplacedByOneOnTheField) {
