@@ -33,7 +33,7 @@ void ContinueOfferDialog::OnVideoEnded(VideoEnd end) {
             Continue();
             break;
         case VideoEnd::FailedToShow:
-            if (Toast::instance) Toast::instance->ShowMessage(kNoVideo, kToastSeconds);
+            if (Toast* toast = Toast::In(scene())) toast->ShowMessage(kNoVideo, kToastSeconds);
             break;
         case VideoEnd::ClosedEarly:
             // Nothing bought; the offer is still there to choose again.
@@ -50,17 +50,17 @@ void ContinueOfferDialog::Continue() {
 
 void ContinueOfferDialog::PayWithRubies() {
     if (!isShowing) return;
-    UiSound::Click();
+    UiSound::Click(engine());
     if (Rubies::GetBalance() >= kContinueRubies && Rubies::DebitBalance(kContinueRubies)) {
         Continue();
         return;
     }
-    if (Toast::instance) Toast::instance->ShowMessage(kNotEnoughRubies, kToastSeconds);
+    if (Toast* toast = Toast::In(scene())) toast->ShowMessage(kNotEnoughRubies, kToastSeconds);
     OpenRubyShop();
 }
 
 void ContinueOfferDialog::OpenRubyShop() {
-    DialogController* dialogs = DialogController::instance;
+    DialogController* dialogs = DialogController::In(scene());
     if (!dialogs || !dialogs->HasTemplate(DialogSlot::Shop)) return;
     Dialog* shop = dialogs->GetDialog(DialogSlot::Shop);
     if (!shop) return;
@@ -73,7 +73,7 @@ void ContinueOfferDialog::OpenRubyShop() {
 
 void ContinueOfferDialog::GiveUp() {
     if (!isShowing) return;
-    UiSound::Click();
+    UiSound::Click(engine());
     Close();
     if (LevelPlay* level = LevelPlay::In(scene())) level->OnComplete();
 }

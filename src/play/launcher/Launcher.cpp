@@ -58,17 +58,18 @@ constexpr float kFineSlide = 0.02f;
 // How far ahead of the barrel a key shot aims; any point along it gives the same direction.
 constexpr float kAimReach = 10.f;
 
-bool DialogShowing() {
-    return DialogController::instance && DialogController::instance->IsDialogShowing();
+bool DialogShowing(const Scene& scene) {
+    const DialogController* dialogs = DialogController::In(scene);
+    return dialogs && dialogs->IsDialogShowing();
 }
 
-void PlayShootSound() {
-    if (Sound::instance) Sound::instance->Play(Sound::Effect::Shoot, Sound::kGameVolume);
+void PlayShootSound(Engine& engine) {
+    if (Sound* sound = Sound::Of(engine)) sound->Play(Sound::Effect::Shoot, Sound::kGameVolume);
 }
 
 // The ball-swap hint ends when the player swaps.
-void CloseSwitchBallsGuide() {
-    GuideController* guides = GuideController::instance;
+void CloseSwitchBallsGuide(const Scene& scene) {
+    GuideController* guides = GuideController::In(scene);
     if (guides && guides->IsShowing(Guide::Type::SwitchBalls)) {
         guides->Done(Guide::Type::SwitchBalls);
     }
@@ -81,7 +82,7 @@ void Launcher::Awake() {
     events.launcherDirection = [this] { return currentDirection; };
     events.dropLostColours = [this] { UpdateBalls(); };
     events.turnToThunder = [this] { RequestSpecial(BallKind::Thunder); };
-    BackKey::fieldTakesCancel = [this] { return FieldHasControls(); };
+    BackKey::SetFieldTakesCancel(engine(), [this] { return FieldHasControls(); });
 }
 
 void Launcher::OnDestroy() {
@@ -92,7 +93,7 @@ void Launcher::OnDestroy() {
         events.dropLostColours = nullptr;
         events.turnToThunder = nullptr;
     }
-    BackKey::fieldTakesCancel = nullptr;
+    BackKey::SetFieldTakesCancel(engine(), nullptr);
 }
 
 void Launcher::Start() {
@@ -131,7 +132,7 @@ void Launcher::Update() {
 bool Launcher::FieldHasControls() const {
     LevelPlay* level = LevelPlay::In(scene());
     if (level && level->status != LevelPlay::Status::Playing) return false;
-    return !DialogShowing();
+    return !DialogShowing(scene());
 }
 
 float Launcher::AimStep(Type type, int heldSteps) {
@@ -152,7 +153,7 @@ void Launcher::CheckActions() {
                       (in.ActionPressedThisStep(Action::Cancel) && !BackKey::CancelMeansBack(e));
     if (swap) {
         ExchangeBalls();
-        CloseSwitchBallsGuide();
+        CloseSwitchBallsGuide(scene());
     }
     // Left turns the barrel anticlockwise, as it does for a player behind it. Tracks along
     // the side also take up and down as they are on the screen.
@@ -217,7 +218,7 @@ void Launcher::CheckInput() {
     }
     if (pointerDownOnLauncher) return;
     if (PointerOverInterface(engine())) return;
-    if (DialogShowing()) return;
+    if (DialogShowing(scene())) return;
     LevelPlay* level = LevelPlay::In(scene());
     if (level && level->status != LevelPlay::Status::Playing) return;
     Vec3 pointer = e.camera().ScreenToWorld(in.PointerX(), in.PointerY());
@@ -306,7 +307,7 @@ void Launcher::Shoot(Vec3 touchPoint) {
     slots[0].sphere.Reset();
     ReplaceBall();
     if (LevelPlay* level = LevelPlay::In(scene())) level->OnShot();
-    PlayShootSound();
+    PlayShootSound(engine());
 }
 
 void Launcher::ReplaceBall() {
@@ -434,7 +435,7 @@ void Launcher::ExchangeBalls() {
 void Launcher::OnLauncherPressed() {
     pointerDownOnLauncher = true;
     ExchangeBalls();
-    CloseSwitchBallsGuide();
+    CloseSwitchBallsGuide(scene());
 }
 
 void Launcher::OnLauncherReleased() {

@@ -36,7 +36,7 @@ std::optional<Guide::Type> HintFor(const Ball& ball) {
 bool FirstSightGuides::ShowFirst(Guide::Type type) {
     if (shown_.count(type) || Guide::IsDone(type)) return false;
     shown_.insert(type);
-    GuideController::instance->Show(type);
+    if (GuideController* guides = GuideController::In(scene())) guides->Show(type);
     return true;
 }
 

@@ -38,19 +38,25 @@ namespace {
 
 using Effect = Sound::Effect;
 
-void PlayEffect(Effect kind) {
-    if (Sound::instance) Sound::instance->Play(kind, Sound::kGameVolume);
+void PlayEffect(Engine& engine, Effect kind) {
+    if (Sound* sound = Sound::Of(engine)) sound->Play(kind, Sound::kGameVolume);
 }
 
-void ShowPauseDialog() {
-    if (DialogController::instance) {
-        DialogController::instance->ShowDialog(DialogSlot::Pause, DialogShow::ReplaceCurrent);
+void ShowPauseDialog(const Scene& scene) {
+    if (DialogController* dialogs = DialogController::In(scene)) {
+        dialogs->ShowDialog(DialogSlot::Pause, DialogShow::ReplaceCurrent);
     }
 }
 
+bool DialogShowing(const Scene& scene) {
+    const DialogController* dialogs = DialogController::In(scene);
+    return dialogs && dialogs->IsDialogShowing();
+}
+
 // A hint the player has closed once is never shown again.
-void ShowGuide(Guide::Type type) {
-    if (GuideController::instance && !Guide::IsDone(type)) GuideController::instance->Show(type);
+void ShowGuide(const Scene& scene, Guide::Type type) {
+    GuideController* guides = GuideController::In(scene);
+    if (guides && !Guide::IsDone(type)) guides->Show(type);
 }
 
 struct ComboStep {
@@ -131,8 +137,8 @@ void LevelPlay::StartLevel() {
         size_t afterFile = loadError.find(": ");
         std::string reason =
             afterFile == std::string::npos ? loadError : loadError.substr(afterFile + 2);
-        Toast::ShowOnNextScene("Level " + std::to_string(level) +
-                               " could not be loaded: " + reason);
+        Toast::ShowOnNextScene(
+            engine(), "Level " + std::to_string(level) + " could not be loaded: " + reason);
         SceneNavigation::Change(engine(), kMapScene, true);
         return;
     }
@@ -156,8 +162,8 @@ void LevelPlay::StartLevel() {
     // so that every seed plays as it always has.
     engine().random().Range(0, 3);
     Music::Track track = chapter.music;
-    Timer::Schedule(*this, 1.0f, [track] {
-        if (Music::instance) Music::instance->Play(track);
+    Timer::Schedule(*this, 1.0f, [this, track] {
+        if (Music* music = Music::Of(engine())) music->Play(track);
     });
     ShowTutorialHints();
     PlayerRecords::IncreaseNumAttempts(level);
@@ -181,7 +187,7 @@ void LevelPlay::ShowTutorialHints() {
     for (const Hint& h : kHints) {
         for (int l : h.levels) {
             if (l != level) continue;
-            ShowGuide(h.guide);
+            ShowGuide(scene(), h.guide);
             PlayerRecords::ShowTip(level);
             return;
         }
@@ -192,24 +198,24 @@ void LevelPlay::ShowTutorialHints() {
 void LevelPlay::Update() {
     // With a dialog open the back key is that dialog's: it closes it. Opening the pause over
     // it instead would leave the player no way to close a dialog with the key.
-    bool dialogOpen = DialogController::instance && DialogController::instance->IsDialogShowing();
+    bool dialogOpen = DialogShowing(scene());
     if (status != Status::Playing || dialogOpen) return;
     if (BackKey::Unhandled(engine())) {
         BackKey::MarkHandled(engine());
-        ShowPauseDialog();
+        ShowPauseDialog(scene());
         return;
     }
     // The pause key and a pad's Start pause the field, but leave a hint card or video to its
     // own keys.
     if (engine().input().ActionPressedThisStep(Action::Pause) && !BackKey::AnyScreenUp(engine())) {
-        ShowPauseDialog();
+        ShowPauseDialog(scene());
     }
 }
 
 void LevelPlay::OnApplicationPause(bool paused) {
     SceneController::OnApplicationPause(paused);
-    bool dialogOpen = DialogController::instance && DialogController::instance->IsDialogShowing();
-    if (paused && status == Status::Playing && !dialogOpen) ShowPauseDialog();
+    bool dialogOpen = DialogShowing(scene());
+    if (paused && status == Status::Playing && !dialogOpen) ShowPauseDialog(scene());
 }
 
 void LevelPlay::OnShot() {
@@ -226,17 +232,17 @@ void LevelPlay::GiveCompliment(const std::vector<Ball*>& explodedBalls) {
     ++stats.explosions;
     stats.maxCombo = std::max(stats.maxCombo, comboCount);
     if (p == 0) {
-        PlayEffect(Effect::Match);
+        PlayEffect(engine(), Effect::Match);
         return;
     }
     const ComboStep& step =
         kCombo[std::min<size_t>(static_cast<size_t>(p - 1), std::size(kCombo) - 1)];
     if (Praise* praise = compliment.Get()) praise->DoTask(step.praise);
-    PlayEffect(step.sound);
+    PlayEffect(engine(), step.sound);
     Launcher* launcher = Launcher::In(scene());
     if (p == 3 && launcher) launcher->RequestSpecial(BallKind::Fire);
     if (p == 4) {
-        PlayEffect(Effect::BoosterReward);
+        PlayEffect(engine(), Effect::BoosterReward);
         DropComboItem();
     }
     if (explodedBalls.empty()) return;
@@ -276,10 +282,9 @@ void LevelPlay::SpawnRandomItem(const std::vector<Ball*>& explodedBalls) {
     Chain* front = LevelScope::Ensure(scene()).lastChain.Get();
     float d = front ? front->FrontDistanceToHole() : Chain::kFarFromHole;
     Vec3 drop = m->Position() + Vec3(0, 0, -0.3f);
-    float w = InterfaceCamera::instance ? InterfaceCamera::instance->width
-                                        : engine().camera().HalfWidth();
-    float h = InterfaceCamera::instance ? InterfaceCamera::instance->height
-                                        : engine().camera().HalfHeight();
+    const InterfaceCamera* camera = scene().FindComponent<InterfaceCamera>();
+    float w = camera ? camera->width : engine().camera().HalfWidth();
+    float h = camera ? camera->height : engine().camera().HalfHeight();
     bool visible = std::fabs(drop.x) < w - 0.3f && std::fabs(drop.y) < h - 1.0f;
     TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     if (visible && registry) {
@@ -403,9 +408,9 @@ void LevelPlay::TakeResult(bool win) {
         WinRecord record = WinRecord::Record(level, numStars, taken.score, PlayedRelaxed());
         taken.newBest = record.newBest;
         taken.rubies = record.rubies;
-        PlayEffect(Effect::Win);
+        PlayEffect(engine(), Effect::Win);
     } else {
-        PlayEffect(Effect::Fail);
+        PlayEffect(engine(), Effect::Fail);
     }
     taken.bestScore = Progress::GetBestScore(level);
     result = taken;

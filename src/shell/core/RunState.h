@@ -67,6 +67,8 @@ public:
     // Set while a scene change that a button or key asked for is under way: the requester
     // lives until its scene is replaced, which is exactly how long the change is pending.
     std::weak_ptr<const void> sceneChange;
+    // A message for the toast of the next scene (see Toast::ShowOnNextScene).
+    std::string toastForNextScene;
     ServiceHooks hooks;
 
     static RunState& Of(Engine& engine) { return engine.RunValue<RunState>(); }

@@ -6,10 +6,9 @@
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
+#include "shell/core/RunState.h"
 #include "shell/core/Timer.h"
 #include "shell/ui/UiLayers.h"
-
-Toast* Toast::instance = nullptr;
 
 namespace {
 constexpr float kTextHeight = 0.26f;
@@ -17,7 +16,7 @@ constexpr float kFadeSeconds = 0.25f;
 }  // namespace
 
 void Toast::Awake() {
-    instance = this;
+    onScreen_ = this;
     animator_ = object().GetComponent<Animator>();
     if (!animator_) animator_ = &object().AddComponent<Animator>();
     Scene& s = scene();
@@ -29,19 +28,29 @@ void Toast::Awake() {
 }
 
 void Toast::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (onScreen_ == this) onScreen_ = nullptr;
 }
 
-void Toast::ShowOnNextScene(const std::string& msg) {
-    pendingForNextScene_ = msg;
+void Toast::ShowOnNextScene(Engine& engine, const std::string& msg) {
+    RunState::Of(engine).toastForNextScene = msg;
+}
+
+void Toast::ShowStoreNotice(const std::string& msg, float seconds) {
+    if (onScreen_) {
+        onScreen_->ShowMessage(msg, seconds);
+    } else {
+        storeNotice_ = msg;
+    }
 }
 
 void Toast::Start() {
     // The scene that asked for the message may still have its own toast; the message is for
     // whichever toast starts next, which is the new scene's.
-    if (pendingForNextScene_.empty()) return;
-    ShowMessage(pendingForNextScene_, kNextSceneSeconds);
-    pendingForNextScene_.clear();
+    for (std::string* pending : {&RunState::Of(engine()).toastForNextScene, &storeNotice_}) {
+        if (pending->empty()) continue;
+        ShowMessage(*pending, kNextSceneSeconds);
+        pending->clear();
+    }
 }
 
 void Toast::ShowMessage(const std::string& msg, float time) {

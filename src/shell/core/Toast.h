@@ -18,9 +18,6 @@ public:
 
     // The scene's toast, or null in a scene without one.
     static Toast* In(const Scene& scene) { return scene.FindComponent<Toast>(); }
-    // The last one woken; only the continue offer and the preference store's save problems
-    // still read it, until they ask In(scene).
-    static Toast* instance;
 
     Object* backgroundTransform = nullptr;
     Object* messageTransform = nullptr;
@@ -32,15 +29,21 @@ public:
     void Draw(DrawList& out) const override;
 
     void ShowMessage(const std::string& msg, float time);
-    // Keeps a message for the toast of the next scene, shown as soon as that scene starts:
-    // how a screen that must be left tells the player why.
-    static void ShowOnNextScene(const std::string& msg);
+    // Keeps a message for the toast of the run's next scene, shown as soon as that scene
+    // starts: how a screen that must be left tells the player why.
+    static void ShowOnNextScene(Engine& engine, const std::string& msg);
+    // A notice from the preference store, which is one per process: shown by the toast on
+    // screen now for `seconds`, else by the next toast that starts.
+    static void ShowStoreNotice(const std::string& msg, float seconds);
     void Start() override;
     const std::string& CurrentMessage() const { return message_; }
     float BackgroundWidth() const { return backgroundWidth_; }
 
 private:
-    static inline std::string pendingForNextScene_;
+    // The toast on screen for the store's notices, and a notice that found none; they go with
+    // the store, which is one per process.
+    static inline Toast* onScreen_ = nullptr;
+    static inline std::string storeNotice_;
     static constexpr float kNextSceneSeconds = 4.0f;
     void ShowNext();
     void Hide();

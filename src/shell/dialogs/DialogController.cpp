@@ -8,8 +8,6 @@
 #include "shell/dialogs/OkDialog.h"
 #include "shell/dialogs/YesNoDialog.h"
 
-DialogController* DialogController::instance = nullptr;
-
 namespace {
 bool IsGone(const Ref<Dialog>& d) {
     return !d || d->object().IsDestroyed();
@@ -30,14 +28,6 @@ T* As(Dialog* made) {
     return wanted;
 }
 }  // namespace
-
-void DialogController::Awake() {
-    instance = this;
-}
-
-void DialogController::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 bool DialogController::Register(DialogSlot slot, Template dialog) {
     const auto index = static_cast<size_t>(slot);

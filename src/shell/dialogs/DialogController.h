@@ -21,8 +21,6 @@ public:
     static DialogController* In(const Scene& scene) {
         return scene.FindComponent<DialogController>();
     }
-    // The last one woken. Only the level's play code still reads it, until it asks In(scene).
-    static DialogController* instance;
 
     // Raised whenever this controller shows a dialog, and when its last one has closed.
     Multicast<> onDialogsOpened;
@@ -31,9 +29,6 @@ public:
     Ref<Dialog> current;
     // Top = most recent.
     std::vector<Ref<Dialog>> dialogs;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Puts the template into its slot. A slot keeps its first template: a second one, an
     // empty one or a slot outside the table is refused and logged, so two families of dialogs

@@ -3,16 +3,6 @@
 #include "platform/Object.h"
 #include "platform/Scene.h"
 
-GuideController* GuideController::instance = nullptr;
-
-void GuideController::Awake() {
-    instance = this;
-}
-
-void GuideController::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void GuideController::Refresh() {
     // Asked every step (IsAnyShowing): the scene's guides are read in place, into a list that
     // keeps its room.

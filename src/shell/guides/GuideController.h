@@ -13,15 +13,9 @@ public:
     static GuideController* In(const Scene& scene) {
         return scene.FindComponent<GuideController>();
     }
-    // The last one woken; only the level's play code and its launcher still read it, until
-    // they ask In(scene).
-    static GuideController* instance;
 
     // The active guides found at the last refresh.
     std::vector<Ref<Guide>> guides;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     void Show(Guide::Type type);
     void Done(Guide::Type type);

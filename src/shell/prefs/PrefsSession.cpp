@@ -14,11 +14,7 @@ constexpr float kNoticeSeconds = 5.0f;
 
 void ShowOnScreen(const std::string& problem) {
     std::string text = "Progress cannot be saved: " + problem + ".";
-    if (Toast::instance) {
-        Toast::instance->ShowMessage(text, kNoticeSeconds);
-    } else {
-        Toast::ShowOnNextScene(text);
-    }
+    Toast::ShowStoreNotice(text, kNoticeSeconds);
 }
 
 // Each look costs a key derivation; a password changed back is found among the newest.

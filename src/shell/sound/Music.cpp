@@ -10,19 +10,15 @@
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/Preferences.h"
 
-Music* Music::instance = nullptr;
-
 Music* Music::Of(Engine& engine) {
     return RunState::Of(engine).services.music;
 }
 
 void Music::Awake() {
-    instance = this;
     RunState::Of(engine()).services.music = this;
 }
 
 void Music::OnDestroy() {
-    if (instance == this) instance = nullptr;
     Music*& mine = RunState::Of(engine()).services.music;
     if (mine == this) mine = nullptr;
 }

@@ -30,9 +30,6 @@ public:
 
     // The run's player, or null before the services object is made.
     static Music* Of(Engine& engine);
-    // The latest created player; only the level's play code still reads it, until it asks
-    // Of(engine).
-    static Music* instance;
 
     // Audio clip ids by type, supplied at start-up; a negative id is a missing clip.
     std::vector<int> musicClips;

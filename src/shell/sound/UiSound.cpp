@@ -5,7 +5,3 @@
 void UiSound::Click(Engine& engine) {
     if (Sound* sound = Sound::Of(engine)) sound->PlayButton(Sound::Button::Default);
 }
-
-void UiSound::Click() {
-    if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
-}

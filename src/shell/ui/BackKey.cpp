@@ -20,7 +20,12 @@ void BackKey::RemoveScreen(const Component& owner, const BackKeyScreen& screen) 
                   [&](const Entry& e) { return e.screen == &screen || e.life.expired(); });
 }
 
+void BackKey::SetFieldTakesCancel(Engine& engine, std::function<bool()> takes) {
+    StateOf(engine).fieldTakesCancel = std::move(takes);
+}
+
 bool BackKey::CancelMeansBack(Engine& engine) {
+    const std::function<bool()>& fieldTakesCancel = StateOf(engine).fieldTakesCancel;
     return AnyScreenUp(engine) || !fieldTakesCancel || !fieldTakesCancel();
 }
 

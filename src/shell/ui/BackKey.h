@@ -32,9 +32,8 @@ public:
     // Whether a screen (a dialog, a hint card, a video) is up over the scene.
     static bool AnyScreenUp(Engine& engine) { return Topmost(engine) != nullptr; }
     // A gamepad's B swaps the balls while the field has the controls (the level's launcher
-    // answers that here while it exists) and is the back key everywhere else. The launcher
-    // still sets it as a process-wide hook, until it passes its engine.
-    static inline std::function<bool()> fieldTakesCancel;
+    // answers that here while it exists) and is the back key everywhere else.
+    static void SetFieldTakesCancel(Engine& engine, std::function<bool()> takes);
     static bool CancelMeansBack(Engine& engine);
 
 private:
@@ -51,6 +50,7 @@ private:
         int64_t handledFrame = -1;
         int64_t dispatchedFrame = -1;
         bool dispatchTaken = false;
+        std::function<bool()> fieldTakesCancel;
     };
     static State& StateOf(Engine& engine);
     static BackKeyScreen* Topmost(Engine& engine);

@@ -18,8 +18,8 @@ std::string GadgetLevels() {
     return std::string(CHAINSHOT_FIXTURES_DIR) + "/levels/gadgets";
 }
 
-bool Showing(G type) {
-    GuideController* guides = GuideController::instance;
+bool Showing(Engine& engine, G type) {
+    GuideController* guides = GuideController::In(engine.scene());
     return guides && guides->IsAnyShowing() && guides->IsShowing(type);
 }
 
@@ -37,15 +37,15 @@ struct Played : LevelFixture {
     // Plays on, reading and closing every other card, until `type` is up.
     bool ReadUntil(G type, float seconds = 5) {
         for (int i = 0; i < GameTime::StepsFor(seconds); ++i) {
-            if (Showing(type)) return true;
-            if (GuideController::instance->IsAnyShowing()) Close();
+            if (Showing(engine(), type)) return true;
+            if (GuideController::In(engine().scene())->IsAnyShowing()) Close();
             engine().Step();
         }
         return false;
     }
     // Runs until `type` is up and holds the field; false when it never comes.
     bool Shows(G type, float seconds = 3) {
-        if (!RunUntil([type] { return Showing(type); }, seconds)) return false;
+        if (!RunUntil([this, type] { return Showing(engine(), type); }, seconds)) return false;
         engine().Step();
         return true;
     }
@@ -97,7 +97,7 @@ TEST(FirstUseGuides, BoostersAreExplainedOneLevelAtATime) {
     Played f(3);
     EXPECT_TRUE(f.Shows(G::BoosterBomb));
     f.Close();
-    EXPECT_FALSE(Showing(G::BoosterBombRain));
+    EXPECT_FALSE(Showing(f.engine(), G::BoosterBombRain));
 }
 
 // Gadgets get their card when the level puts them on the field, one after another.
