@@ -15,6 +15,7 @@
 #include "scenes/shell/MapTrail.h"
 #include "scenes/shell/MenuBackdrop.h"
 #include "scenes/shell/ShellScenes.h"
+#include "scenes/shell/StickyTitle.h"
 #include "scenes/shell/UiKit.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/navigation/ButtonGotoScene.h"
@@ -110,12 +111,17 @@ float ChapterStart(int chapter) {
 }
 
 // The chapter's name over its first levels, and a faint border where it begins.
-void ChapterTitle(Object& content, Render& render, int chapter) {
+void ChapterTitle(Object& content, Render& render, int chapter, float end) {
     constexpr float kTextSize = 0.28f, kPad = 0.22f;
     const float x = ChapterStart(chapter);
-    Object& o = UiKit::Group(content, "Chapter", {x + 0.35f, 1.82f});
+    Object& o = UiKit::Group(content, "Chapter", {x + StickyTitle::kMargin, 1.82f});
     const std::string text = Chapters::Label(chapter) + "  ·  " + Chapters::Get(chapter).title;
     const float width = render.MeasureText(text, kTextSize) + 2 * kPad;
+    auto& sticky = o.AddComponent<StickyTitle>();
+    sticky.scroll = content.GetComponent<MapScroll>();
+    sticky.start = x;
+    sticky.end = end;
+    sticky.width = width;
     auto& pill = UiKit::Shape(o, "Pill", {width * 0.5f, 0}, {width, 0.48f},
                               UiPalette::kNight.WithAlpha(150), 0.24f, kButtonLayer - 2);
     pill.outline = 0.02f;
@@ -236,7 +242,9 @@ void Build(Scene& scene, const ShellSceneSettings& settings) {
                            for (int c = 1; c <= Chapters::Count(count); ++c) {
                                chapters.pictures.push_back(BackgroundOf(c));
                                if (c > 1) chapters.borders.push_back(ChapterStart(c));
-                               ChapterTitle(content, render, c);
+                               const float end = c < Chapters::Count(count) ? ChapterStart(c + 1)
+                                                                            : scroll.contentWidth;
+                               ChapterTitle(content, render, c, end);
                            }
                            Object& buttons = UiKit::Group(content, "LevelButtons", {});
                            auto& trail = content.AddComponent<MapTrail>();

@@ -13,6 +13,7 @@
 #include "scenes/shell/ChapterBackdrop.h"
 #include "scenes/shell/MenuBackdrop.h"
 #include "scenes/shell/ShellScenes.h"
+#include "scenes/shell/StickyTitle.h"
 #include "shell/navigation/Chapters.h"
 #include "shell/navigation/LevelButton.h"
 #include "shell/navigation/MapController.h"
@@ -122,6 +123,27 @@ TEST(MapChapters, TheKeysWalkTheWholeMapAcrossTheChapters) {
         ASSERT_EQ(focusedLevel(), level);
         const float x = focus->Focused()->object().Position().x - map.engine.camera().center.x;
         EXPECT_LT(std::abs(x), half) << level;
+    }
+}
+
+// The chapter in view is always named: its title follows the screen's left edge until the
+// chapter ends, and starts at the chapter's start.
+TEST(MapChapters, TheTitleOfTheChapterInViewStaysOnScreen) {
+    ChapterMap map(70, 1);
+    map.Scroll().SetOffset(1e6f);
+    map.engine.Step();
+    Object* last = nullptr;
+    map.scene().ForEachComponent<StickyTitle>([&](StickyTitle& t) { last = &t.object(); });
+    ASSERT_NE(last, nullptr);
+    const float half = map.engine.camera().HalfWidth();
+    EXPECT_GT(last->Position().x, map.engine.camera().center.x - half);
+    EXPECT_LT(last->Position().x, map.engine.camera().center.x) << "at the screen's left";
+
+    struct Case {
+        float left, x;
+    };
+    for (Case c : {Case{0, 10.35f}, Case{12, 12.35f}, Case{20, 15.65f}, Case{30, 15.65f}}) {
+        EXPECT_NEAR(StickyTitle::X(10, 20, 4, c.left), c.x, 1e-4f) << c.left;
     }
 }
 
