@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "boss/fight/ThunderPickup.h"
 #include "boss/gadget/CountdownBomb.h"
 #include "boss/gadget/IceBomb.h"
 #include "boss/gadget/LevelClock.h"
@@ -122,6 +123,11 @@ const std::vector<Hint>& FirstUseHints() {
          "Bomb rain bubble",
          "Hit it with a shot and bombs rain down on the chains."},
         {G::ItemCoin, {"item_6"}, "Coin bubble", "Hit it with a shot for a shower of coins."},
+        {G::ItemThunder,
+         {"ball_thunder"},
+         "Thunder bubble",
+         "Hit it with a shot and the ball you hold turns into a thunder ball. Some bosses fall "
+         "only to thunder."},
         {G::BoosterBombRain,
          {"booster_0"},
          "Bomb rain",
@@ -202,6 +208,12 @@ bool BoosterUsable(const Scene& scene, int id) {
     return usable;
 }
 
+bool ThunderBubbleUp(const Scene& scene) {
+    bool seen = false;
+    scene.ForEachComponent<ThunderPickup>([&](ThunderPickup& p) { seen = seen || p.Bubble(); });
+    return seen;
+}
+
 bool IceBombShowing(const Scene& scene) {
     bool seen = false;
     scene.ForEachComponent<IceBomb>(
@@ -220,6 +232,7 @@ std::vector<FirstSightGuides::Sighting> FirstUseSightings() {
         {G::ItemPause, OnField<PausePickUp>},
         {G::ItemBombRain, OnField<BombRainPickUp>},
         {G::ItemCoin, OnField<CoinPickUp>},
+        {G::ItemThunder, ThunderBubbleUp},
         {G::UltimateMeter, Present<UltimateMeter>},
         {G::CountdownBomb, Present<CountdownBomb>},
         {G::LevelClock, Present<LevelClock>},

@@ -34,6 +34,7 @@ const char* Guide::TypeName(Type type) {
         "ItemPause",
         "ItemRainBomb",
         "ItemCoin",
+        "ItemThunder",
         "BoosterRainOfBombs",
         "BoosterBombBall",
         "BoosterMultiColorBalls",

@@ -38,6 +38,7 @@ public:
         ItemPause,
         ItemBombRain,
         ItemCoin,
+        ItemThunder,
         // The footer's boosters, the first time each can be used.
         BoosterBombRain,
         BoosterBomb,

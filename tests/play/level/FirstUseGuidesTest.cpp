@@ -100,21 +100,24 @@ TEST(FirstUseGuides, BoostersAreExplainedOneLevelAtATime) {
     EXPECT_FALSE(Showing(f.engine(), G::BoosterBombRain));
 }
 
-// Gadgets get their card when the level puts them on the field, one after another.
+// Gadgets, and the boss level's thunder bubbles, get their card when the level puts them on
+// the field, one after another.
 TEST(FirstUseGuides, GadgetsAreExplainedWhenTheyAppear) {
     struct Case {
         int level;
         std::vector<G> cards;
+        std::string levels = GadgetLevels();
     };
     const Case cases[] = {
         {3, {G::LevelClock, G::TimeBonus}},
         {4, {G::CountdownBomb}},
         {8, {G::IceBomb}},
+        {40, {G::ItemThunder}, std::string(CHAINSHOT_CONTENT_DIR) + "/levels"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         Preferences::DeleteAll();
-        Played f(c.level, GadgetLevels());
+        Played f(c.level, c.levels);
         for (G card : c.cards) {
             EXPECT_TRUE(f.ReadUntil(card)) << Guide::TypeName(card);
             f.Close();
