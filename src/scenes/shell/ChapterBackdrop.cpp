@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/Render.h"
 #include "scenes/shell/MenuBackdrop.h"
 #include "shell/navigation/MapScroll.h"
 
@@ -22,6 +23,17 @@ ChapterBackdrop::Blend ChapterBackdrop::At(const std::vector<float>& borders, fl
     return blend;
 }
 
+void ChapterBackdrop::PrepareAround(int chapter) {
+    if (chapter == preparedAround_) return;
+    preparedAround_ = chapter;
+    auto& wanted = engine().render().onArtWanted;
+    if (!wanted) return;
+    for (int c = std::max(chapter - 1, 0);
+         c <= chapter + 1 && c < static_cast<int>(pictureNames.size()); ++c) {
+        wanted(pictureNames[static_cast<size_t>(c)]);
+    }
+}
+
 void ChapterBackdrop::Update() {
     auto* backdrop = object().GetComponent<MenuBackdrop>();
     if (!backdrop || pictures.empty()) return;
@@ -31,4 +43,5 @@ void ChapterBackdrop::Update() {
     backdrop->picture = pictures[std::min<size_t>(static_cast<size_t>(blend.chapter), last)];
     backdrop->next = pictures[std::min<size_t>(static_cast<size_t>(blend.chapter) + 1, last)];
     backdrop->nextAlpha = blend.next;
+    PrepareAround(blend.chapter);
 }

@@ -178,20 +178,8 @@ void Header(Object& root) {
     });
 }
 
-TextureId BackgroundOf(int chapter) {
-    return TextureId::Named("bg_" + std::to_string(Chapters::Get(chapter).background));
-}
-
-// The chapters' pictures are painted on workers as the map opens, the player's own chapter
-// first, so scrolling into another chapter never waits for one.
-void PrepareBackgrounds(Scene& scene, int levels) {
-    auto& wanted = scene.GetEngine().render().onArtWanted;
-    if (!wanted) return;
-    const int own = std::min(Chapters::Of(Progress::GetUnlockLevel()), Chapters::Count(levels));
-    wanted("bg_" + std::to_string(Chapters::Get(own).background));
-    for (int c = 1; c <= Chapters::Count(levels); ++c) {
-        if (c != own) wanted("bg_" + std::to_string(Chapters::Get(c).background));
-    }
+std::string BackgroundOf(int chapter) {
+    return "bg_" + std::to_string(Chapters::Get(chapter).background);
 }
 
 UiText& Footer(Object& root) {
@@ -228,7 +216,6 @@ void Build(Scene& scene, const ShellSceneSettings& settings) {
     ShellScenes::AddCommon(scene);
     if (auto* dialogs = scene.FindComponent<DialogController>()) ShopTemplate::Register(*dialogs);
     int count = LevelButtonCount(settings.levelsDirectory);
-    PrepareBackgrounds(scene, count);
     Render& render = scene.GetEngine().render();
     scene.Instantiate({"Map", [&settings, &render, count](Object& root) {
                            Object& bg = UiKit::Group(root, "Background", {});
@@ -240,7 +227,8 @@ void Build(Scene& scene, const ShellSceneSettings& settings) {
                            scroll.contentWidth = ButtonX(count - 1) + kFirstX;
                            chapters.scroll = &scroll;
                            for (int c = 1; c <= Chapters::Count(count); ++c) {
-                               chapters.pictures.push_back(BackgroundOf(c));
+                               chapters.pictures.push_back(TextureId::Named(BackgroundOf(c)));
+                               chapters.pictureNames.push_back(BackgroundOf(c));
                                if (c > 1) chapters.borders.push_back(ChapterStart(c));
                                const float end = c < Chapters::Count(count) ? ChapterStart(c + 1)
                                                                             : scroll.contentWidth;

@@ -28,8 +28,11 @@ namespace {
 // The map of a campaign of `levels` level files; the map only counts them.
 struct ChapterMap : EngineFixture {
     TempDir levels;
+    // The pictures the map asked to have painted ahead, in order.
+    std::vector<std::string> wanted;
 
     ChapterMap(int count, int unlocked) {
+        render.onArtWanted = [this](const std::string& name) { wanted.push_back(name); };
         Preferences::DeleteAll();
         for (int i = 1; i <= count; ++i) {
             std::ofstream(levels.File("Level_" + std::to_string(i) + ".json")) << "{}";
@@ -43,9 +46,10 @@ struct ChapterMap : EngineFixture {
 
     MenuBackdrop& Backdrop() { return *scene().FindComponent<MenuBackdrop>(); }
     MapScroll& Scroll() { return *scene().FindComponent<MapScroll>(); }
-    static TextureId Picture(int chapter) {
-        return TextureId::Named("bg_" + std::to_string(Chapters::Get(chapter).background));
+    static std::string Name(int chapter) {
+        return "bg_" + std::to_string(Chapters::Get(chapter).background);
     }
+    static TextureId Picture(int chapter) { return TextureId::Named(Name(chapter)); }
 };
 }  // namespace
 
@@ -145,6 +149,20 @@ TEST(MapChapters, TheTitleOfTheChapterInViewStaysOnScreen) {
     for (Case c : {Case{0, 10.35f}, Case{12, 12.35f}, Case{20, 15.65f}, Case{30, 15.65f}}) {
         EXPECT_NEAR(StickyTitle::X(10, 20, 4, c.left), c.x, 1e-4f) << c.left;
     }
+}
+
+// Only the pictures of the chapter in view and its neighbours are painted ahead, and more as
+// the player scrolls on.
+TEST(MapChapters, TheNeighbouringChaptersArePaintedAhead) {
+    ChapterMap map(70, 35);
+    using M = ChapterMap;
+    EXPECT_EQ(map.wanted, (std::vector<std::string>{M::Name(3), M::Name(4), M::Name(5)}));
+    map.wanted.clear();
+    map.engine.Step();
+    EXPECT_TRUE(map.wanted.empty()) << "asked once, not every frame";
+    map.Scroll().SetOffset(1e6f);
+    map.engine.Step();
+    EXPECT_EQ(map.wanted, (std::vector<std::string>{M::Name(6), M::Name(7)}));
 }
 
 TEST(MapChapters, EveryChapterHasAPaintedBackground) {
