@@ -25,10 +25,6 @@ bool CUtils::IsOutOfScreen(Vec3 pos, float padding) {
            pos.y > h + padding;
 }
 
-std::vector<Object*> CUtils::GetChildren(Object& parent) {
-    return parent.Children();
-}
-
 std::vector<Object*> CUtils::GetActiveChildren(Object& parent) {
     std::vector<Object*> out;
     for (Object* c : parent.Children()) {

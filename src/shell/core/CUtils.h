@@ -10,23 +10,14 @@ class Object;
 // Small static helpers the whole game leans on.
 class CUtils {
 public:
-    template <class T>
-    static void Swap(T& a, T& b) {
-        T t = a;
-        a = b;
-        b = t;
-    }
     // The segment's middle pushed sideways by `delta` (counter-clockwise side for delta > 0).
     static Vec3 GetMiddlePoint(Vec3 begin, Vec3 end, float delta);
 
     static bool IsOutOfScreen(Vec3 pos, float padding);
-    static std::vector<Object*> GetChildren(Object& parent);
     static std::vector<Object*> GetActiveChildren(Object& parent);
 
-    // Local wall-clock time since 1 January 1970, in seconds, days and milliseconds.
+    // Local wall-clock time since 1 January 1970, in seconds.
     static double GetCurrentTime();
-    static double GetCurrentTimeInDays() { return GetCurrentTime() / 86400.0; }
-    static double GetCurrentTimeInMills() { return GetCurrentTime() * 1000.0; }
 
     // Waiting periods that survive restarts: an action's start time is kept under
     // action + "_time" (defined in CUtilsPrefs.cpp, next to the preference code).

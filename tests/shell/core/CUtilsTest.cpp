@@ -63,6 +63,6 @@ TEST(CUtils, ActiveChildrenKeepOrder) {
     Object& a = f.scene().CreateObject("a", &p);
     f.scene().CreateObject("b", &p).SetActive(false);
     Object& c = f.scene().CreateObject("c", &p);
-    EXPECT_EQ(CUtils::GetChildren(p).size(), 3u);
+    EXPECT_EQ(p.Children().size(), 3u);
     EXPECT_EQ(CUtils::GetActiveChildren(p), (std::vector<Object*>{&a, &c}));
 }
