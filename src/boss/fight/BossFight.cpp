@@ -18,8 +18,8 @@ namespace {
 using Row = BossFightRow;
 constexpr int kTrack = 1;
 
-void Play(Sound::Effect kind) {
-    if (Sound::instance) Sound::instance->Play(kind, Sound::kGameVolume);
+void Play(Engine& engine, Sound::Effect kind) {
+    if (Sound* sound = Sound::Of(engine)) sound->Play(kind, Sound::kGameVolume);
 }
 
 void AddScore(const Scene& scene, int points) {
@@ -47,14 +47,14 @@ void BossFight::Start() {
             if (body) body->AddAnimation(kTrack, "idle", true);
             break;
         case Row::Greeting::HelloThenIdle:
-            Play(Sound::Effect::BossEnters);
+            Play(engine(), Sound::Effect::BossEnters);
             if (body) {
                 body->SetAnimation(kTrack, "hello", false);
                 body->AddAnimation(kTrack, "idle", true);
             }
             break;
         case Row::Greeting::SoundOnly:
-            Play(Sound::Effect::BossEnters);
+            Play(engine(), Sound::Effect::BossEnters);
             break;
     }
 }
@@ -73,9 +73,9 @@ void BossFight::SeedCounter() const {
 void BossFight::TakeShot(const Ball& ball) {
     if (!Row().CountsContacts() || (state_ != State::Fighting && state_ != State::Dying)) return;
     if (Row().counting == Row::Counting::ThunderContact && ball.type != BallKind::Thunder) return;
-    Play(Row().firstHitSound);
+    Play(engine(), Row().firstHitSound);
     ReactToHit(state_ == State::Fighting);
-    if (Row().secondHitSound) Play(*Row().secondHitSound);
+    if (Row().secondHitSound) Play(engine(), *Row().secondHitSound);
     --lives;
 }
 
@@ -102,7 +102,7 @@ void BossFight::Update() {
         int c = Counter();
         if (c < lives) {
             lives = Row().catchUp == Row::CatchUp::Jump ? c : lives - 1;
-            Play(Row().firstHitSound);
+            Play(engine(), Row().firstHitSound);
             ReactToHit(state_ == State::Fighting);
         }
     }
@@ -115,7 +115,7 @@ void BossFight::BeginDeath() {
     if (body && Row().death != Row::Death::None) {
         body->SetAnimation(kTrack, "die", Row().death == Row::Death::DieLooping);
     }
-    if (Row().deathSound) Play(*Row().deathSound);
+    if (Row().deathSound) Play(engine(), *Row().deathSound);
     // The level is won once this death is over: no chain may reach its hole meanwhile and
     // ask the player to pay for a continue the win then makes pointless.
     if (Row().handOff == Row::HandOff::Win && Row().handOffDelay > 0) {

@@ -12,8 +12,8 @@
 namespace {
 constexpr int kTrack = 1;
 
-void Play(Sound::Effect kind) {
-    if (Sound::instance) Sound::instance->Play(kind, Sound::kGameVolume);
+void Play(Engine& engine, Sound::Effect kind) {
+    if (Sound* sound = Sound::Of(engine)) sound->Play(kind, Sound::kGameVolume);
 }
 }  // namespace
 
@@ -72,14 +72,14 @@ Routine TransformationCycle::Cycle(Ref<BattleClock> clock) {
             switch (variant) {
                 case TransformVariant::Classic:
                     Shoot("shoot", 0);
-                    Play(Sound::Effect::LauncherHit);
+                    Play(engine(), Sound::Effect::LauncherHit);
                     co_await BattleWait(clock, 0.6f);
                     ++shotsThisVisit;
                     Fire(MotionShot::Shot, {-0.5f, 0.5f, -5}, 0);
                     break;
                 case TransformVariant::Aimed:
                     ++shotsThisVisit;
-                    Play(Sound::Effect::TransformingBossFires);
+                    Play(engine(), Sound::Effect::TransformingBossFires);
                     Shoot(left ? "shoott" : "shootp", kTrack);
                     co_await BattleWait(clock, 0.5f);
                     Fire(MotionShot::Shot, {left ? 0.5f : -0.5f, 0, 0}, kShotLifetime);
@@ -88,7 +88,8 @@ Routine TransformationCycle::Cycle(Ref<BattleClock> clock) {
                 case TransformVariant::SequenceAimed: {
                     const bool two = variant == TransformVariant::TwoSided;
                     ++shotsThisVisit;
-                    Play(two ? Sound::Effect::BossBurst : Sound::Effect::TransformingBossFires);
+                    Play(engine(),
+                         two ? Sound::Effect::BossBurst : Sound::Effect::TransformingBossFires);
                     Shoot(left ? "shoott" : "shootp", kTrack);
                     co_await BattleWait(clock, 0.5f);
                     if (left) {
@@ -102,7 +103,7 @@ Routine TransformationCycle::Cycle(Ref<BattleClock> clock) {
                 }
                 case TransformVariant::Middle:
                     Shoot("shoot", kTrack);
-                    Play(Sound::Effect::LauncherHit);
+                    Play(engine(), Sound::Effect::LauncherHit);
                     co_await BattleWait(clock, 0.4f);
                     ++shotsThisVisit;
                     Fire(MotionShot::Shot, {-0.1f, -0.65f, 0}, 0);
@@ -117,7 +118,7 @@ Routine TransformationCycle::Cycle(Ref<BattleClock> clock) {
                     co_await BattleWait(clock, 0.3f);
                     Fire(MotionShot::LaserBeam, {0, 1, -2}, kBeamLifetime);
                     Fire(MotionShot::LaserShot, {0, 1.1f, -2}, 0);
-                    Play(Sound::Effect::BossBurst);
+                    Play(engine(), Sound::Effect::BossBurst);
                     co_await BattleWait(clock, 0.5f);
                     break;
             }

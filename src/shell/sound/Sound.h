@@ -52,8 +52,8 @@ public:
 
     // The run's player, or null before the services object is made.
     static Sound* Of(Engine& engine);
-    // The latest created player; only the chain's and the level's play code still read it,
-    // until they ask Of(engine).
+    // The latest created player; only the chain's sound helpers still read it, until they
+    // pass their engine to Of.
     static Sound* instance;
 
     // Audio clip ids by identifier, supplied at start-up; a negative id is a missing clip.
