@@ -197,8 +197,10 @@ UiText& Footer(Object& root) {
 namespace MapScene {
 
 float ButtonX(int index) {
+    // Whole chapters before this button, each adding its gap.
+    const int chaptersBefore = Chapters::Of(index + 1) - 1;
     return kFirstX + kSpacing * static_cast<float>(index) +
-           kChapterGap * static_cast<float>(index / Chapters::kLevelsPerChapter);
+           kChapterGap * static_cast<float>(chaptersBefore);
 }
 
 int LevelButtonCount(const std::string& levelsDirectory) {
