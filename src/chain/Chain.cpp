@@ -196,18 +196,18 @@ Ball* Chain::Spawn(Scene& scene, std::optional<BallKind> type) {
                 : static_cast<int>(
                       onField[static_cast<size_t>(rng.Range(0, static_cast<int>(onField.size())))]
                           .type);
-        const Template* t = At(r->spheres, colour);
+        const Template* t = At(r->colourBalls, colour);
         return t ? MakeBall(scene, *t) : nullptr;
     }
     const BallKind kind = *type;
     const Template* t = nullptr;
     switch (KindInfo(kind).body) {
         case BallBody::Colour:
-            t = At(r->spheres, static_cast<int>(kind));
+            t = At(r->colourBalls, static_cast<int>(kind));
             break;
         case BallBody::PerColour: {
-            int pick = rng.Range(0, static_cast<int>(r->spheres.size()));
-            const Template* changer = At(r->sphereColors, pick);
+            int pick = rng.Range(0, static_cast<int>(r->colourBalls.size()));
+            const Template* changer = At(r->colourChangers, pick);
             Ball* s = changer ? MakeBall(scene, *changer) : nullptr;
             if (s) s->changerColour = pick;
             return s;
@@ -233,7 +233,7 @@ Ball* Chain::SpawnRandom(Scene& scene) {
     if (!r) return nullptr;
     const int colour = NextColour(LevelScope::In(scene)->definition, ColourRunOf(scene),
                                   scene.GetEngine().random());
-    const Template* t = At(r->spheres, colour);
+    const Template* t = At(r->colourBalls, colour);
     return t ? MakeBall(scene, *t) : nullptr;
 }
 
@@ -333,7 +333,7 @@ float Chain::FrontDistanceToHole() const {
 
 void Chain::SpawnGuideBall() {
     TemplateRegistry* r = LevelScope::TemplatesIn(scene());
-    const Template* t = r ? At(r->trace, level().definition.numPaths - 1) : nullptr;
+    const Template* t = r ? At(r->guideBalls, level().definition.numPaths - 1) : nullptr;
     if (!t) return;
     if (Ball* guide = MakeBall(scene(), *t)) {
         guide->object().SetParent(&object(), true);
@@ -344,7 +344,7 @@ void Chain::SpawnGuideBall() {
 Chain::RandomWave Chain::BeginRandomWave(const Wave& wave) {
     Random& rng = engine().random();
     TemplateRegistry* r = LevelScope::TemplatesIn(scene());
-    int colourTemplates = r ? static_cast<int>(r->spheres.size()) : kColorCount;
+    int colourTemplates = r ? static_cast<int>(r->colourBalls.size()) : kColorCount;
     // Each wave's colours start from a random colour; the run count carries on.
     RunState::Of(engine()).colourRun.lastColour = rng.Range(0, colourTemplates);
     RandomWave w;

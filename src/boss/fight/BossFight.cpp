@@ -89,9 +89,9 @@ void BossFight::ReactToHit(bool animate) {
     }
     if (auto* rig = object().GetComponent<BossRig>()) rig->Flash();
     TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
-    if (registry && registry->sphereExplosion) {
-        Object& effect = scene().Instantiate(registry->sphereExplosion,
-                                             object().Position() + Row().effectOffset);
+    if (registry && registry->ballExplosion) {
+        Object& effect =
+            scene().Instantiate(registry->ballExplosion, object().Position() + Row().effectOffset);
         scene().Destroy(effect, Row().effectSeconds);
     }
 }

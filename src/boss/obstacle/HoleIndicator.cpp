@@ -43,9 +43,9 @@ void HoleIndicator::Measure(float d) {
 
 void HoleIndicator::PuffSmoke() {
     const TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
-    if (!registry || !registry->smokeHolePrefab) return;
+    if (!registry || !registry->holeSmoke) return;
     Vec3 at = object().Position() + kSmokeOffset;
-    smokes.emplace_back(&scene().Instantiate(registry->smokeHolePrefab, at));
+    smokes.emplace_back(&scene().Instantiate(registry->holeSmoke, at));
 }
 
 void HoleIndicator::ClearSmoke() {

@@ -95,13 +95,13 @@ std::vector<TextureId> BallTemplates::IcePictures() {
 }
 
 void BallTemplates::Fill(TemplateRegistry& r) {
-    r.spheres.clear();
-    r.sphereColors.clear();
+    r.colourBalls.clear();
+    r.colourChangers.clear();
     for (int c = 0; c < kColorCount; ++c) {
-        r.spheres.push_back(ForKind(ColorKind(c)));
-        r.sphereColors.push_back(ColorChanger(c));
+        r.colourBalls.push_back(ForKind(ColorKind(c)));
+        r.colourChangers.push_back(ColorChanger(c));
     }
-    r.sphereMaterials = Materials();
+    r.ballMaterials = Materials();
     for (const BallKindInfo& info : kBallKinds) {
         Template& slot = r.ballTemplates[static_cast<size_t>(info.kind)];
         switch (info.body) {
@@ -116,7 +116,7 @@ void BallTemplates::Fill(TemplateRegistry& r) {
                 break;
         }
     }
-    r.trace = {Guide(kTraceSpeedOnePath), Guide(kTraceSpeedTwoPaths)};
+    r.guideBalls = {Guide(kTraceSpeedOnePath), Guide(kTraceSpeedTwoPaths)};
     r.ballShadow = Shadow();
     r.iceCover = IceCover();
     r.iceCoverSprites = IcePictures();

@@ -14,29 +14,28 @@ class Object;
 // 6 black, 7 hidden; ice pictures by layers - 1; ice-break effects by layers left; guide ball
 // by path count - 1; time effects by seconds - 1.
 struct TemplateRegistry {
-    std::vector<Template> spheres;
-    std::vector<TextureId> sphereMaterials;
-    std::vector<Template> sphereColors;
-    std::vector<int> levelCannon;
+    std::vector<Template> colourBalls;
+    std::vector<TextureId> ballMaterials;
+    std::vector<Template> colourChangers;
     // The template of every kind the kind table gives a body of its own, by kind; the colours
-    // are in `spheres`, the colour changers in `sphereColors` and the guide balls in `trace`.
+    // are in `colourBalls`, the colour changers in `colourChangers` and the guide balls in
+    // `guideBalls`.
     std::array<Template, kBallKindCount> ballTemplates;
-    Template sphereExplosion;
+    Template ballExplosion;
     Template bombExplosion;
-    Template hiddenExplosion, colorExplosion, GhostExplosion, Bomtime;
+    Template hiddenExplosion, colorExplosion, ghostExplosion, timeBombExplosion;
     Template rainBomb;
-    std::vector<Template> trace;
+    std::vector<Template> guideBalls;
     Ref<Object> coinMoveTarget;
-    Template smokeHolePrefab;
+    Template holeSmoke;
     Template ballShadow;
     Template iceCover;
     std::vector<TextureId> iceCoverSprites;
     std::vector<Template> breakIceFx;
     Ref<Object> scoreMoveTarget;
-    Ref<Object> ultima;
+    Ref<Object> ultimateMeter;
     Template bonusText;
-    Template hammer, cubehammer;
+    Template hammer, hammerBlow;
     std::vector<Template> items;
-    std::vector<TextureId> HangVessa;
     std::vector<Template> time;
 };

@@ -75,8 +75,8 @@ void Ball::Explode() {
     status = Status::Exploding;
     Remove();
     TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
-    if (registry && registry->sphereExplosion) {
-        scene().Instantiate(registry->sphereExplosion, Position());
+    if (registry && registry->ballExplosion) {
+        scene().Instantiate(registry->ballExplosion, Position());
     }
 }
 

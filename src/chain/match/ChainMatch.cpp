@@ -219,8 +219,8 @@ void Chain::RevealHidden(Ball* sphere) {
     if (!sphere || sphere->type != Kind::Hidden) return;
     TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     const size_t colour = static_cast<size_t>(sphere->hiddenColour);
-    if (registry && colour < registry->sphereMaterials.size()) {
-        sphere->material = registry->sphereMaterials[colour];
+    if (registry && colour < registry->ballMaterials.size()) {
+        sphere->material = registry->ballMaterials[colour];
     }
     // The tally has counted it under its concealed colour all along.
     sphere->type = sphere->hiddenColour;

@@ -95,12 +95,12 @@ Template EffectTemplates::BreakIce(int layersLeft) {
 }
 
 void EffectTemplates::Fill(TemplateRegistry& r) {
-    r.sphereExplosion = SphereExplosion();
+    r.ballExplosion = SphereExplosion();
     r.bombExplosion = BombExplosion();
     r.colorExplosion = ColorExplosion();
     r.hiddenExplosion = HiddenExplosion();
-    r.GhostExplosion = GhostExplosion();
-    r.Bomtime = TimeBombExplosion();
+    r.ghostExplosion = GhostExplosion();
+    r.timeBombExplosion = TimeBombExplosion();
     r.breakIceFx.clear();
     for (int left = 0; left < kIceLayers; ++left) {
         r.breakIceFx.push_back(BreakIce(left));

@@ -10,9 +10,8 @@ namespace {
 
 void ShowMaterial(Ball& ball, int material) {
     TemplateRegistry* registry = LevelScope::TemplatesIn(ball.scene());
-    if (registry && material >= 0 &&
-        material < static_cast<int>(registry->sphereMaterials.size())) {
-        ball.material = registry->sphereMaterials[static_cast<size_t>(material)];
+    if (registry && material >= 0 && material < static_cast<int>(registry->ballMaterials.size())) {
+        ball.material = registry->ballMaterials[static_cast<size_t>(material)];
     }
 }
 

@@ -117,9 +117,9 @@ Routine LevelWideEffects::Hammer() {
     const Vec3 at = *target;
     // Owned by these effects, so the strike never lands in a scene that has gone.
     Timer::Schedule(*this, HAMMER_STRIKE_DELAY, [this, at] {
-        const Template& cubehammer = LevelScope::Ensure(scene()).templates.cubehammer;
-        if (cubehammer) {
-            scene().Destroy(scene().Instantiate(cubehammer, at), HAMMER_IMPACT_LIFETIME);
+        const Template& hammerBlow = LevelScope::Ensure(scene()).templates.hammerBlow;
+        if (hammerBlow) {
+            scene().Destroy(scene().Instantiate(hammerBlow, at), HAMMER_IMPACT_LIFETIME);
         }
     });
     PlayFireBall();

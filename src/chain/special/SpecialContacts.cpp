@@ -114,9 +114,9 @@ void RemoveBoth(Ball& fired, Ball& touched, bool ghost) {
         rear->Explode();
         LevelScope::Notify(touched.scene(), &ChainEvents::addScore, Chain::PUSHER_BONUS);
     }
-    BallEffects::At(
-        Effect(touched, ghost ? &TemplateRegistry::GhostExplosion : &TemplateRegistry::Bomtime),
-        touched, kChanged);
+    BallEffects::At(Effect(touched, ghost ? &TemplateRegistry::ghostExplosion
+                                          : &TemplateRegistry::timeBombExplosion),
+                    touched, kChanged);
     fired.Remove();
     touched.Remove();
     if (ghost) {

@@ -60,8 +60,8 @@ void PickUp::TouchedBy(Ball& ball) {
 void PickUp::DoTask() {
     scene().Destroy(object(), USED_DELAY);
     TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
-    if (registry && registry->sphereExplosion) {
-        scene().Instantiate(registry->sphereExplosion, object().Position());
+    if (registry && registry->ballExplosion) {
+        scene().Instantiate(registry->ballExplosion, object().Position());
     }
     if (Ball* ball = hitBy.Get()) {
         ball->Remove();

@@ -339,8 +339,9 @@ void LevelPlay::GiveCompliment(Vec3 beginPosition, int bonusScore) {
 
 void LevelPlay::ChargeUltimate(Vec3 beginPosition, int bonusScore) {
     TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
-    Vec3 target = registry && registry->ultima ? registry->ultima->Position() + Vec3(0.2f, 0, 0)
-                                               : beginPosition;
+    Vec3 target = registry && registry->ultimateMeter
+                      ? registry->ultimateMeter->Position() + Vec3(0.2f, 0, 0)
+                      : beginPosition;
     DeliverBonus(beginPosition, target, bonusScore, [this, bonusScore] {
         if (onUltimateCharge) onUltimateCharge(bonusScore);
     });

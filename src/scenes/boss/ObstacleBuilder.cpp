@@ -168,8 +168,8 @@ void ObstacleBuilder::Build(Scene& scene, const LevelDefinition& level, BattleCl
     }
     if (!section.holeIndicator) return;
     if (TemplateRegistry* registry = LevelScope::TemplatesIn(scene);
-        registry && !registry->smokeHolePrefab) {
-        registry->smokeHolePrefab = SmokeTemplate();
+        registry && !registry->holeSmoke) {
+        registry->holeSmoke = SmokeTemplate();
     }
     for (size_t i = 0; i < level.paths.size(); ++i) {
         if (level.paths[i].empty()) continue;

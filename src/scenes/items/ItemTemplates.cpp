@@ -111,7 +111,7 @@ void Fill(TemplateRegistry& registry) {
     registry.items = PickUps();
     registry.rainBomb = RainBomb();
     registry.hammer = Hammer();
-    registry.cubehammer = HammerBlow();
+    registry.hammerBlow = HammerBlow();
 }
 
 }  // namespace ItemTemplates

@@ -73,7 +73,8 @@ void BuildUltimate(Scene& scene, LevelPlay& level, const std::vector<HudLayout::
     button.onClick.Subscribe([pressed] {
         if (UltimateMeter* m = pressed.Get()) m->OnPressed();
     });
-    if (TemplateRegistry* registry = LevelScope::TemplatesIn(scene)) registry->ultima = &body;
+    if (TemplateRegistry* registry = LevelScope::TemplatesIn(scene))
+        registry->ultimateMeter = &body;
     level.onUltimateCharge = [pressed](int points) {
         if (UltimateMeter* m = pressed.Get()) m->Add(static_cast<float>(points));
     };

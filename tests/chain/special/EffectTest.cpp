@@ -14,8 +14,8 @@ TEST(Effects, EveryEffectOfTheSpecialRulesDrawsAndEndsByItself) {
     TemplateRegistry* registry = &f.state().templates;
     ASSERT_NE(registry, nullptr);
     std::vector<const Template*> effects = {&registry->bombExplosion, &registry->colorExplosion,
-                                            &registry->hiddenExplosion, &registry->GhostExplosion,
-                                            &registry->Bomtime};
+                                            &registry->hiddenExplosion, &registry->ghostExplosion,
+                                            &registry->timeBombExplosion};
     ASSERT_EQ(registry->breakIceFx.size(), 4u);
     for (const Template& crack : registry->breakIceFx)
         effects.push_back(&crack);

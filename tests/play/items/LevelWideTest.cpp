@@ -171,7 +171,7 @@ TEST(Hammer, StrikesOneBallAndItsBlowFollowsAMomentLater) {
     ASSERT_TRUE(w.RunUntil([&] { return w.Balls().size() == 7; }, 10));
     std::vector<Ref<Object>> hammers, blows;
     w.state().templates.hammer = {"Hammer", [&](Object& o) { hammers.emplace_back(&o); }};
-    w.state().templates.cubehammer = {"Blow", [&](Object& o) { blows.emplace_back(&o); }};
+    w.state().templates.hammerBlow = {"Blow", [&](Object& o) { blows.emplace_back(&o); }};
     w.effects().StartHammer();
     ASSERT_EQ(hammers.size(), 1u);
     EXPECT_TRUE(blows.empty());
