@@ -8,7 +8,7 @@
 void CannonGrade::Awake() {
     Preferences::SetInt(PrefKeys::LEVEL_CANON, 1);
     RunState::Of(engine()).cannonGrade = Preferences::GetInt(PrefKeys::LEVEL_CANON, 1);
-    level = Progress::GetCurrentLevel();
+    if (level <= 0) level = Progress::GetCurrentLevel();
     while (Climb()) {
     }
 }

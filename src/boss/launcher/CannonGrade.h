@@ -10,9 +10,10 @@
 // final skin.
 class CannonGrade : public Component {
 public:
-    explicit CannonGrade(std::vector<int> thresholds) : thresholds_(std::move(thresholds)) {}
+    // `levelPlayed` is the level being played; 0 takes it from the player's progress.
+    explicit CannonGrade(std::vector<int> thresholds, int levelPlayed = 0)
+        : level(levelPlayed), thresholds_(std::move(thresholds)) {}
 
-    // The level being played, as progress says.
     int level = 1;
 
     void Awake() override;

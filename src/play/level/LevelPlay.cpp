@@ -124,7 +124,7 @@ void LevelPlay::Start() {
 }
 
 void LevelPlay::StartLevel() {
-    level = Progress::GetCurrentLevel();
+    level = chosenLevel > 0 ? chosenLevel : Progress::GetCurrentLevel();
     LevelLoadResult loaded = LevelLoader::Load(level, levelsDirectory);
     if (!loaded) {
         loadError = loaded.errors.empty() ? "level " + std::to_string(level) + " not found"

@@ -55,6 +55,8 @@ public:
     Ref<Object> chainsObject;
     Ref<Praise> compliment;
     std::string levelsDirectory;
+    // The level to play; 0 plays the player's current level, the one the map chose.
+    int chosenLevel = 0;
 
     LevelDefinition attacks;
     // Every point of the level: the chain's groups, the bonuses as they land, the bosses'.

@@ -13,6 +13,7 @@
 #include "platform/SkeletonAnimation.h"
 #include "play/launcher/Launcher.h"
 #include "play/launcher/TouchArea.h"
+#include "play/level/LevelPlay.h"
 #include "shell/core/RunState.h"
 
 Launcher& LauncherRig::Build(Scene& scene) {
@@ -43,7 +44,8 @@ void LauncherRig::Dress(Scene& scene, const LevelDefinition& level) {
     Launcher* shooter = scene.FindComponent<Launcher>();
     if (!shooter) return;
     Object& carrier = shooter->Carrier();
-    carrier.AddComponent<CannonGrade>(level.levelCannon);
+    const LevelPlay* play = LevelPlay::In(scene);
+    carrier.AddComponent<CannonGrade>(level.levelCannon, play ? play->level : 0);
     SkeletonAnimation* skeleton = shooter->skeletonAnimation.Get();
     auto* skin = carrier.GetComponent<LauncherSkin>();
     if (skeleton)

@@ -85,6 +85,7 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
         auto& level = o.AddComponent<LevelPlay>();
         level.persistentServices = settings.services;
         level.levelsDirectory = settings.levelsDirectory;
+        level.chosenLevel = settings.level;
         if (hud.score) hud.score->Follow(level.score);
         if (hud.progress) hud.progress->Follow(level.score);
         level.compliment = hud.compliment;

@@ -11,6 +11,9 @@ class Scene;
 struct LevelSceneSettings {
     // Where Level_N.json files are read from.
     std::string levelsDirectory{};
+    // The level to play; 0 plays the player's current level, the one the map chose. A run
+    // that names its level does not depend on a preference another run may change.
+    int level = 0;
     // Adds who plays besides the pointer (the built-in bot); called last, once the field and
     // the launcher exist. The scene knows nothing of its players, so tools sit above it.
     std::function<void(Scene&)> addPlayer{};

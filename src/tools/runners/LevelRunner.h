@@ -26,6 +26,9 @@ public:
         std::string levelsDirectory;  // empty: the shipped levels
         // The report comes from the level itself, so the HUD may be left out.
         bool hud = true;
+        // Hint cards, which the bot reads and closes like a new player. Left out, the run
+        // neither waits on them nor marks them seen in the player's preferences.
+        bool guides = true;
     };
 
     struct Report : LevelReport {

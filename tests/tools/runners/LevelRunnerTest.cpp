@@ -6,6 +6,8 @@
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullRender.h"
 #include "play/level/LevelFixture.h"
+#include "shell/prefs/Progress.h"
+#include "tools/runners/LevelRun.h"
 #include "tools/runners/LevelRunner.h"
 #include "tools/runners/StuckWatch.h"
 
@@ -107,3 +109,25 @@ TEST(StuckWatch, ALevelWhereNoShotLeavesForTooLongIsStuck) {
 }
 
 }  // namespace
+
+TEST(LevelRun, PlaysTheLevelItNamesWhateverThePlayersCurrentLevelSaysWhenItStarts) {
+    const LevelRunner::Report alone = RunFixture(1, 240);
+    NullRender render;
+    NullAudio audio;
+    Engine engine(render, audio, 5);
+    LevelRunner::Options options;
+    options.level = 1;
+    options.seed = 5;
+    options.maxSeconds = 240;
+    options.levelsDirectory = LevelFixture::FixtureLevels();
+    LevelRun run(engine, options);
+    // Another run in the process chooses its own level before this one's first step.
+    Progress::SetCurrentLevel(3);
+    while (run.Step()) {
+    }
+    const LevelRunner::Report played = run.Report();
+    EXPECT_EQ(played.result, alone.result);
+    EXPECT_EQ(played.score, alone.score);
+    EXPECT_EQ(played.shots, alone.shots);
+    EXPECT_EQ(played.frames, alone.frames);
+}
