@@ -29,7 +29,7 @@ void Chain::StartRush() {
     // Nothing flies from a ball that falls in, so the result need not wait beyond the last.
     LevelScope::Notify(scene(), &ChainEvents::holdResultUntil,
                        engine().Time() + farthest / (RUSH_SPEED * speedFactor));
-    if (Sound::instance) Sound::instance->Play(Sound::Effect::Rush, Sound::kGameVolume);
+    Sound::PlayGame(engine(), Sound::Effect::Rush);
     HurryLeftovers();
 }
 

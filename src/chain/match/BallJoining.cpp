@@ -26,7 +26,7 @@ void Ball::InsertNextTo(Ball& touched) {
     Chain* path = controller.Get();
     const int touchedIndex = touched.IndexInList();
     if (!path || touchedIndex < 0) return;
-    if (Sound::instance) Sound::instance->Play(Sound::Effect::Hit, Sound::kGameVolume);
+    Sound::PlayGame(engine(), Sound::Effect::Hit);
     LevelScope::Ensure(scene()).play.EndFlying();
     status = Status::Joining;
     BeginJoining();

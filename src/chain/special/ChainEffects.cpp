@@ -24,10 +24,6 @@ constexpr int kBombColours = 4;
 // Far enough to reach the whole segment; the walk stops at stones and pushers anyway.
 constexpr int kFireRadius = 120;
 
-void Play(Sound::Effect effect) {
-    if (Sound::instance) Sound::instance->Play(effect, Sound::kGameVolume);
-}
-
 float GameNow(const Scene& scene) {
     return static_cast<float>(scene.GetEngine().Time());
 }
@@ -114,7 +110,7 @@ void Chain::BurnColourAround(Ball& sphere) {
 void Chain::Pause(Scene& scene) {
     if (!LevelScope::Ensure(scene).lastChain.Get()) return;
     Hold(scene, Const::PAUSE_TIME);
-    Play(Sound::Effect::Pause);
+    Sound::PlayGame(scene.GetEngine(), Sound::Effect::Pause);
 }
 
 void Chain::Hold(Scene& scene, float seconds) {
@@ -134,12 +130,12 @@ void Chain::Hold(Scene& scene, float seconds) {
 void Chain::Backward(Scene& scene) {
     LevelScope::Ensure(scene).chainsPaused = false;
     EndBackwardEffectAfter(scene, Const::BACKWARD_TIME);
-    Play(Sound::Effect::MoveBack);
+    Sound::PlayGame(scene.GetEngine(), Sound::Effect::MoveBack);
 }
 
 void Chain::BackwardAds(Scene& scene) {
     EndBackwardEffectAfter(scene, Const::BACKWARD_TIME_ADS);
-    Play(Sound::Effect::MoveBack);
+    Sound::PlayGame(scene.GetEngine(), Sound::Effect::MoveBack);
 }
 
 void Chain::EndBackwardRoll() {

@@ -13,8 +13,8 @@ using Special = ContactRules::Special;
 // Lifetime of the blast shown where a fired ball breaks an obstacle.
 constexpr float kObstacleBlastTime = 2.0f;
 
-void PlayExplosion() {
-    if (Sound::instance) Sound::instance->Play(Sound::Effect::Explosion, Sound::kGameVolume);
+void PlayExplosion(Ball& ball) {
+    Sound::PlayGame(ball.engine(), Sound::Effect::Explosion);
 }
 
 void EndShot(Ball& ball) {
@@ -48,20 +48,20 @@ std::map<std::string, ContactRules::TagRule, std::less<>> BuiltInTagRules() {
     // A boss shot the player breaks goes up in the large explosion, so a save reads as one.
     rules["Ball1"] = flying([](Ball& ball, Object& other) {
         Blast(ball.scene(), other.Position(), kObstacleBlastTime);
-        PlayExplosion();
+        PlayExplosion(ball);
         EndShot(ball);
         ball.scene().Destroy(other);
     });
     rules["vatcan"] = flying([](Ball& ball, Object& other) {
         other.SetActive(false);
         Blast(ball.scene(), other.Position(), kObstacleBlastTime);
-        PlayExplosion();
+        PlayExplosion(ball);
         ball.scene().Destroy(other);
         EndShot(ball);
     });
     rules["BallThuong"] = flying([](Ball& ball, Object& other) {
         Blast(ball.scene(), other.Position(), 0);
-        PlayExplosion();
+        PlayExplosion(ball);
         ball.scene().Destroy(other);
         EndShot(ball);
     });

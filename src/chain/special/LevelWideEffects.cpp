@@ -17,9 +17,6 @@ constexpr float kRainBombPoll = 0.1f;
 // The rain's end waits for the last bomb to land before the launcher may fire again.
 constexpr float kRainBombSettle = 0.6f;
 
-void PlayFireBall() {
-    if (Sound::instance) Sound::instance->Play(Sound::Effect::FireBall, Sound::kGameVolume);
-}
 }  // namespace
 
 std::vector<Chain*> LevelWideEffects::Chains() const {
@@ -100,7 +97,7 @@ Routine LevelWideEffects::BombRain() {
 }
 
 void LevelWideEffects::DropBomb(Vec3 target) {
-    PlayFireBall();
+    Sound::PlayGame(engine(), Sound::Effect::FireBall);
     const Template& rainBomb = LevelScope::Ensure(scene()).templates.rainBomb;
     if (!rainBomb) return;
     Object& bomb = scene().Instantiate(rainBomb, target + RAIN_BOMB_OFFSET);
@@ -122,6 +119,6 @@ Routine LevelWideEffects::Hammer() {
             scene().Destroy(scene().Instantiate(hammerBlow, at), HAMMER_IMPACT_LIFETIME);
         }
     });
-    PlayFireBall();
+    Sound::PlayGame(engine(), Sound::Effect::FireBall);
     co_await Wait(kRainBombPoll);
 }

@@ -33,8 +33,8 @@ const Template& Effect(const Ball& ball, Template TemplateRegistry::*field) {
     return registry ? registry->*field : none;
 }
 
-void Play(Sound::Effect effect) {
-    if (Sound::instance) Sound::instance->Play(effect, Sound::kGameVolume);
+void Play(Ball& ball, Sound::Effect effect) {
+    Sound::PlayGame(ball.engine(), effect);
 }
 
 void Arrange(Chain* path, bool isExploding) {
@@ -52,7 +52,7 @@ void BombTouch(Ball& fired, Ball& touched) {
     BallEffects::At(Effect(touched, &TemplateRegistry::bombExplosion), touched);
     fired.Remove();
     if (path) path->BlastAround(touched);
-    Play(Sound::Effect::Explosion);
+    Play(fired, Sound::Effect::Explosion);
 }
 
 void FireTouch(Ball& fired, Ball& touched) {
@@ -61,7 +61,7 @@ void FireTouch(Ball& fired, Ball& touched) {
     fired.Remove();
     if (path) path->BurnColourAround(touched);
     // The whoosh of fire, so a sweep does not pass in silence.
-    Play(Sound::Effect::FireBall);
+    Play(fired, Sound::Effect::FireBall);
 }
 
 // The ultimate ball removes the touched ball and one neighbour on each side, and flies on.
@@ -74,7 +74,7 @@ void UltimateTouch(Ball& fired, Ball& touched) {
     }
     LevelScope::Ensure(fired.scene()).play.EndFlying();
     Arrange(path, true);
-    Play(Sound::Effect::ChangeColor);
+    Play(fired, Sound::Effect::ChangeColor);
 }
 
 // Recolours the touched ball and two on each side. They are not checked for a group now:
@@ -91,7 +91,7 @@ void ColorTouch(Ball& fired, Ball& touched) {
     }
     LevelScope::Ensure(fired.scene()).play.EndFlying();
     Arrange(path, false);
-    Play(Sound::Effect::ChangeColor);
+    Play(fired, Sound::Effect::ChangeColor);
 }
 
 // Laser and arrow remove the touched ball and fly on.
@@ -102,7 +102,7 @@ void PierceTouch(Ball& fired, Ball& touched) {
     touched.Remove();
     LevelScope::Ensure(fired.scene()).play.EndFlying();
     Arrange(path, false);
-    Play(Sound::Effect::ChangeColor);
+    Play(fired, Sound::Effect::ChangeColor);
 }
 
 // A ghost or a time bomb goes together with the ball that touched it. At the very front
@@ -122,11 +122,11 @@ void RemoveBoth(Ball& fired, Ball& touched, bool ghost) {
     if (ghost) {
         Arrange(path, true);
         LevelScope::Ensure(fired.scene()).play.EndFlying();
-        Play(Sound::Effect::Ghost);
+        Play(fired, Sound::Effect::Ghost);
     } else {
         LevelScope::Ensure(fired.scene()).play.EndFlying();
         Arrange(path, false);
-        Play(Sound::Effect::Explosion);
+        Play(fired, Sound::Effect::Explosion);
     }
 }
 
@@ -146,7 +146,7 @@ void Freeze(Ball& ball) {
     // Under four layers already: nothing at all happens.
     if (!IceLayers::Add(ball)) return;
     BallEffects::At(Effect(ball, &TemplateRegistry::colorExplosion), ball, kTouch);
-    Play(Sound::Effect::ChangeColor);
+    Play(ball, Sound::Effect::ChangeColor);
 }
 
 void Thaw(Ball& ball) {
@@ -162,7 +162,7 @@ void Smash(Ball& ball) {
     ball.Remove();
     BallEffects::Following(Effect(ball, &TemplateRegistry::colorExplosion), ball, kTouch);
     Arrange(path, true);
-    Play(Sound::Effect::ChangeColor);
+    Play(ball, Sound::Effect::ChangeColor);
 }
 
 // Balls the darkening contacts may change: plain, joker and time-bomb balls.
@@ -185,7 +185,7 @@ void BlackOrHidden(Ball& ball) {
 // The darkening contacts end alike: a burst that follows the ball and a sound.
 void AfterChange(Ball& ball, Template TemplateRegistry::*effect) {
     BallEffects::Following(Effect(ball, effect), ball, kChanged);
-    Play(Sound::Effect::ChangeColor);
+    Play(ball, Sound::Effect::ChangeColor);
 }
 
 void Darken(Ball& ball, int variant) {

@@ -10,14 +10,15 @@
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/Preferences.h"
 
-Sound* Sound::instance = nullptr;
-
 Sound* Sound::Of(Engine& engine) {
     return RunState::Of(engine).services.sound;
 }
 
+void Sound::PlayGame(Engine& engine, Effect effect) {
+    if (Sound* sound = Of(engine)) sound->Play(effect, kGameVolume);
+}
+
 void Sound::Awake() {
-    instance = this;
     RunState::Of(engine()).services.sound = this;
 }
 
@@ -26,7 +27,6 @@ void Sound::Start() {
 }
 
 void Sound::OnDestroy() {
-    if (instance == this) instance = nullptr;
     Sound*& mine = RunState::Of(engine()).services.sound;
     if (mine == this) mine = nullptr;
 }

@@ -52,9 +52,8 @@ public:
 
     // The run's player, or null before the services object is made.
     static Sound* Of(Engine& engine);
-    // The latest created player; only the chain's sound helpers still read it, until they
-    // pass their engine to Of.
-    static Sound* instance;
+    // Plays a game effect at the game volume through the run's player, if it has one yet.
+    static void PlayGame(Engine& engine, Effect effect);
 
     // Audio clip ids by identifier, supplied at start-up; a negative id is a missing clip.
     std::vector<int> effectClips;

@@ -9,10 +9,10 @@
 
 using SoundPlayer = SoundTestFixture;
 
-TEST_F(SoundPlayer, LatestCreatedIsTheInstance) {
-    EXPECT_EQ(Sound::instance, sound);
+TEST_F(SoundPlayer, LatestCreatedIsTheRunsPlayer) {
+    EXPECT_EQ(Sound::Of(f.engine), sound);
     auto& second = f.scene().CreateObject("second").AddComponent<Sound>();
-    EXPECT_EQ(Sound::instance, &second);
+    EXPECT_EQ(Sound::Of(f.engine), &second);
 }
 
 TEST_F(SoundPlayer, EachRunPlaysThroughItsOwnPlayers) {
