@@ -330,10 +330,8 @@ void LevelPlay::GiveCompliment(Vec3 beginPosition, int bonusScore) {
     ++bonusesInFlight_;
     DeliverBonus(beginPosition, target, bonusScore, [this, bonusScore] {
         score.Add(bonusScore);
-        if (--bonusesInFlight_ == 0 && pendingResult_.waiting) {
-            pendingResult_.waiting = false;
-            TakeResult(pendingResult_.win);
-        }
+        --bonusesInFlight_;
+        TakePendingResult();
     });
 }
 
@@ -383,11 +381,21 @@ void LevelPlay::OnComplete() {
     if (status == Status::Completed) return;
     // Play ends now; whether it was won is decided now too, whatever changes later.
     status = Status::Completed;
-    if (bonusesInFlight_ > 0) {
-        pendingResult_ = {.waiting = true, .win = isWin};
+    pendingResult_ = {.waiting = true, .win = isWin};
+    TakePendingResult();
+}
+
+void LevelPlay::TakePendingResult() {
+    if (!pendingResult_.waiting || bonusesInFlight_ > 0) return;
+    // A bonus run still paying has points to come, though none may be flying at this moment.
+    // (A timer set for that time may wake a float rounding early; that is the time.)
+    if (completeTime - Now() > 1e-4) {
+        Timer::Schedule(*this, static_cast<float>(completeTime - Now()),
+                        [this] { TakePendingResult(); });
         return;
     }
-    TakeResult(isWin);
+    pendingResult_.waiting = false;
+    TakeResult(pendingResult_.win);
 }
 
 bool LevelPlay::PlayedRelaxed() const {

@@ -117,8 +117,13 @@ private:
     void DeliverBonus(Vec3 from, Vec3 to, int bonusScore, std::function<void()> arrive);
     double Now() const;
 
-    // Bonus points on their way to the score. A level that ends while some fly takes its
-    // result when the last has landed, so the result counts every point the level gave.
+    // Takes the result of an ended level once no bonus is flying and no bonus run is still
+    // due to pay (`completeTime`); until then it waits for the next landing or that time.
+    void TakePendingResult();
+
+    // Bonus points on their way to the score. A level that ends while some fly or are still
+    // to be paid takes its result when the last has landed, so the result counts every point
+    // the level gave.
     int bonusesInFlight_ = 0;
     struct {
         bool waiting = false;

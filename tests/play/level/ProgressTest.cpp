@@ -198,6 +198,28 @@ TEST(LevelRoad, TheResultWaitsForEveryBonusStillFlyingToTheScore) {
     }
 }
 
+TEST(LevelRoad, AnEndThatComesDuringABonusRunWaitsForItsLastPoint) {
+    // A boss's death, a clock or a declined continue ends the level at once, while a cleared
+    // path may still be paying its row of bonus points. At that moment nothing need be flying
+    // (before the first payment, or between two whose points passed close by the score): the
+    // result must still wait for the rest of the row, or the HUD ends up above the score on
+    // the result panel.
+    ControllerFixture f;
+    Ball* last = f.state().lastChain->spheres.front().Get();
+    ASSERT_NE(last, nullptr);
+    f.state().lastChain->StartClearedPathBonus(*last);
+    f.engine().Step();
+    f.level().isWin = true;
+    f.level().OnComplete();
+    ASSERT_TRUE(f.RunUntil([&] { return f.result.has_value(); }, 30));
+    const int taken = f.result->score;
+    f.RunFor(3.0f);
+    EXPECT_GT(taken, 0) << "the bonus row paid into the result";
+    EXPECT_EQ(taken, f.level().score.Points());
+    EXPECT_EQ(taken, f.Score());
+    EXPECT_EQ(f.results, 1);
+}
+
 TEST(LevelRoad, TheLevelEndsOnceWhateverReportsItsEnd) {
     ControllerFixture f;
     f.level().OnCompletePath(0);
