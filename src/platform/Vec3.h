@@ -27,6 +27,15 @@ struct Vec3 {
     static float Distance(const Vec3& a, const Vec3& b) { return (a - b).Length(); }
     static float Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     static Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
+    // The segment's middle pushed sideways by `offset` (to the left of begin→end for offset > 0):
+    // the control point of a gently curved flight.
+    static Vec3 BentMiddle(const Vec3& begin, const Vec3& end, float offset) {
+        Vec3 d = end - begin;
+        Vec3 side(-d.y, d.x, 0);
+        float len = side.Length();
+        side = len > 0.00001f ? side / len : Vec3{};
+        return begin + d * 0.5f + side * offset;
+    }
     static Vec3 MoveTowards(const Vec3& from, const Vec3& to, float maxStep) {
         Vec3 d = to - from;
         float l = d.Length();

@@ -2,9 +2,9 @@
 
 #include "chain/level/LevelScope.h"
 #include "platform/Object.h"
+#include "platform/Vec3.h"
 #include "play/items/ObjectTrail.h"
 #include "play/level/LevelPlay.h"
-#include "shell/core/CUtils.h"
 
 namespace {
 constexpr float kBend = 0.5f;
@@ -12,8 +12,8 @@ constexpr Vec3 kNearer{0, 0, 1};
 }  // namespace
 
 std::vector<Vec3> CoinPickUp::CoinPath(Vec3 from, Vec3 to) {
-    const Vec3 left = CUtils::GetMiddlePoint(from, to, kBend);
-    const Vec3 right = CUtils::GetMiddlePoint(from, to, -kBend);
+    const Vec3 left = Vec3::BentMiddle(from, to, kBend);
+    const Vec3 right = Vec3::BentMiddle(from, to, -kBend);
     const Vec3 middle = left.SqrLength() < right.SqrLength() ? left : right;
     return {from - kNearer, middle - kNearer, to - kNearer};
 }

@@ -10,11 +10,11 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "platform/Vec3.h"
 #include "play/items/ObjectTrail.h"
 #include "play/launcher/Launcher.h"
 #include "play/score/BonusText.h"
 #include "play/score/Praise.h"
-#include "shell/core/CUtils.h"
 #include "shell/core/InterfaceCamera.h"
 #include "shell/core/RunState.h"
 #include "shell/core/Timer.h"
@@ -76,8 +76,8 @@ constexpr ComboStep kCombo[] = {
 // The side point of the segment nearer the world origin (the second on a tie), so bonus
 // sparks curve in towards the middle of the screen.
 Vec3 CurvePoint(Vec3 from, Vec3 to) {
-    Vec3 a = CUtils::GetMiddlePoint(from, to, 0.5f);
-    Vec3 b = CUtils::GetMiddlePoint(from, to, -0.5f);
+    Vec3 a = Vec3::BentMiddle(from, to, 0.5f);
+    Vec3 b = Vec3::BentMiddle(from, to, -0.5f);
     return a.SqrLength() < b.SqrLength() ? a : b;
 }
 

@@ -22,7 +22,6 @@
 #include "scenes/level/LevelHud.h"
 #include "scenes/shell/ShellScenes.h"
 #include "services/analytics/Analytics.h"
-#include "shell/core/CUtils.h"
 #include "shell/core/ContentDir.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/guides/GuideController.h"

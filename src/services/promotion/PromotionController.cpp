@@ -7,9 +7,9 @@
 #include "platform/Random.h"
 #include "platform/net/Http.h"
 #include "services/promotion/PromotionDocument.h"
-#include "shell/core/CUtils.h"
 #include "shell/core/RunState.h"
 #include "shell/core/Toast.h"
+#include "shell/prefs/AdFree.h"
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/Preferences.h"
 #include "shell/prefs/Rubies.h"
@@ -72,7 +72,7 @@ void PromotionController::Reward(const std::string& package) {
             Rubies::CreditBalance(found->rewardValue);
             break;
         case InstallReward::RemoveAds:
-            CUtils::SetRemoveAds(true);
+            AdFree::Set(true);
             break;
         case InstallReward::None:
             return;
@@ -115,7 +115,7 @@ void PromotionController::UpdatePromotions() {
             Preferences::SetBool(PrefKeys::Rewarded(p.package), false);
         }
     }
-    if (!removeAdsInstalled) CUtils::SetRemoveAds(false);
+    if (!removeAdsInstalled) AdFree::Set(false);
     std::vector<std::string> installed;
     for (const Promotion& p : *promotions) {
         if (IsAppInstalled(p.package)) installed.push_back(p.package);

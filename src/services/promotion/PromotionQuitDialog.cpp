@@ -7,8 +7,8 @@
 #include "platform/Render.h"
 #include "services/promotion/PromotionController.h"
 #include "shell/core/Application.h"
-#include "shell/core/CUtils.h"
 #include "shell/dialogs/DialogController.h"
+#include "shell/prefs/Rating.h"
 #include "shell/prefs/Settings.h"
 #include "shell/sound/UiSound.h"
 #include "shell/ui/UiImage.h"
@@ -84,7 +84,7 @@ void PromotionQuitDialog::FallBackToPlainQuit() {
 
 void PromotionQuitDialog::OnInstallClick() {
     if (!isShowing || !promotion_) return;
-    CUtils::OpenStore(engine(), Settings::String("promote_store_url_prefix") + promotion_->package);
+    Rating::OpenStore(engine(), Settings::String("promote_store_url_prefix") + promotion_->package);
     PromotionController::OnInstallClick(promotion_->package);
     UiSound::Click(engine());
     Close();

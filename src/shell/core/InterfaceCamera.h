@@ -1,15 +1,5 @@
 #pragma once
 #include "shell/core/ScreenFitCamera.h"
 
-// The scene's interface camera; layout helpers read its extents.
-class InterfaceCamera : public ScreenFitCamera {
-public:
-    static InterfaceCamera* instance;
-    void Awake() override {
-        instance = this;
-        ScreenFitCamera::Awake();
-    }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
-};
+// The scene's interface camera, a type of its own so that layout code finds it in its scene.
+class InterfaceCamera : public ScreenFitCamera {};

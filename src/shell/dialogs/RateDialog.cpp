@@ -1,12 +1,12 @@
 #include "shell/dialogs/RateDialog.h"
 
-#include "shell/core/CUtils.h"
 #include "shell/prefs/PlayerRecords.h"
+#include "shell/prefs/Rating.h"
 
 void RateDialog::OnYesClick() {
     if (!isShowing) return;
     YesNoDialog::OnYesClick();
-    CUtils::RateGame(engine());
+    Rating::RateGame(engine());
 }
 
 void RateDialog::OnNoClick() {

@@ -4,12 +4,13 @@
 
 #include "platform/Engine.h"
 #include "platform/Object.h"
-#include "shell/core/CUtils.h"
 #include "shell/core/ShellSettings.h"
+#include "shell/core/WallClock.h"
 #include "shell/dialogs/DialogController.h"
 #include "shell/navigation/MapScroll.h"
 #include "shell/prefs/PlayerRecords.h"
 #include "shell/prefs/Progress.h"
+#include "shell/prefs/Rating.h"
 #include "shell/prefs/Settings.h"
 #include "shell/ui/Tabs.h"
 #include "shell/ui/UiText.h"
@@ -58,7 +59,7 @@ void MapController::Start() {
     SceneController::Start();
     // No store page, nothing to rate: the prompt would only annoy.
     if (Settings::String(ShellSettings::kRateUrl).empty()) return;
-    if (!ShouldAskRate(unlockLevel, CUtils::IsGameRated(), CUtils::GetCurrentTime(),
+    if (!ShouldAskRate(unlockLevel, Rating::IsRated(), WallClock::Now(),
                        PlayerRecords::GetAskRateTime())) {
         return;
     }

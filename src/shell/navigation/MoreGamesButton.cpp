@@ -1,7 +1,7 @@
 #include "shell/navigation/MoreGamesButton.h"
 
 #include "platform/Object.h"
-#include "shell/core/CUtils.h"
+#include "shell/prefs/Rating.h"
 #include "shell/prefs/Settings.h"
 
 void MoreGamesButton::Start() {
@@ -11,5 +11,5 @@ void MoreGamesButton::Start() {
 
 void MoreGamesButton::OnButtonClick() {
     ButtonBehaviour::OnButtonClick();
-    CUtils::OpenStore(engine(), Settings::String(urlSetting));
+    Rating::OpenStore(engine(), Settings::String(urlSetting));
 }

@@ -1,8 +1,8 @@
 #include "shell/navigation/RateButton.h"
 
 #include "platform/Object.h"
-#include "shell/core/CUtils.h"
 #include "shell/core/ShellSettings.h"
+#include "shell/prefs/Rating.h"
 #include "shell/prefs/Settings.h"
 
 void RateButton::Start() {
@@ -13,5 +13,5 @@ void RateButton::Start() {
 
 void RateButton::OnButtonClick() {
     ButtonBehaviour::OnButtonClick();
-    CUtils::RateGame(engine());
+    Rating::RateGame(engine());
 }

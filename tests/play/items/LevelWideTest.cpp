@@ -7,11 +7,11 @@
 #include "platform/EngineFixture.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
+#include "platform/Vec3.h"
 #include "play/items/Coin.h"
 #include "play/items/CoinPickUp.h"
 #include "play/items/ObjectTrail.h"
 #include "play/launcher/DontRotate.h"
-#include "shell/core/CUtils.h"
 #include "shell/core/RunState.h"
 
 namespace {
@@ -194,7 +194,7 @@ TEST(CoinFlight, ArcsThroughTheSideNearerTheMiddleOneUnitNearerTheViewer) {
         {{2, 0}, {2, 4}, {1.5f, 2}},
         {{-2, 0}, {-2, 4}, {-1.5f, 2}},
         // A tie takes the second side.
-        {{0, -1}, {0, 1}, CUtils::GetMiddlePoint({0, -1}, {0, 1}, -0.5f)},
+        {{0, -1}, {0, 1}, Vec3::BentMiddle({0, -1}, {0, 1}, -0.5f)},
     };
     for (const Case& c : cases) {
         std::vector<Vec3> path = CoinPickUp::CoinPath(c.from, c.to);

@@ -17,10 +17,10 @@
 #include "services/promotion/PictureBytes.h"
 #include "services/promotion/PromotionController.h"
 #include "services/promotion/PromotionQuitDialog.h"
-#include "shell/core/CUtils.h"
 #include "shell/core/ContentDir.h"
 #include "shell/core/RunState.h"
 #include "shell/dialogs/DialogController.h"
+#include "shell/prefs/AdFree.h"
 #include "shell/prefs/Preferences.h"
 #include "shell/prefs/Rubies.h"
 #include "shell/prefs/Settings.h"
@@ -213,21 +213,21 @@ TEST_F(PromotionScenario, InstallKeepsTheClickAndOpensTheStorePageButPaysNothing
 }
 
 TEST_F(PromotionScenario, AStoredRemoveAdsIsClearedOnceAListIsLoaded) {
-    CUtils::SetRemoveAds(true);
+    AdFree::Set(true);
     {
         Home noList(data, "");
-        EXPECT_TRUE(CUtils::IsAdsRemoved()) << "without a list nothing is settled";
+        EXPECT_TRUE(AdFree::IsOn()) << "without a list nothing is settled";
     }
     Preferences::SetEncryption(false);
     Preferences::SetString("promotes_v1", Document("http://127.0.0.1:9"));
     Preferences::SetEncryption(true);
     Home withList(data, "");
-    EXPECT_FALSE(CUtils::IsAdsRemoved());
-    CUtils::SetRemoveAds(true);
+    EXPECT_FALSE(AdFree::IsOn());
+    AdFree::Set(true);
     withList.Controller().OnApplicationPause(true);
-    EXPECT_TRUE(CUtils::IsAdsRemoved()) << "going to the background settles nothing";
+    EXPECT_TRUE(AdFree::IsOn()) << "going to the background settles nothing";
     withList.Controller().OnApplicationPause(false);
-    EXPECT_FALSE(CUtils::IsAdsRemoved()) << "coming back does";
+    EXPECT_FALSE(AdFree::IsOn()) << "coming back does";
 }
 
 TEST_F(PromotionScenario, ABrokenDocumentKeepsTheStoredListInUse) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "shell/core/CUtils.h"
 #include "shell/core/InterfaceCamera.h"
 #include "shell/core/RunState.h"
 #include "shell/dialogs/DialogController.h"
@@ -10,6 +9,7 @@
 #include "shell/navigation/MapScroll.h"
 #include "shell/prefs/PlayerRecords.h"
 #include "shell/prefs/Progress.h"
+#include "shell/prefs/Rating.h"
 #include "shell/ui/ButtonLook.h"
 #include "shell/ui/UiButton.h"
 #include "shell/ui/UiFixture.h"
@@ -258,13 +258,13 @@ TEST(RateDialog, YesRatesForGoodNoRemembersWhen) {
     f.Seconds(0.5f);
     no->OnNoClick();
     EXPECT_DOUBLE_EQ(PlayerRecords::GetAskRateTime(), f.now);
-    EXPECT_FALSE(CUtils::IsGameRated());
+    EXPECT_FALSE(Rating::IsRated());
     f.Seconds(0.5f);
     auto* yes = static_cast<RateDialog*>(f.dc->GetDialog(DialogSlot::Rate));
     f.dc->ShowDialog(yes, DialogShow::ReplaceCurrent);
     f.Seconds(0.5f);
     yes->OnYesClick();
-    EXPECT_TRUE(CUtils::IsGameRated());
+    EXPECT_TRUE(Rating::IsRated());
     EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/chainshot"}));
 }
 

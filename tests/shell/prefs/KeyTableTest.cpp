@@ -4,7 +4,8 @@
 #include <functional>
 
 #include "platform/store/PrefsStore.h"
-#include "shell/core/CUtils.h"
+#include "shell/prefs/ActionTimes.h"
+#include "shell/prefs/AdFree.h"
 #include "shell/prefs/PlayerRecords.h"
 #include "shell/prefs/PlayerSettings.h"
 #include "shell/prefs/PrefKeys.h"
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { Preferences::SetBool("is_guide_Booster_done", true); }, "1"},
         KeyCase{"rate_game", PrefEncoding::EncryptedBool,
                 [] { Preferences::SetBool("rate_game", true); }, "1"},
-        KeyCase{"remove_ads", PrefEncoding::EncryptedBool, [] { CUtils::SetRemoveAds(true); }, "1"},
+        KeyCase{"remove_ads", PrefEncoding::EncryptedBool, [] { AdFree::Set(true); }, "1"},
         KeyCase{"levelCanon", PrefEncoding::EncryptedInt,
                 [] { Preferences::SetInt("levelCanon", 1); }, "1"},
         KeyCase{"com.example.other_rewarded", PrefEncoding::EncryptedBool,
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ask_rate_time", PrefEncoding::PlainNumber, [] { PlayerRecords::SetAskRateTime(); },
                 "1700000000.25"},
         KeyCase{"free_rubies_time", PrefEncoding::PlainNumber,
-                [] { CUtils::SetActionTime("free_rubies"); }, "1700000000.25"},
+                [] { ActionTimes::Start("free_rubies"); }, "1700000000.25"},
         KeyCase{"videoclick", PrefEncoding::PlainInt,
                 [] { Preferences::Store().SetInteger("videoclick", 3); }, "3"},
         KeyCase{"game_config_v1", PrefEncoding::PlainText,

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/CUtils.h"
 #include "shell/sound/Music.h"
 #include "shell/sound/MusicToggle.h"
 #include "shell/sound/Sound.h"

@@ -1,25 +1,25 @@
-// The rating helpers of CUtils, next to the button and dialog that use them.
+#include "shell/prefs/Rating.h"
+
 #include "shell/core/Application.h"
-#include "shell/core/CUtils.h"
 #include "shell/core/ShellSettings.h"
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/Preferences.h"
 #include "shell/prefs/Settings.h"
 
-bool CUtils::OpenStore(Engine& engine, const std::string& url) {
+bool Rating::OpenStore(Engine& engine, const std::string& url) {
     return Application::OpenURL(engine, url);
 }
 
-void CUtils::RateGame(Engine& engine) {
+void Rating::RateGame(Engine& engine) {
     // Only a page that really opened counts as rated; otherwise the player is asked again.
-    if (OpenStore(engine, Settings::String(ShellSettings::kRateUrl))) SetRateGame();
+    if (OpenStore(engine, Settings::String(ShellSettings::kRateUrl))) MarkRated();
 }
 
-void CUtils::SetRateGame() {
+void Rating::MarkRated() {
     Preferences::SetBool(PrefKeys::RATE_GAME, true);
 }
 
-bool CUtils::IsGameRated() {
+bool Rating::IsRated() {
     return Preferences::HasKey(PrefKeys::RATE_GAME) &&
            Preferences::GetInt(PrefKeys::RATE_GAME) == 1;
 }

@@ -1,3 +1,0 @@
-#include "shell/core/InterfaceCamera.h"
-
-InterfaceCamera* InterfaceCamera::instance = nullptr;
