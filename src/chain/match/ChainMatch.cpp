@@ -185,17 +185,20 @@ void Chain::WatchRollBack() {
     Ball* head = tail && tail->status == Ball::Status::Moving ? Ball::Head(tail) : nullptr;
     const bool atEntry = head && tail->pathIndex == 0 &&
                          tail->path().DistanceIntoSegment(tail->pathPoint()) <= Ball::RADIUS;
-    if (head && head->direction() == -1 && !atEntry) return;
-    // The part was removed, turned round by something else, or rolled back to the entry with
-    // nothing left behind it: it will meet nothing, so the roll-back ends here.
+    // A gap closing in front of it can stop the part on its way back, when the balls there no
+    // longer match: standing, it would never reach the part behind it.
+    const bool stopped = head && head->speed == 0;
+    if (head && head->direction() == -1 && !atEntry && !stopped) return;
+    // The part was removed, turned round or stopped by something else, or rolled back to the
+    // entry with nothing left behind it: it will meet nothing, so the roll-back ends here.
     rollBack_ = {};
     LevelScope::Ensure(scene()).play.EndReversing();
-    if (atEntry) {
-        for (Ball* b = tail; b; b = b->leader()) {
-            b->SetDirection(1);
-        }
-        head->SetSpeedAtOnce(cruisingSpeed);
+    if (!atEntry && !stopped) return;
+    // It faces the hole again, as any part waiting to be pushed on does.
+    for (Ball* b = tail; b; b = b->leader()) {
+        b->SetDirection(1);
     }
+    if (atEntry) head->SetSpeedAtOnce(cruisingSpeed);
 }
 
 void Chain::RollBack(Ball& tail) {

@@ -150,3 +150,20 @@ TEST(Gap, ARollBackThatCanMeetNothingEndsAndTheFieldComesToRest) {
         }
     }
 }
+
+TEST(Gap, APartStoppedOnItsWayBackFacesTheHoleAgainAndTheFieldComesToRest) {
+    MatchFixture f;
+    auto front = f.Lay({Y, R}, 4);
+    auto rear = f.Lay({R, B, P}, 2);
+    f.path().CloseGaps(false);
+    ASSERT_TRUE(f.play().IsReversing());
+    f.Steps(2);
+    // The red it rolls back to is taken out, and a later pass over the gaps finds blue there.
+    rear[0]->Remove();
+    f.Steps(1);
+    f.path().CloseGaps(false);
+    ASSERT_EQ(front[0]->speed, 0);
+    EXPECT_TRUE(f.RunUntil([&] { return f.play().IsCalm(); }, 1)) << "the roll-back never ends";
+    EXPECT_EQ(front[1]->direction(), 1);
+    EXPECT_TRUE(f.Settle());
+}
