@@ -88,7 +88,7 @@ void AdController::CreateAndLoadRewardedAd() {
     rewardedAd = RewardedVideo::Create(sdk_->CreateRewardedAd(rewardedUnitId));
     rewardedAd->OnUserEarnedReward.Subscribe([this](const AdReward&) {
         rewardEarned_ = true;
-        Rubies::CreditBalance(RemoteConfig::Config().RubiesPerVideo(kRewardRubies));
+        Rubies::CreditBalance(RemoteConfig::Config(scene()).RubiesPerVideo(kRewardRubies));
     });
     rewardedAd->OnAdClosed.Subscribe(
         [this] { OnVideoEnded(rewardEarned_ ? VideoEnd::Watched : VideoEnd::ClosedEarly); });

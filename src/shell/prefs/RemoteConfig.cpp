@@ -1,16 +1,23 @@
 #include "shell/prefs/RemoteConfig.h"
 
+#include "platform/Scene.h"
+
 #include "shell/prefs/PrefKeys.h"
 #include "shell/prefs/Preferences.h"
 #include "shell/prefs/Settings.h"
 
-GameConfig RemoteConfig::Config() {
-    if (instance) return instance->config;
+GameConfig RemoteConfig::Config(const Scene& scene) {
+    if (const RemoteConfig* onScreen = scene.FindComponent<RemoteConfig>()) {
+        return onScreen->config;
+    }
+    return StoredOrDefault();
+}
+
+GameConfig RemoteConfig::StoredOrDefault() {
     return Stored(Settings::String("versionAPI")).value_or(GameConfig{});
 }
 
 void RemoteConfig::Awake() {
-    instance = this;
     if (auto stored = Stored(apiVersion)) config = *stored;
 }
 
@@ -18,10 +25,6 @@ void RemoteConfig::Start() {
     if (rootUrl.empty()) return;
     Fetch(rootUrl + apiVersion + "/config.txt",
           [this](const std::string& text) { OnFetched(text); });
-}
-
-void RemoteConfig::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void RemoteConfig::OnFetched(const std::string& text) {

@@ -179,17 +179,19 @@ TEST(ShellScenario, TheHomeScreenFetchesTheConfigurationAndAppliesIt) {
     Settings::Merge(R"({"versionAPI": "v1", "rootUrl": ")" + server.Url("/api/") + "\"}",
                     "test settings");
     Game g;
-    ASSERT_NE(RemoteConfig::instance, nullptr) << "the home screen holds the configuration";
+    ASSERT_NE(g.scene().FindComponent<RemoteConfig>(), nullptr)
+        << "the home screen holds the configuration";
     for (int frame = 0; frame < 400 && Http::Shared().Pending() > 0; ++frame) {
         Http::Shared().DeliverCompleted();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(configRequests, 1);
-    EXPECT_EQ(RemoteConfig::Config().RubiesPerVideo(10), 25);
+    EXPECT_EQ(RemoteConfig::Config(g.scene()).RubiesPerVideo(10), 25);
     g.Tap("ButtonPlay");
     g.engine.RunFor(1);
     ASSERT_EQ(g.engine.SceneIndex(), ShellScenes::kMap);
-    EXPECT_EQ(RemoteConfig::instance, nullptr);
-    EXPECT_EQ(RemoteConfig::Config().RubiesPerVideo(10), 25) << "kept for the next screens";
+    EXPECT_EQ(g.scene().FindComponent<RemoteConfig>(), nullptr);
+    EXPECT_EQ(RemoteConfig::Config(g.scene()).RubiesPerVideo(10), 25)
+        << "kept for the next screens";
     Settings::Clear();
 }

@@ -140,9 +140,8 @@ TEST_P(ConfigDownloadOutcome, StoresAndAppliesOnlyWhatItShould) {
     if (c.stored) {
         EXPECT_EQ(StoredDocument(), c.reply.body);
     }
-    EXPECT_EQ(RemoteConfig::Config().androidPackageID, c.packageAfter);
+    EXPECT_EQ(controller.config.androidPackageID, c.packageAfter);
     EXPECT_EQ(log.Count("Error: GetDataFromServer - "), c.errorLines);
-    controller.OnDestroy();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,22 +169,21 @@ TEST_F(ConfigDownload, SilentServerLeavesTheFrameLoopRunning) {
     for (int frame = 0; frame < 60; ++frame)
         EXPECT_EQ(http->DeliverCompleted(), 0);
     EXPECT_EQ(http->Pending(), 1u);
-    EXPECT_EQ(RemoteConfig::Config().androidPackageID, "editor default");
+    EXPECT_EQ(controller.config.androidPackageID, "editor default");
     EXPECT_FALSE(StoredDocument());
-    controller.OnDestroy();
 }
 
 TEST_F(ConfigDownload, StoredDocumentAppliesAtCreation) {
     store.SetText("game_config_v1", R"({"androidPackageID": "com.example.stored"})");
     controller.Awake();
-    EXPECT_EQ(RemoteConfig::Config().androidPackageID, "com.example.stored");
+    EXPECT_EQ(controller.config.androidPackageID, "com.example.stored");
     EXPECT_TRUE(Preferences::IsEncryptionOn());
-    controller.OnDestroy();
-    EXPECT_EQ(RemoteConfig::Config().androidPackageID, "com.example.stored")
+    EXPECT_EQ(RemoteConfig::StoredOrDefault().androidPackageID, "com.example.stored")
         << "away from the home screen the stored document is in force";
     store.SetText("game_config_v1", "{broken");
     LogCapture log;
-    EXPECT_EQ(RemoteConfig::Config().androidPackageID, "") << "without a good one, defaults";
+    EXPECT_EQ(RemoteConfig::StoredOrDefault().androidPackageID, "")
+        << "without a good one, defaults";
 }
 
 // A bad document never replaces the last good one, so the next start keeps it too.
@@ -198,17 +196,15 @@ TEST_F(ConfigDownload, ABadDownloadKeepsTheLastGoodDocument) {
     controller.Start();
     RunFramesUntilDone();
     EXPECT_EQ(StoredDocument(), good);
-    EXPECT_EQ(RemoteConfig::Config().androidPackageID, "com.example.good");
+    EXPECT_EQ(controller.config.androidPackageID, "com.example.good");
     EXPECT_EQ(log.Count("GameConfig: androidPackageID"), 1);
-    controller.OnDestroy();
 }
 
 TEST_F(ConfigDownload, BrokenStoredDocumentKeepsTheEditorDefault) {
     store.SetText("game_config_v1", "{broken");
     LogCapture log;
     controller.Awake();
-    EXPECT_EQ(RemoteConfig::Config().androidPackageID, "editor default");
-    controller.OnDestroy();
+    EXPECT_EQ(controller.config.androidPackageID, "editor default");
 }
 
 TEST_F(ConfigDownload, EmptyServerAddressMeansNoDownload) {
@@ -216,7 +212,6 @@ TEST_F(ConfigDownload, EmptyServerAddressMeansNoDownload) {
     controller.Awake();
     controller.Start();
     EXPECT_EQ(http->Pending(), 0u);
-    controller.OnDestroy();
 }
 
 TEST_F(ConfigDownload, AnswerForADestroyedControllerIsDropped) {
