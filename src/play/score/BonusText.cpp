@@ -1,11 +1,50 @@
 #include "play/score/BonusText.h"
 
+#include <cmath>
+
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "shell/ui/UiLayers.h"
 
+namespace {
+// Width of one character as a share of the text height, a little generous so stacked labels
+// never touch.
+constexpr float kCharWidth = 0.7f;
+// Gap between two stacked labels, as a share of the text height.
+constexpr float kStackGap = 0.15f;
+}  // namespace
+
+float BonusText::Width() const {
+    const std::string& s = shown_.empty() ? text : shown_;
+    return static_cast<float>(s.size()) * height * kCharWidth;
+}
+
+void BonusText::StackAboveOthers() {
+    Object& self = object();
+    // Each move can bring the label onto another, so look again until none is in the way.
+    for (bool moved = true; moved;) {
+        moved = false;
+        scene().ForEachComponent<BonusText>([&](BonusText& other) {
+            // Labels not started yet stack on this one when they start.
+            if (&other == this || other.shown_.empty()) return;
+            const Vec3 at = self.Position();
+            const Vec3 there = other.object().Position();
+            const float apartY = (height + other.height) / 2 + height * kStackGap;
+            if (std::fabs(at.x - there.x) >= (Width() + other.Width()) / 2) return;
+            // Starting above the other, this label stays above: a rise covers more in its first
+            // moments than in any later ones of the same length.
+            if (at.y >= there.y + apartY) return;
+            // Below it, this label is clear only if its whole rise ends short of the other's.
+            if (at.y + riseDistance + apartY <= there.y) return;
+            self.SetPosition(Vec3(at.x, there.y + apartY, at.z));
+            moved = true;
+        });
+    }
+}
+
 void BonusText::Start() {
+    StackAboveOthers();
     shown_ = text;
     Object& self = object();
     engine()

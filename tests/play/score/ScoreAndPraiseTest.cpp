@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/EngineFixture.h"
 #include "play/score/BonusText.h"
 #include "play/score/LevelScore.h"
@@ -123,6 +125,55 @@ TEST(BonusText, ShowsItsTextFadesByValueAndRemovesItselfAfterRising) {
     Ref<Object> label(o);
     f.engine.RunFor(bonus.riseTime + 0.1f);
     EXPECT_FALSE(label) << "removed once its rise ended";
+}
+
+// Two labels whose boxes, estimated as the drawing sizes them, overlap.
+bool Overlap(const BonusText& a, const BonusText& b) {
+    const Vec3 pa = a.object().Position();
+    const Vec3 pb = b.object().Position();
+    return std::fabs(pa.x - pb.x) < (a.Width() + b.Width()) / 2 &&
+           std::fabs(pa.y - pb.y) < (a.height + b.height) / 2;
+}
+
+TEST(BonusText, ALabelThatWouldLandOnOneStillShowingStacksAboveIt) {
+    struct Case {
+        const char* what;
+        Vec3 second;
+        float later;  // seconds after the first
+        bool moved;
+    };
+    // A combo's "+1000" and its meter's "+100" start at one spot in one frame; a bonus row's
+    // next point can start where the last is still rising.
+    const Case table[] = {
+        {"same spot, same frame", {1, 1}, 0, true},
+        {"close by, the first still rising", {1.1f, 1.2f}, 0.3f, true},
+        {"far away", {4, 1}, 0, false},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.what);
+        EngineFixture f;
+        auto make = [&](Vec3 at, const char* text) -> BonusText& {
+            Object& o = f.scene().CreateObject("Bonus");
+            o.localPosition = at;
+            auto& bonus = o.AddComponent<BonusText>();
+            bonus.text = text;
+            return bonus;
+        };
+        BonusText& first = make({1, 1}, "+1000");
+        if (c.later > 0) f.engine.RunFor(c.later);
+        BonusText& second = make(c.second, "+100");
+        f.engine.Step();
+        const float above = second.object().Position().y - first.object().Position().y;
+        if (c.moved) {
+            EXPECT_GT(above, first.height) << "stacked above the first";
+        } else {
+            EXPECT_NEAR(above, 0, 1e-4f) << "rising beside the first, where it started";
+        }
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_FALSE(Overlap(first, second)) << "step " << i;
+            f.engine.Step();
+        }
+    }
 }
 
 }  // namespace
