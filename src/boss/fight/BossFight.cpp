@@ -147,21 +147,18 @@ void BossFight::HandOff() {
     LeaveRemains();
     switch (Row().handOff) {
         case Row::HandOff::Win:
-            if (level) level->GiveCompliment(at, kBonus);
-            // The bonus is on the score while the result is taken, and taken off after.
-            AddScore(scene(), kBonus);
+            // The result waits for the bonus to land on the score, so it is counted there once,
+            // and the bar never shows stars its score has not reached.
             if (level) {
+                level->GiveCompliment(at, kBonus);
                 level->isWin = true;
                 level->OnComplete();
             }
-            AddScore(scene(), -kBonus);
             break;
         case Row::HandOff::SequenceAfterDelay:
             if (level) level->GiveCompliment(at, kBonus);
-            AddScore(scene(), kBonus);
             // Not a win yet: two more bosses, and the level plays on.
             if (next) next->NextBoss();
-            AddScore(scene(), -kBonus);
             break;
         case Row::HandOff::SequenceAtOnce:
             if (next) next->NextBoss();

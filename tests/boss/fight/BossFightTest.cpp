@@ -99,6 +99,26 @@ TEST(BossFight, DiesOnceAfterItsDelayWhileHitsGoOnAndTheWinCarriesTheBonus) {
     EXPECT_EQ(w.results, 1);
 }
 
+TEST(BossFight, TheWinningBonusLightsItsStarOnlyWhenItLandsOnTheScore) {
+    BossWorld w(1);
+    LevelScore& score = w.level().score;
+    // The boss's bonus alone earns the first star, nothing before it.
+    score.SetTarget(2 * BossFight::kBonus);
+    w.RunFor(kLauncherReady);
+    ASSERT_LT(score.Progress(), LevelScore::kStarMarks[0]);
+    for (int i = 0; i < 3; ++i)
+        w.Shoot(0);
+    // Step by step up to the result: the bar never shows a star its score has not reached.
+    ASSERT_TRUE(w.RunUntil(
+        [&] {
+            const bool earned = score.Progress() >= LevelScore::kStarMarks[0];
+            EXPECT_EQ(score.MarkReached(0), earned) << "score " << score.Points();
+            return w.result.has_value();
+        },
+        8));
+    EXPECT_EQ(w.result->numStars, 1);
+}
+
 TEST(BossFight, TheChainsHoldStillWhileTheWinningBossDies) {
     BossWorld w(1);
     w.RunFor(kLauncherReady);
