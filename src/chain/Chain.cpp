@@ -114,8 +114,8 @@ void Chain::Update() {
     // nothing.
     KeepLastPartRolling();
     // Balls may leave or join the list during the pass, so its size is read every step.
-    for (size_t i = 0; i < spheres.size(); ++i) {
-        if (Ball* s = spheres[i].Get()) s->StepAlongPath();
+    for (size_t i = 0; i < balls.size(); ++i) {
+        if (Ball* s = balls[i].Get()) s->StepAlongPath();
     }
     while (!finishedJoining.empty()) {
         if (Ball* s = finishedJoining.front().Get()) s->FinishJoining();
@@ -155,10 +155,10 @@ Ball* Chain::Spawn(bool isLeader, std::optional<BallKind> type) {
     if (!s) return nullptr;
     s->object().SetParent(&object(), true);
     s->Init(*this);
-    if (!isLeader && !spheres.empty()) s->SetLeader(spheres.back().Get());
+    if (!isLeader && !balls.empty()) s->SetLeader(balls.back().Get());
     Subscribe(*s);
     s->status = BallStatus::Moving;
-    spheres.emplace_back(s);
+    balls.emplace_back(s);
     if (s->type == BallKind::Pusher) {
         pushers.emplace_back(s);
     } else if (s->type == BallKind::Stone) {
@@ -264,7 +264,7 @@ std::vector<int> Chain::GetRandomValues(std::vector<int>& arr, int num, Random& 
 }
 
 void Chain::OnBallRemoved(Ball& s) {
-    EraseBall(spheres, s);
+    EraseBall(balls, s);
     if (IsNormalColor(s.type)) {
         level().colours.Remove(s.type);
     } else if (s.type == BallKind::Hidden) {
@@ -284,18 +284,18 @@ void Chain::CheckCleared(Ball* last) {
     // Stones never explode, so they do not hold a path open; nor does one last ball (in play,
     // the closing pusher held behind stones), nor anything else that can never score: the
     // player has nothing left to do there.
-    size_t others = spheres.size() - std::min(stones.size(), spheres.size());
+    size_t others = balls.size() - std::min(stones.size(), balls.size());
     if (others > 1 && HoldsScoringBalls()) return;
     completed_ = true;
     if (last) StartClearedPathBonus(*last);
     // One last ball that may still score (a lone colour ball) rolls on as it is.
-    if (!spheres.empty() && !HoldsScoringBalls()) StartRush();
+    if (!balls.empty() && !HoldsScoringBalls()) StartRush();
     LevelScope::Notify(scene(), &ChainEvents::pathCleared, *this, last);
 }
 
 bool Chain::HoldsScoringBalls() const {
     int blacks = 0;
-    for (const Ref<Ball>& r : spheres) {
+    for (const Ref<Ball>& r : balls) {
         const Ball* b = r.Get();
         if (!b) continue;
         if (b->type == BallKind::Black) {
@@ -311,18 +311,18 @@ bool Chain::HoldsScoringBalls() const {
 
 float Chain::SlowDownDuration() const {
     float paths = level().definition.numPaths == 1 ? 1.0f : 0.5f;
-    return paths * (spheres.size() > 9 ? Ball::SLOWDOWN_TIME_SHORT : Ball::SLOWDOWN_TIME_LONG);
+    return paths * (balls.size() > 9 ? Ball::SLOWDOWN_TIME_SHORT : Ball::SLOWDOWN_TIME_LONG);
 }
 
 float Chain::LastBallDistanceFromEntry() const {
     const auto& wp = path().Waypoints();
-    const Ball* last = spheres.empty() ? nullptr : spheres.back().Get();
+    const Ball* last = balls.empty() ? nullptr : balls.back().Get();
     if (!last || wp.empty()) return std::numeric_limits<float>::max();
     return Vec3::Distance(wp[0], last->Position());
 }
 
 float Chain::FrontDistanceToHole() const {
-    const Ball* first = spheres.empty() ? nullptr : spheres.front().Get();
+    const Ball* first = balls.empty() ? nullptr : balls.front().Get();
     // What hurries off a cleared path is no danger to warn of.
     if (!first || first->hurrying) return kFarFromHole;
     // Two decimals, halves to even (the default rounding mode).
@@ -364,7 +364,7 @@ Chain::RandomWave Chain::BeginRandomWave(const Wave& wave) {
 }
 
 void Chain::StepRandomWave(RandomWave& w) {
-    if (spheres.empty()) {
+    if (balls.empty()) {
         // The chain is gone: carry on with new heads, but a lone closing pusher is dropped.
         if (w.remaining == 1) {
             w.remaining = 0;
@@ -412,7 +412,7 @@ Routine Chain::ScheduleSpawn() {
         level().waveDelayStart = Now();
         while (Now() - level().waveDelayStart < wave.delay) {
             co_await Wait(kDelayPoll);
-            if (spheres.empty()) {
+            if (balls.empty()) {
                 co_await Wait(kEmptyPathWait);
                 break;
             }
@@ -426,7 +426,7 @@ Routine Chain::ScheduleSpawn() {
         }
         // A new wave needs the last ball two diameters clear of the entry.
         while (LevelScope::Ensure(scene()).play.IsBackwarding() ||
-               (!spheres.empty() && LastBallDistanceFromEntry() < kWaveGap)) {
+               (!balls.empty() && LastBallDistanceFromEntry() < kWaveGap)) {
             co_await Wait(kRoomPoll);
         }
 
@@ -449,15 +449,15 @@ Routine Chain::ScheduleSpawn() {
                 b = Spawn(true, kind);
                 slowDownEnd = Now() + SlowDownDuration();
             } else {
-                while (!spheres.empty() && LastBallDistanceFromEntry() < Ball::DIAMETER) {
+                while (!balls.empty() && LastBallDistanceFromEntry() < Ball::DIAMETER) {
                     co_await NextFrame();
                 }
-                b = Spawn(spheres.empty() || LastBallDistanceFromEntry() >= kWaveGap, kind);
+                b = Spawn(balls.empty() || LastBallDistanceFromEntry() >= kWaveGap, kind);
             }
             if (b) b->iceLayer = token.iceLayer;
         }
         // The closing pusher waits on the entry until there is room behind the last ball.
-        if (!spheres.empty()) Spawn(false, BallKind::Pusher);
+        if (!balls.empty()) Spawn(false, BallKind::Pusher);
     }
     allWavesEntered = true;
     // The last wave may have found the path already clear; no later removal would notice.

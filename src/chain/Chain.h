@@ -41,7 +41,7 @@ public:
     static constexpr float RUSH_SPEED = BONUS_SPACING / BONUS_INTERVAL;
 
     int index = 0;
-    std::vector<Ref<Ball>> spheres;
+    std::vector<Ref<Ball>> balls;
     std::vector<Ref<Ball>> finishedJoining;
     std::vector<Ref<Ball>> pushers;
     std::vector<Ref<Ball>> stones;
@@ -93,10 +93,10 @@ public:
     static int GroupScore(int n) { return n * (n + 1) * 13; }
 
     // Insertion and matching.
-    void Insert(Ball& sphere, int index);
-    // The match check at `sphere`: a group of at least `minForExploding` explodes, then every
+    void Insert(Ball& ball, int index);
+    // The match check at `ball`: a group of at least `minForExploding` explodes, then every
     // gap is closed or left to close.
-    void CheckGroupAt(Ball& sphere, int minForExploding);
+    void CheckGroupAt(Ball& ball, int minForExploding);
     // For every gap: the front part rolls back when the balls on both sides match, else stops.
     void CloseGaps(bool isExploding);
     void Reverse(Ball& tail, bool isExploding);
@@ -105,13 +105,13 @@ public:
     // A part this path rolled back has reached the part behind it.
     void OnRollBackArrived() { rollBack_ = {}; }
     // A hidden ball shows its colour; a missing ball is fine.
-    void RevealHidden(Ball* sphere);
-    static void BreakIceOf(Ball* sphere);
+    void RevealHidden(Ball* ball);
+    static void BreakIceOf(Ball* ball);
 
     // Special balls: a bomb blasts the balls around the one it touched, a fire ball sweeps its
     // segment of that ball's colour.
-    void BlastAround(Ball& sphere);
-    void BurnColourAround(Ball& sphere);
+    void BlastAround(Ball& ball);
+    void BurnColourAround(Ball& ball);
     // Chain effects on every path. The pause holds the heads at cruising speed; the backward
     // effects roll them back, the long one for a continue (whose caller also puts the level
     // back to playing). Their ends are owned by a chain controller, so they end with the

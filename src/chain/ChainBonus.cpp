@@ -18,7 +18,7 @@ constexpr float kResultMargin = 1.0f;
 
 void Chain::StartRush() {
     float farthest = 0;
-    for (const Ref<Ball>& r : spheres) {
+    for (const Ref<Ball>& r : balls) {
         Ball* b = r.Get();
         if (!b) continue;
         b->hurrying = true;
@@ -34,7 +34,7 @@ void Chain::StartRush() {
 }
 
 void Chain::HurryLeftovers() {
-    for (const Ref<Ball>& r : spheres) {
+    for (const Ref<Ball>& r : balls) {
         Ball* b = r.Get();
         if (!b || !b->hurrying || b->status != Ball::Status::Moving) continue;
         // Shots pass through: nothing here can score, and a ball joining a part at this

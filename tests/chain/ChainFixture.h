@@ -54,7 +54,7 @@ public:
     }
     std::vector<Ball*> Balls(int i = 0) {
         std::vector<Ball*> out;
-        for (auto& r : path(i).spheres)
+        for (auto& r : path(i).balls)
             out.push_back(r.Get());
         return out;
     }

@@ -15,7 +15,7 @@ struct Reports {
 void Watch(ChainFixture& f, Reports& r) {
     f.events().pathCleared = [&r](Chain& path, Ball*) {
         ++r.count;
-        r.ballsLeft = path.spheres.size();
+        r.ballsLeft = path.balls.size();
     };
 }
 
@@ -27,7 +27,7 @@ TEST(ClearedPath, IsReportedOnceWhenTheLastWaveHasRunOut) {
     Watch(f, r);
     ASSERT_TRUE(f.RunUntil([&] { return f.path().allWavesEntered; }, 10));
     EXPECT_EQ(r.count, 0);
-    ASSERT_TRUE(f.RunUntil([&] { return f.path().spheres.empty(); }, 60));
+    ASSERT_TRUE(f.RunUntil([&] { return f.path().balls.empty(); }, 60));
     EXPECT_EQ(r.count, 1);
     // The pusher is the one ball allowed to remain.
     EXPECT_EQ(r.ballsLeft, 1u);
@@ -43,7 +43,7 @@ TEST(ClearedPath, StonesDoNotHoldThePathOpen) {
     Watch(f, r);
     ASSERT_TRUE(f.RunUntil([&] { return r.count > 0; }, 60));
     EXPECT_EQ(r.ballsLeft, 4u) << "three stones and the pusher still rolling";
-    ASSERT_TRUE(f.RunUntil([&] { return f.path().spheres.empty(); }, 60));
+    ASSERT_TRUE(f.RunUntil([&] { return f.path().balls.empty(); }, 60));
     EXPECT_EQ(r.count, 1);
     EXPECT_EQ(f.fallen, 1);
 }
@@ -60,7 +60,7 @@ TEST(ClearedPath, WhatCanNeverScoreIsClearedAndHurriesIntoTheHoleWithoutCounting
         f.Steps(1);
         EXPECT_EQ(r.count, 1);
         EXPECT_EQ(f.path().FrontDistanceToHole(), Chain::kFarFromHole) << "no warning";
-        EXPECT_TRUE(f.RunUntil([&] { return f.path().spheres.empty(); }, 4));
+        EXPECT_TRUE(f.RunUntil([&] { return f.path().balls.empty(); }, 4));
         EXPECT_EQ(f.fallen, 0);
         EXPECT_EQ(r.count, 1);
     }
@@ -98,7 +98,7 @@ TEST(ClearedPath, BlackBallsLeftForABossHurryInOnceItHasNoLivesLeft) {
     f.state().blackGroupsLeft = 0;
     f.Steps(1);
     EXPECT_EQ(r.count, 1);
-    EXPECT_TRUE(f.RunUntil([&] { return f.path().spheres.empty(); }, 4));
+    EXPECT_TRUE(f.RunUntil([&] { return f.path().balls.empty(); }, 4));
     EXPECT_EQ(f.fallen, 0);
 }
 
@@ -122,7 +122,7 @@ TEST(ClearedPath, IsClearedWhenItsLastScoringBallGoesAndTheBonusRunsFromThere) {
     for (double t : resultHeldUntil) {
         EXPECT_LT(t - f.engine().Time(), 5.0);
     }
-    EXPECT_TRUE(f.RunUntil([&] { return f.path().spheres.empty(); }, 4));
+    EXPECT_TRUE(f.RunUntil([&] { return f.path().balls.empty(); }, 4));
     EXPECT_EQ(f.fallen, 0);
 }
 
@@ -154,7 +154,7 @@ TEST(ClearedPath, TallyFollowsSpawnsRemovalsAndKindChanges) {
     h->Remove();
     EXPECT_EQ(f.state().colours.CountOf(concealed), before - 1);
     a->Remove();
-    EXPECT_EQ(path.spheres.size(), 2u);
+    EXPECT_EQ(path.balls.size(), 2u);
     EXPECT_EQ(path.stones.size(), 1u);
 }
 

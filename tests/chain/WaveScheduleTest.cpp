@@ -33,7 +33,7 @@ TEST(WaveSchedule, LevelWithoutWavesCompletesSpawningAfterTheGuideBall) {
     EXPECT_FALSE(f.path().allWavesEntered);
     f.RunFor(0.2f);
     EXPECT_TRUE(f.path().allWavesEntered);
-    EXPECT_TRUE(f.path().spheres.empty());
+    EXPECT_TRUE(f.path().balls.empty());
 }
 
 TEST(WaveSchedule, RandomWaveGivesItsBallsThenTheClosingPusher) {
@@ -112,7 +112,7 @@ TEST(WaveSchedule, WaveThatFindsThePathEmptyStartsNewHeads) {
     ASSERT_TRUE(f.RunUntil([&] { return f.Balls().size() == 4; }, 12));
     for (Ball* b : f.Balls())
         b->Remove();
-    ASSERT_TRUE(f.path().spheres.empty());
+    ASSERT_TRUE(f.path().balls.empty());
     f.Steps(1);
     ASSERT_EQ(f.Balls().size(), 1u);
     EXPECT_TRUE(f.Balls()[0]->IsHead());
@@ -126,7 +126,7 @@ TEST(WaveSchedule, LonePusherIsDroppedWhenThePathIsEmpty) {
     for (Ball* b : f.Balls())
         b->Remove();
     ASSERT_TRUE(f.RunUntil([&] { return f.path().allWavesEntered; }, 2));
-    EXPECT_TRUE(f.path().spheres.empty());
+    EXPECT_TRUE(f.path().balls.empty());
     EXPECT_TRUE(f.path().pushers.empty());
 }
 
@@ -145,10 +145,10 @@ TEST(WaveSchedule, BackwardEffectHoldsTheNextWave) {
     ChainFixture f(TestLevel({ListedWave("1")}));
     f.play().BeginBackwardRoll();
     f.RunFor(kFirstWaveAt + 3);
-    EXPECT_TRUE(f.path().spheres.empty());
+    EXPECT_TRUE(f.path().balls.empty());
     f.play().EndBackwardRoll();
     f.RunFor(1.1f);
-    EXPECT_EQ(f.path().spheres.size(), 2u);
+    EXPECT_EQ(f.path().balls.size(), 2u);
 }
 
 TEST(WaveSchedule, SecondPathStartsFourToSevenWholeSecondsLater) {
@@ -161,8 +161,8 @@ TEST(WaveSchedule, SecondPathStartsFourToSevenWholeSecondsLater) {
         int64_t first = -1, second = -1;
         for (int i = 0; i < 60 * 14 && second < 0; ++i) {
             f.Steps(1);
-            if (first < 0 && !f.path(0).spheres.empty()) first = f.engine().frame();
-            if (second < 0 && !f.path(1).spheres.empty()) second = f.engine().frame();
+            if (first < 0 && !f.path(0).balls.empty()) first = f.engine().frame();
+            if (second < 0 && !f.path(1).balls.empty()) second = f.engine().frame();
         }
         ASSERT_GE(first, 0);
         ASSERT_GE(second, 0);
@@ -178,7 +178,7 @@ TEST(WaveSchedule, SecondPathStartsFourToSevenWholeSecondsLater) {
 
 TEST(WaveSchedule, EntryHeadSlowsFromEntrySpeedToCruiseBySlowDownEnd) {
     ChainFixture f(TestLevel({ListedWave("1 2 3")}, 0.5f));
-    ASSERT_TRUE(f.RunUntil([&] { return !f.path().spheres.empty(); }, 5));
+    ASSERT_TRUE(f.RunUntil([&] { return !f.path().balls.empty(); }, 5));
     f.Steps(1);  // the head's first frame sets its entry speed
     Ball* head = f.Balls()[0];
     EXPECT_NEAR(head->speed, Ball::ENTRY_SPEED, 0.1f);

@@ -71,9 +71,9 @@ const Path& Ball::path() const {
     return c ? c->path() : none;
 }
 
-std::vector<Ref<Ball>>* Ball::spheres() const {
+std::vector<Ref<Ball>>* Ball::chainBalls() const {
     Chain* c = controller.Get();
-    return c ? &c->spheres : nullptr;
+    return c ? &c->balls : nullptr;
 }
 
 namespace {
@@ -176,7 +176,7 @@ Ball* Ball::Tail(Ball* from) {
 }
 
 int Ball::IndexInList() const {
-    auto* list = spheres();
+    auto* list = chainBalls();
     if (!list) return -1;
     for (size_t i = 0; i < list->size(); ++i) {
         if ((*list)[i].Get() == this) return static_cast<int>(i);
@@ -189,7 +189,7 @@ Ball* Ball::NextTowardsHole() const {
 }
 
 Ball* Ball::NextTowardsHole(int index) const {
-    auto* list = spheres();
+    auto* list = chainBalls();
     if (!list || index <= 0 || index > static_cast<int>(list->size())) return nullptr;
     return (*list)[static_cast<size_t>(index - 1)].Get();
 }
@@ -200,7 +200,7 @@ Ball* Ball::NextTowardsEntry() const {
 }
 
 Ball* Ball::NextTowardsEntry(int index) const {
-    auto* list = spheres();
+    auto* list = chainBalls();
     if (!list || index < -1 || index + 1 >= static_cast<int>(list->size())) return nullptr;
     return (*list)[static_cast<size_t>(index + 1)].Get();
 }

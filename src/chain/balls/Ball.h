@@ -100,7 +100,7 @@ public:
     const Path& path() const;
     PathPoint pathPoint() const { return {Position(), pathIndex}; }
     Toward heading() const { return static_cast<Toward>(direction_); }
-    std::vector<Ref<Ball>>* spheres() const;
+    std::vector<Ref<Ball>>* chainBalls() const;
 
     Vec3 Position() const;
     void SetPosition(Vec3 p);

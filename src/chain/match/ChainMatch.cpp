@@ -24,28 +24,28 @@ bool IsPusher(const Ball* s) {
 
 }  // namespace
 
-void Chain::Insert(Ball& sphere, int index) {
-    index = std::clamp(index, 0, static_cast<int>(spheres.size()));
-    spheres.insert(spheres.begin() + index, Ref<Ball>(sphere));
-    if (IsNormalColor(sphere.type)) {
-        level().colours.Add(sphere.type);
-    } else if (sphere.type == Kind::Joker) {
-        jokers.emplace_back(&sphere);
+void Chain::Insert(Ball& ball, int index) {
+    index = std::clamp(index, 0, static_cast<int>(balls.size()));
+    balls.insert(balls.begin() + index, Ref<Ball>(ball));
+    if (IsNormalColor(ball.type)) {
+        level().colours.Add(ball.type);
+    } else if (ball.type == Kind::Joker) {
+        jokers.emplace_back(&ball);
     }
-    Subscribe(sphere);
+    Subscribe(ball);
 }
 
-void Chain::CheckGroupAt(Ball& sphere, int minForExploding) {
-    const bool joker = sphere.type == Kind::Joker;
-    if (joker && sphere.IsHead()) {
+void Chain::CheckGroupAt(Ball& ball, int minForExploding) {
+    const bool joker = ball.type == Kind::Joker;
+    if (joker && ball.IsHead()) {
         // A joker heading a segment waits until its segment has joined the part in front.
-        Ball* next = sphere.NextTowardsHole();
+        Ball* next = ball.NextTowardsHole();
         if (next && !IsPusher(next)) {
             CloseGaps(false);
             return;
         }
     }
-    std::vector<Ball*> group = joker ? sphere.JokerGroup() : sphere.RunOfSameKind();
+    std::vector<Ball*> group = joker ? ball.JokerGroup() : ball.RunOfSameKind();
     // Hidden balls group only with each other and never explode together; stones never do.
     const bool explodes = !group.empty() && static_cast<int>(group.size()) >= minForExploding &&
                           group.front()->type != Kind::Hidden && group.front()->type != Kind::Stone;
@@ -116,12 +116,12 @@ void Chain::ExplodeFrontPushers() {
 
 void Chain::CloseGaps(bool isExploding) {
     // Reversing may change the list under the pass, so its size is read every step.
-    for (size_t i = 0; i < spheres.size(); ++i) {
-        Ball* s = spheres[i].Get();
+    for (size_t i = 0; i < balls.size(); ++i) {
+        Ball* s = balls[i].Get();
         // Only the tail of a segment borders a gap; a ball still sliding in is no tail.
         if (!s || IsPusher(s) || s->follower() || s->status != Ball::Status::Moving) continue;
-        if (i + 1 < spheres.size()) {
-            const Ball* p = spheres[i + 1].Get();
+        if (i + 1 < balls.size()) {
+            const Ball* p = balls[i + 1].Get();
             // A ball sliding into this gap closes it itself; rolling the front part back
             // would close the gap it needs.
             if (!p || p->status == Ball::Status::Joining) continue;
@@ -145,7 +145,7 @@ void Chain::KeepLastPartRolling() {
     // a wave still to come can push it, and a wave enters only with room at the entry (a
     // closing pusher hung behind a stopped part can take that room). Otherwise nothing would
     // ever move it, and it would hold the path for ever, stones and all.
-    Ball* last = spheres.empty() ? nullptr : spheres.back().Get();
+    Ball* last = balls.empty() ? nullptr : balls.back().Get();
     // Followers take their head's speed, so the last ball tells cheaply whether its part stands.
     if (!last || last->status != Ball::Status::Moving || last->speed != 0) return;
     if (!allWavesEntered && LastBallDistanceFromEntry() >= kWaveGap) return;
@@ -218,22 +218,22 @@ void Chain::HoldPart(Ball& tail, float speed, bool reverse) {
     }
 }
 
-void Chain::RevealHidden(Ball* sphere) {
-    if (!sphere || sphere->type != Kind::Hidden) return;
+void Chain::RevealHidden(Ball* ball) {
+    if (!ball || ball->type != Kind::Hidden) return;
     TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
-    const size_t colour = static_cast<size_t>(sphere->hiddenColour);
+    const size_t colour = static_cast<size_t>(ball->hiddenColour);
     if (registry && colour < registry->ballMaterials.size()) {
-        sphere->material = registry->ballMaterials[colour];
+        ball->material = registry->ballMaterials[colour];
     }
     // The tally has counted it under its concealed colour all along.
-    sphere->type = sphere->hiddenColour;
+    ball->type = ball->hiddenColour;
     if (registry && registry->hiddenExplosion) {
-        Object& fx = scene().Instantiate(registry->hiddenExplosion, sphere->Position(), 0,
-                                         &sphere->object());
+        Object& fx =
+            scene().Instantiate(registry->hiddenExplosion, ball->Position(), 0, &ball->object());
         fx.localPosition = {0, 0, kEffectDepth};
     }
 }
 
-void Chain::BreakIceOf(Ball* sphere) {
-    if (sphere && sphere->iceLayer != 0) sphere->BreakIce();
+void Chain::BreakIceOf(Ball* ball) {
+    if (ball && ball->iceLayer != 0) ball->BreakIce();
 }

@@ -54,9 +54,9 @@ void EndBackwardEffectAfter(Scene& scene, float seconds) {
 
 }  // namespace
 
-void Chain::BlastAround(Ball& sphere) {
+void Chain::BlastAround(Ball& ball) {
     std::vector<Ref<Ball>> marked;
-    for (Ball* g : sphere.Neighbours(kBombRadius)) {
+    for (Ball* g : ball.Neighbours(kBombRadius)) {
         if (g->type == Kind::Ghost || g->type == Kind::Stone) continue;
         g->willExplode = true;
         if (g->type == Kind::Hidden || g->type == Kind::Black) {
@@ -65,7 +65,7 @@ void Chain::BlastAround(Ball& sphere) {
         }
         marked.emplace_back(g);
     }
-    Ref<Ball> touched = &sphere;
+    Ref<Ball> touched = &ball;
     Timer::Schedule(*this, 0, [this, touched, marked] {
         LevelScope::Ensure(scene()).play.EndFlying();
         // The blast starts at the touched ball; a ghost or stone there is not part of it, so
@@ -91,9 +91,9 @@ void Chain::BlastAround(Ball& sphere) {
     });
 }
 
-void Chain::BurnColourAround(Ball& sphere) {
-    const Kind kind = sphere.type;
-    for (Ball* g : sphere.Neighbours(kFireRadius)) {
+void Chain::BurnColourAround(Ball& ball) {
+    const Kind kind = ball.type;
+    for (Ball* g : ball.Neighbours(kFireRadius)) {
         if (g->type == Kind::Ghost || g->type != kind) continue;
         if (g->iceLayer == 0) {
             g->Remove();
@@ -139,7 +139,7 @@ void Chain::BackwardAds(Scene& scene) {
 }
 
 void Chain::EndBackwardRoll() {
-    for (const Ref<Ball>& r : spheres) {
+    for (const Ref<Ball>& r : balls) {
         Ball* b = r.Get();
         if (!b || !b->rollingBackward) continue;
         if (b->IsHead()) {

@@ -29,7 +29,7 @@ std::vector<Chain*> LevelWideEffects::Chains() const {
 int LevelWideEffects::BallCount() const {
     int total = 0;
     for (const Chain* chain : Chains()) {
-        total += static_cast<int>(chain->spheres.size());
+        total += static_cast<int>(chain->balls.size());
     }
     return total;
 }
@@ -38,7 +38,7 @@ std::vector<Vec3> LevelWideEffects::BallPositions() const {
     std::vector<std::vector<Vec3>> chains;
     for (const Chain* chain : Chains()) {
         std::vector<Vec3>& points = chains.emplace_back();
-        for (const Ref<Ball>& ball : chain->spheres) {
+        for (const Ref<Ball>& ball : chain->balls) {
             if (const Ball* s = ball.Get()) points.push_back(s->Position());
         }
     }

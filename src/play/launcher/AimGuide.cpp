@@ -53,7 +53,7 @@ void AimGuide::Draw(const Scene& scene, Vec3 from, Vec3 direction, DrawList& out
     const Vec3 dir{direction.x / length, direction.y / length, 0};
     balls_.clear();
     scene.ForEachComponent<Chain>([this](const Chain& chain) {
-        for (const auto& ref : chain.spheres) {
+        for (const auto& ref : chain.balls) {
             const Ball* s = ref.Get();
             if (s && s->status != Ball::Status::Exploding) balls_.push_back(s->Position());
         }

@@ -113,10 +113,10 @@ Object& Launcher::Carrier() const {
 }
 
 Ball* Launcher::CurrentBall() const {
-    return slots[0].sphere.Get();
+    return slots[0].ball.Get();
 }
 Ball* Launcher::NextBall() const {
-    return slots[1].sphere.Get();
+    return slots[1].ball.Get();
 }
 
 void Launcher::SetUp(const LevelDefinition& attacks) {
@@ -304,7 +304,7 @@ void Launcher::Shoot(Vec3 touchPoint) {
     // otherwise the slide would keep pulling it back to the launcher while it flies.
     engine().tweens().KillAll(ball->object());
     ball->Fly();
-    slots[0].sphere.Reset();
+    slots[0].ball.Reset();
     ReplaceBall();
     if (LevelPlay* level = LevelPlay::In(scene())) level->OnShot();
     PlayShootSound(engine());
@@ -326,8 +326,8 @@ void Launcher::ReplaceBall() {
 }
 
 void Launcher::OnReplaceBallComplete() {
-    slots[0].sphere = slots[1].sphere;
-    slots[1].sphere.Reset();
+    slots[0].ball = slots[1].ball;
+    slots[1].ball.Reset();
     SpawnBalls();
     isReplacing = false;
     RunPendingUpdate();
@@ -337,14 +337,14 @@ void Launcher::SpawnBalls(std::optional<BallKind> kind, std::optional<int> numbe
     Object& cannon = Carrier();
     for (size_t i = 0; i < slots.size(); ++i) {
         LauncherPlace& slot = slots[i];
-        if (kind && slot.sphere && slot.sphere->type != *kind) DropWaitingBall(slot);
-        if (!slot.sphere) {
+        if (kind && slot.ball && slot.ball->type != *kind) DropWaitingBall(slot);
+        if (!slot.ball) {
             if (Ball* ball = Chain::Spawn(scene(), kind)) {
                 Object& o = ball->object();
                 o.SetParent(&cannon, false);
                 o.localPosition = slot.transform ? slot.transform->localPosition : Vec3{};
                 ball->status = Ball::Status::Preparing;
-                slot.sphere = ball;
+                slot.ball = ball;
             }
         }
         if (number && static_cast<int>(i) == *number - 1) break;
@@ -352,18 +352,18 @@ void Launcher::SpawnBalls(std::optional<BallKind> kind, std::optional<int> numbe
 }
 
 void Launcher::DropWaitingBall(LauncherPlace& slot) {
-    if (Ball* ball = slot.sphere.Get()) {
+    if (Ball* ball = slot.ball.Get()) {
         if (Object* shadow = ball->shadow.Get()) scene().Destroy(*shadow);
         scene().Destroy(ball->object());
     }
-    slot.sphere.Reset();
+    slot.ball.Reset();
 }
 
 void Launcher::UpdateBalls() {
     pendingPlaceChange = [this] { UpdateBalls(); };
     if (IsMoving()) return;
     for (LauncherPlace& slot : slots) {
-        Ball* ball = slot.sphere.Get();
+        Ball* ball = slot.ball.Get();
         if (!ball || KindInfo(ball->type).keptWhenColourLeaves) continue;
         if (LevelScope::Ensure(scene()).colours.CountOf(ball->type) == 0) DropWaitingBall(slot);
     }
@@ -425,7 +425,7 @@ void Launcher::ExchangeBalls() {
     auto& tweens = engine().tweens();
     tweens.MoveLocal(next->object(), anchor0 ? anchor0->localPosition : Vec3{}, MOVE_TIME);
     tweens.MoveLocal(current->object(), anchor1 ? anchor1->localPosition : Vec3{}, MOVE_TIME);
-    std::swap(slots[0].sphere, slots[1].sphere);
+    std::swap(slots[0].ball, slots[1].ball);
     Timer::Schedule(*this, MOVE_TIME, [this] {
         isExchanging = false;
         RunPendingUpdate();

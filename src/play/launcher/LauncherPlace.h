@@ -7,5 +7,5 @@ class Ball;
 // One ball place of the launcher: an anchor in the scene and the ball waiting there.
 struct LauncherPlace {
     Ref<Object> transform;
-    Ref<Ball> sphere;
+    Ref<Ball> ball;
 };

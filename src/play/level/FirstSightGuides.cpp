@@ -55,7 +55,7 @@ void FirstSightGuides::Update() {
     if (engine().frame() % 6 != 0) return;
     for (const auto& path : level->chains) {
         if (!path) continue;
-        for (const auto& ref : path->spheres) {
+        for (const auto& ref : path->balls) {
             const Ball* ball = ref.Get();
             if (!ball || !PlayField::Contains(ball->Position())) continue;
             std::optional<Guide::Type> hint = HintFor(*ball);

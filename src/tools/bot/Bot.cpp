@@ -104,7 +104,7 @@ Bot::Positions Bot::Look() const {
     if (const auto* paths = LevelChains(scene())) {
         for (const auto& path : *paths) {
             if (!path) continue;
-            for (const auto& ball : path->spheres) {
+            for (const auto& ball : path->balls) {
                 if (ball) seen[ball->object().Id()] = ball->Position();
             }
         }
@@ -146,7 +146,7 @@ FieldView Bot::Observe(const Positions& before) const {
             if (!path) continue;
             FieldView::ChainView chain;
             const Ball* previous = nullptr;
-            for (const auto& ref : path->spheres) {
+            for (const auto& ref : path->balls) {
                 const Ball* ball = ref.Get();
                 if (!ball) continue;
                 FieldView::BallView b;

@@ -20,7 +20,7 @@ bool ChainsRanOut(const Scene& scene) {
     auto controllers = scene.FindComponents<Chain>();
     if (controllers.empty()) return true;
     for (const Chain* c : controllers) {
-        if (!c->allWavesEntered || !c->spheres.empty()) return false;
+        if (!c->allWavesEntered || !c->balls.empty()) return false;
     }
     return true;
 }

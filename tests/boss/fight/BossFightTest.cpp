@@ -226,21 +226,21 @@ TEST(BossFight, TheHealthBarStandsOverTheHeadUnlessATrackRunsThere) {
 TEST(BossFight, AFiredBallIsUsedUpOnTheBodyAndNeverJoinsAChain) {
     BossWorld w(8);
     w.RunFor(kLauncherReady);
-    const size_t chain = w.level().chains[0]->spheres.size();
+    const size_t chain = w.level().chains[0]->balls.size();
     w.FireAt(w.Boss(0).Position());
     ASSERT_TRUE(w.RunUntil([&] { return w.Fight(0).lives < 10; }, 2));
     EXPECT_EQ(w.Fight(0).lives, 9);
     EXPECT_TRUE(w.RunUntil([&] { return w.play().IsCalm(); }, 2));
     w.RunFor(1);
     EXPECT_EQ(w.Fight(0).lives, 9);
-    EXPECT_LE(w.level().chains[0]->spheres.size(), chain + 6)
+    EXPECT_LE(w.level().chains[0]->balls.size(), chain + 6)
         << "the wave enters, but the shot did not join it";
 }
 
 TEST(BossFight, ChainBallsRollingUnderTheBodyNeverCount) {
     BossWorld w(6);  // the body sits over the path's entry
     w.RunFor(12);
-    ASSERT_FALSE(w.level().chains[0]->spheres.empty());
+    ASSERT_FALSE(w.level().chains[0]->balls.empty());
     EXPECT_EQ(w.Fight(0).lives, 3);
 }
 

@@ -41,7 +41,7 @@ void PutLauncherAt(BossShotsWorld& w, Vec3 at) {
 
 void RemoveEveryBall(BossShotsWorld& w) {
     for (Chain* chain : w.effects().Chains()) {
-        for (const Ref<Ball>& ball : chain->spheres) {
+        for (const Ref<Ball>& ball : chain->balls) {
             if (Ball* b = ball.Get()) w.engine().scene().Destroy(b->object());
         }
     }

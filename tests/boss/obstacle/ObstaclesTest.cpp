@@ -140,13 +140,13 @@ TEST(Obstacles, AShotBallIsUsedUpOnAWallAndBreaksIt) {
         },
         10));
     Ref<Object> wall(w.Wall());
-    const size_t chain = w.level().chains[0]->spheres.size();
+    const size_t chain = w.level().chains[0]->balls.size();
     const int lives = w.Fight(0).lives;
     w.FireAt(wall.Get()->Position());
     ASSERT_TRUE(w.RunUntil([&] { return !wall.Get() || wall.Get()->IsDestroyed(); }, 1));
     EXPECT_TRUE(w.RunUntil([&] { return w.play().IsCalm(); }, 2));
     EXPECT_EQ(w.Fight(0).lives, lives) << "the shot never reached the boss behind the wall";
-    EXPECT_LE(w.level().chains[0]->spheres.size(), chain + 3) << "the shot did not join the chain";
+    EXPECT_LE(w.level().chains[0]->balls.size(), chain + 3) << "the shot did not join the chain";
     EXPECT_EQ(w.The<BlinkingObstacle>().wall.Get(), nullptr);
 }
 

@@ -102,7 +102,7 @@ public:
     int HeadsRollingBack() {
         int rolling = 0;
         for (const Ref<Chain>& path : level().chains) {
-            for (const Ref<Ball>& ball : path->spheres) {
+            for (const Ref<Ball>& ball : path->balls) {
                 if (ball && !ball->leader() && (ball->rollingBackward || ball->direction() < 0))
                     ++rolling;
             }

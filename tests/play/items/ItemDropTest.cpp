@@ -189,7 +189,7 @@ TEST(ItemDrop, EveryExplosionOfAShotIsOfferedTheDrop) {
     f.RunFor(9.0f);
     f.level().attacks.itemConfig = DropWorld::kOpen;
     std::vector<Ball*> chain;
-    for (auto& s : f.level().chains[0]->spheres)
+    for (auto& s : f.level().chains[0]->balls)
         chain.push_back(s.Get());
     ASSERT_GE(chain.size(), 6u);
     ASSERT_EQ(chain[4]->type, BallKind::Green);

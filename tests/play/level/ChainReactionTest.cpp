@@ -20,7 +20,7 @@ struct ReactionFixture : LevelFixture {
     }
     std::vector<Ball*> BallsInOrder() {
         std::vector<Ball*> out;
-        for (auto& s : level().chains[0]->spheres) {
+        for (auto& s : level().chains[0]->balls) {
             if (s) out.push_back(s.Get());
         }
         return out;

@@ -75,7 +75,7 @@ TEST(LevelGuides, TheFirstSpecialBallOnTheFieldIsExplainedOnce) {
     Preferences::DeleteAll();
     LevelFixture f(1, LevelFixture::FixtureLevels(), 7, true, true);
     auto pusherInView = [&] {
-        for (const auto& ball : f.level().chains[0]->spheres) {
+        for (const auto& ball : f.level().chains[0]->balls) {
             if (ball && ball->type == BallKind::Pusher && PlayField::Contains(ball->Position()))
                 return true;
         }

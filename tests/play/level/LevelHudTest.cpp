@@ -45,7 +45,7 @@ TEST(LevelHud, NoHudElementCoversTheTrackAndEveryBallIsTheLaunchersToAimAt) {
     }
     EXPECT_GT(widgets, 10) << "the HUD was built";
     int balls = 0;
-    for (const Ref<Ball>& ball : f.level().chains[0]->spheres) {
+    for (const Ref<Ball>& ball : f.level().chains[0]->balls) {
         if (!ball || !PlayField::Contains(ball->Position())) continue;
         ++balls;
         EXPECT_EQ(PointerRouter::TopmostAt(scene, ball->Position()), nullptr)

@@ -24,7 +24,7 @@ TEST(LevelRoad, BlackBallsLeftBehindTheLastColourHurryInAndTheLevelIsWon) {
     ASSERT_TRUE(f.RunUntil([&] { return f.result.has_value(); }, 10));
     EXPECT_LT(f.engine().Time() - cleared, 5.0);
     EXPECT_TRUE(f.result->isWin);
-    EXPECT_TRUE(path.spheres.empty());
+    EXPECT_TRUE(path.balls.empty());
     EXPECT_EQ(f.level().fallenBalls, 1) << "the black balls were not lost";
     EXPECT_EQ(f.continueOffers, 0);
 }

@@ -19,7 +19,7 @@ struct ControllerFixture : LevelFixture {
     // A group of three chain balls, as the chain reports an explosion.
     std::vector<Ball*> Group() {
         std::vector<Ball*> out;
-        for (auto& s : state().lastChain->spheres) {
+        for (auto& s : state().lastChain->balls) {
             if (out.size() < 3 && s) out.push_back(s.Get());
         }
         return out;
@@ -205,7 +205,7 @@ TEST(LevelRoad, AnEndThatComesDuringABonusRunWaitsForItsLastPoint) {
     // result must still wait for the rest of the row, or the HUD ends up above the score on
     // the result panel.
     ControllerFixture f;
-    Ball* last = f.state().lastChain->spheres.front().Get();
+    Ball* last = f.state().lastChain->balls.front().Get();
     ASSERT_NE(last, nullptr);
     f.state().lastChain->StartClearedPathBonus(*last);
     f.engine().Step();

@@ -44,7 +44,7 @@ struct ClearingShot : LevelFixture {
 
 TEST(PathCleared, TheResultWaitsForTheEndOfChainBonusAndCountsEveryPoint) {
     ClearingShot f;
-    const auto& chain = f.level().chains[0]->spheres;
+    const auto& chain = f.level().chains[0]->balls;
     ASSERT_EQ(chain.size(), 3u);
     f.shooter().SpawnBalls(BallKind::Yellow, 1);
     f.FireAt((chain[0]->Position() + chain[1]->Position()) * 0.5f);

@@ -29,7 +29,7 @@ std::vector<Ball*> HandChain(ChainFixture& f, int n, BallKind kind = BallKind::R
 
 }  // namespace
 
-TEST(SphereMotion, FollowersStayOneDiameterBehindAlongThePath) {
+TEST(BallMotion, FollowersStayOneDiameterBehindAlongThePath) {
     LevelDefinition level = TestLevel({RandomWaveOf(25, 25), RandomWaveOf(20, 20)}, 0.9f);
     level.attacks[1].delay = 1;
     ChainFixture f(level);
@@ -49,7 +49,7 @@ TEST(SphereMotion, FollowersStayOneDiameterBehindAlongThePath) {
     EXPECT_GT(checked, 20000);
 }
 
-TEST(SphereMotion, FollowerWaitsOnTheEntryUntilItsLeaderHasMovedADiameter) {
+TEST(BallMotion, FollowerWaitsOnTheEntryUntilItsLeaderHasMovedADiameter) {
     ChainFixture f(TestLevel());
     auto balls = HandChain(f, 2);
     const Vec3 entry = f.path().path().Waypoints()[0];
@@ -61,7 +61,7 @@ TEST(SphereMotion, FollowerWaitsOnTheEntryUntilItsLeaderHasMovedADiameter) {
     EXPECT_NEAR(Along(*balls[0]) - Along(*balls[1]), Ball::DIAMETER, 0.02f);
 }
 
-TEST(SphereMotion, HeadWithoutSpeedHoldsItsSegment) {
+TEST(BallMotion, HeadWithoutSpeedHoldsItsSegment) {
     // A wave still to come, and the segment clear of the entry for it: a stopped last part
     // may then wait to be pushed on.
     Wave later = ListedWave("1");
@@ -82,7 +82,7 @@ TEST(SphereMotion, HeadWithoutSpeedHoldsItsSegment) {
         EXPECT_EQ(balls[i]->Position(), before[i]);
 }
 
-TEST(SphereMotion, HeadRollingBackStopsOnTheFirstWaypoint) {
+TEST(BallMotion, HeadRollingBackStopsOnTheFirstWaypoint) {
     ChainFixture f(TestLevel());
     Ball* head = f.path().Spawn(true, BallKind::Red);
     f.RunFor(6);
@@ -99,7 +99,7 @@ TEST(SphereMotion, HeadRollingBackStopsOnTheFirstWaypoint) {
     EXPECT_EQ(head->status, BallStatus::Moving);
 }
 
-TEST(SphereMotion, BallAtTheHoleIsRemovedAndCountedByKind) {
+TEST(BallMotion, BallAtTheHoleIsRemovedAndCountedByKind) {
     struct Case {
         BallKind kind;
         int fallen;
@@ -116,7 +116,7 @@ TEST(SphereMotion, BallAtTheHoleIsRemovedAndCountedByKind) {
             fellIn = s.reachedHole;
             pathsCallback(s);
         };
-        ASSERT_TRUE(f.RunUntil([&] { return f.path().spheres.empty(); }, 30));
+        ASSERT_TRUE(f.RunUntil([&] { return f.path().balls.empty(); }, 30));
         EXPECT_TRUE(fellIn);
         EXPECT_EQ(f.fallen, c.fallen) << static_cast<int>(c.kind);
         f.Steps(1);
@@ -124,7 +124,7 @@ TEST(SphereMotion, BallAtTheHoleIsRemovedAndCountedByKind) {
     }
 }
 
-TEST(SphereMotion, RemovedHeadHandsItsSpeedToTheRearPart) {
+TEST(BallMotion, RemovedHeadHandsItsSpeedToTheRearPart) {
     ChainFixture f(TestLevel());
     auto balls = HandChain(f, 4);
     f.RunFor(2);
@@ -134,10 +134,10 @@ TEST(SphereMotion, RemovedHeadHandsItsSpeedToTheRearPart) {
     EXPECT_TRUE(balls[1]->IsHead());
     EXPECT_FLOAT_EQ(balls[1]->speed, 1.25f);
     EXPECT_FLOAT_EQ(balls[3]->speed, 1.25f);
-    EXPECT_EQ(f.path().spheres.size(), 3u);
+    EXPECT_EQ(f.path().balls.size(), 3u);
 }
 
-TEST(SphereMotion, SpeedControl) {
+TEST(BallMotion, SpeedControl) {
     ChainFixture f(TestLevel());
     Ball* s = f.path().Spawn(true, BallKind::Red);
     f.Steps(1);
@@ -168,7 +168,7 @@ TEST(SphereMotion, SpeedControl) {
     EXPECT_FLOAT_EQ(s->speed, 1);
 }
 
-TEST(SphereMotion, HeadSpawnedAfterTheSlowDownEntersAtCruisingSpeed) {
+TEST(BallMotion, HeadSpawnedAfterTheSlowDownEntersAtCruisingSpeed) {
     ChainFixture f(TestLevel({}, 0.6f));
     f.path().slowDownEnd = 0;
     f.RunFor(1);
@@ -177,7 +177,7 @@ TEST(SphereMotion, HeadSpawnedAfterTheSlowDownEntersAtCruisingSpeed) {
     EXPECT_FLOAT_EQ(s->speed, 0.6f);
 }
 
-TEST(SphereMotion, PathWalkAndDistances) {
+TEST(BallMotion, PathWalkAndDistances) {
     ChainFixture f(TestLevel());
     const Path& path = f.path().path();
     const auto& wp = path.Waypoints();
@@ -211,7 +211,7 @@ TEST(SphereMotion, PathWalkAndDistances) {
                     std::nearbyint(path.RemainingLength(balls[0]->pathIndex) * 100) / 100);
 }
 
-TEST(SphereMotion, PushersBombsAndTimeBombsNeverRoll) {
+TEST(BallMotion, PushersBombsAndTimeBombsNeverRoll) {
     for (BallKind kind : {BallKind::Pusher, BallKind::Bomb, BallKind::TimeBomb, BallKind::Yellow}) {
         ChainFixture f(TestLevel());
         Ball* s = f.path().Spawn(true, kind);
@@ -223,7 +223,7 @@ TEST(SphereMotion, PushersBombsAndTimeBombsNeverRoll) {
     }
 }
 
-TEST(SphereMotion, PauseFlagHoldsHeadsButNotTheGuideBall) {
+TEST(BallMotion, PauseFlagHoldsHeadsButNotTheGuideBall) {
     ChainFixture f(TestLevel({}, 0.5f));
     f.RunFor(0.6f);  // the guide ball is out
     Ball* s = f.path().Spawn(true, BallKind::Red);
