@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     LevelLoadResult result = LevelLoader::Parse(text, "fuzz.json");
-    if (result && (result.attacks->attacks.empty() || result.attacks->paths.empty())) {
+    if (result && (result.definition->waves.empty() || result.definition->paths.empty())) {
         __builtin_trap();
     }
     return 0;

@@ -407,8 +407,8 @@ Routine Chain::ScheduleSpawn() {
     SpawnGuideBall();
     co_await Wait(kAfterGuide);
 
-    for (size_t i = 0; i < level().definition.attacks.size(); ++i) {
-        const Wave wave = level().definition.attacks[i];
+    for (size_t i = 0; i < level().definition.waves.size(); ++i) {
+        const Wave wave = level().definition.waves[i];
         level().waveDelayStart = Now();
         while (Now() - level().waveDelayStart < wave.delay) {
             co_await Wait(kDelayPoll);

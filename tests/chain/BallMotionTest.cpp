@@ -31,7 +31,7 @@ std::vector<Ball*> HandChain(ChainFixture& f, int n, BallKind kind = BallKind::R
 
 TEST(BallMotion, FollowersStayOneDiameterBehindAlongThePath) {
     LevelDefinition level = TestLevel({RandomWaveOf(25, 25), RandomWaveOf(20, 20)}, 0.9f);
-    level.attacks[1].delay = 1;
+    level.waves[1].delay = 1;
     ChainFixture f(level);
     int checked = 0;
     for (int frame = 0; frame < 4000; ++frame) {

@@ -72,7 +72,7 @@ inline LevelDefinition TestLevel(std::vector<Wave> waves = {}, float speed = 0.5
     LevelDefinition a;
     a.speed = speed;
     a.colourCount = 4;
-    a.attacks = std::move(waves);
+    a.waves = std::move(waves);
     a.launcherPosition = {0, -2.5f};
     a.paths = {{{-5, 2.5f},
                 {-1, 2.6f},

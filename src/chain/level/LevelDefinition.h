@@ -19,7 +19,7 @@ struct LevelDefinition {
     int sameColourWeight = 200;
     ItemDropRules itemConfig;
     int colourCount = 5;
-    std::vector<Wave> attacks;
+    std::vector<Wave> waves;
     AimMode shooterType = AimMode::Rotate;
     Vec3 launcherPosition;
     // Background picture "bg_<quad>"; a level whose file names none shows its chapter's.

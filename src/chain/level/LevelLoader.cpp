@@ -57,7 +57,7 @@ public:
         in_.Int(root, "sameBallCoef", "", a.sameColourWeight, {0, LevelLoader::kMaxColourWeight});
         ReadItemConfig(root, a.itemConfig);
         in_.Int(root, "colorball", "", a.colourCount, {1, kColorCount});
-        ReadWaves(root, a.attacks);
+        ReadWaves(root, a.waves);
         ReadShooterType(root, a.shooterType);
         bool hasCannon = ReadCannon(root, a.launcherPosition);
         if (int quad = 0; root.contains("quad") &&
@@ -348,16 +348,16 @@ LevelLoadResult LevelLoader::Parse(std::string_view text, const std::string& fil
         file.FileError("a JSON object holding the level's fields");
         return result;
     }
-    LevelDefinition attacks = LevelReader(fileName, result.errors).Read(root);
+    LevelDefinition definition = LevelReader(fileName, result.errors).Read(root);
     // Asked of an otherwise sound level: its paths must leave the HUD room on the screen.
     if (result.errors.empty()) {
-        HudLayout::Result hud = LevelHudBlocks::Layout(attacks);
+        HudLayout::Result hud = LevelHudBlocks::Layout(definition);
         if (std::string missing = LevelHudBlocks::MissingRoom(hud); !missing.empty()) {
             file.Error("paths", missing);
         } else {
-            attacks.hudLayout = std::move(hud);
+            definition.hudLayout = std::move(hud);
         }
     }
-    if (result.errors.empty()) result.attacks = std::move(attacks);
+    if (result.errors.empty()) result.definition = std::move(definition);
     return result;
 }

@@ -9,11 +9,11 @@
 
 // Either a level that passed every check, or the list of what is wrong with its file.
 struct LevelLoadResult {
-    std::optional<LevelDefinition> attacks;
+    std::optional<LevelDefinition> definition;
     // One line per problem: "<file>: <field>: expected ...".
     std::vector<std::string> errors;
 
-    explicit operator bool() const { return attacks.has_value(); }
+    explicit operator bool() const { return definition.has_value(); }
 };
 
 // Reads level files (content/levels/Level_N.json). Every field is checked, so a level that

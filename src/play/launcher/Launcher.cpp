@@ -119,9 +119,9 @@ Ball* Launcher::NextBall() const {
     return slots[1].ball.Get();
 }
 
-void Launcher::SetUp(const LevelDefinition& attacks) {
-    type = attacks.shooterType;
-    Carrier().SetPosition(attacks.launcherPosition);
+void Launcher::SetUp(const LevelDefinition& definition) {
+    type = definition.shooterType;
+    Carrier().SetPosition(definition.launcherPosition);
 }
 
 void Launcher::Update() {

@@ -52,7 +52,7 @@ public:
     bool drawsBody = true;
     Ref<TouchArea> uiEvent;
 
-    void SetUp(const LevelDefinition& attacks);
+    void SetUp(const LevelDefinition& definition);
     void SpawnBalls(std::optional<BallKind> kind = std::nullopt,
                     std::optional<int> number = std::nullopt);
     void ReplaceBall();

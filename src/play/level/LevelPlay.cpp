@@ -142,14 +142,14 @@ void LevelPlay::StartLevel() {
         SceneNavigation::Change(engine(), kMapScene, true);
         return;
     }
-    attacks = *loaded.attacks;
+    definition = *loaded.definition;
     const Chapter& chapter = Chapters::ForLevel(level);
-    if (!attacks.quad) attacks.quad = chapter.background;
-    numPaths = attacks.numPaths;
-    if (onLevelLoaded) onLevelLoaded(attacks);
+    if (!definition.quad) definition.quad = chapter.background;
+    numPaths = definition.numPaths;
+    if (onLevelLoaded) onLevelLoaded(definition);
     if (onLevelStart) onLevelStart(level);
     Chain::ResetShared(scene());
-    LevelScope::Ensure(scene()).definition = attacks;
+    LevelScope::Ensure(scene()).definition = definition;
     chains.clear();
     Object* holder = chainsObject ? chainsObject.Get() : &object();
     for (int i = 0; i < numPaths; ++i) {
@@ -157,7 +157,7 @@ void LevelPlay::StartLevel() {
         path.index = i;
         chains.emplace_back(&path);
     }
-    score.SetTarget(attacks.score);
+    score.SetTarget(definition.score);
     // The level plays its chapter's track. The draw that once chose a track at random stays,
     // so that every seed plays as it always has.
     engine().random().Range(0, 3);
@@ -255,8 +255,8 @@ void LevelPlay::DropComboItem() {
     Random& rng = engine().random();
     float x = rng.Range(-2.5f, 2.5f);
     float y = rng.Range(-2.5f, 2.5f);
-    x = AwayFromLauncher(x, attacks.launcherPosition.x);
-    y = AwayFromLauncher(y, attacks.launcherPosition.y);
+    x = AwayFromLauncher(x, definition.launcherPosition.x);
+    y = AwayFromLauncher(y, definition.launcherPosition.y);
     int k = rng.Range(0, 5);
     TemplateRegistry* registry = LevelScope::TemplatesIn(scene());
     // Levels without item templates simply get no item.
@@ -271,7 +271,7 @@ void LevelPlay::DropComboItem() {
 }
 
 void LevelPlay::SpawnRandomItem(const std::vector<Ball*>& explodedBalls) {
-    const ItemDropRules& c = attacks.itemConfig;
+    const ItemDropRules& c = definition.itemConfig;
     if (static_cast<int>(explodedBalls.size()) < c.minGroupSize) return;
     int r = engine().random().Range(0, 100);
     if (static_cast<float>(r) > c.chancePercent) return;

@@ -58,7 +58,7 @@ public:
     // The level to play; 0 plays the player's current level, the one the map chose.
     int chosenLevel = 0;
 
-    LevelDefinition attacks;
+    LevelDefinition definition;
     // Every point of the level: the chain's groups, the bonuses as they land, the bosses'.
     // The HUD only shows it; the result is taken from it.
     LevelScore score;

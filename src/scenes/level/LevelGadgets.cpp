@@ -115,8 +115,8 @@ Object& FieldObject(Scene& scene, const char* name, Vec3 at, const char* tag, fl
 }
 }  // namespace
 
-void LevelGadgets::Build(Scene& scene, LevelPlay& level, const LevelDefinition& attacks) {
-    const GadgetSection& g = attacks.gadgets;
+void LevelGadgets::Build(Scene& scene, LevelPlay& level, const LevelDefinition& definition) {
+    const GadgetSection& g = definition.gadgets;
     if (!g.Any()) return;
     const std::vector<HudLayout::Block> blocks = Blocks(g);
     if (g.clock) BuildClock(scene, *g.clock, blocks);

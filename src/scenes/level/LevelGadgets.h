@@ -8,5 +8,5 @@ struct LevelDefinition;
 // bonuses, the countdown bomb, ruby boxes, the ice bomb and the ultimate meter.
 class LevelGadgets {
 public:
-    static void Build(Scene& scene, LevelPlay& level, const LevelDefinition& attacks);
+    static void Build(Scene& scene, LevelPlay& level, const LevelDefinition& definition);
 };

@@ -89,11 +89,11 @@ void LevelScene::Build(Scene& scene, const LevelSceneSettings& settings) {
         if (hud.progress) hud.progress->Follow(level.score);
         level.compliment = hud.compliment;
         level.onLevelStart = [](int number) { Analytics::LogEvent(number); };
-        level.onLevelLoaded = [&scene, &level](const LevelDefinition& attacks) {
-            LevelGadgets::Build(scene, level, attacks);
-            LevelHud::Arrange(scene, attacks);
-            BossLevelBuilder::Build(scene, attacks);
-            LauncherRig::Dress(scene, attacks);
+        level.onLevelLoaded = [&scene, &level](const LevelDefinition& definition) {
+            LevelGadgets::Build(scene, level, definition);
+            LevelHud::Arrange(scene, definition);
+            BossLevelBuilder::Build(scene, definition);
+            LauncherRig::Dress(scene, definition);
         };
     };
     Object& controllerObject = scene.Instantiate(Template{"MainController", makeController});

@@ -82,7 +82,7 @@ int WatchRunner::RunAndPrint(int levelNumber, uint64_t seed,
         }
         return 2;
     }
-    WatchReport report = Run(levelNumber, *loaded.attacks, seed, maxSeconds);
+    WatchReport report = Run(levelNumber, *loaded.definition, seed, maxSeconds);
     out << report.ToJson() << '\n';
     return report.finished ? 0 : 1;
 }

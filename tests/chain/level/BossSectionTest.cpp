@@ -35,8 +35,8 @@ TEST(BossSection, ReadsOneBossAndASequenceOfThree) {
         "appearance": {"kind": "rubyGated", "timeL": 2, "timeHide": 30}}],
         "thunderPickups": [{"at": [-3, -1], "respawn": 5}]})");
     ASSERT_TRUE(one) << Joined(one.errors);
-    ASSERT_TRUE(one.attacks->boss);
-    const BossSection& s = *one.attacks->boss;
+    ASSERT_TRUE(one.definition->boss);
+    const BossSection& s = *one.definition->boss;
     ASSERT_EQ(s.bosses.size(), 1u);
     EXPECT_EQ(s.bosses[0].fight, BossFightKind::Thunder);
     EXPECT_EQ(s.bosses[0].lives, 4);
@@ -53,14 +53,14 @@ TEST(BossSection, ReadsOneBossAndASequenceOfThree) {
         {"fight": "sequenceBlackGroups", "lives": 2, "look": "voidEye", "at": [2, 0.5]},
         {"fight": "sequenceContact", "lives": 5, "look": "mech", "at": [0, 0.8]}]})");
     ASSERT_TRUE(three) << Joined(three.errors);
-    EXPECT_TRUE(three.attacks->boss->IsSequence());
+    EXPECT_TRUE(three.definition->boss->IsSequence());
 
     LevelLoadResult none = LevelLoader::Parse(
         R"({"attacks": [{"ballFrom": 5, "ballTo": 6}], "cannonPosition": [0, -2.5],
             "paths": [[[-5, 2], [5, 2]]]})",
         "plain.json");
     ASSERT_TRUE(none);
-    EXPECT_FALSE(none.attacks->boss);
+    EXPECT_FALSE(none.definition->boss);
 }
 
 TEST(BossSection, ReadsFiringRoutinesWithTheirShots) {
@@ -75,7 +75,7 @@ TEST(BossSection, ReadsFiringRoutinesWithTheirShots) {
            "rightShot": {"class": "chainSeeker", "tag": "Bullet"},
            "laserShot": {"class": "laser", "tag": "BallLaser"}}]}]})");
     ASSERT_TRUE(r) << Joined(r.errors);
-    const std::vector<FiringSpec>& f = r.attacks->boss->bosses[0].firing;
+    const std::vector<FiringSpec>& f = r.definition->boss->bosses[0].firing;
     ASSERT_EQ(f.size(), 2u);
     EXPECT_EQ(f[0].kind, FiringKind::Burst);
     EXPECT_FLOAT_EQ(f[0].gun.x, 0.5f);
@@ -174,7 +174,7 @@ TEST(BossSection, ReadsEachMotionAndTakesTheStartForAMissingAt) {
     LevelLoadResult patrol = WithBoss(
         Moving(R"({"kind": "patrol", "waypoints": [[0, 0.5], [3, 0.5], [-3, 1]], "speed": 1.5})"));
     ASSERT_TRUE(patrol) << Joined(patrol.errors);
-    const BossMotionSpec& m = *patrol.attacks->boss->bosses[0].motion;
+    const BossMotionSpec& m = *patrol.definition->boss->bosses[0].motion;
     EXPECT_EQ(m.kind, BossMotionKind::Patrol);
     EXPECT_EQ(m.waypoints.size(), 3u);
     EXPECT_FLOAT_EQ(m.speed, 1.5f);
@@ -185,19 +185,19 @@ TEST(BossSection, ReadsEachMotionAndTakesTheStartForAMissingAt) {
         "start": [2, 1], "restAfterShot": 2, "shot": {"class": "chainSeeker", "tag": "Bullet"}}}], "markers": [{"at": [1, 1], "isTarget": true,
         "number": 3}]})");
     ASSERT_TRUE(dropper) << Joined(dropper.errors);
-    const BossSpec& frost = dropper.attacks->boss->bosses[0];
+    const BossSpec& frost = dropper.definition->boss->bosses[0];
     EXPECT_FLOAT_EQ(frost.at.x, 2) << "placed at its start";
     EXPECT_FLOAT_EQ(frost.motion->speed, BossMotionSpec::kDropperSpeed);
     EXPECT_TRUE(frost.spin);
-    ASSERT_EQ(dropper.attacks->boss->markers.size(), 1u);
-    EXPECT_EQ(dropper.attacks->boss->markers[0].number, 3);
+    ASSERT_EQ(dropper.definition->boss->markers.size(), 1u);
+    EXPECT_EQ(dropper.definition->boss->markers[0].number, 3);
 
     LevelLoadResult transform = WithBoss(Moving(
         R"({"kind": "transform", "variant": "aimed", "waypoints": [[0, 0.5], [3, 0.5]],
             "shotsPerVisit": 3, "rest": 1.5, "shot": {"class": "straight", "tag": "Ball"}})"));
     ASSERT_TRUE(transform) << Joined(transform.errors);
-    EXPECT_EQ(transform.attacks->boss->bosses[0].motion->variant, TransformVariant::Aimed);
-    EXPECT_EQ(transform.attacks->boss->bosses[0].motion->shotsPerVisit, 3);
+    EXPECT_EQ(transform.definition->boss->bosses[0].motion->variant, TransformVariant::Aimed);
+    EXPECT_EQ(transform.definition->boss->bosses[0].motion->shotsPerVisit, 3);
 }
 
 TEST(BossSection, NamesTheMotionFieldAndWhatWasExpected) {

@@ -99,9 +99,9 @@ TEST(HudLayout, EveryShippedLevelHasRoomForTheWholeHudClearOfItsTrack) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         LevelLoadResult loaded = LevelLoader::LoadFile(entry.path());
         ASSERT_TRUE(loaded) << (loaded.errors.empty() ? entry.path().string() : loaded.errors[0]);
-        HudLayout::Result result = HudLayout::Place(*loaded.attacks, blocks);
+        HudLayout::Result result = HudLayout::Place(*loaded.definition, blocks);
         ASSERT_TRUE(result) << entry.path() << ": no room for the " << result.noRoomFor;
-        ExpectNothingHidden(*loaded.attacks, Covered(blocks, result), entry.path().filename());
+        ExpectNothingHidden(*loaded.definition, Covered(blocks, result), entry.path().filename());
         ++levels;
     }
     EXPECT_GE(levels, 12);
@@ -252,9 +252,9 @@ TEST(HudLayout, ALoadedLevelCarriesTheLayoutItsCheckFound) {
     LevelLoadResult loaded = LevelLoader::LoadFile(std::filesystem::path(CHAINSHOT_CONTENT_DIR) /
                                                    "levels" / "Level_1.json");
     ASSERT_TRUE(loaded);
-    ASSERT_TRUE(loaded.attacks->hudLayout.has_value()) << "the level screen would search again";
-    const HudLayout::Result& kept = *loaded.attacks->hudLayout;
-    HudLayout::Result searched = LevelHudBlocks::Layout(*loaded.attacks);
+    ASSERT_TRUE(loaded.definition->hudLayout.has_value()) << "the level screen would search again";
+    const HudLayout::Result& kept = *loaded.definition->hudLayout;
+    HudLayout::Result searched = LevelHudBlocks::Layout(*loaded.definition);
     ASSERT_TRUE(searched);
     ASSERT_EQ(kept.blocks.size(), searched.blocks.size());
     for (size_t b = 0; b < kept.blocks.size(); ++b) {

@@ -25,7 +25,7 @@ TEST(LevelLoader, MinimalFileKeepsEveryDefault) {
             "paths": [[[-5, 2], [5, 2]]]})",
         "minimal.json");
     ASSERT_TRUE(r) << Joined(r.errors);
-    const LevelDefinition& a = *r.attacks;
+    const LevelDefinition& a = *r.definition;
     EXPECT_FLOAT_EQ(a.speed, 0.5f);
     EXPECT_EQ(a.numPaths, 1);
     EXPECT_EQ(a.maxSameBalls, 4);
@@ -43,11 +43,11 @@ TEST(LevelLoader, ReadsTheGadgetsOfALevelAndNoneWhereItHasNone) {
     const std::filesystem::path gadgets = kLevels / "gadgets";
     LevelLoadResult plain = LevelLoader::Load(1, kLevels / "good");
     ASSERT_TRUE(plain) << Joined(plain.errors);
-    EXPECT_FALSE(plain.attacks->gadgets.Any());
+    EXPECT_FALSE(plain.definition->gadgets.Any());
 
     LevelLoadResult timed = LevelLoader::Load(3, gadgets);
     ASSERT_TRUE(timed) << Joined(timed.errors);
-    const GadgetSection& t = timed.attacks->gadgets;
+    const GadgetSection& t = timed.definition->gadgets;
     ASSERT_TRUE(t.clock);
     EXPECT_EQ(t.clock->timed, 12);
     EXPECT_FALSE(t.clock->winsWhenTimeRunsOut) << "running out loses unless the file says";
@@ -56,33 +56,33 @@ TEST(LevelLoader, ReadsTheGadgetsOfALevelAndNoneWhereItHasNone) {
 
     LevelLoadResult winning = LevelLoader::Load(1, gadgets);
     ASSERT_TRUE(winning) << Joined(winning.errors);
-    EXPECT_TRUE(winning.attacks->gadgets.clock->winsWhenTimeRunsOut);
+    EXPECT_TRUE(winning.definition->gadgets.clock->winsWhenTimeRunsOut);
 
     LevelLoadResult rubies = LevelLoader::Load(5, gadgets);
     ASSERT_TRUE(rubies) << Joined(rubies.errors);
-    EXPECT_TRUE(rubies.attacks->gadgets.ultimate);
-    EXPECT_EQ(rubies.attacks->gadgets.rubyBoxes, std::vector<Vec3>{Vec3(0, -1.1f)});
-    EXPECT_FALSE(rubies.attacks->gadgets.countdownBomb);
-    EXPECT_EQ(LevelLoader::Load(4, gadgets).attacks->gadgets.countdownBomb, Vec3(3.0f, -2.2f));
-    EXPECT_FALSE(rubies.attacks->gadgets.iceBomb);
-    EXPECT_EQ(rubies.attacks->levelCannon, (std::vector<int>{8, 16, 24}));
+    EXPECT_TRUE(rubies.definition->gadgets.ultimate);
+    EXPECT_EQ(rubies.definition->gadgets.rubyBoxes, std::vector<Vec3>{Vec3(0, -1.1f)});
+    EXPECT_FALSE(rubies.definition->gadgets.countdownBomb);
+    EXPECT_EQ(LevelLoader::Load(4, gadgets).definition->gadgets.countdownBomb, Vec3(3.0f, -2.2f));
+    EXPECT_FALSE(rubies.definition->gadgets.iceBomb);
+    EXPECT_EQ(rubies.definition->levelCannon, (std::vector<int>{8, 16, 24}));
 
     LevelLoadResult ice = LevelLoader::Load(8, gadgets);
     ASSERT_TRUE(ice) << Joined(ice.errors);
-    ASSERT_TRUE(ice.attacks->gadgets.iceBomb);
-    const GadgetSection::IceBomb& bomb = *ice.attacks->gadgets.iceBomb;
+    ASSERT_TRUE(ice.definition->gadgets.iceBomb);
+    const GadgetSection::IceBomb& bomb = *ice.definition->gadgets.iceBomb;
     EXPECT_EQ(bomb.at, Vec3(0, -1.0f));
     EXPECT_FLOAT_EQ(bomb.delay, 0.5f);
     EXPECT_FLOAT_EQ(bomb.fuse, 4);
     EXPECT_FLOAT_EQ(bomb.blastRadius, 1.0f);
-    EXPECT_TRUE(ice.attacks->gadgets.Any());
-    EXPECT_EQ(ice.attacks->levelCannon, (std::vector<int>{10, 20, 30}));
+    EXPECT_TRUE(ice.definition->gadgets.Any());
+    EXPECT_EQ(ice.definition->levelCannon, (std::vector<int>{10, 20, 30}));
 }
 
 TEST(LevelLoader, ReadsEveryField) {
     LevelLoadResult r = LevelLoader::Load(1, kLevels / "good");
     ASSERT_TRUE(r) << Joined(r.errors);
-    const LevelDefinition& a = *r.attacks;
+    const LevelDefinition& a = *r.definition;
     EXPECT_FLOAT_EQ(a.speed, 0.6f);
     EXPECT_EQ(a.maxSameBalls, 3);
     EXPECT_EQ(a.sameColourWeight, 150);
@@ -99,8 +99,8 @@ TEST(LevelLoader, ReadsEveryField) {
     EXPECT_EQ(a.paths[0].size(), 5u);
     EXPECT_EQ(a.paths[0][3], Vec3(4.5f, 0));
 
-    ASSERT_EQ(a.attacks.size(), 2u);
-    const Wave& random = a.attacks[0];
+    ASSERT_EQ(a.waves.size(), 2u);
+    const Wave& random = a.waves[0];
     EXPECT_FALSE(random.IsListed());
     EXPECT_EQ(random.minBalls, 10);
     EXPECT_EQ(random.maxBalls, 12);
@@ -109,7 +109,7 @@ TEST(LevelLoader, ReadsEveryField) {
     EXPECT_EQ(random.numBlack, 2);
     EXPECT_EQ(random.numGhost, 1);
     EXPECT_EQ(random.numStone, 1);
-    EXPECT_EQ(a.attacks[1].ballList, "1 2  h ni2");
+    EXPECT_EQ(a.waves[1].ballList, "1 2  h ni2");
 }
 
 TEST(LevelLoader, NamesFileFieldAndExpectationForEveryKindOfBadData) {

@@ -40,7 +40,7 @@ TEST(ObstacleReader, ReadsSpawnersBlinkersAndTheHoleIndicator) {
         "blinkingObstacles": [{"at": [1.5, -0.8], "size": [1, 0.3], "hidden": 2, "shown": 3}],
         "holeIndicator": true)");
     ASSERT_TRUE(r) << Joined(r.errors);
-    const BossSection& s = *r.attacks->boss;
+    const BossSection& s = *r.definition->boss;
     ASSERT_EQ(s.spawners.size(), 4u);
     EXPECT_EQ(s.spawners[0].kind, SpawnerKind::SlidingWithBombs);
     EXPECT_FLOAT_EQ(s.spawners[0].until, 7);  // each kind's own default limit
@@ -60,8 +60,8 @@ TEST(ObstacleReader, ReadsSpawnersBlinkersAndTheHoleIndicator) {
 
     LevelLoadResult plain = WithObstacles(R"("thunderPickups": [])");
     ASSERT_TRUE(plain) << Joined(plain.errors);
-    EXPECT_TRUE(plain.attacks->boss->spawners.empty());
-    EXPECT_FALSE(plain.attacks->boss->holeIndicator);
+    EXPECT_TRUE(plain.definition->boss->spawners.empty());
+    EXPECT_FALSE(plain.definition->boss->holeIndicator);
 }
 
 // Each bad value gives exactly one line, naming the field, what was expected and what came.

@@ -68,8 +68,8 @@ std::vector<ShippedLevel> LoadShippedLevels() {
         LevelLoadResult loaded = LevelLoader::LoadFile(dir / (LevelLoader::AssetName(n) + ".json"));
         EXPECT_TRUE(loaded) << n << ": " << (loaded.errors.empty() ? "" : loaded.errors[0]);
         if (!loaded) continue;
-        ShippedLevel level{n, loaded.attacks->boss.has_value(), {}};
-        for (const auto& nodes : loaded.attacks->paths)
+        ShippedLevel level{n, loaded.definition->boss.has_value(), {}};
+        for (const auto& nodes : loaded.definition->paths)
             level.tracks.push_back(Sampled(nodes));
         levels.push_back(std::move(level));
     }

@@ -115,7 +115,7 @@ TEST(Gap, AStoppedLastPartRollsOnOnceTheLastWaveIsIn) {
 
 TEST(Gap, AStoppedLastPartThatGrowsTowardsTheEntryRollsOnUntilTheNextWaveHasRoom) {
     LevelDefinition level = StraightLevel();
-    level.attacks = {ListedWave("1")};
+    level.waves = {ListedWave("1")};
     MatchFixture f(level);
     // Stopped a little clear of the entry, as a group exploding at its tail leaves it ...
     auto part = f.Lay({R, G, B}, 1.3f + 2 * Ball::DIAMETER);

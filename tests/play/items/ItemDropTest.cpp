@@ -20,7 +20,7 @@ struct DropWorld : ItemWorld {
     static constexpr ItemDropRules kOpen{
         .maxItems = 100000, .chancePercent = 99, .minGroupSize = 3, .gapTime = 0};
 
-    DropWorld() { level().attacks.itemConfig = kOpen; }
+    DropWorld() { level().definition.itemConfig = kOpen; }
 
     std::vector<Ball*> Group(int size, Vec3 middle = {1, 1}) {
         std::vector<Ball*> out;
@@ -57,30 +57,30 @@ TEST(ItemDrop, AGroupDropsAnItemOnlyWhenEveryCheckPasses) {
     const Case cases[] = {
         {"a group of exactly the least size", 3, [](LevelPlay&) {}, true},
         {"a group smaller than the least size", 3,
-         [](LevelPlay& l) { l.attacks.itemConfig.minGroupSize = 4; }, false},
+         [](LevelPlay& l) { l.definition.itemConfig.minGroupSize = 4; }, false},
         {"a chance no draw reaches", 5,
-         [](LevelPlay& l) { l.attacks.itemConfig.chancePercent = -1; }, false},
+         [](LevelPlay& l) { l.definition.itemConfig.chancePercent = -1; }, false},
         {"the level's last item already given", 3,
          [](LevelPlay& l) {
-             l.attacks.itemConfig.maxItems = 2;
+             l.definition.itemConfig.maxItems = 2;
              l.numItems = 2;
          },
          false},
         {"one below the level's limit", 3,
          [](LevelPlay& l) {
-             l.attacks.itemConfig.maxItems = 2;
+             l.definition.itemConfig.maxItems = 2;
              l.numItems = 1;
          },
          true},
         {"too soon after the last drop", 3,
          [](LevelPlay& l) {
-             l.attacks.itemConfig.gapTime = 11;
+             l.definition.itemConfig.gapTime = 11;
              l.lastItemTime = l.engine().Time() - 10.9;
          },
          false},
         {"just as the gap has passed", 3,
          [](LevelPlay& l) {
-             l.attacks.itemConfig.gapTime = 11;
+             l.definition.itemConfig.gapTime = 11;
              l.lastItemTime = l.engine().Time() - 11;
          },
          true},
@@ -123,7 +123,7 @@ TEST(ItemDrop, TheChanceFollowsTheLevelsFigure) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chancePercent);
         DropWorld w;
-        w.level().attacks.itemConfig.chancePercent = c.chancePercent;
+        w.level().definition.itemConfig.chancePercent = c.chancePercent;
         int drops = w.CountedDrops(1000);
         EXPECT_GE(drops, c.atLeast);
         EXPECT_LE(drops, c.atMost);
@@ -139,7 +139,7 @@ TEST(ItemDrop, ADropOffTheScreenMakesNothingButCounts) {
     EXPECT_TRUE(w.Items().empty());
     EXPECT_EQ(w.level().numItems, 1);
     EXPECT_EQ(w.level().lastItemTime, w.engine().Time());
-    w.level().attacks.itemConfig.gapTime = 11;
+    w.level().definition.itemConfig.gapTime = 11;
     w.level().SpawnRandomItem(w.Group(3, {0, 0}));
     EXPECT_TRUE(w.Items().empty()) << "the gap runs from the unseen drop";
 }
@@ -187,7 +187,7 @@ TEST(ItemDrop, EveryExplosionOfAShotIsOfferedTheDrop) {
     Preferences::DeleteAll();
     LevelFixture f(3);
     f.RunFor(9.0f);
-    f.level().attacks.itemConfig = DropWorld::kOpen;
+    f.level().definition.itemConfig = DropWorld::kOpen;
     std::vector<Ball*> chain;
     for (auto& s : f.level().chains[0]->balls)
         chain.push_back(s.Get());

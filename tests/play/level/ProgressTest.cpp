@@ -83,7 +83,7 @@ TEST(LevelCombo, TheFifthExplosionDropsAnItemAwayFromTheLauncher) {
     Object* item = f.engine().scene().Find("ProbeItem");
     ASSERT_NE(item, nullptr);
     where = item->Position();
-    Vec3 launcher = f.level().attacks.launcherPosition;
+    Vec3 launcher = f.level().definition.launcherPosition;
     EXPECT_FALSE(std::abs(where.x - launcher.x) < 1 && std::abs(where.y - launcher.y) < 1);
     Ref<Object> dropped(item);
     f.RunFor(LevelPlay::COMBO_ITEM_LIFETIME + 0.1f);

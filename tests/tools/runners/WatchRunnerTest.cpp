@@ -24,11 +24,11 @@ TEST(WatchRunner, EveryBallOfAFixtureLevelFallsAndTheRunRepeats) {
     for (int level : {1, 2}) {
         LevelLoadResult loaded = LevelLoader::Load(level, kLevels / "good");
         ASSERT_TRUE(loaded);
-        WatchReport first = WatchRunner::Run(level, *loaded.attacks, 11);
+        WatchReport first = WatchRunner::Run(level, *loaded.definition, 11);
         EXPECT_TRUE(first.finished);
         EXPECT_GT(first.ballsSpawned, 10);
         EXPECT_EQ(first.ballsFallen, first.ballsSpawned);
-        EXPECT_EQ(Simulated(WatchRunner::Run(level, *loaded.attacks, 11)), Simulated(first));
+        EXPECT_EQ(Simulated(WatchRunner::Run(level, *loaded.definition, 11)), Simulated(first));
     }
 }
 
@@ -55,7 +55,7 @@ TEST(WatchRunner, LevelThatFailsToLoadNeverStarts) {
 TEST(WatchRunner, StopsAtTheTimeLimit) {
     LevelLoadResult loaded = LevelLoader::Load(1, kLevels / "good");
     ASSERT_TRUE(loaded);
-    WatchReport r = WatchRunner::Run(1, *loaded.attacks, 3, 5.0f);
+    WatchReport r = WatchRunner::Run(1, *loaded.definition, 3, 5.0f);
     EXPECT_FALSE(r.finished);
     EXPECT_EQ(r.frames, 300);
 }
