@@ -16,7 +16,6 @@ using Track = std::vector<Vec3>;
 
 struct ShippedLevel {
     int number;
-    bool boss;
     std::vector<Track> tracks;
 };
 
@@ -68,7 +67,7 @@ std::vector<ShippedLevel> LoadShippedLevels() {
         LevelLoadResult loaded = LevelLoader::LoadFile(dir / (LevelLoader::AssetName(n) + ".json"));
         EXPECT_TRUE(loaded) << n << ": " << (loaded.errors.empty() ? "" : loaded.errors[0]);
         if (!loaded) continue;
-        ShippedLevel level{n, loaded.definition->boss.has_value(), {}};
+        ShippedLevel level{n, {}};
         for (const auto& nodes : loaded.definition->paths)
             level.tracks.push_back(Sampled(nodes));
         levels.push_back(std::move(level));
@@ -79,7 +78,7 @@ std::vector<ShippedLevel> LoadShippedLevels() {
 }  // namespace
 
 // A level whose tracks lie on average within half a ball of another level's plays the same
-// field. The boss levels share one arena track, on which their fights are laid out.
+// field, boss levels included.
 TEST(ShippedTracks, NoTwoLevelsShareTheirTracks) {
     const std::vector<ShippedLevel> levels = LoadShippedLevels();
     ASSERT_GE(levels.size(), 60u);
@@ -87,7 +86,6 @@ TEST(ShippedTracks, NoTwoLevelsShareTheirTracks) {
         for (size_t j = i + 1; j < levels.size(); ++j) {
             const ShippedLevel& a = levels[i];
             const ShippedLevel& b = levels[j];
-            if (a.boss && b.boss) continue;
             const float gap = std::max(LevelGap(a, b), LevelGap(b, a));
             EXPECT_GT(gap, Ball::RADIUS) << "levels " << a.number << " and " << b.number
                                          << " run on the same tracks (" << gap << " apart)";
