@@ -1,6 +1,5 @@
 #include "boss/gadget/CountdownBomb.h"
 
-#include <iterator>
 #include <string>
 
 #include "platform/DrawList.h"
@@ -10,8 +9,8 @@
 #include "shell/ui/UiLayers.h"
 
 void CountdownBomb::Start() {
-    const int choice = engine().random().Range(0, static_cast<int>(std::size(kFirstStarts)));
-    count_ = kFirstStarts[choice];
+    const int choice = engine().random().Range(0, kStartChoices);
+    count_ = highestStart - (kStartChoices - 1) + choice;
     Next();
 }
 

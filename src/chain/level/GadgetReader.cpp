@@ -22,10 +22,7 @@ GadgetSection GadgetReader::Read(const Json& value, bool hasLauncher) {
     in_.OnlyKeys(value, kSection,
                  {"ultimate", "countdownBomb", "clock", "timeBonuses", "rubyBoxes", "iceBomb"});
     Bool(value, "ultimate", kSection, g.ultimate);
-    if (auto it = value.find("countdownBomb"); it != value.end()) {
-        Vec3 at;
-        if (ReadObject(*it, Join("countdownBomb"), kCountdownBombRadius, at)) g.countdownBomb = at;
-    }
+    if (auto it = value.find("countdownBomb"); it != value.end()) ReadCountdownBomb(*it, g);
     if (auto it = value.find("clock"); it != value.end()) {
         const std::string path = Join("clock");
         if (!it->is_object()) {
@@ -46,6 +43,32 @@ GadgetSection GadgetReader::Read(const Json& value, bool hasLauncher) {
     ReadObjects(value, "rubyBoxes", kRubyBoxRadius, g.rubyBoxes);
     if (auto it = value.find("iceBomb"); it != value.end()) ReadIceBomb(*it, g);
     return g;
+}
+
+void GadgetReader::ReadCountdownBomb(const Json& value, GadgetSection& g) {
+    const std::string path = Join("countdownBomb");
+    if (!value.is_object()) {
+        in_.Error(path, "an object {at, from}", value);
+        return;
+    }
+    in_.OnlyKeys(value, path, {"at", "from"});
+    Vec3 at;
+    bool ok = true;
+    if (auto place = value.find("at"); place == value.end()) {
+        in_.Error(JsonFieldReader::Join(path, "at"), "a point [x, y] (required field)");
+        ok = false;
+    } else {
+        ok = ReadPlace(*place, JsonFieldReader::Join(path, "at"), kCountdownBombRadius, at);
+    }
+    int from = GadgetSection::kDefaultBombStart;
+    if (value.contains("from")) {
+        ok = in_.Int(value, "from", path, from,
+                     {GadgetSection::kMinBombStart, GadgetSection::kMaxBombStart}) &&
+             ok;
+    }
+    if (!ok) return;
+    g.countdownBomb = at;
+    g.countdownBombHighestStart = from;
 }
 
 void GadgetReader::ReadIceBomb(const Json& value, GadgetSection& g) {

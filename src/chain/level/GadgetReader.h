@@ -38,6 +38,7 @@ private:
     bool Bool(const Json& object, const char* key, const std::string& path, bool& out);
     bool ReadPlace(const Json& value, const std::string& path, float radius, Vec3& out);
     bool ReadObject(const Json& value, const std::string& path, float radius, Vec3& out);
+    void ReadCountdownBomb(const Json& value, GadgetSection& g);
     void ReadIceBomb(const Json& value, GadgetSection& g);
     void ReadObjects(const Json& section, const char* key, float radius, std::vector<Vec3>& out);
 

@@ -21,8 +21,13 @@ struct GadgetSection {
         float fuse = 0;
         float blastRadius = 1.5f;
     };
+    // The countdown bomb starts from one of the three digits up to `highestStart`, drawn at
+    // random; a longer level lets it start higher.
+    static constexpr int kDefaultBombStart = 8, kMinBombStart = 3, kMaxBombStart = 19;
+
     bool ultimate = false;
     std::optional<Vec3> countdownBomb;
+    int countdownBombHighestStart = kDefaultBombStart;
     std::optional<Clock> clock;
     std::vector<Vec3> timeBonuses;
     std::vector<Vec3> rubyBoxes;

@@ -124,7 +124,7 @@ void LevelGadgets::Build(Scene& scene, LevelPlay& level, const LevelDefinition& 
     if (g.countdownBomb) {
         Object& bomb = scene.CreateObject("CountdownBomb");
         bomb.localPosition = *g.countdownBomb;
-        bomb.AddComponent<CountdownBomb>();
+        bomb.AddComponent<CountdownBomb>().highestStart = g.countdownBombHighestStart;
     }
     if (!g.timeBonuses.empty()) TimeBonus::InstallContactRule(LevelScope::Ensure(scene).contacts);
     for (Vec3 at : g.timeBonuses) {

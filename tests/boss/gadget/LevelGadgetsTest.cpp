@@ -33,6 +33,7 @@ enum GadgetLevel {
     kClockBeforeBomb = 6,
     kBombBeforeClock = 7,
     kIceBomb = 8,
+    kCountdownBombFromEleven = 9,
 };
 
 struct GadgetFixture : LevelFixture {
@@ -134,12 +135,11 @@ TEST(TimeBonus, AShotAtItIsUsedUpAndAddsOneToFourSeconds) {
     EXPECT_GT(added.size(), 1u) << "the bonus is drawn, not fixed";
 }
 
-TEST(CountdownBomb, ShowsEachDigitForItsOwnSecondsAndEndsTheLevelAsLost) {
-    // The digit each start shows first, and when the level ends after the bomb's start.
-    const std::map<int, int> endsAfter = {{5, 15}, {6, 21}, {7, 28}};
+// Plays the bomb level over seeds until every start was seen, checking each countdown.
+void ExpectCountdowns(GadgetLevel level, const std::map<int, int>& endsAfter) {
     std::set<int> seen;
     for (uint64_t seed = 1; seed <= 30 && seen.size() < endsAfter.size(); ++seed) {
-        GadgetFixture f(kCountdownBomb, seed);
+        GadgetFixture f(level, seed);
         CountdownBomb& bomb = *f.Find<CountdownBomb>();
         const int first = bomb.Digit();
         ASSERT_TRUE(endsAfter.count(first)) << first;
@@ -152,7 +152,7 @@ TEST(CountdownBomb, ShowsEachDigitForItsOwnSecondsAndEndsTheLevelAsLost) {
                 if (bomb.Digit() != shown.back()) shown.push_back(bomb.Digit());
                 return f.result.has_value();
             },
-            30 * kSecond);
+            60 * kSecond);
         ASSERT_TRUE(f.result.has_value());
         EXPECT_FALSE(f.result->isWin);
         EXPECT_TRUE(bomb.HasGoneOff());
@@ -164,6 +164,23 @@ TEST(CountdownBomb, ShowsEachDigitForItsOwnSecondsAndEndsTheLevelAsLost) {
         EXPECT_EQ(f.steps, endsAfter.at(first) * kSecond + 1) << first;
     }
     EXPECT_EQ(seen.size(), endsAfter.size());
+}
+
+TEST(CountdownBomb, ShowsEachDigitForItsOwnSecondsAndEndsTheLevelAsLost) {
+    struct Case {
+        GadgetLevel level;
+        // The digit each start shows first, and when the level ends after the bomb's start.
+        std::map<int, int> endsAfter;
+    };
+    const Case cases[] = {
+        {kCountdownBomb, {{5, 15}, {6, 21}, {7, 28}}},
+        // A level may let the bomb start higher, for a longer race.
+        {kCountdownBombFromEleven, {{8, 36}, {9, 45}, {10, 55}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        ExpectCountdowns(c.level, c.endsAfter);
+    }
 }
 
 // Ends the level as the chains would, cleared and lost at once, in the step in which the

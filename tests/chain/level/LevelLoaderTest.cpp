@@ -63,7 +63,10 @@ TEST(LevelLoader, ReadsTheGadgetsOfALevelAndNoneWhereItHasNone) {
     EXPECT_TRUE(rubies.definition->gadgets.ultimate);
     EXPECT_EQ(rubies.definition->gadgets.rubyBoxes, std::vector<Vec3>{Vec3(0, -1.1f)});
     EXPECT_FALSE(rubies.definition->gadgets.countdownBomb);
-    EXPECT_EQ(LevelLoader::Load(4, gadgets).definition->gadgets.countdownBomb, Vec3(3.0f, -2.2f));
+    const GadgetSection countdown = LevelLoader::Load(4, gadgets).definition->gadgets;
+    EXPECT_EQ(countdown.countdownBomb, Vec3(3.0f, -2.2f));
+    EXPECT_EQ(countdown.countdownBombHighestStart, GadgetSection::kDefaultBombStart);
+    EXPECT_EQ(LevelLoader::Load(9, gadgets).definition->gadgets.countdownBombHighestStart, 11);
     EXPECT_FALSE(rubies.definition->gadgets.iceBomb);
     EXPECT_EQ(rubies.definition->levelCannon, (std::vector<int>{8, 16, 24}));
 
@@ -197,6 +200,9 @@ TEST(LevelLoader, NamesFileFieldAndExpectationForEveryKindOfBadData) {
         {"gadget_bomb_outside",
          ": gadgets.countdownBomb.at: expected a point inside x -5.68..5.68, y -3.20..3.20, "
          "got [9,0]"},
+        // A start of 0 would go off at once.
+        {"gadget_bomb_from_low",
+         ": gadgets.countdownBomb.from: expected an integer from 3 to 19, got 2"},
         {"gadget_box_no_at", ": gadgets.rubyBoxes[0].at: expected a point [x, y] (required field)"},
         // A boss's firing routines and the shots they fire.
         {"boss_firing_routine",
