@@ -30,6 +30,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/store/DataFolderLock.h"
 #include "play/level/LevelPlay.h"
+#include "scenes/shell/ShellScenes.h"
 #include "shell/core/ContentDir.h"
 #include "shell/core/RunState.h"
 #include "shell/prefs/LevelNumbersUpgrade.h"
@@ -119,9 +120,9 @@ int GameApp::RefuseSecondCopy() const {
 }
 
 int GameApp::FirstScene() const {
-    if (!options_.level) return GameScenes::kHome;
+    if (!options_.level) return ShellScenes::kHome;
     Progress::SetCurrentLevel(*options_.level);
-    return GameScenes::kLevel;
+    return ShellScenes::kLevel;
 }
 
 void GameApp::SetUpEngine(Render& render, Audio& audio, ArtWorkshop* art) {

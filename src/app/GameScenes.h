@@ -9,11 +9,9 @@ class Audio;
 class Engine;
 class Render;
 
-// Puts the game together: the art and sounds and the three scenes by build index.
+// Puts the game together: the art and sounds and the three scenes by build index (their
+// indices are ShellScenes').
 namespace GameScenes {
-inline constexpr int kHome = 0;
-inline constexpr int kMap = 1;
-inline constexpr int kLevel = 2;
 
 struct Choices {
     // Where the pictures come from; none when nobody sees them (sound comes with them).
