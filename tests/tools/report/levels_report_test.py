@@ -2,21 +2,21 @@
 """The levels report's arithmetic on a small set of recorded runs (runs.jsonl beside this
 file): four levels, casual and good, three seeds, level 2 a boss level. Every figure below
 was worked out by hand from those lines."""
-import importlib.machinery
-import importlib.util
 import os
 import struct
 import sys
 import tempfile
+import types
 import unittest
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, '..', '..', '..', 'scripts', 'levels-report')
-loader = importlib.machinery.SourceFileLoader('levels_report', SCRIPT)
-spec = importlib.util.spec_from_loader('levels_report', loader)
-report = importlib.util.module_from_spec(spec)
-loader.exec_module(report)
+# The script has no .py suffix, so it is loaded as source into a module of its own.
+report = types.ModuleType('levels_report')
+report.__file__ = SCRIPT
+with open(SCRIPT, encoding='utf-8') as source:
+    exec(compile(source.read(), SCRIPT, 'exec'), report.__dict__)
 
 RUNS = os.path.join(HERE, 'runs.jsonl')
 
