@@ -11,6 +11,7 @@
 #include "chain/level/LevelLoader.h"
 #include "chain/level/ObstacleReader.h"
 #include "chain/level/PlayField.h"
+#include "chain/level/SectionFields.h"
 #include "platform/json/JsonFieldReader.h"
 
 namespace {
@@ -42,30 +43,6 @@ bool SamePoint(Vec3 a, Vec3 b) {
 std::string PointText(Vec3 p) {
     auto text = [](float v) { return JsonFieldReader::Number(std::round(v * 1000.0) / 1000.0); };
     return "[" + text(p.x) + ", " + text(p.y) + "]";
-}
-
-template <size_t N>
-std::string OneOf(const std::array<const char*, N>& names) {
-    std::string s = "one of ";
-    for (size_t i = 0; i < N; ++i) {
-        s += (i ? ", " : "") + std::string(names[i]);
-    }
-    return s;
-}
-
-template <class Enum, size_t N>
-bool ReadName(JsonFieldReader& in, const Json& obj, const char* key, const std::string& path,
-              const std::array<const char*, N>& names, Enum& out) {
-    std::string name;
-    if (!in.Text(obj, key, path, name, true)) return false;
-    for (size_t i = 0; i < N; ++i) {
-        if (name == names[i]) {
-            out = static_cast<Enum>(i);
-            return true;
-        }
-    }
-    in.Error(JsonFieldReader::Join(path, key), OneOf(names), obj[key]);
-    return false;
 }
 
 class Reader {
@@ -181,7 +158,7 @@ private:
         in_.OnlyKeys(
             b, path,
             {"fight", "lives", "look", "at", "radius", "spin", "appearance", "motion", "firing"});
-        ReadName(in_, b, "fight", path, kBossFightNames, boss.fight);
+        SectionFields::ReadName(in_, b, "fight", path, kBossFightNames, boss.fight);
         in_.Int(b, "lives", path, boss.lives, {1, BossSectionReader::kMaxLives}, true);
         if (in_.Text(b, "look", path, boss.look, true) &&
             std::find(kBossLookNames.begin(), kBossLookNames.end(), boss.look) ==
@@ -230,7 +207,8 @@ private:
             return std::nullopt;
         }
         in_.OnlyKeys(a, path, {"kind", "timeL", "timeHide", "speed"});
-        if (!ReadName(in_, a, "kind", path, kBossAppearanceNames, out.kind)) return std::nullopt;
+        if (!SectionFields::ReadName(in_, a, "kind", path, kBossAppearanceNames, out.kind))
+            return std::nullopt;
         const double longest = BossSectionReader::kMaxAppearanceTime;
         in_.Float(a, "timeL", path, out.timeL, {0, longest});
         const bool gated = out.kind == BossAppearanceKind::RubyGated;
@@ -283,14 +261,15 @@ private:
         in_.OnlyKeys(m, path,
                      {"kind", "waypoints", "start", "speed", "restAfterShot", "variant",
                       "shotsPerVisit", "rest", "shot", "leftShot", "rightShot", "laserShot"});
-        if (!ReadName(in_, m, "kind", path, kBossMotionNames, out.kind)) return std::nullopt;
+        if (!SectionFields::ReadName(in_, m, "kind", path, kBossMotionNames, out.kind))
+            return std::nullopt;
         const char* kindName = kBossMotionNames[static_cast<size_t>(out.kind)];
         const bool transform = out.kind == BossMotionKind::Transform;
         const bool dropper =
             out.kind == BossMotionKind::Dropper || out.kind == BossMotionKind::FrontDropper;
         bool twoPoints = dropper;
         if (transform) {
-            ReadName(in_, m, "variant", path, kTransformVariantNames, out.variant);
+            SectionFields::ReadName(in_, m, "variant", path, kTransformVariantNames, out.variant);
             const bool classic = out.variant == TransformVariant::Classic;
             twoPoints = classic;
             in_.Int(m, "shotsPerVisit", path, out.shotsPerVisit, {1, kMaxShotsPerVisit}, true);
@@ -413,13 +392,11 @@ private:
             if (n == 2 && i == 1) break;
             if (DistanceToSegment(level_.launcherPosition, out.waypoints[i], out.waypoints[j]) <
                 clearance) {
-                return in_.Error(
-                    path,
-                    "a way from waypoint " + std::to_string(i) + " to " + std::to_string(j) +
-                        " at least " +
-                        JsonFieldReader::Number(std::round(clearance * 100.0) / 100.0) +
-                        " from the launcher",
-                    *it);
+                return in_.Error(path,
+                                 "a way from waypoint " + std::to_string(i) + " to " +
+                                     std::to_string(j) + " " +
+                                     SectionFields::FromLauncher(clearance),
+                                 *it);
             }
         }
     }
@@ -485,24 +462,14 @@ private:
     }
 
     bool ReadPoint(const Json& value, const std::string& path, Vec3& out) {
-        if (!in_.Point(value, path, out)) return false;
-        if (!PlayField::Contains(out)) {
-            in_.Error(path, "a point inside x -5.68..5.68, y -3.20..3.20", value);
-            return false;
-        }
-        out.z = 0;
-        return true;
+        return SectionFields::ReadPoint(in_, value, path, out);
     }
 
     // A body over the launcher would swallow every shot, and one over a hole hides it.
     void CheckPlace(Vec3 p, float radius, const std::string& path, const Json& value) {
         const float clearance = radius + LevelLoader::kLauncherClearance;
         if (Vec3::Distance(p, level_.launcherPosition) < clearance) {
-            in_.Error(path,
-                      "a point at least " +
-                          JsonFieldReader::Number(std::round(clearance * 100.0) / 100.0) +
-                          " from the launcher",
-                      value);
+            in_.Error(path, "a point " + SectionFields::FromLauncher(clearance), value);
         }
         for (size_t i = 0; i < level_.paths.size(); ++i) {
             if (level_.paths[i].empty()) continue;

@@ -5,36 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "chain/level/SectionFields.h"
 #include "platform/json/JsonFieldReader.h"
 
 namespace {
 
 using Json = nlohmann::json;
 using Kind = FiringKind;
-
-template <size_t N>
-std::string OneOf(const std::array<const char*, N>& names) {
-    std::string s = "one of ";
-    for (size_t i = 0; i < N; ++i) {
-        s += (i ? ", " : "") + std::string(names[i]);
-    }
-    return s;
-}
-
-template <class Enum, size_t N>
-bool ReadName(JsonFieldReader& in, const Json& obj, const char* key, const std::string& path,
-              const std::array<const char*, N>& names, Enum& out) {
-    std::string name;
-    if (!in.Text(obj, key, path, name, true)) return false;
-    for (size_t i = 0; i < N; ++i) {
-        if (name == names[i]) {
-            out = static_cast<Enum>(i);
-            return true;
-        }
-    }
-    in.Error(JsonFieldReader::Join(path, key), OneOf(names), obj[key]);
-    return false;
-}
 
 bool FliesAtLevelSpeed(ShotClass k) {
     return k == ShotClass::Speed || k == ShotClass::Homing || k == ShotClass::CurveRight ||
@@ -113,7 +90,7 @@ FiringSpec ReadOne(JsonFieldReader& in, const Json& f, const std::string& path, 
     in.OnlyKeys(f, path,
                 {"routine", "gun", "distance", "maxcount", "burstGaps", "shot", "leftShot",
                  "rightShot", "singleShot", "burstShots", "laserShot"});
-    if (!ReadName(in, f, "routine", path, kFiringNames, out.kind)) return out;
+    if (!SectionFields::ReadName(in, f, "routine", path, kFiringNames, out.kind)) return out;
     const Needs needs = NeedsOf(out.kind);
     const std::string name = kFiringNames[static_cast<size_t>(out.kind)];
     if (f.contains("gun")) {
@@ -204,11 +181,11 @@ ShotSpec FiringReader::ReadShot(JsonFieldReader& in, const Json& s, const std::s
     in.OnlyKeys(
         s, path,
         {"class", "tag", "speed", "dampingStart", "dampingSpeed", "spreadMin", "spreadMax"});
-    if (!ReadName(in, s, "class", path, kShotClassNames, out.kind)) return out;
+    if (!SectionFields::ReadName(in, s, "class", path, kShotClassNames, out.kind)) return out;
     const std::string name = kShotClassNames[static_cast<size_t>(out.kind)];
     if (in.Text(s, "tag", path, out.tag, true) &&
         std::find(kShotTagNames.begin(), kShotTagNames.end(), out.tag) == kShotTagNames.end()) {
-        in.Error(JsonFieldReader::Join(path, "tag"), OneOf(kShotTagNames), s["tag"]);
+        in.Error(JsonFieldReader::Join(path, "tag"), SectionFields::OneOf(kShotTagNames), s["tag"]);
     }
     if (SeeksChain(out.kind) && out.tag != "Bullet") {
         // They exist to ice the chain ball they reach.

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "chain/level/SectionFields.h"
+
 namespace {
 const std::string kSection = "gadgets";
 
@@ -111,12 +113,7 @@ bool GadgetReader::ReadPlace(const Json& value, const std::string& path, float r
     if (!readPoint_(value, path, out)) return false;
     const float clearance = radius + kLauncherMargin;
     if (checkLauncher_ && Vec3::Distance(out, launcher_) < clearance) {
-        in_.Error(
-            path,
-            "a point at least " +
-                JsonFieldReader::Number(std::round(static_cast<double>(clearance) * 100) / 100) +
-                " from the launcher",
-            value);
+        in_.Error(path, "a point " + SectionFields::FromLauncher(clearance), value);
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include "chain/level/LevelDefinition.h"
 #include "chain/level/LevelLoader.h"
 #include "chain/level/PlayField.h"
+#include "chain/level/SectionFields.h"
 #include "platform/json/JsonFieldReader.h"
 
 namespace {
@@ -227,24 +228,14 @@ private:
     }
 
     bool ReadPoint(const Json& value, const std::string& path, Vec3& out) {
-        if (!in_.Point(value, path, out)) return false;
-        if (!PlayField::Contains(out)) {
-            in_.Error(path, "a point inside x -5.68..5.68, y -3.20..3.20", value);
-            return false;
-        }
-        out.z = 0;
-        return true;
+        return SectionFields::ReadPoint(in_, value, path, out);
     }
 
     // An obstacle on the launcher would swallow every shot the moment it leaves.
     void CheckClearOfLauncher(Vec3 p, float radius, const std::string& path, const Json& value) {
         const float clearance = radius + LevelLoader::kLauncherClearance;
         if (Vec3::Distance(p, level_.launcherPosition) < clearance) {
-            in_.Error(path,
-                      "a point at least " +
-                          JsonFieldReader::Number(std::round(clearance * 100.0) / 100.0) +
-                          " from the launcher",
-                      value);
+            in_.Error(path, "a point " + SectionFields::FromLauncher(clearance), value);
         }
     }
 
